@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/LineEnd.h"
+#include "core/Result.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zw {
+
+// Thrown inside a reader by TextReader::Fail and the number helpers; every public
+// reader catches it at its boundary and returns it as an Error.
+struct ParseError : std::runtime_error {
+    explicit ParseError(Error e) : std::runtime_error(e.message), error(std::move(e)) {}
+    Error error;
+};
+
+// The reading primitives shared by the three world files. The reader works on the whole
+// file in memory; LF, CR LF and files that mix them are accepted, and every line break
+// handed out is "\n". Bytes are kept as they are.
+class TextReader {
+public:
+    TextReader(std::string_view data, std::string fileName);
+
+    const std::string& fileName() const { return fileName_; }
+
+    // 1-based number of the line the next read starts on.
+    int line() const { return line_; }
+    bool atEnd() const { return pos_ >= data_.size(); }
+
+    // The line-end style of the file: CRLF when its first line break is CR LF.
+    LineEnd lineEnd() const { return lineEnd_; }
+
+    // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
+    // the end of the line. After a comma the rest of that line is what the next ReadLine
+    // returns; otherwise the line break is consumed. A text whose first character is a
+    // double quote runs to the next double quote and is returned without the quotes.
+    // Fails with `what` ("expected <what>, found the end of the file") at end of file.
+    std::string ReadLine(std::string_view what);
+
+    // A tilde text: characters (line breaks included) up to the next "~", which is
+    // consumed and dropped. Fails at end of file.
+    std::string ReadTilde(std::string_view what);
+
+    // A description: a tilde text that drops exactly one line break standing directly
+    // before its "~" (nothing when the "~" follows text on the same line).
+    std::string ReadDescription(std::string_view what);
+
+    // Throws ParseError for the current line (or `line` when given).
+    [[noreturn]] void Fail(const std::string& message) const;
+    [[noreturn]] void FailAt(int line, const std::string& message) const;
+
+private:
+    std::string_view data_;
+    std::string fileName_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    LineEnd lineEnd_ = NativeLineEnd();
+};
+
+// Cuts a line into pieces at blanks. Runs of blanks and leading or trailing blanks give
+// no empty pieces ("17  2 " gives "17", "2").
+std::vector<std::string_view> SplitBlanks(std::string_view line);
+
+// Decimal integers, optionally with a leading "-" or "+". Anything else, or a value that
+// does not fit, fails with "expected <what> as a number, found '<text>'" on `line`.
+std::int32_t ToInt32(const TextReader& in, int line, std::string_view text, std::string_view what);
+std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std::string_view what);
+
+// Piece `index` of `pieces`, or a failure naming `what` when the line has fewer pieces.
+std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+                       std::size_t index, std::string_view what);
+
+// Builds a file's text with one line-end style and refuses texts holding "~".
+class TextWriter {
+public:
+    explicit TextWriter(LineEnd style) : style_(style) {}
+
+    // Appends `text`, turning every "\n" into the file's line break.
+    void Text(std::string_view text);
+    void EndLine() { out_ += LineBreak(style_); }
+    void Line(std::string_view text) { Text(text); EndLine(); }
+
+    const std::string& str() const { return out_; }
+
+private:
+    std::string out_;
+    LineEnd style_;
+};
+
+// Writes `content` to `path` atomically: a temporary file in the same directory is
+// written, flushed and renamed over the old file. On any failure the old file is
+// untouched and the error names the file and the system's reason.
+Status WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Reads a whole file into memory; the error names the file and the system's reason.
+Result<std::string> ReadWholeFile(const std::string& path);
+
+// The bare file name of a path ("/mud/wld/30.wld" gives "30.wld").
+std::string BareFileName(const std::string& path);
+
+} // namespace zw

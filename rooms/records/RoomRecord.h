@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Limits.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zw {
+
+// One extra description: a keyword list and the text shown for it. Used by rooms and
+// objects. An entry with an empty keyword list is not in use and ends the run.
+struct ExtraDescRecord {
+    std::string keywords;
+    std::string description;
+};
+using ExtraDescs = std::array<ExtraDescRecord, MaxSubRecords>;
+
+enum Direction : int { North = 0, East = 1, South = 2, West = 3, Up = 4, Down = 5 };
+inline constexpr int DirectionCount = 6;
+
+// The exit of one room in one direction.
+struct ExitRecord {
+    std::string description;
+    std::string keywords;
+    std::int16_t doorFlag = 0;     // 0 no door, 1 door, 2 pick-proof door
+    std::int32_t keyVnum = 0;      // -1: no key
+    std::int32_t toVnum = 0;       // -1: nowhere
+    std::int32_t savedKeyVnum = 0; // set aside by the door dialog; never in the file
+    std::int32_t savedToVnum = 0;  // set aside by the door dialog; never in the file
+    bool noExit = true;            // no exit in this direction; not written
+};
+
+struct RoomRecord {
+    std::int32_t vnum = 0;
+    std::string name;
+    std::string description;
+    std::string roomFlags;         // flag string, stored as read
+    std::int16_t sectorType = 0;   // 0 to 7 offered by the editor; others kept
+    std::array<ExitRecord, DirectionCount> exits{};
+    ExtraDescs extraDescs{};
+};
+
+using RoomTable = std::array<RoomRecord, TableCapacity>;
+
+void ResetRoomTable(RoomTable& table);
+
+} // namespace zw

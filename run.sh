@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds ZoneWright and starts the editor.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target zonewright -j"$(nproc)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "ZoneWright needs a desktop: no display is set (DISPLAY or WAYLAND_DISPLAY)." >&2
+    echo "The editor is built at build/zonewright; start it from a desktop session." >&2
+    exit 1
+fi
+exec build/zonewright "$@"
