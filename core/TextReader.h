@@ -37,7 +37,10 @@ public:
     // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
     // the end of the line. After a comma the rest of that line is what the next ReadLine
     // returns; otherwise the line break is consumed. A text whose first character is a
-    // double quote runs to the next double quote and is returned without the quotes.
+    // double quote runs to the next double quote and is returned without the quotes; what
+    // follows the closing quote up to the comma or the line's end is dropped, and a quote
+    // not closed on its line runs to the line's end (a stray quote never swallows the
+    // lines after it). Trailing blanks are kept.
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
     std::string ReadLine(std::string_view what);
 
@@ -54,6 +57,13 @@ public:
     [[noreturn]] void FailAt(int line, const std::string& message) const;
 
 private:
+    // Length of the line break at `at`: 1 for LF, 2 for CR LF, 0 for none (a CR that no LF
+    // follows is a byte of the text).
+    std::size_t breakLength(std::size_t at) const;
+    // The line to name for a failure at the end of the file: the last line of the file.
+    int endLine() const;
+    [[noreturn]] void FailAtEnd(std::string_view what) const;
+
     std::string_view data_;
     std::string fileName_;
     std::size_t pos_ = 0;
@@ -64,6 +74,17 @@ private:
 // Cuts a line into pieces at blanks. Runs of blanks and leading or trailing blanks give
 // no empty pieces ("17  2 " gives "17", "2").
 std::vector<std::string_view> SplitBlanks(std::string_view line);
+
+// Cuts a line at every single blank (space) as the Parts word it: a run of blanks gives
+// empty pieces between them ("9  " gives "9", "", ""; "30  0" gives "30", "", "0"). For
+// lines that may hold an empty flag string.
+std::vector<std::string_view> SplitSingleBlanks(std::string_view line);
+
+// `text` without its trailing blanks (spaces and tabs): "D0 " gives "D0".
+std::string_view TrimTrailingBlanks(std::string_view text);
+
+// `text` in single quotes for a message ("found 'x'"); a long text is cut and ends "...".
+std::string QuoteFound(std::string_view text);
 
 // Decimal integers, optionally with a leading "-" or "+". Anything else, or a value that
 // does not fit, fails with "expected <what> as a number, found '<text>'" on `line`.
@@ -82,7 +103,10 @@ public:
     // Appends `text`, turning every "\n" into the file's line break.
     void Text(std::string_view text);
     void EndLine() { out_ += LineBreak(style_); }
-    void Line(std::string_view text) { Text(text); EndLine(); }
+    void Line(std::string_view text) {
+        Text(text);
+        EndLine();
+    }
 
     const std::string& str() const { return out_; }
 

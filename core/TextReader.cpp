@@ -1,0 +1,433 @@
+#include "core/TextReader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <fstream>
+#endif
+
+namespace zw {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The longest text a message quotes; longer ones are cut and end in "...".
+constexpr std::size_t QuoteLimit = 60;
+
+} // namespace
+
+std::string QuoteFound(std::string_view text) {
+    std::string out = "'";
+    if (text.size() > QuoteLimit) {
+        out.append(text.substr(0, QuoteLimit));
+        out += "...";
+    } else {
+        out.append(text);
+    }
+    out += "'";
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// TextReader
+
+TextReader::TextReader(std::string_view data, std::string fileName)
+    : data_(data), fileName_(std::move(fileName)) {
+    const std::size_t firstBreak = data_.find('\n');
+    if (firstBreak != std::string_view::npos) {
+        lineEnd_ = (firstBreak > 0 && data_[firstBreak - 1] == '\r') ? LineEnd::CRLF : LineEnd::LF;
+    }
+}
+
+std::size_t TextReader::breakLength(std::size_t at) const {
+    if (at >= data_.size()) {
+        return 0;
+    }
+    if (data_[at] == '\n') {
+        return 1;
+    }
+    if (data_[at] == '\r' && at + 1 < data_.size() && data_[at + 1] == '\n') {
+        return 2;
+    }
+    return 0;
+}
+
+int TextReader::endLine() const {
+    // At the end of a file whose last line ends in a line break, the next read would start
+    // on a line that an editor does not show: name the last line instead.
+    if (line_ > 1 && !data_.empty() && data_.back() == '\n') {
+        return line_ - 1;
+    }
+    return line_;
+}
+
+void TextReader::FailAtEnd(std::string_view what) const {
+    FailAt(endLine(), "expected " + std::string(what) + ", found the end of the file");
+}
+
+std::string TextReader::ReadLine(std::string_view what) {
+    if (atEnd()) {
+        FailAtEnd(what);
+    }
+    const std::size_t size = data_.size();
+    while (pos_ < size && IsBlank(data_[pos_])) {
+        ++pos_;
+    }
+
+    std::string text;
+    if (pos_ < size && data_[pos_] == '"') {
+        // A quoted text runs to the next double quote on its line (an unclosed one to the
+        // end of the line, so that a stray quote cannot swallow the rest of the file).
+        // What follows the closing quote up to the comma or the line's end is dropped.
+        const std::size_t start = ++pos_;
+        while (pos_ < size && data_[pos_] != '"' && breakLength(pos_) == 0) {
+            ++pos_;
+        }
+        text.assign(data_.substr(start, pos_ - start));
+        while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
+            ++pos_;
+        }
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
+            ++pos_;
+        }
+        text.assign(data_.substr(start, pos_ - start));
+    }
+
+    if (pos_ < size && data_[pos_] == ',') {
+        ++pos_; // the rest of this line is what the next read returns
+    } else if (const std::size_t n = breakLength(pos_); n > 0) {
+        pos_ += n;
+        ++line_;
+    }
+    return text;
+}
+
+std::string TextReader::ReadTilde(std::string_view what) {
+    if (atEnd()) {
+        FailAtEnd(std::string(what) + " ending in '~'");
+    }
+    const int startLine = line_;
+    const std::size_t tilde = data_.find('~', pos_);
+    if (tilde == std::string_view::npos) {
+        FailAt(startLine, "expected " + std::string(what) +
+                              " ending in '~', found the end of the file (no '~' after line " +
+                              std::to_string(startLine) + ")");
+    }
+    const std::string_view raw = data_.substr(pos_, tilde - pos_);
+    pos_ = tilde + 1;
+
+    std::string text;
+    text.reserve(raw.size());
+    std::size_t from = 0;
+    while (from < raw.size()) {
+        const std::size_t nl = raw.find('\n', from);
+        if (nl == std::string_view::npos) {
+            text.append(raw.substr(from));
+            break;
+        }
+        ++line_;
+        // CR LF becomes "\n"; a CR not followed by LF is a byte of the text and stays.
+        const std::size_t end = (nl > from && raw[nl - 1] == '\r') ? nl - 1 : nl;
+        text.append(raw.substr(from, end - from));
+        text += '\n';
+        from = nl + 1;
+    }
+    return text;
+}
+
+std::string TextReader::ReadDescription(std::string_view what) {
+    std::string text = ReadTilde(what);
+    // Exactly one line break directly before the "~" belongs to the format, whichever form
+    // it had in the file; a "~" behind text on the same line drops nothing.
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
+}
+
+void TextReader::Fail(const std::string& message) const {
+    FailAt(line_, message);
+}
+
+void TextReader::FailAt(int line, const std::string& message) const {
+    throw ParseError(Error{fileName_, line, message});
+}
+
+// ---------------------------------------------------------------------------------------
+// Pieces and numbers
+
+std::vector<std::string_view> SplitBlanks(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            pieces.push_back(line.substr(start, i - start));
+        }
+    }
+    return pieces;
+}
+
+std::vector<std::string_view> SplitSingleBlanks(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t blank = line.find(' ', start);
+        if (blank == std::string_view::npos) {
+            pieces.push_back(line.substr(start));
+            return pieces;
+        }
+        pieces.push_back(line.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+namespace {
+
+// Converts decimal text with an optional sign into [low, high]; reports which way it
+// failed through `fits`.
+bool ParseDecimal(std::string_view text, long long low, long long high, long long& value,
+                  bool& fits) {
+    fits = true;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        if (magnitude <= high + 1) { // stop growing once out of range; keep checking digits
+            magnitude = magnitude * 10 + (c - '0');
+        }
+    }
+    value = negative ? -magnitude : magnitude;
+    if (value < low || value > high) {
+        fits = false;
+        return false;
+    }
+    return true;
+}
+
+template <typename Int>
+Int ToInt(const TextReader& in, int line, std::string_view text, std::string_view what) {
+    constexpr long long low = std::numeric_limits<Int>::min();
+    constexpr long long high = std::numeric_limits<Int>::max();
+    long long value = 0;
+    bool fits = true;
+    if (!ParseDecimal(text, low, high, value, fits)) {
+        std::string expected = "expected " + std::string(what) + " as a number";
+        if (!fits) {
+            expected += " from " + std::to_string(low) + " to " + std::to_string(high);
+        }
+        in.FailAt(line, expected + ", found " + QuoteFound(text));
+    }
+    return static_cast<Int>(value);
+}
+
+} // namespace
+
+std::int32_t ToInt32(const TextReader& in, int line, std::string_view text, std::string_view what) {
+    return ToInt<std::int32_t>(in, line, text, what);
+}
+
+std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std::string_view what) {
+    return ToInt<std::int16_t>(in, line, text, what);
+}
+
+std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+                       std::size_t index, std::string_view what) {
+    if (index < pieces.size()) {
+        return pieces[index];
+    }
+    if (pieces.empty()) {
+        in.FailAt(line, "expected " + std::string(what) + ", found an empty line");
+    }
+    const char* begin = pieces.front().data();
+    const char* end = pieces.back().data() + pieces.back().size();
+    in.FailAt(line, "expected " + std::string(what) + " after " +
+                        QuoteFound(std::string_view(begin, static_cast<std::size_t>(end - begin))) +
+                        ", found the end of the line");
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+void TextWriter::Text(std::string_view text) {
+    if (style_ == LineEnd::LF) {
+        out_.append(text);
+        return;
+    }
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', from);
+        if (nl == std::string_view::npos) {
+            out_.append(text.substr(from));
+            return;
+        }
+        out_.append(text.substr(from, nl - from));
+        out_ += "\r\n";
+        from = nl + 1;
+    }
+}
+
+std::string BareFileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+namespace {
+
+Error SystemError(const std::string& path, const std::string& doing, int errorNumber) {
+    return Error{BareFileName(path), 0, doing + ": " + std::strerror(errorNumber)};
+}
+
+} // namespace
+
+Result<std::string> ReadWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return SystemError(path, "cannot open the file", errno);
+    }
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        data.append(buffer, got);
+        if (got < sizeof buffer) {
+            break;
+        }
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int reason = errno;
+    std::fclose(file);
+    if (failed) {
+        return SystemError(path, "cannot read the file", reason != 0 ? reason : EIO);
+    }
+    return data;
+}
+
+#ifndef _WIN32
+
+Status WriteFileAtomically(const std::string& path, std::string_view content) {
+    // The temporary file lies in the same directory, so that the rename cannot cross file
+    // systems and either the old or the new file is there, whole, at every moment.
+    std::string temp = path + ".zw-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return SystemError(path, "cannot write the file", errno);
+    }
+    auto fail = [&](int reason) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Status(SystemError(path, "cannot write the file", reason));
+    };
+
+    // mkstemp creates the file for its owner only; give it the old file's permissions,
+    // or those a new file would get.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) {
+        return fail(errno);
+    }
+
+    const char* next = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t wrote = ::write(fd, next, left);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(errno);
+        }
+        next += wrote;
+        left -= static_cast<std::size_t>(wrote);
+    }
+    if (::fsync(fd) != 0) {
+        return fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int reason = errno;
+        ::unlink(temp.c_str());
+        return SystemError(path, "cannot write the file", reason);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(temp.c_str());
+        return SystemError(path, "cannot replace the file", reason);
+    }
+    return Done{};
+}
+
+#else
+
+Status WriteFileAtomically(const std::string& path, std::string_view content) {
+    const std::string temp = path + ".zw-tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return SystemError(path, "cannot write the file", errno);
+        }
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            const int reason = errno;
+            out.close();
+            std::remove(temp.c_str());
+            return SystemError(path, "cannot write the file", reason);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        return Error{BareFileName(path), 0, "cannot replace the file: " + ec.message()};
+    }
+    return Done{};
+}
+
+#endif
+
+} // namespace zw
