@@ -1,0 +1,156 @@
+#include "app/Fields.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace zw {
+namespace {
+
+bool FileCharacter(QChar c) {
+    return c != QLatin1Char('~') && c.unicode() <= 0xFF;
+}
+
+QString WithoutForeign(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (FileCharacter(c)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+bool HasForeign(const QString& text) {
+    for (QChar c : text) {
+        if (!FileCharacter(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Drops typed characters a field does not take.
+class KeyFilter final : public QObject {
+public:
+    KeyFilter(QObject* parent, std::function<bool(QChar)> accepts)
+        : QObject(parent), accepts_(std::move(accepts)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text[0].isPrint() && !accepts_(text[0])) {
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+
+} // namespace
+
+QString ToDisplay(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string FromDisplay(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void UseFixedFont(QWidget* widget) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    widget->setFont(font);
+}
+
+void KeepFileText(QLineEdit* field) {
+    field->installEventFilter(new KeyFilter(field, FileCharacter));
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        if (HasForeign(text)) {
+            const int cursor = field->cursorPosition();
+            const QString kept = WithoutForeign(text);
+            field->setText(kept);
+            field->setCursorPosition(std::min<int>(cursor, kept.size()));
+        }
+    });
+}
+
+void KeepFileText(QPlainTextEdit* field) {
+    field->installEventFilter(new KeyFilter(field, FileCharacter));
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field] {
+        const QString text = field->toPlainText();
+        if (HasForeign(text)) {
+            const int cursor = field->textCursor().position();
+            const QString kept = WithoutForeign(text);
+            field->setPlainText(kept);
+            QTextCursor c = field->textCursor();
+            c.setPosition(std::min<int>(cursor, kept.size()));
+            field->setTextCursor(c);
+        }
+    });
+}
+
+void MakeNumberField(QLineEdit* field, const NumberRule& rule) {
+    if (rule.maxLength > 0) {
+        field->setMaxLength(rule.maxLength);
+    }
+    const bool minus = rule.allowMinus;
+    field->installEventFilter(new KeyFilter(
+        field, [minus](QChar c) { return c.isDigit() || (minus && c == QLatin1Char('-')); }));
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, rule](const QString&) {
+        const QString text = field->text();
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok);
+        std::optional<std::int64_t> bound;
+        if (ok) {
+            if (value < rule.min) {
+                bound = rule.min;
+            } else if (value > rule.max) {
+                bound = rule.max;
+            }
+        } else if (text.size() > 1) {
+            // Too many digits for any number: the bound on its side.
+            const bool negative = text.startsWith(QLatin1Char('-'));
+            bool digits = true;
+            for (int i = negative ? 1 : 0; i < text.size(); ++i) {
+                digits = digits && text[i].isDigit();
+            }
+            if (digits) {
+                bound = negative ? rule.min : rule.max;
+            }
+        }
+        if (bound) {
+            field->setText(QString::number(*bound));
+        }
+    });
+}
+
+std::optional<std::int64_t> FieldNumber(const QLineEdit* field) {
+    bool ok = false;
+    const qlonglong value = field->text().toLongLong(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SelectListRow(QListWidget* list, int row) {
+    list->clearSelection();
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+} // namespace zw

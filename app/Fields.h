@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QListWidget;
+class QWidget;
+
+namespace zw {
+
+// Texts of the world files are 8-bit; each byte is shown as one character (Latin-1), so
+// every byte survives a trip through the windows unchanged.
+QString ToDisplay(const std::string& bytes);
+std::string FromDisplay(const QString& text);
+
+// The fixed-pitch font of lists and text fields ("Courier New").
+void UseFixedFont(QWidget* widget);
+
+// Keeps a text field free of "~", which would end the text in the file, and of
+// characters an 8-bit file cannot hold: typed ones are ignored, pasted ones removed.
+void KeepFileText(QLineEdit* field);
+void KeepFileText(QPlainTextEdit* field);
+
+// A numeric text field: at most `maxLength` characters; typed keys other than digits,
+// Backspace (and "-" when `allowMinus`) are ignored; on every change a number outside
+// [min, max] is replaced by the nearest bound, without a message. The replacement is
+// itself a change, so handlers connected to textChanged should read the field's text,
+// not the signal's argument.
+struct NumberRule {
+    int maxLength = 0; // 0: no limit
+    bool allowMinus = false;
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+};
+void MakeNumberField(QLineEdit* field, const NumberRule& rule);
+
+// The whole number a field holds; nullopt when it is empty, a lone "-" or not a number.
+std::optional<std::int64_t> FieldNumber(const QLineEdit* field);
+
+// Selects line `row` of a list alone (-1: none).
+void SelectListRow(QListWidget* list, int row);
+
+} // namespace zw

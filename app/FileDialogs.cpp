@@ -1,0 +1,51 @@
+#include "app/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace zw {
+namespace {
+
+class QtFileDialogService final : public FileDialogService {
+public:
+    std::optional<FileChoice> choose(QWidget* parent, const FileDialogRequest& request) override {
+        QFileDialog dialog(parent, request.title, request.initialDir);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+        // "World files (*.wld)|*.wld": Qt shows the description, whose pattern it uses.
+        dialog.setNameFilter(request.filter.section(QLatin1Char('|'), 0, 0));
+        QString suffix = request.defaultSuffix;
+        if (suffix.startsWith(QLatin1Char('.'))) {
+            suffix.remove(0, 1);
+        }
+        dialog.setDefaultSuffix(suffix);
+        if (request.saveStyle) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setOption(QFileDialog::ReadOnly, false);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        const QString full = dialog.selectedFiles().constFirst();
+        return FileChoice{full, QFileInfo(full).fileName()};
+    }
+};
+
+QtFileDialogService productionService;
+FileDialogService* currentService = &productionService;
+
+} // namespace
+
+FileDialogService& FileDialogs() {
+    return *currentService;
+}
+
+void SetFileDialogService(FileDialogService* service) {
+    currentService = service ? service : &productionService;
+}
+
+} // namespace zw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace zw {
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // "World files (*.wld)|*.wld": description, bar, pattern
+    QString defaultSuffix; // ".wld"
+    QString initialDir;
+    bool saveStyle = false; // true: a name that does not exist yet may be typed
+};
+
+struct FileChoice {
+    QString fullName; // with its directory
+    QString bareName; // without it
+};
+
+// The file dialog goes through the current service: production shows Qt's own
+// QFileDialog; the UI tests install a scripted one.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // nullopt when the builder cancels.
+    virtual std::optional<FileChoice> choose(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+FileDialogService& FileDialogs();
+void SetFileDialogService(FileDialogService* service); // nullptr: production
+
+} // namespace zw

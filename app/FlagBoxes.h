@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/FlagString.h"
+
+#include <QList>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+
+namespace zw {
+
+// One flag: its letter in the flag string, its check box's objectName and caption.
+struct FlagDef {
+    char letter;
+    const char* objectName;
+    const char* caption;
+};
+
+// One code of an option group: its value, its option button's objectName and caption.
+struct OptionDef {
+    int code;
+    const char* objectName;
+    const char* caption;
+};
+
+// Check boxes built from a flag table inside a frame, laid out in `columns` columns,
+// filled column by column.
+class FlagBoxes {
+public:
+    FlagBoxes(QGroupBox* frame, std::span<const FlagDef> table, int columns);
+
+    // Called after every click on a box.
+    void onClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
+
+    // Checks exactly the boxes whose letters are set in `bits`.
+    void show(FlagBits bits);
+    // Unchecks every box.
+    void clear();
+    // The flags of the checked boxes.
+    FlagBits checked() const;
+    // `original` with its table letters replaced by the boxes: flags without a box stay.
+    FlagBits merged(FlagBits original) const;
+    // The flag string of merged(original): table letters in table order, then the rest.
+    std::string flagString(FlagBits original) const;
+    // The table's letters in table order.
+    const std::string& letters() const { return letters_; }
+
+    QCheckBox* box(int index) const { return boxes_.at(index); }
+    int size() const { return static_cast<int>(boxes_.size()); }
+
+private:
+    std::span<const FlagDef> table_;
+    QList<QCheckBox*> boxes_;
+    std::string letters_;
+    std::function<void()> clicked_;
+};
+
+// Option buttons built from a code table inside a frame. One option is selected, or none
+// for a code the table does not have.
+class OptionGroup {
+public:
+    OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns);
+
+    // Called with the option's code after every click on an option.
+    void onClicked(std::function<void(int)> handler) { clicked_ = std::move(handler); }
+
+    // Selects the option of `code`; with no such option, none is selected and false is
+    // returned.
+    bool select(int code);
+    // Selects no option.
+    void selectNone();
+    // The selected option's code, or nullopt.
+    std::optional<int> selected() const;
+
+    QRadioButton* option(int index) const { return options_.at(index); }
+    QRadioButton* optionFor(int code) const;
+    int size() const { return static_cast<int>(options_.size()); }
+
+private:
+    std::span<const OptionDef> table_;
+    QList<QRadioButton*> options_;
+    QButtonGroup* group_;
+    std::function<void(int)> clicked_;
+};
+
+} // namespace zw

@@ -1,0 +1,49 @@
+#include "app/Messages.h"
+
+#include "app/AppInfo.h"
+
+#include <QMessageBox>
+
+namespace zw {
+namespace {
+
+class QtMessageService final : public MessageService {
+public:
+    MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
+        QMessageBox box(parent);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(request.title.isEmpty() ? AppInfo::title() : request.title);
+        box.setText(request.text);
+        if (request.buttons == MessageButtons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+};
+
+QtMessageService productionService;
+MessageService* currentService = &productionService;
+
+} // namespace
+
+MessageService& Messages() {
+    return *currentService;
+}
+
+void SetMessageService(MessageService* service) {
+    currentService = service ? service : &productionService;
+}
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
+    Messages().show(parent, {title, text, MessageButtons::Ok});
+}
+
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+    return Messages().show(parent, {title, text, MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+} // namespace zw

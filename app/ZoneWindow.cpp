@@ -1,0 +1,128 @@
+#include "app/ZoneWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace zw {
+
+ChildWindow::~ChildWindow() {
+    closeAll();
+}
+
+void ChildWindow::adopt(std::unique_ptr<ZoneWindow> window) {
+    closeAll();
+    child_ = std::move(window);
+    QObject::connect(child_.get(), &ZoneWindow::windowFinished, opener_, [this] { release(); });
+    opener_->setEnabled(false);
+    child_->show();
+    child_->raise();
+    child_->activateWindow();
+}
+
+void ChildWindow::release() {
+    if (!child_) {
+        return;
+    }
+    opener_->setEnabled(true);
+    opener_->activateWindow();
+    // The window may still be inside one of its own handlers.
+    child_.release()->deleteLater();
+}
+
+void ChildWindow::closeAll() {
+    if (child_) {
+        child_->forceClose();
+        child_.reset();
+    }
+}
+
+ZoneWindow::ZoneWindow() : QDialog(nullptr) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+}
+
+ZoneWindow::~ZoneWindow() = default;
+
+void ZoneWindow::finish() {
+    if (finishing_) {
+        return;
+    }
+    finishing_ = true;
+    children_.closeAll();
+    hide();
+    onFinished();
+    emit windowFinished();
+}
+
+void ZoneWindow::forceClose() {
+    children_.closeAll();
+    finishing_ = true;
+    hide();
+}
+
+void ZoneWindow::frameClose() {
+    if (frameCloseButton_) {
+        frameCloseButton_->click();
+    } else {
+        finish();
+    }
+}
+
+void ZoneWindow::fixSize() {
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void ZoneWindow::closeEvent(QCloseEvent* event) {
+    if (finishing_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (isEnabled()) {
+        frameClose();
+    }
+}
+
+void ZoneWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (escapeButton_ && escapeButton_->isEnabled()) {
+            escapeButton_->click();
+        }
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QWidget* focus = focusWidget();
+        const bool multiLine =
+            qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
+        if (!multiLine && enterButton_ && enterButton_->isEnabled()) {
+            enterButton_->click();
+            return;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(focus); button && !multiLine) {
+            button->click();
+            return;
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ZoneWindow::reject() {
+    // Reached through QDialog's own paths (the Esc key is handled above).
+    if (isEnabled()) {
+        frameClose();
+    }
+}
+
+} // namespace zw

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QAbstractButton;
+
+namespace zw {
+
+class ZoneWindow;
+
+// The one window a window has opened. Opening disables the opener and shows the new
+// window without waiting; when that window finishes (its Done or Cancel, or a close the
+// window allows), the opener is enabled again and the window is destroyed, so every
+// opening starts afresh. Windows opened this way have no Qt parent: Qt would disable the
+// children of a disabled widget along with it.
+class ChildWindow {
+public:
+    explicit ChildWindow(QWidget* opener) : opener_(opener) {}
+    ~ChildWindow();
+
+    // Disables the opener and shows `window`, which the caller has set up already.
+    template <typename W> W* open(std::unique_ptr<W> window) {
+        W* shown = window.get();
+        adopt(std::move(window));
+        return shown;
+    }
+
+    ZoneWindow* get() const { return child_.get(); }
+
+    // Closes the open window (and the windows it opened) without asking anything.
+    void closeAll();
+
+private:
+    void adopt(std::unique_ptr<ZoneWindow> window);
+    void release();
+
+    QWidget* opener_;
+    std::unique_ptr<ZoneWindow> child_;
+};
+
+// Base of every editor and dialog window: a fixed-size top-level window that ends with
+// finish(). Closing it through its frame runs frameClose(), which by default behaves like
+// the window's Cancel (see setCancelAction).
+class ZoneWindow : public QDialog {
+    Q_OBJECT
+public:
+    ZoneWindow();
+    ~ZoneWindow() override;
+
+    // Opens `window` from this one (see ChildWindow).
+    template <typename W> W* openChild(std::unique_ptr<W> window) {
+        return children_.open(std::move(window));
+    }
+    ZoneWindow* openWindow() const { return children_.get(); }
+
+    // Closes this window and every window it opened, asking nothing.
+    void forceClose();
+
+signals:
+    // Emitted once when the window finishes; the opener is enabled again.
+    void windowFinished();
+
+protected:
+    // Ends the window: it is hidden, its opener enabled and the window destroyed later.
+    void finish();
+
+    // The button the Esc key presses; none: Esc does nothing.
+    void setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+    // The button the Enter key presses wherever the focus is (a multi-line text box
+    // keeps its Enter for new lines).
+    void setEnterButton(QAbstractButton* button) { enterButton_ = button; }
+    // What a close through the window frame does: by default it presses this button
+    // (the window's Cancel); with none set, the window just finishes.
+    void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
+    virtual void frameClose();
+
+    // Freezes the window at the size its layout asks for.
+    void fixSize();
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+    // Called once the window has finished; editors reset their table here.
+    virtual void onFinished() {}
+
+private:
+    ChildWindow children_{this};
+    QAbstractButton* escapeButton_ = nullptr;
+    QAbstractButton* enterButton_ = nullptr;
+    QAbstractButton* frameCloseButton_ = nullptr;
+    bool finishing_ = false;
+};
+
+} // namespace zw

@@ -1,0 +1,152 @@
+#include "support/UiTest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace zw::test {
+
+MessageAnswer ScriptedMessages::show(QWidget*, const MessageRequest& request) {
+    shown_.push_back(request);
+    if (request.buttons == MessageButtons::Ok) {
+        return MessageAnswer::Ok;
+    }
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << request.title.toStdString() << " / "
+                      << request.text.toStdString();
+        return MessageAnswer::No;
+    }
+    const MessageAnswer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+MessageRequest ScriptedMessages::last() const {
+    if (shown_.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return {};
+    }
+    return shown_.back();
+}
+
+std::optional<FileChoice> ScriptedFileDialogs::choose(QWidget*, const FileDialogRequest& request) {
+    requests_.push_back(request);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
+        return std::nullopt;
+    }
+    const auto a = answers_.front();
+    answers_.pop_front();
+    if (!a) {
+        return std::nullopt;
+    }
+    return FileChoice{*a, QFileInfo(*a).fileName()};
+}
+
+QWidget* FindWindow(const QString& objectName) {
+    Settle();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == objectName && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool Click(QWidget* window, const QString& objectName) {
+    auto* button = Child<QAbstractButton>(window, objectName);
+    if (!button) {
+        return false;
+    }
+    EXPECT_TRUE(button->isVisible()) << objectName.toStdString() << " is hidden";
+    EXPECT_TRUE(button->isEnabled()) << objectName.toStdString() << " is disabled";
+    EXPECT_TRUE(window->isEnabled()) << window->objectName().toStdString() << " is disabled";
+    if (!button->isVisible() || !button->isEnabled() || !window->isEnabled()) {
+        return false;
+    }
+    button->click();
+    Settle();
+    return true;
+}
+
+void Type(QWidget* window, const QString& objectName, const QString& text) {
+    auto* field = Child<QLineEdit>(window, objectName);
+    if (!field) {
+        return;
+    }
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(field, text);
+    }
+    Settle();
+}
+
+void Key(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
+    Settle();
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void SavePicture(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("ZW_PICTURES");
+    if (folder.isEmpty() || !window) {
+        return;
+    }
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+void UiTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+}
+
+void UiTest::TearDown() {
+    // Close whatever a test left open, asking nothing.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+    }
+    Settle();
+    EXPECT_EQ(messages_.unused(), 0u) << "scripted answers left over";
+}
+
+QString UiTest::writeFile(const QString& name, const std::string& bytes) const {
+    QFile file(path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path(name);
+}
+
+std::string UiTest::readFile(const QString& name) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString UiTest::copyFixture(const QString& fixture, const QString& name) const {
+    const QString from = QDir(QStringLiteral(ZW_TEST_DATA)).filePath(fixture);
+    QFile::remove(path(name));
+    EXPECT_TRUE(QFile::copy(from, path(name))) << from.toStdString();
+    QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path(name);
+}
+
+} // namespace zw::test
