@@ -75,13 +75,15 @@ std::string FlagBoxes::flagString(FlagBits original) const {
     return WriteFlagString(merged(original), letters_);
 }
 
-OptionGroup::OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns)
+OptionGroup::OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns,
+                         const char* namePrefix)
     : table_(table), group_(new QButtonGroup(frame)) {
     QGridLayout* grid = GridOf(frame);
     const int count = static_cast<int>(table.size());
     for (int i = 0; i < count; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(table[i].caption), frame);
-        option->setObjectName(QString::fromLatin1(table[i].objectName));
+        option->setObjectName(QString::fromLatin1(namePrefix) +
+                              QString::fromLatin1(table[i].objectName));
         Place(grid, option, i, count, columns);
         group_->addButton(option, i);
         const int code = table[i].code;

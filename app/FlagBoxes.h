@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControlTables.h"
 #include "core/FlagString.h"
 
 #include <QList>
@@ -14,20 +15,6 @@ class QGroupBox;
 class QRadioButton;
 
 namespace zw {
-
-// One flag: its letter in the flag string, its check box's objectName and caption.
-struct FlagDef {
-    char letter;
-    const char* objectName;
-    const char* caption;
-};
-
-// One code of an option group: its value, its option button's objectName and caption.
-struct OptionDef {
-    int code;
-    const char* objectName;
-    const char* caption;
-};
 
 // Check boxes built from a flag table inside a frame, laid out in `columns` columns,
 // filled column by column.
@@ -65,7 +52,10 @@ private:
 // for a code the table does not have.
 class OptionGroup {
 public:
-    OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns);
+    // `namePrefix` goes before each objectName of the table, so that one table serves
+    // windows whose options are named differently ("optionBHA" + "Hit", "option" + "Hit").
+    OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns,
+                const char* namePrefix = "");
 
     // Called with the option's code after every click on an option.
     void onClicked(std::function<void(int)> handler) { clicked_ = std::move(handler); }
