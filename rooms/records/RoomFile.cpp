@@ -1,0 +1,362 @@
+#include "rooms/records/RoomFile.h"
+
+#include "core/TextReader.h"
+
+#include <string>
+
+namespace zw {
+
+namespace {
+
+const char* const DirectionNames[DirectionCount] = {"north", "east", "south", "west", "up", "down"};
+
+std::string ExitName(int d) {
+    return std::string("the ") + DirectionNames[d] + " exit";
+}
+
+std::string Ordinal(int n) {
+    const int lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (n % 10) {
+        case 1:
+            suffix = "st";
+            break;
+        case 2:
+            suffix = "nd";
+            break;
+        case 3:
+            suffix = "rd";
+            break;
+        default:
+            break;
+        }
+    }
+    return std::to_string(n) + suffix;
+}
+
+bool HoldsDollar(std::string_view line) {
+    return line.find('$') != std::string_view::npos;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+class RoomReader {
+public:
+    RoomReader(std::string_view data, const std::string& fileName, RoomTable& table)
+        : in_(data, fileName), table_(table) {}
+
+    LoadInfo Read() {
+        int count = 0;
+        NextLine("the first room ('#' and its number) or '$'");
+        while (!HoldsDollar(current_)) {
+            if (count == TableCapacity) {
+                in_.FailAt(currentLine_, "expected at most " + std::to_string(TableCapacity) +
+                                             " rooms in a file, found a " +
+                                             Ordinal(TableCapacity + 1) + " room " +
+                                             QuoteFound(TrimTrailingBlanks(current_)));
+            }
+            ReadRoom(table_[static_cast<std::size_t>(count)]);
+            ++count;
+            NextLine("the next room ('#' and its number) or '$'");
+        }
+        // What follows the "$" line is not read.
+        return LoadInfo{count, in_.lineEnd()};
+    }
+
+private:
+    void NextLine(std::string_view what) {
+        currentLine_ = in_.line();
+        current_ = in_.ReadLine(what);
+    }
+
+    // Reads the rest of the line a "~" ended, and drops it.
+    void DropRestOfLine(std::string_view what) { in_.ReadLine(what); }
+
+    void ReadRoom(RoomRecord& room) {
+        // "#" and the number: the piece after the first "#", up to any next "#".
+        const std::size_t hash = current_.find('#');
+        if (hash == std::string::npos) {
+            in_.FailAt(currentLine_,
+                       "expected '#' and the room number, found " + QuoteFound(current_));
+        }
+        std::string_view number = std::string_view(current_).substr(hash + 1);
+        number = TrimTrailingBlanks(number.substr(0, number.find('#')));
+        room.vnum = ToInt32(in_, currentLine_, number, "the room number after '#'");
+
+        room.name = in_.ReadTilde("the room name");
+        DropRestOfLine("the rest of the room name's line");
+        room.description = in_.ReadDescription("the room description");
+        DropRestOfLine("the rest of the room description's '~' line");
+        ReadFlagsLine(room);
+
+        NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
+        int extras = 0;
+        for (;;) {
+            const std::string_view line = TrimTrailingBlanks(current_);
+            if (line.size() == 2 && line[0] == 'D') {
+                ReadExit(room, line);
+            } else if (line == "E") {
+                ReadExtraDesc(room, extras);
+                ++extras;
+            } else {
+                break;
+            }
+            NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
+        }
+        if (TrimTrailingBlanks(current_) != "S") {
+            in_.FailAt(currentLine_, "expected 'S' (the end of room " + std::to_string(room.vnum) +
+                                         ") or a 'D' or 'E' line, found " + QuoteFound(current_));
+        }
+    }
+
+    // "zone flags sector". The zone is not used; an empty flag string, which the writer
+    // gives as two blanks in a row, leaves two pieces.
+    void ReadFlagsLine(RoomRecord& room) {
+        const int line = in_.line();
+        const std::string text =
+            in_.ReadLine("the line of zone number, room flags and sector type");
+        const auto pieces = SplitBlanks(text);
+        if (pieces.size() < 2) {
+            Piece(in_, line, pieces, pieces.size(),
+                  pieces.empty() ? "the zone number, room flags and sector type"
+                                 : "the room flags and the sector type");
+        }
+        const bool noFlags = pieces.size() == 2;
+        room.roomFlags = noFlags ? std::string() : std::string(pieces[1]);
+        room.sectorType = ToInt16(in_, line, pieces[noFlags ? 1 : 2], "the sector type");
+    }
+
+    void ReadExit(RoomRecord& room, std::string_view line) {
+        const char digit = line[1];
+        if (digit < '0' || digit >= '0' + DirectionCount) {
+            in_.FailAt(currentLine_, "expected a direction number from 0 to 5 after 'D', found " +
+                                         QuoteFound(line));
+        }
+        const int d = digit - '0';
+        ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+        if (!exit.noExit) {
+            // The server keeps the last one; keeping either would drop the other silently.
+            in_.FailAt(currentLine_, "expected one exit to the " + std::string(DirectionNames[d]) +
+                                         " at most, found a second " + QuoteFound(line));
+        }
+        const std::string name = ExitName(d);
+        exit.description = in_.ReadDescription("the description of " + name);
+        DropRestOfLine("the rest of the '~' line of " + name + "'s description");
+        exit.keywords = in_.ReadTilde("the keywords of " + name);
+        DropRestOfLine("the rest of the line of " + name + "'s keywords");
+
+        const int doorLine = in_.line();
+        const std::string text =
+            in_.ReadLine("the door line of " + name + " (door flag, key and destination)");
+        const auto pieces = SplitBlanks(text);
+        exit.doorFlag = ToInt16(in_, doorLine, Piece(in_, doorLine, pieces, 0, "the door flag"),
+                                "the door flag");
+        exit.keyVnum = ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 1, "the key number"),
+                               "the key number");
+        exit.toVnum =
+            ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 2, "the destination room number"),
+                    "the destination room number");
+        exit.noExit = false;
+    }
+
+    void ReadExtraDesc(RoomRecord& room, int index) {
+        // The run of extra descriptions ends at an empty entry, so one place always stays
+        // empty: a file with more than that cannot be held and is refused, not cut.
+        if (index == MaxUsedSubRecords) {
+            in_.FailAt(currentLine_, "expected at most " + std::to_string(MaxUsedSubRecords) +
+                                         " extra descriptions in a room, found a " +
+                                         Ordinal(MaxUsedSubRecords + 1) + " 'E' line");
+        }
+        ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(index)];
+        const std::string name = "extra description " + std::to_string(index + 1);
+        const int keywordsLine = in_.line();
+        extra.keywords = in_.ReadTilde("the keywords of " + name);
+        if (extra.keywords.empty()) {
+            // An empty keyword list ends the run: this entry and every later one would be
+            // lost at the next write.
+            in_.FailAt(keywordsLine, "expected the keywords of " + name +
+                                         ", found an empty keyword list (which would end the "
+                                         "room's extra descriptions)");
+        }
+        DropRestOfLine("the rest of the line of the keywords of " + name);
+        extra.description = in_.ReadDescription("the text of " + name);
+        DropRestOfLine("the rest of the '~' line of " + name);
+    }
+
+    TextReader in_;
+    RoomTable& table_;
+    std::string current_;
+    int currentLine_ = 1;
+};
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+class RoomWriter {
+public:
+    explicit RoomWriter(LineEnd lineEnd) : out_(lineEnd) {}
+
+    // The first problem that keeps `room` from being written, or "".
+    static std::string Problem(const RoomRecord& room) {
+        const auto tilde = [](const std::string& text) {
+            return text.find('~') != std::string::npos;
+        };
+        const auto early = [](const std::string& field, bool plural = false) {
+            return field + (plural ? " hold" : " holds") + " a '~', which would end " +
+                   (plural ? "them" : "it") + " early";
+        };
+        if (tilde(room.name)) {
+            return early("the name");
+        }
+        if (tilde(room.description)) {
+            return early("the description");
+        }
+        if (tilde(room.roomFlags)) {
+            return early("the room flags", true);
+        }
+        if (room.roomFlags.find_first_of(" \t\n") != std::string::npos) {
+            return "the room flags hold a blank or a line break, which would split the line of "
+                   "zone number, flags and sector type";
+        }
+        for (int d = 0; d < DirectionCount; ++d) {
+            const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+            if (exit.noExit) {
+                continue;
+            }
+            if (tilde(exit.description)) {
+                return early("the description of " + ExitName(d));
+            }
+            if (tilde(exit.keywords)) {
+                return early("the keywords of " + ExitName(d), true);
+            }
+        }
+        const int run = ExtraRun(room);
+        if (run > MaxUsedSubRecords) {
+            return std::to_string(run) + " extra descriptions are more than the " +
+                   std::to_string(MaxUsedSubRecords) + " a room can hold";
+        }
+        for (int j = 0; j < run; ++j) {
+            const ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(j)];
+            const std::string name = "extra description " + std::to_string(j + 1);
+            if (tilde(extra.keywords)) {
+                return early("the keywords of " + name, true);
+            }
+            if (tilde(extra.description)) {
+                return early("the text of " + name);
+            }
+        }
+        return {};
+    }
+
+    // The extra descriptions in use: the run up to the first empty keyword list.
+    static int ExtraRun(const RoomRecord& room) {
+        int n = 0;
+        while (n < MaxSubRecords &&
+               !room.extraDescs[static_cast<std::size_t>(n)].keywords.empty()) {
+            ++n;
+        }
+        return n;
+    }
+
+    void Room(const RoomRecord& room, int zone) {
+        out_.Line("#" + std::to_string(room.vnum));
+        Tilde(room.name);
+        Description(room.description);
+        out_.Line(std::to_string(zone) + " " + room.roomFlags + " " +
+                  std::to_string(room.sectorType));
+        for (int d = 0; d < DirectionCount; ++d) {
+            const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+            if (exit.noExit) {
+                continue;
+            }
+            out_.Line("D" + std::to_string(d));
+            Description(exit.description);
+            Tilde(exit.keywords);
+            out_.Line(std::to_string(exit.doorFlag) + " " + std::to_string(exit.keyVnum) + " " +
+                      std::to_string(exit.toVnum));
+        }
+        const int run = ExtraRun(room);
+        for (int j = 0; j < run; ++j) {
+            const ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(j)];
+            out_.Line("E");
+            Tilde(extra.keywords);
+            Description(extra.description);
+        }
+        out_.Line("S");
+    }
+
+    void End() { out_.Line("$"); }
+    const std::string& str() const { return out_.str(); }
+
+private:
+    void Tilde(const std::string& text) {
+        out_.Text(text);
+        out_.Line("~");
+    }
+
+    // The text, a line break and "~" on a line of its own; an empty text is the "~" line
+    // alone (as the stock files have it: the server reads an empty line as a line break).
+    void Description(const std::string& text) {
+        if (!text.empty()) {
+            out_.Line(text);
+        }
+        out_.Line("~");
+    }
+
+    TextWriter out_;
+};
+
+} // namespace
+
+Result<LoadInfo> ParseRooms(std::string_view data, const std::string& fileName, RoomTable& table) {
+    try {
+        return RoomReader(data, fileName, table).Read();
+    } catch (const ParseError& e) {
+        ResetRoomTable(table);
+        return e.error;
+    }
+}
+
+Result<LoadInfo> LoadRooms(const std::string& path, RoomTable& table) {
+    const Result<std::string> data = ReadWholeFile(path);
+    if (!data) {
+        ResetRoomTable(table);
+        return data.error();
+    }
+    return ParseRooms(data.value(), BareFileName(path), table);
+}
+
+Result<std::string> FormatRooms(const RoomTable& table, int count, int zone, LineEnd lineEnd) {
+    if (count < 0 || count > TableCapacity) {
+        return Error{"", 0,
+                     "cannot write " + std::to_string(count) + " rooms: a room file holds 0 to " +
+                         std::to_string(TableCapacity)};
+    }
+    RoomWriter writer(lineEnd);
+    for (int i = 0; i < count; ++i) {
+        const RoomRecord& room = table[static_cast<std::size_t>(i)];
+        if (const std::string problem = RoomWriter::Problem(room); !problem.empty()) {
+            return Error{"", 0,
+                         "room " + std::to_string(room.vnum) + " (record " + std::to_string(i + 1) +
+                             "): " + problem};
+        }
+        writer.Room(room, zone);
+    }
+    writer.End();
+    return writer.str();
+}
+
+Status WriteRooms(const std::string& path, const RoomTable& table, int count, int zone,
+                  LineEnd lineEnd) {
+    const Result<std::string> text = FormatRooms(table, count, zone, lineEnd);
+    if (!text) {
+        Error error = text.error();
+        error.file = BareFileName(path);
+        return error;
+    }
+    return WriteFileAtomically(path, text.value());
+}
+
+} // namespace zw
