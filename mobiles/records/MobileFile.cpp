@@ -39,6 +39,15 @@ Line NextLine(TextReader& in, std::string_view what) {
     return {in.ReadLine(what), number};
 }
 
+std::string Ordinal(int n) {
+    const int lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return std::to_string(n) + suffix;
+}
+
 bool EndsFile(const Line& line) {
     return line.text.find('$') != std::string::npos;
 }
@@ -58,13 +67,13 @@ std::int32_t ReadVnum(const TextReader& in, const Line& line) {
 // A tilde text and the rest of the line its "~" stands on, which is dropped.
 std::string ReadTildeLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadTilde(what);
-    in.ReadLine(what);
+    in.ReadLine("the rest of the '~' line of " + std::string(what));
     return text;
 }
 
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadDescription(what);
-    in.ReadLine(what);
+    in.ReadLine("the rest of the '~' line of " + std::string(what));
     return text;
 }
 
@@ -147,30 +156,29 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
     return NextLine(in, nextRecord);
 }
 
-// Why a text cannot stand as one blank-separated piece of a line, or nothing.
-std::optional<std::string> PieceProblem(std::string_view text, bool mayBeEmpty) {
+// Why a text cannot stand as one blank-separated piece of its line, or "".
+std::string PieceProblem(std::string_view text, bool mayBeEmpty, bool plural) {
+    const std::string verb = plural ? " hold" : " holds";
     if (text.empty() && !mayBeEmpty) {
-        return "is empty";
+        return plural ? " are empty" : " is empty";
     }
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            return "holds a blank, which would split its line";
-        }
-        if (c == '\n' || c == '\r') {
-            return "holds a line break";
-        }
-        if (c == ',' || c == '"') {
-            return std::string("holds a '") + c + "', which the file cannot hold there";
-        }
+    if (text.find('~') != std::string_view::npos) {
+        return verb + " a '~'";
     }
-    return std::nullopt;
+    if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return verb + " a blank or a line break, which would split its line";
+    }
+    if (text.find_first_of(",\"") != std::string_view::npos) {
+        return verb + " a comma or a double quote, which would cut its line short";
+    }
+    return {};
 }
 
 std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
     const auto refuse = [&](std::string_view field, const std::string& problem) {
         return Error{"", 0,
-                     "mobile " + std::to_string(record.vnum) + " (record " + std::to_string(index) +
-                         "): " + std::string(field) + " " + problem};
+                     "mobile " + std::to_string(record.vnum) + " (record " +
+                         std::to_string(index + 1) + "): " + std::string(field) + problem};
     };
     const std::pair<const std::string*, const char*> texts[] = {
         {&record.aliasList, "the alias list"},
@@ -180,19 +188,20 @@ std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
     };
     for (const auto& [text, field] : texts) {
         if (text->find('~') != std::string::npos) {
-            return refuse(field, "holds a '~', which would end it early in the file");
+            return refuse(field, " holds a '~', which would end it early");
         }
     }
-    const std::tuple<const std::string*, const char*, bool> pieces[] = {
-        {&record.actionFlags, "the action flags", true},
-        {&record.affectFlags, "the affect flags", true},
-        {&record.mobType, "the mobile type", false},
-        {&record.hitPointDice, "the hit-point dice", false},
-        {&record.bareHandDamage, "the bare hand damage", false},
+    // The texts on the number lines are pieces of their line.
+    const std::tuple<const std::string*, const char*, bool, bool> pieces[] = {
+        {&record.actionFlags, "the action flags", true, true},
+        {&record.affectFlags, "the affect flags", true, true},
+        {&record.mobType, "the mobile type", false, false},
+        {&record.hitPointDice, "the hit-point dice", false, true},
+        {&record.bareHandDamage, "the bare hand damage", false, false},
     };
-    for (const auto& [text, field, mayBeEmpty] : pieces) {
-        if (auto problem = PieceProblem(*text, mayBeEmpty)) {
-            return refuse(field, *problem);
+    for (const auto& [text, field, mayBeEmpty, plural] : pieces) {
+        if (const std::string problem = PieceProblem(*text, mayBeEmpty, plural); !problem.empty()) {
+            return refuse(field, problem);
         }
     }
     return std::nullopt;
@@ -226,8 +235,10 @@ Result<LoadInfo> ParseMobiles(std::string_view data, const std::string& fileName
         int count = 0;
         while (!EndsFile(line)) {
             if (count == TableCapacity) {
-                in.FailAt(line.number, "more mobiles than the " + std::to_string(TableCapacity) +
-                                           " a file can hold");
+                in.FailAt(line.number, "expected at most " + std::to_string(TableCapacity) +
+                                           " mobiles in a file, found a " +
+                                           Ordinal(TableCapacity + 1) + " mobile " +
+                                           QuoteFound(TrimTrailingBlanks(line.text)));
             }
             line = ReadMobile(in, line, table[count]);
             ++count;

@@ -19,6 +19,15 @@ Line NextLine(TextReader& in, std::string_view what) {
     return {in.ReadLine(what), number};
 }
 
+std::string Ordinal(int n) {
+    const int lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return std::to_string(n) + suffix;
+}
+
 bool EndsFile(const Line& line) {
     return line.text.find('$') != std::string::npos;
 }
@@ -38,7 +47,7 @@ std::int32_t ReadVnum(const TextReader& in, const Line& line) {
 // A tilde text and the rest of the line its "~" stands on, which is dropped.
 std::string ReadTildeLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadTilde(what);
-    in.ReadLine(what);
+    in.ReadLine("the rest of the '~' line of " + std::string(what));
     return text;
 }
 
@@ -56,6 +65,51 @@ std::vector<std::string_view> TypePieces(std::string_view line) {
         pieces = SplitBlanks(line);
     }
     return pieces;
+}
+
+// The run of extra descriptions ends at an empty entry, so one place always stays empty:
+// a file with more than that cannot be held and is refused, not cut. An entry that would
+// end the run early is refused too, as the entries after it would be lost at the next
+// write.
+void ReadExtraDesc(TextReader& in, const Line& line, ObjectRecord& record, int index) {
+    if (index == MaxUsedSubRecords) {
+        in.FailAt(line.number, "expected at most " + std::to_string(MaxUsedSubRecords) +
+                                   " extra descriptions in an object, found a " +
+                                   Ordinal(MaxUsedSubRecords + 1) + " 'E' line");
+    }
+    ExtraDescRecord& extra = record.extraDescs[static_cast<std::size_t>(index)];
+    const std::string name = "extra description " + std::to_string(index + 1);
+    const int keywordsLine = in.line();
+    extra.keywords = ReadTildeLine(in, "the keywords of " + name);
+    if (extra.keywords.empty()) {
+        in.FailAt(keywordsLine, "expected the keywords of " + name +
+                                    ", found an empty keyword list (which would end the "
+                                    "object's extra descriptions)");
+    }
+    extra.description = in.ReadDescription("the text of " + name);
+    in.ReadLine("the rest of the '~' line of " + name);
+}
+
+void ReadApply(TextReader& in, const Line& line, ObjectRecord& record, int index) {
+    if (index == MaxUsedSubRecords) {
+        in.FailAt(line.number, "expected at most " + std::to_string(MaxUsedSubRecords) +
+                                   " applies in an object, found a " +
+                                   Ordinal(MaxUsedSubRecords + 1) + " 'A' line");
+    }
+    AffectRecord& affect = record.affects[static_cast<std::size_t>(index)];
+    const std::string name = "apply " + std::to_string(index + 1);
+    const Line apply = NextLine(in, "the line of " + name + " (location and modifier)");
+    const auto pieces = SplitBlanks(apply.text);
+    const std::string location = "the location of " + name;
+    affect.location =
+        ToInt16(in, apply.number, Piece(in, apply.number, pieces, 0, location), location);
+    if (affect.location == 0) {
+        in.FailAt(apply.number,
+                  "expected " + location + ", found 0 (which would end the object's applies)");
+    }
+    const std::string modifier = "the modifier of " + name;
+    affect.modifier =
+        ToInt32(in, apply.number, Piece(in, apply.number, pieces, 1, modifier), modifier);
 }
 
 // Reads one object whose "#" line is `current`; returns the line after it.
@@ -102,30 +156,9 @@ Line ReadObject(TextReader& in, const Line& current, ObjectRecord& record) {
     for (;;) {
         const std::string_view head = TrimTrailingBlanks(line.text);
         if (head == "E") {
-            if (extras == MaxUsedSubRecords) {
-                in.FailAt(line.number, "object " + std::to_string(record.vnum) +
-                                           " has more extra descriptions than the " +
-                                           std::to_string(MaxUsedSubRecords) + " it can hold");
-            }
-            ExtraDescRecord& extra = record.extraDescs[extras++];
-            extra.keywords = ReadTildeLine(in, "the extra description's keywords");
-            extra.description = in.ReadDescription("the extra description");
-            in.ReadLine("the extra description");
+            ReadExtraDesc(in, line, record, extras++);
         } else if (head == "A") {
-            if (applies == MaxUsedSubRecords) {
-                in.FailAt(line.number, "object " + std::to_string(record.vnum) +
-                                           " has more applies than the " +
-                                           std::to_string(MaxUsedSubRecords) + " it can hold");
-            }
-            AffectRecord& affect = record.affects[applies++];
-            const Line apply = NextLine(in, "the apply line");
-            const auto pieces = SplitBlanks(apply.text);
-            affect.location =
-                ToInt16(in, apply.number, Piece(in, apply.number, pieces, 0, "the apply location"),
-                        "the apply location");
-            affect.modifier =
-                ToInt32(in, apply.number, Piece(in, apply.number, pieces, 1, "the apply modifier"),
-                        "the apply modifier");
+            ReadApply(in, line, record, applies++);
         } else {
             return line;
         }
@@ -133,20 +166,18 @@ Line ReadObject(TextReader& in, const Line& current, ObjectRecord& record) {
     }
 }
 
-// Why a flag string cannot stand as one piece of the type line, or nothing.
-std::optional<std::string> FlagProblem(std::string_view text) {
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            return "holds a blank, which would split its line";
-        }
-        if (c == '\n' || c == '\r') {
-            return "holds a line break";
-        }
-        if (c == ',' || c == '"') {
-            return std::string("holds a '") + c + "', which the file cannot hold there";
-        }
+// Why a flag string cannot stand as one piece of the type line, or "".
+std::string FlagProblem(std::string_view text) {
+    if (text.find('~') != std::string_view::npos) {
+        return " hold a '~'";
     }
-    return std::nullopt;
+    if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return " hold a blank or a line break, which would split the type line";
+    }
+    if (text.find_first_of(",\"") != std::string_view::npos) {
+        return " hold a comma or a double quote, which would cut the type line short";
+    }
+    return {};
 }
 
 // The length of a run of entries in use: up to the first entry that is not.
@@ -171,19 +202,23 @@ int ApplyRun(const ObjectRecord& record) {
 std::optional<Error> CheckObject(const ObjectRecord& record, int index) {
     const auto refuse = [&](const std::string& field, const std::string& problem) {
         return Error{"", 0,
-                     "object " + std::to_string(record.vnum) + " (record " + std::to_string(index) +
-                         "): " + field + " " + problem};
+                     "object " + std::to_string(record.vnum) + " (record " +
+                         std::to_string(index + 1) + "): " + field + problem};
     };
-    const std::string tilde = "holds a '~', which would end it early in the file";
+    const auto tilde = [](const std::string& text) { return text.find('~') != std::string::npos; };
+    const std::string early = " holds a '~', which would end it early";
+    const std::string earlyPlural = " hold a '~', which would end them early";
     const std::pair<const std::string*, const char*> texts[] = {
-        {&record.aliasList, "the alias list"},
         {&record.shortDesc, "the short description"},
         {&record.longDesc, "the long description"},
         {&record.actionDesc, "the action description"},
     };
+    if (tilde(record.aliasList)) {
+        return refuse("the alias list", early);
+    }
     for (const auto& [text, field] : texts) {
-        if (text->find('~') != std::string::npos) {
-            return refuse(field, tilde);
+        if (tilde(*text)) {
+            return refuse(field, early);
         }
     }
     const std::pair<const std::string*, const char*> flags[] = {
@@ -191,29 +226,30 @@ std::optional<Error> CheckObject(const ObjectRecord& record, int index) {
         {&record.wearFlags, "the wear flags"},
     };
     for (const auto& [text, field] : flags) {
-        if (auto problem = FlagProblem(*text)) {
-            return refuse(field, *problem);
+        if (const std::string problem = FlagProblem(*text); !problem.empty()) {
+            return refuse(field, problem);
         }
     }
     const int extras = ExtraRun(record);
     if (extras > MaxUsedSubRecords) {
-        return refuse("the extra descriptions", "are more than the " +
-                                                    std::to_string(MaxUsedSubRecords) +
-                                                    " a file can hold");
+        return refuse(std::to_string(extras) + " extra descriptions",
+                      " are more than the " + std::to_string(MaxUsedSubRecords) +
+                          " an object can hold");
     }
     for (int j = 0; j < extras; ++j) {
-        const ExtraDescRecord& extra = record.extraDescs[j];
-        const std::string which = "extra description " + std::to_string(j);
-        if (extra.keywords.find('~') != std::string::npos) {
-            return refuse("the keywords of " + which, tilde);
+        const ExtraDescRecord& extra = record.extraDescs[static_cast<std::size_t>(j)];
+        const std::string name = "extra description " + std::to_string(j + 1);
+        if (tilde(extra.keywords)) {
+            return refuse("the keywords of " + name, earlyPlural);
         }
-        if (extra.description.find('~') != std::string::npos) {
-            return refuse("the text of " + which, tilde);
+        if (tilde(extra.description)) {
+            return refuse("the text of " + name, early);
         }
     }
-    if (ApplyRun(record) > MaxUsedSubRecords) {
-        return refuse("the applies", "are more than the " + std::to_string(MaxUsedSubRecords) +
-                                         " a file can hold");
+    if (const int applies = ApplyRun(record); applies > MaxUsedSubRecords) {
+        return refuse(std::to_string(applies) + " applies", " are more than the " +
+                                                                std::to_string(MaxUsedSubRecords) +
+                                                                " an object can hold");
     }
     return std::nullopt;
 }
@@ -239,8 +275,10 @@ Result<LoadInfo> ParseObjects(std::string_view data, const std::string& fileName
         int count = 0;
         while (!EndsFile(line)) {
             if (count == TableCapacity) {
-                in.FailAt(line.number, "more objects than the " + std::to_string(TableCapacity) +
-                                           " a file can hold");
+                in.FailAt(line.number, "expected at most " + std::to_string(TableCapacity) +
+                                           " objects in a file, found a " +
+                                           Ordinal(TableCapacity + 1) + " object " +
+                                           QuoteFound(TrimTrailingBlanks(line.text)));
             }
             line = ReadObject(in, line, table[count]);
             ++count;
