@@ -1,0 +1,684 @@
+#include "core/TextReader.h"
+#include "mobiles/records/MobileFile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace zw;
+namespace fs = std::filesystem;
+
+std::unique_ptr<MobileTable> FreshTable() {
+    auto table = std::make_unique<MobileTable>();
+    ResetMobileTable(*table);
+    return table;
+}
+
+bool IsReset(const MobileTable& table) {
+    for (const MobileRecord& r : table) {
+        if (r.vnum != 0 || !r.aliasList.empty() || !r.shortDesc.empty() || !r.longDesc.empty() ||
+            !r.detailedDesc.empty() || !r.actionFlags.empty() || !r.mobType.empty() ||
+            r.alignment != 0 || r.level != 0 || r.hitPointDice != "0" || r.bareHandDamage != "0" ||
+            r.gold != 0 || r.gender != 0 || r.bareHandAttack != 0 || r.strength != 0 ||
+            r.charisma != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Format(MobileTable& table, int count, LineEnd lineEnd = LineEnd::LF) {
+    const Result<std::string> text = FormatMobiles(table, count, lineEnd);
+    EXPECT_TRUE(text.ok()) << FormatError(text.error());
+    return text.ok() ? text.value() : std::string();
+}
+
+// The number lines of a plain mobile, for fixtures that are about something else.
+const std::string Numbers = "ablno d 900 S\n"
+                            "33 2 2 1d1+30000 2d8+18\n"
+                            "30000 160000\n"
+                            "8 8 1\n";
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    int count;
+    std::function<void(const MobileTable&)> check;
+};
+
+TEST(MobileFileRead, Grammar) {
+    const ReadCase cases[] = {
+        {"a plain mobile, every field",
+         "#3000\nwizard~\nthe wizard~\nA wizard walks around.\n~\nHe looks old.\nVery old.\n~\n"
+         "ablno d -900 S\n33 2 -2 1d1+30000 2d8+18\n30000 160000\n8 6 1\n$\n",
+         1,
+         [](const MobileTable& t) {
+             const MobileRecord& m = t[0];
+             EXPECT_EQ(m.vnum, 3000);
+             EXPECT_EQ(m.aliasList, "wizard");
+             EXPECT_EQ(m.shortDesc, "the wizard");
+             EXPECT_EQ(m.longDesc, "A wizard walks around.");
+             EXPECT_EQ(m.detailedDesc, "He looks old.\nVery old.");
+             EXPECT_EQ(m.actionFlags, "ablno");
+             EXPECT_EQ(m.affectFlags, "d");
+             EXPECT_EQ(m.alignment, -900);
+             EXPECT_EQ(m.mobType, "S");
+             EXPECT_EQ(m.level, 33);
+             EXPECT_EQ(m.thac0, 2);
+             EXPECT_EQ(m.armorClass, -2);
+             EXPECT_EQ(m.hitPointDice, "1d1+30000");
+             EXPECT_EQ(m.bareHandDamage, "2d8+18");
+             EXPECT_EQ(m.gold, 30000);
+             EXPECT_EQ(m.experience, 160000);
+             EXPECT_EQ(m.loadPosition, 8);
+             EXPECT_EQ(m.defaultPosition, 6);
+             EXPECT_EQ(m.gender, 1);
+             EXPECT_EQ(t[1].vnum, 0);
+         }},
+        {"empty descriptions as lone '~' lines", "#1\na~\nb~\n~\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].longDesc, "");
+             EXPECT_EQ(t[0].detailedDesc, "");
+         }},
+        {"empty descriptions as an empty line before the '~'",
+         "#1\na~\nb~\n\n~\n\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].longDesc, "");
+             EXPECT_EQ(t[0].detailedDesc, "");
+         }},
+        {"'~' behind the sentence on its line keeps the whole sentence",
+         "#1\nfido~\na fido~\nA fido is here.~\nA mangy dog.~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].longDesc, "A fido is here.");
+             EXPECT_EQ(t[0].detailedDesc, "A mangy dog.");
+         }},
+        {"a description ending in a line break keeps it",
+         "#1\na~\nb~\nLong.\n\n~\nOne.\n\n\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].longDesc, "Long.\n");
+             EXPECT_EQ(t[0].detailedDesc, "One.\n\n");
+         }},
+        {"a comma in the alias list is kept whole",
+         "#1\nfido, dog~\nthe dog, a fido~\n~\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].aliasList, "fido, dog");
+             EXPECT_EQ(t[0].shortDesc, "the dog, a fido");
+         }},
+        {"text after a '~' on its line is dropped",
+         "#1\nfido~ junk\nthe fido~junk\nHere.\n~ junk\n~junk\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].aliasList, "fido");
+             EXPECT_EQ(t[0].shortDesc, "the fido");
+             EXPECT_EQ(t[0].longDesc, "Here.");
+             EXPECT_EQ(t[0].actionFlags, "ablno");
+         }},
+        {"an S mobile followed directly by an E mobile with Str 18 and StrAdd 50",
+         "#1\na~\nb~\n~\n~\n" + Numbers +
+             "#2\nc~\nd~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
+             "Str: 18\nStrAdd: 50\nE\n$\n",
+         2,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].vnum, 1);
+             EXPECT_EQ(t[0].strength, 0);
+             EXPECT_EQ(t[1].vnum, 2);
+             EXPECT_EQ(t[1].mobType, "E");
+             EXPECT_EQ(t[1].strength, 18);
+             EXPECT_EQ(t[1].strengthAdd, 50);
+             EXPECT_EQ(t[1].dexterity, 0);
+         }},
+        {"an E-spec of another keyword is dropped",
+         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
+         "BareHandAttack: 4\nSaves: 3\nE\n$\n",
+         1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].bareHandAttack, 4);
+             EXPECT_EQ(t[0].strength, 0);
+             EXPECT_EQ(t[0].intelligence, 0);
+         }},
+        {"keywords are case-sensitive with the colon right after them",
+         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
+         "str: 11\nDex : 12\nCon: 13\nE\n$\n",
+         1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].strength, 0);
+             EXPECT_EQ(t[0].dexterity, 0);
+             EXPECT_EQ(t[0].constitution, 13);
+         }},
+        {"all eight E-specs",
+         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
+         "BareHandAttack: 10\nStr: 25\nStrAdd: 99\nInt: 24\nWis: 23\nDex: 22\nCon: 21\n"
+         "Cha: -3\nE\n$\n",
+         1,
+         [](const MobileTable& t) {
+             const MobileRecord& m = t[0];
+             EXPECT_EQ(m.bareHandAttack, 10);
+             EXPECT_EQ(m.strength, 25);
+             EXPECT_EQ(m.strengthAdd, 99);
+             EXPECT_EQ(m.intelligence, 24);
+             EXPECT_EQ(m.wisdom, 23);
+             EXPECT_EQ(m.dexterity, 22);
+             EXPECT_EQ(m.constitution, 21);
+             EXPECT_EQ(m.charisma, -3);
+         }},
+        {"an 'E' line right after the positions line is an empty E-spec block",
+         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\nE\n#2\nc~\nd~\n~\n~\n" +
+             Numbers + "$\n",
+         2,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].mobType, "E");
+             EXPECT_EQ(t[0].bareHandAttack, 0);
+             EXPECT_EQ(t[1].vnum, 2);
+         }},
+        {"E-specs of an S mobile without the closing 'E' end at the next mobile",
+         "#1\na~\nb~\n~\n~\n" + Numbers + "Dex: 15\n#2\nc~\nd~\n~\n~\n" + Numbers + "Str: 3\n$\n",
+         2,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].mobType, "S");
+             EXPECT_EQ(t[0].dexterity, 15);
+             EXPECT_EQ(t[1].vnum, 2);
+             EXPECT_EQ(t[1].strength, 3);
+         }},
+        {"the type letter does not open a block, only the colon does",
+         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n#2\nc~\nd~\n~\n~\n" + Numbers +
+             "$\n",
+         2, [](const MobileTable& t) { EXPECT_EQ(t[1].vnum, 2); }},
+        {"a file of '$' alone holds no mobiles", "$\n", 0,
+         [](const MobileTable& t) { EXPECT_EQ(t[0].vnum, 0); }},
+        {"'$' anywhere in the first line", "  end of file: $~\n#1\n", 0, nullptr},
+        {"'$' anywhere in the line after a mobile ends the file",
+         "#1\na~\nb~\n~\n~\n" + Numbers + "the end $ here\n#2\n", 1, nullptr},
+        {"the number after the first '#'", "#3001#7\na~\nb~\n~\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) { EXPECT_EQ(t[0].vnum, 3001); }},
+        {"bytes of every value are kept",
+         "#1\n\xe9l\xe8ve~\n\x01\x7f\xff~\nTabs\tand \r returns.\n~\n~\n" + Numbers + "$\n", 1,
+         [](const MobileTable& t) {
+             EXPECT_EQ(t[0].aliasList, "\xe9l\xe8ve");
+             EXPECT_EQ(t[0].shortDesc, "\x01\x7f\xff");
+             EXPECT_EQ(t[0].longDesc, "Tabs\tand \r returns.");
+         }},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = FreshTable();
+        const Result<LoadInfo> read = ParseMobiles(c.file, "30.mob", *table);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        EXPECT_EQ(read.value().count, c.count);
+        if (c.check) {
+            c.check(*table);
+        }
+    }
+}
+
+TEST(MobileFileRead, ACommaOnTheFlagsLineIsRefused) {
+    // The line read ends at the comma, so the alignment is missing from its line.
+    auto table = FreshTable();
+    const auto read = ParseMobiles(
+        "#1\na~\nb~\n~\n~\nabc d,ef 0 S\n0 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n$\n", "30.mob", *table);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().line, 6);
+}
+
+TEST(MobileFileRead, LineEnds) {
+    const std::string lf = "#1\na~\nb~\nLong.\n~\nOne.\nTwo.\n~\n" + Numbers + "$\n";
+    std::string crlf;
+    for (char c : lf) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    // Every other line break in CR LF.
+    std::string mixed;
+    bool odd = false;
+    for (char c : lf) {
+        mixed += c == '\n' && (odd = !odd) ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::pair<std::string, LineEnd> files[] = {
+        {lf, LineEnd::LF}, {crlf, LineEnd::CRLF}, {mixed, LineEnd::CRLF}};
+    for (const auto& [file, style] : files) {
+        auto table = FreshTable();
+        const auto read = ParseMobiles(file, "30.mob", *table);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        EXPECT_EQ(read.value().lineEnd, style);
+        EXPECT_EQ((*table)[0].longDesc, "Long.");
+        EXPECT_EQ((*table)[0].detailedDesc, "One.\nTwo.");
+        EXPECT_EQ((*table)[0].gender, 1);
+        // Written in the style read, a CR LF file comes back byte for byte.
+        if (style == LineEnd::CRLF && file == crlf) {
+            EXPECT_EQ(Format(*table, 1, style), crlf);
+        }
+    }
+}
+
+TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
+    const std::string file = "#5233 \n"
+                             "guard~\n"
+                             "the guard~\n"
+                             "A guard.\n"
+                             "~\n"
+                             "~\n"
+                             "c  k   +200 S \n"
+                             "3 18 7 3d6+30 1d7+0 \n"
+                             "3500  13000 \n"
+                             "\t8 8 +1\n"
+                             "BareHandAttack:  4 \n"
+                             "E \n"
+                             "$\n"
+                             "\n"
+                             "\n";
+    auto table = FreshTable();
+    const auto read = ParseMobiles(file, "30.mob", *table);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const MobileRecord& m = (*table)[0];
+    EXPECT_EQ(m.vnum, 5233);
+    EXPECT_EQ(m.alignment, 200);
+    EXPECT_EQ(m.mobType, "S");
+    EXPECT_EQ(m.bareHandDamage, "1d7+0");
+    EXPECT_EQ(m.experience, 13000);
+    EXPECT_EQ(m.gender, 1);
+    EXPECT_EQ(m.bareHandAttack, 4);
+    // The writer writes the canonical form.
+    EXPECT_EQ(Format(*table, 1), "#5233\nguard~\nthe guard~\nA guard.\n~\n~\n"
+                                 "c k 200 S\n3 18 7 3d6+30 1d7+0\n3500 13000\n8 8 1\n"
+                                 "BareHandAttack: 4\n$\n");
+}
+
+TEST(MobileFileRead, HoldsAFullTable) {
+    std::string file;
+    for (int i = 0; i < TableCapacity; ++i) {
+        file += "#" + std::to_string(100 + i) + "\na~\nb~\n~\n~\n" + Numbers;
+    }
+    auto table = FreshTable();
+    const auto read = ParseMobiles(file + "$\n", "30.mob", *table);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ(read.value().count, TableCapacity);
+    EXPECT_EQ((*table)[TableCapacity - 1].vnum, 100 + TableCapacity - 1);
+
+    // One more cannot be held: refused at the 102nd "#" line, never cut.
+    const std::string more = file + "#999\na~\nb~\n~\n~\n" + Numbers + "$\n";
+    const auto refused = ParseMobiles(more, "30.mob", *table);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(FormatError(refused.error()),
+              "30.mob line " + std::to_string(TableCapacity * 9 + 1) +
+                  ": expected at most 101 mobiles in a file, found a 102nd mobile '#999'");
+    EXPECT_TRUE(IsReset(*table));
+}
+
+// ---------------------------------------------------------------------------------------
+// Bad input: refused with the file, the line and what was expected, the table reset.
+
+// An expected message ending in "..." gives only its beginning.
+void ExpectMessage(const std::string& message, const std::string& expected) {
+    if (expected.ends_with("...")) {
+        EXPECT_TRUE(message.starts_with(expected.substr(0, expected.size() - 3))) << message;
+    } else {
+        EXPECT_EQ(message, expected);
+    }
+}
+
+struct BadCase {
+    const char* name;
+    std::string file;
+    int line;
+    std::string message;
+};
+
+TEST(MobileFileRead, RefusesBadInput) {
+    const std::string head = "#3001\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n"; // lines 1-7
+    const BadCase cases[] = {
+        {"alignment not a number", head + "a 0 x S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
+         "expected the alignment as a number, found 'x'"},
+        {"mobile type missing", head + "a 0 1\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
+         "expected the mobile type after 'a 0 1', found the end of the line"},
+        {"level does not fit 16 bits", head + "a 0 1 S\n40000 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 9,
+         "expected the level as a number from -32768 to 32767, found '40000'"},
+        {"bare hand damage missing", head + "a 0 1 S\n1 2 3 1d1\n0 0\n8 8 0\n$\n", 9,
+         "expected the bare hand damage after '1 2 3 1d1', found the end of the line"},
+        {"gold does not fit 32 bits", head + "a 0 1 S\n1 2 3 1d1 1d2\n2147483648 0\n8 8 0\n$\n", 10,
+         "expected the gold as a number from -2147483648 to 2147483647, found '2147483648'"},
+        {"experience missing", head + "a 0 1 S\n1 2 3 1d1 1d2\n5\n8 8 0\n$\n", 10,
+         "expected the experience after '5', found the end of the line"},
+        {"empty positions line", head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n\n$\n", 11,
+         "expected the load position, found an empty line"},
+        {"gender missing", head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8\n$\n", 11,
+         "expected the gender after '8 8', found the end of the line"},
+        {"E-spec value not a number",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18\nStrAdd: lots\nE\n$\n", 13,
+         "expected the strength addition as a number, found 'lots'"},
+        {"E-spec without a value", head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nDex:\nE\n$\n", 12,
+         "expected the dexterity, found an empty line"},
+        {"end of the file inside the E-specs",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18\n", 12,
+         "expected an E-spec line or the 'E' line ending them, found the end of the file"},
+        {"end of the file before '$'", head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n", 11,
+         "expected the next mobile's '#' line or '$', found the end of the file"},
+        {"end of the file inside the alias list", "#3001\nfido\n", 2,
+         "expected the alias list ending in '~'..."},
+        {"end of the file before the numbers", head, 7,
+         "expected the flags line, found the end of the file"},
+        {"no '#' on the first line", "3001\nfido~\n", 1,
+         "expected '#' and the mobile's virtual number, found '3001'"},
+        {"the number after '#' is not a number", "#30x1\nfido~\n", 1,
+         "expected the mobile's virtual number as a number, found '30x1'"},
+        {"no '#' on the line after a mobile",
+         head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n\n#3002\n", 12,
+         "expected '#' and the mobile's virtual number, found ''"},
+        {"an empty file", "", 1, "expected a mobile's '#' line or '$', found the end of the file"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = FreshTable();
+        const Result<LoadInfo> read = ParseMobiles(c.file, "30.mob", *table);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().file, "30.mob");
+        EXPECT_EQ(read.error().line, c.line);
+        ExpectMessage(read.error().message, c.message);
+        EXPECT_TRUE(IsReset(*table));
+    }
+}
+
+TEST(MobileFileRead, RefusedFileLeavesTheTableReset) {
+    // The first mobile reads whole before the second one fails.
+    const std::string file = "#1\nwizard~\nthe wizard~\nHere.\n~\n~\n" + Numbers + "#2\nx~\n";
+    auto table = FreshTable();
+    const auto read = ParseMobiles(file, "30.mob", *table);
+    ASSERT_FALSE(read.ok());
+    EXPECT_TRUE(IsReset(*table));
+}
+
+TEST(MobileFileRead, LoadNamesTheFile) {
+    auto table = FreshTable();
+    const auto bad = LoadMobiles(ZW_TEST_DATA "/mobiles/bad/30.mob", *table);
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(FormatError(bad.error()),
+              "30.mob line 12: expected the alignment as a number, found 'x'");
+    EXPECT_TRUE(IsReset(*table));
+
+    const auto missing = LoadMobiles(ZW_TEST_DATA "/mobiles/no-such-dir/31.mob", *table);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().file, "31.mob");
+    EXPECT_EQ(missing.error().line, 0);
+
+    const auto good = LoadMobiles(ZW_TEST_DATA "/mobiles/30.mob", *table);
+    ASSERT_TRUE(good.ok()) << FormatError(good.error());
+    EXPECT_EQ(good.value().count, 2);
+    EXPECT_EQ((*table)[1].bareHandAttack, 12);
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+MobileRecord Plain(int vnum) {
+    MobileRecord m;
+    m.vnum = vnum;
+    m.aliasList = "fido dog";
+    m.shortDesc = "a fido";
+    m.longDesc = "A fido is here.";
+    m.detailedDesc = "A mangy dog.\nIt smells.";
+    m.actionFlags = "ab";
+    m.affectFlags = "d";
+    m.alignment = -200;
+    m.mobType = "S";
+    m.level = 5;
+    m.thac0 = 15;
+    m.armorClass = -4;
+    m.hitPointDice = "2d10+40";
+    m.bareHandDamage = "1d6+1";
+    m.gold = 10;
+    m.experience = 700;
+    m.loadPosition = 8;
+    m.defaultPosition = 4;
+    m.gender = 2;
+    return m;
+}
+
+struct WriteCase {
+    const char* name;
+    std::function<void(MobileRecord&)> change;
+    std::string expected; // the mobile's lines from the flags line on
+};
+
+TEST(MobileFileWrite, Lines) {
+    const std::string descs = "#3001\nfido dog~\na fido~\nA fido is here.\n~\n"
+                              "A mangy dog.\nIt smells.\n~\n";
+    const std::string numbers = "5 15 -4 2d10+40 1d6+1\n10 700\n8 4 2\n";
+    const WriteCase cases[] = {
+        {"a plain mobile", [](MobileRecord&) {}, "ab d -200 S\n" + numbers},
+        {"Dex 15 alone on an E mobile",
+         [](MobileRecord& m) {
+             m.mobType = "E";
+             m.dexterity = 15;
+         },
+         "ab d -200 E\n" + numbers + "Dex: 15\nE\n"},
+        {"Dex 15 alone on an S mobile: no 'E' line", [](MobileRecord& m) { m.dexterity = 15; },
+         "ab d -200 S\n" + numbers + "Dex: 15\n"},
+        {"E-specs in their order, zeros left out",
+         [](MobileRecord& m) {
+             m.mobType = "E";
+             m.charisma = 9;
+             m.strengthAdd = 50;
+             m.strength = 18;
+             m.bareHandAttack = 4;
+             m.wisdom = -1;
+         },
+         "ab d -200 E\n" + numbers +
+             "BareHandAttack: 4\nStr: 18\nStrAdd: 50\nWis: -1\nCha: 9\nE\n"},
+        {"an E mobile with no E-specs", [](MobileRecord& m) { m.mobType = "E"; },
+         "ab d -200 E\n" + numbers + "E\n"},
+        {"empty flag strings are written as '0'",
+         [](MobileRecord& m) {
+             m.actionFlags.clear();
+             m.affectFlags.clear();
+         },
+         "0 0 -200 S\n" + numbers},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = FreshTable();
+        (*table)[0] = Plain(3001);
+        c.change((*table)[0]);
+        EXPECT_EQ(Format(*table, 1), descs + c.expected + "$\n");
+    }
+}
+
+TEST(MobileFileWrite, EmptyDescriptionsAreLoneTildeLines) {
+    auto table = FreshTable();
+    (*table)[0] = Plain(1);
+    (*table)[0].longDesc.clear();
+    (*table)[0].detailedDesc.clear();
+    const std::string text = Format(*table, 1);
+    EXPECT_EQ(text.substr(0, text.find("ab d")), "#1\nfido dog~\na fido~\n~\n~\n");
+    auto back = FreshTable();
+    ASSERT_TRUE(ParseMobiles(text, "1.mob", *back).ok());
+    EXPECT_EQ((*back)[0].longDesc, "");
+    EXPECT_EQ((*back)[0].detailedDesc, "");
+}
+
+TEST(MobileFileWrite, EmptyFlagStringsBecomeZeroInTheRecord) {
+    auto table = FreshTable();
+    (*table)[0] = Plain(1);
+    (*table)[0].actionFlags.clear();
+    Format(*table, 1);
+    EXPECT_EQ((*table)[0].actionFlags, "0");
+    EXPECT_EQ((*table)[0].affectFlags, "d");
+}
+
+TEST(MobileFileWrite, NoMobilesIsADollarLine) {
+    auto table = FreshTable();
+    EXPECT_EQ(Format(*table, 0), "$\n");
+    EXPECT_EQ(Format(*table, 0, LineEnd::CRLF), "$\r\n");
+    const auto back = ParseMobiles("$\n", "30.mob", *table);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value().count, 0);
+}
+
+TEST(MobileFileWrite, WritesTheLineEndItIsGiven) {
+    auto table = FreshTable();
+    (*table)[0] = Plain(1);
+    const std::string crlf = Format(*table, 1, LineEnd::CRLF);
+    std::string lf = Format(*table, 1, LineEnd::LF);
+    std::string expanded;
+    for (char c : lf) {
+        expanded += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    EXPECT_EQ(crlf, expanded);
+    EXPECT_NE(crlf.find("A mangy dog.\r\nIt smells.\r\n~\r\n"), std::string::npos);
+}
+
+TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
+    auto table = FreshTable();
+    (*table)[0] = Plain(10);
+    (*table)[1] = Plain(11);
+    (*table)[1].mobType = "E";
+    (*table)[1].strength = 18;
+    (*table)[1].strengthAdd = 50;
+    (*table)[1].longDesc = "Ends in a break.\n";
+    (*table)[1].detailedDesc = "\xff\xfe bytes, commas, \"quotes\" and $ signs\n\nkept";
+    (*table)[2] = Plain(12);
+    (*table)[2].mobType = "E"; // no E-specs: an "E" line right after the positions
+    (*table)[3] = Plain(13);
+    (*table)[3].constitution = 7; // type S with an E-spec: no closing "E"
+    (*table)[4] = Plain(14);
+    for (LineEnd style : {LineEnd::LF, LineEnd::CRLF}) {
+        const std::string text = Format(*table, 5, style);
+        auto back = FreshTable();
+        const auto read = ParseMobiles(text, "30.mob", *back);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        EXPECT_EQ(read.value().count, 5);
+        EXPECT_EQ(read.value().lineEnd, style);
+        EXPECT_EQ(Format(*back, 5, style), text);
+        EXPECT_EQ((*back)[1].detailedDesc, (*table)[1].detailedDesc);
+        EXPECT_EQ((*back)[1].longDesc, "Ends in a break.\n");
+        EXPECT_EQ((*back)[2].mobType, "E");
+        EXPECT_EQ((*back)[3].constitution, 7);
+        EXPECT_EQ((*back)[4].vnum, 14);
+    }
+}
+
+TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
+    const std::pair<std::function<void(MobileRecord&)>, std::string> cases[] = {
+        {[](MobileRecord& m) { m.aliasList = "fi~do"; },
+         "the alias list holds a '~', which would end it early"},
+        {[](MobileRecord& m) { m.shortDesc = "a ~fido"; },
+         "the short description holds a '~', which would end it early"},
+        {[](MobileRecord& m) { m.longDesc = "~"; },
+         "the long description holds a '~', which would end it early"},
+        {[](MobileRecord& m) { m.detailedDesc = "line\n~\nmore"; },
+         "the detailed description holds a '~', which would end it early"},
+        {[](MobileRecord& m) { m.hitPointDice = "2d10 +40"; },
+         "the hit-point dice hold a blank or a line break, which would split its line"},
+        {[](MobileRecord& m) { m.bareHandDamage.clear(); }, "the bare hand damage is empty"},
+        {[](MobileRecord& m) { m.mobType.clear(); }, "the mobile type is empty"},
+        {[](MobileRecord& m) { m.actionFlags = "a,b"; },
+         "the action flags hold a comma or a double quote, which would cut its line short"},
+        {[](MobileRecord& m) { m.affectFlags = "a\nb"; },
+         "the affect flags hold a blank or a line break, which would split its line"},
+    };
+    const fs::path dir = fs::temp_directory_path() / "zw-test-mobile-refuse";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path path = dir / "30.mob";
+    for (const auto& [change, message] : cases) {
+        SCOPED_TRACE(message);
+        auto table = FreshTable();
+        (*table)[0] = Plain(3000);
+        (*table)[1] = Plain(3001);
+        (*table)[1].actionFlags.clear();
+        (*table)[2] = Plain(3002);
+        (*table)[3] = Plain(3003);
+        change((*table)[3]);
+        const auto text = FormatMobiles(*table, 4, LineEnd::LF);
+        ASSERT_FALSE(text.ok());
+        EXPECT_EQ(text.error().message, "mobile 3003 (record 4): " + message);
+        EXPECT_EQ((*table)[1].actionFlags, "") << "a refused write changes nothing";
+
+        std::ofstream(path, std::ios::binary) << "old\n";
+        const Status written = WriteMobiles(path.string(), *table, 4, LineEnd::LF);
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error(), (Error{"30.mob", 0, "mobile 3003 (record 4): " + message}));
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\n");
+    }
+    fs::remove_all(dir);
+}
+
+TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
+    const fs::path dir = fs::temp_directory_path() / "zw-test-mobile-write";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto table = FreshTable();
+    (*table)[0] = Plain(3001);
+    const fs::path path = dir / "30.mob";
+    ASSERT_TRUE(WriteMobiles(path.string(), *table, 1, LineEnd::CRLF).ok());
+    auto back = FreshTable();
+    const auto read = LoadMobiles(path.string(), *back);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ(read.value().lineEnd, LineEnd::CRLF);
+    EXPECT_EQ((*back)[0].detailedDesc, "A mangy dog.\nIt smells.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+
+    const Status failed =
+        WriteMobiles((dir / "missing" / "31.mob").string(), *table, 1, LineEnd::LF);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().file, "31.mob");
+    EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
+        << failed.error().message;
+    fs::remove_all(dir);
+}
+
+TEST(MobileTable, ResetState) {
+    auto table = FreshTable();
+    (*table)[7] = Plain(7);
+    (*table)[7].strength = 18;
+    (*table)[100].hitPointDice = "1d2";
+    ResetMobileTable(*table);
+    EXPECT_TRUE(IsReset(*table));
+    EXPECT_EQ((*table)[7].hitPointDice, "0");
+    EXPECT_EQ((*table)[100].bareHandDamage, "0");
+}
+
+// ---------------------------------------------------------------------------------------
+// The server's own files
+
+TEST(MobileFileStock, EveryFileReadsAndWritesBackStably) {
+    const char* dir = std::getenv("ZW_WORLD_DIR");
+    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "mob")) {
+        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's mobile files were not read";
+    }
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(dir) / "mob")) {
+        if (entry.path().extension() != ".mob") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        auto table = FreshTable();
+        const auto read = LoadMobiles(entry.path().string(), *table);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        // As many mobiles as "#" lines before the "$".
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        int hashes = 0;
+        while (std::getline(in, line) && line.find('$') == std::string::npos) {
+            hashes += line.starts_with('#') ? 1 : 0;
+        }
+        EXPECT_EQ(read.value().count, hashes);
+
+        const std::string written = Format(*table, read.value().count, read.value().lineEnd);
+        auto again = FreshTable();
+        const auto reread = ParseMobiles(written, entry.path().filename().string(), *again);
+        ASSERT_TRUE(reread.ok()) << FormatError(reread.error());
+        EXPECT_EQ(Format(*again, reread.value().count, reread.value().lineEnd), written);
+    }
+    EXPECT_GT(files, 0);
+}
+
+} // namespace
