@@ -123,8 +123,7 @@ std::string TextReader::ReadTilde(std::string_view what) {
     const std::size_t tilde = data_.find('~', pos_);
     if (tilde == std::string_view::npos) {
         FailAt(startLine, "expected " + std::string(what) +
-                              " ending in '~', found the end of the file (no '~' after line " +
-                              std::to_string(startLine) + ")");
+                              " ending in '~', found no '~' up to the end of the file");
     }
     const std::string_view raw = data_.substr(pos_, tilde - pos_);
     pos_ = tilde + 1;

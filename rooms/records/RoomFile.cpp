@@ -83,7 +83,7 @@ private:
         }
         std::string_view number = std::string_view(current_).substr(hash + 1);
         number = TrimTrailingBlanks(number.substr(0, number.find('#')));
-        room.vnum = ToInt32(in_, currentLine_, number, "the room number after '#'");
+        room.vnum = ToInt32(in_, currentLine_, number, "the room number");
 
         room.name = in_.ReadTilde("the room name");
         DropRestOfLine("the rest of the room name's line");

@@ -13,6 +13,8 @@ namespace zw {
 struct ExtraDescRecord {
     std::string keywords;
     std::string description;
+
+    bool operator==(const ExtraDescRecord&) const = default;
 };
 using ExtraDescs = std::array<ExtraDescRecord, MaxSubRecords>;
 
@@ -29,16 +31,20 @@ struct ExitRecord {
     std::int32_t savedKeyVnum = 0; // set aside by the door dialog; never in the file
     std::int32_t savedToVnum = 0;  // set aside by the door dialog; never in the file
     bool noExit = true;            // no exit in this direction; not written
+
+    bool operator==(const ExitRecord&) const = default;
 };
 
 struct RoomRecord {
     std::int32_t vnum = 0;
     std::string name;
     std::string description;
-    std::string roomFlags;         // flag string, stored as read
-    std::int16_t sectorType = 0;   // 0 to 7 offered by the editor; others kept
+    std::string roomFlags;       // flag string, stored as read
+    std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
     std::array<ExitRecord, DirectionCount> exits{};
     ExtraDescs extraDescs{};
+
+    bool operator==(const RoomRecord&) const = default;
 };
 
 using RoomTable = std::array<RoomRecord, TableCapacity>;

@@ -134,8 +134,8 @@ TEST(ReadTilde, FailsWithoutATilde) {
                             in.ReadLine("x");
                             in.ReadTilde("the room name");
                         }),
-              "t.wld line 2: expected the room name ending in '~', found the end of the file "
-              "(no '~' after line 2)");
+              "t.wld line 2: expected the room name ending in '~', found no '~' up to the end "
+              "of the file");
     EXPECT_EQ(FailureOf("", [](TextReader& in) { in.ReadDescription("the description"); }),
               "t.wld line 1: expected the description ending in '~', found the end of the file");
 }
