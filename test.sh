@@ -11,3 +11,5 @@ if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
+# Each world-file reader's fuzzer, briefly.
+scripts/fuzz.sh 20

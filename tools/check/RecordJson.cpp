@@ -1,0 +1,122 @@
+#include "tools/check/RecordJson.h"
+
+namespace zw::check {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Text(const std::string& text) {
+    return Latin1ToUtf8(text);
+}
+
+Json ExtraDescsJson(const ExtraDescs& extraDescs) {
+    Json list = Json::array();
+    for (const auto& entry : extraDescs) {
+        if (entry.keywords.empty()) {
+            break;
+        }
+        list.push_back(
+            {{"keywords", Text(entry.keywords)}, {"description", Text(entry.description)}});
+    }
+    return list;
+}
+
+} // namespace
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+Json RoomJson(const RoomRecord& room) {
+    Json exits = Json::array();
+    for (int d = 0; d < DirectionCount; ++d) {
+        const ExitRecord& exit = room.exits[d];
+        if (exit.noExit) {
+            continue;
+        }
+        exits.push_back({{"direction", d},
+                         {"description", Text(exit.description)},
+                         {"keywords", Text(exit.keywords)},
+                         {"doorFlag", exit.doorFlag},
+                         {"keyVnum", exit.keyVnum},
+                         {"toVnum", exit.toVnum}});
+    }
+    return {{"vnum", room.vnum},
+            {"name", Text(room.name)},
+            {"description", Text(room.description)},
+            {"roomFlags", Text(room.roomFlags)},
+            {"sectorType", room.sectorType},
+            {"exits", exits},
+            {"extraDescs", ExtraDescsJson(room.extraDescs)}};
+}
+
+Json MobileJson(const MobileRecord& m) {
+    return {{"vnum", m.vnum},
+            {"aliasList", Text(m.aliasList)},
+            {"shortDesc", Text(m.shortDesc)},
+            {"longDesc", Text(m.longDesc)},
+            {"detailedDesc", Text(m.detailedDesc)},
+            {"actionFlags", Text(m.actionFlags)},
+            {"affectFlags", Text(m.affectFlags)},
+            {"alignment", m.alignment},
+            {"mobType", Text(m.mobType)},
+            {"level", m.level},
+            {"thac0", m.thac0},
+            {"armorClass", m.armorClass},
+            {"hitPointDice", Text(m.hitPointDice)},
+            {"bareHandDamage", Text(m.bareHandDamage)},
+            {"gold", m.gold},
+            {"experience", m.experience},
+            {"loadPosition", m.loadPosition},
+            {"defaultPosition", m.defaultPosition},
+            {"gender", m.gender},
+            {"bareHandAttack", m.bareHandAttack},
+            {"strength", m.strength},
+            {"strengthAdd", m.strengthAdd},
+            {"intelligence", m.intelligence},
+            {"wisdom", m.wisdom},
+            {"dexterity", m.dexterity},
+            {"constitution", m.constitution},
+            {"charisma", m.charisma}};
+}
+
+Json ObjectJson(const ObjectRecord& o) {
+    Json affects = Json::array();
+    for (const auto& affect : o.affects) {
+        if (affect.location == 0) {
+            break;
+        }
+        affects.push_back({{"location", affect.location}, {"modifier", affect.modifier}});
+    }
+    return {{"vnum", o.vnum},
+            {"aliasList", Text(o.aliasList)},
+            {"shortDesc", Text(o.shortDesc)},
+            {"longDesc", Text(o.longDesc)},
+            {"actionDesc", Text(o.actionDesc)},
+            {"type", o.type},
+            {"effectFlags", Text(o.effectFlags)},
+            {"wearFlags", Text(o.wearFlags)},
+            {"value0", o.value0},
+            {"value1", o.value1},
+            {"value2", o.value2},
+            {"value3", o.value3},
+            {"weight", o.weight},
+            {"cost", o.cost},
+            {"rentPerDay", o.rentPerDay},
+            {"extraDescs", ExtraDescsJson(o.extraDescs)},
+            {"affects", affects}};
+}
+
+} // namespace zw::check

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mobiles/records/MobileRecord.h"
+#include "objects/records/ObjectRecord.h"
+#include "rooms/records/RoomRecord.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace zw::check {
+
+// The texts of world files are 8-bit and carry no encoding of their own. In JSON every
+// byte is taken as the ISO 8859-1 character of the same value, so any file gives valid
+// UTF-8 and a reader of the JSON gets the exact bytes back by encoding to ISO 8859-1.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+// One JSON object per record, named by the record's fields. Exits are listed only where
+// the room has one, each with its direction number; extra descriptions and applies as
+// the run in use, as the writer writes them. Fields that live in memory only (the saved
+// key and destination of a door, an apply's location name, a saved light duration) are
+// left out.
+nlohmann::ordered_json RoomJson(const RoomRecord& room);
+nlohmann::ordered_json MobileJson(const MobileRecord& mobile);
+nlohmann::ordered_json ObjectJson(const ObjectRecord& object);
+
+} // namespace zw::check

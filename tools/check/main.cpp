@@ -1,0 +1,172 @@
+// zonewright-check: reads world files with the editor's own readers, so that a builder
+// can check a zone before booting the server, rewrite it in the editor's format, or hand
+// its records to other tools as JSON.
+
+#include "core/Result.h"
+#include "core/TextReader.h"
+#include "tools/check/RecordJson.h"
+#include "tools/check/WorldFile.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using namespace zw;
+using namespace zw::check;
+
+constexpr const char* Usage = R"(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
+
+Reads each world file the way the ZoneWright editor does and reports what it found:
+one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects" on
+standard output, or on standard error the error that stops the file from loading, with
+the file name and line number ("30.wld line 12: expected ...").
+The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects)
+and its zone number from the part of its name before the first "." (30.wld is zone 30);
+a name that does not start with a zone number is an error.
+
+Options:
+  --rewrite DIR  write every file that was read into DIR, under the same name, in the
+                 editor's format: the exact text the editor's Save would write (its zone
+                 number on every room, single blanks, exits in direction order, empty
+                 descriptions as a lone "~" line, the file's own line ends). Each file is
+                 written atomically; DIR is created when it does not exist.
+  --json         print the records read as one JSON document on standard output and the
+                 per-file lines on standard error. The document is a list with one entry
+                 per file: {"file", "kind" ("rooms", "mobiles" or "objects"), "zone",
+                 "records"}, or {"file", "error"} for a file that failed. Each record is an
+                 object named by the record's fields (vnum, name, description, roomFlags,
+                 sectorType, exits with their direction number 0-5, extraDescs, ...).
+                 Texts are 8-bit in world files; each byte is given as the ISO 8859-1
+                 (Latin-1) character of the same value, so the JSON is always valid UTF-8
+                 and encoding a text back to ISO 8859-1 gives the file's exact bytes.
+  --help         show this text.
+
+The exit status is 0 when every file was read (and, with --rewrite, written), 1 when any
+file failed, and 2 when the command line is wrong.
+)";
+
+struct Options {
+    std::vector<std::string> files;
+    std::string rewriteDir;
+    bool json = false;
+};
+
+const char* KindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Rooms:
+        return "rooms";
+    case FileKind::Mobiles:
+        return "mobiles";
+    case FileKind::Objects:
+        return "objects";
+    }
+    return "";
+}
+
+nlohmann::ordered_json RecordsJson(const LoadedFile& file) {
+    auto records = nlohmann::ordered_json::array();
+    for (int i = 0; i < file.info.count; ++i) {
+        switch (file.name.kind) {
+        case FileKind::Rooms:
+            records.push_back(RoomJson((*file.rooms)[i]));
+            break;
+        case FileKind::Mobiles:
+            records.push_back(MobileJson((*file.mobiles)[i]));
+            break;
+        case FileKind::Objects:
+            records.push_back(ObjectJson((*file.objects)[i]));
+            break;
+        }
+    }
+    return records;
+}
+
+int Run(const Options& options) {
+    std::ostream& report = options.json ? std::cerr : std::cout;
+    auto document = nlohmann::ordered_json::array();
+    bool failed = false;
+
+    if (!options.rewriteDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.rewriteDir, ec);
+        if (ec) {
+            std::cerr << FormatError({options.rewriteDir, 0, ec.message()}) << "\n";
+            return 1;
+        }
+    }
+
+    for (const std::string& path : options.files) {
+        auto loaded = LoadWorldFile(path);
+        if (!loaded) {
+            failed = true;
+            const std::string message = FormatError(loaded.error());
+            std::cerr << message << "\n";
+            document.push_back(
+                {{"file", Latin1ToUtf8(BareFileName(path))}, {"error", Latin1ToUtf8(message)}});
+            continue;
+        }
+        LoadedFile& file = loaded.value();
+        report << file.name.bare << ": " << CountText(file.name.kind, file.info.count) << "\n";
+
+        if (!options.rewriteDir.empty()) {
+            const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
+            const Status written = WriteWorldFile(target.string(), file);
+            if (!written) {
+                failed = true;
+                std::cerr << FormatError(written.error()) << "\n";
+            }
+        }
+        if (options.json) {
+            document.push_back({{"file", Latin1ToUtf8(file.name.bare)},
+                                {"kind", KindName(file.name.kind)},
+                                {"zone", file.name.zone},
+                                {"records", RecordsJson(file)}});
+        }
+    }
+
+    if (options.json) {
+        std::cout << document.dump(2) << "\n";
+    }
+    std::cout.flush();
+    return failed || !std::cout ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool onlyFiles = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (onlyFiles || arg.empty() || arg[0] != '-') {
+            options.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--rewrite") {
+            if (i + 1 >= argc) {
+                std::cerr << "zonewright-check: --rewrite needs a directory\n" << Usage;
+                return 2;
+            }
+            options.rewriteDir = argv[++i];
+        } else if (arg.rfind("--rewrite=", 0) == 0) {
+            options.rewriteDir = arg.substr(10);
+        } else {
+            std::cerr << "zonewright-check: unknown option '" << arg << "'\n" << Usage;
+            return 2;
+        }
+    }
+    if (options.files.empty()) {
+        std::cerr << "zonewright-check: no file given\n" << Usage;
+        return 2;
+    }
+    return Run(options);
+}
