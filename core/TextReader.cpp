@@ -304,6 +304,18 @@ void TextWriter::Text(std::string_view text) {
     }
 }
 
+void TextWriter::Description(std::string_view text) {
+    if (style_ == LineEnd::LF && !text.empty() && text.back() == '\r') {
+        Text(text);
+        Line("~");
+        return;
+    }
+    if (!text.empty()) {
+        Line(text);
+    }
+    Line("~");
+}
+
 std::string BareFileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);

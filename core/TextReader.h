@@ -108,6 +108,12 @@ public:
         EndLine();
     }
 
+    // A description as the readers' description rule takes it back: the text, a line
+    // break and "~" on a line of its own; an empty text is the "~" line alone. In an LF
+    // file a text ending in a CR gets its "~" directly behind it, since that CR and the
+    // line break would read back as one CR LF line break.
+    void Description(std::string_view text);
+
     const std::string& str() const { return out_; }
 
 private:

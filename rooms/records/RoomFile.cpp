@@ -298,12 +298,7 @@ private:
 
     // The text, a line break and "~" on a line of its own; an empty text is the "~" line
     // alone (as the stock files have it: the server reads an empty line as a line break).
-    void Description(const std::string& text) {
-        if (!text.empty()) {
-            out_.Line(text);
-        }
-        out_.Line("~");
-    }
+    void Description(const std::string& text) { out_.Description(text); }
 
     TextWriter out_;
 };

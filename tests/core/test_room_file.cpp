@@ -152,6 +152,8 @@ TEST(RoomFile, EdgeCasesWriteBackAsStated) {
         {"8-bit bytes and lone CRs are kept",
          "#1\nCaf\xe9 \xff~\nA\rB\x01\n~\n30 0 0\nE\n\xe9t\xe9~\nx\r\n~\nS\n$\n",
          "#1\nCaf\xe9 \xff~\nA\rB\x01\n~\n30 0 0\nE\n\xe9t\xe9~\nx\n~\nS\n$\n"},
+        {"description ending in a lone CR in an LF file keeps it", "#1\nA~\nabc\r~\n30 0 0\nS\n$\n",
+         ""},
         {"negative numbers", "#-5\nA~\nB\n~\n30 0 -3\nD4\n~\n~\n-1 -1 -1\nS\n$\n", ""},
     };
     for (const auto& c : cases) {

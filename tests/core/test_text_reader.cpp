@@ -9,6 +9,7 @@
 
 namespace {
 
+using zw::LineEnd;
 using zw::ParseError;
 using zw::TextReader;
 
@@ -250,6 +251,31 @@ TEST(TextWriter, WritesTheStyleItIsGiven) {
     crlf.Text("c\r");
     crlf.EndLine();
     EXPECT_EQ(crlf.str(), "a\r\nb\r\nc\r\r\n");
+}
+
+TEST(TextWriter, DescriptionsReadBackUnchanged) {
+    struct Case {
+        std::string text;
+        LineEnd style;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"", LineEnd::LF, "~\n"},
+        {"", LineEnd::CRLF, "~\r\n"},
+        {"One.\nTwo.", LineEnd::LF, "One.\nTwo.\n~\n"},
+        {"One.\nTwo.", LineEnd::CRLF, "One.\r\nTwo.\r\n~\r\n"},
+        {"Ends in a break.\n", LineEnd::LF, "Ends in a break.\n\n~\n"},
+        {"Ends in a CR\r", LineEnd::LF, "Ends in a CR\r~\n"},
+        {"Ends in a CR\r", LineEnd::CRLF, "Ends in a CR\r\r\n~\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.written));
+        zw::TextWriter out(c.style);
+        out.Description(c.text);
+        EXPECT_EQ(out.str(), c.written);
+        TextReader in(out.str(), "t.wld");
+        EXPECT_EQ(in.ReadDescription("a description"), c.text);
+    }
 }
 
 TEST(BareFileName, DropsTheDirectory) {
