@@ -1,0 +1,351 @@
+#include "app/ExtraDescsDialog.h"
+
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "app/RecordEditor.h"
+#include "core/Limits.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+} // namespace
+
+ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, Entries entries)
+    : kind_(std::move(kind)), editor_(editor), entries_(std::move(entries)) {
+    setObjectName(kind_.windowName);
+    setWindowTitle(kind_.designCaption);
+    if (!kind_.closeBox) {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setWindowFlag(Qt::WindowSystemMenuHint, false);
+    }
+
+    frameExtraDescs_ = MakeFrame(this, "frameExtraDescs", kind_.designCaption);
+    listExtraDescs_ = new QListWidget(frameExtraDescs_);
+    listExtraDescs_->setObjectName(QStringLiteral("listExtraDescs"));
+    listExtraDescs_->setSelectionMode(QAbstractItemView::SingleSelection);
+    UseFixedFont(listExtraDescs_);
+    (new QVBoxLayout(frameExtraDescs_))->addWidget(listExtraDescs_);
+
+    auto* frameKeywords =
+        MakeFrame(this, "frameKeywords", QStringLiteral("Extra Description Keywords"));
+    textKeywords_ = new QLineEdit(frameKeywords);
+    textKeywords_->setObjectName(QStringLiteral("textKeywords"));
+    UseFixedFont(textKeywords_);
+    KeepFileText(textKeywords_);
+    (new QVBoxLayout(frameKeywords))->addWidget(textKeywords_);
+
+    auto* frameDesc = MakeFrame(this, "frameExtraDesc", QStringLiteral("Extra Description"));
+    textDesc_ = new QPlainTextEdit(frameDesc);
+    textDesc_->setObjectName(QStringLiteral("textDesc"));
+    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textDesc_->setMinimumSize(520, 200);
+    UseFixedFont(textDesc_);
+    KeepFileText(textDesc_);
+    (new QVBoxLayout(frameDesc))->addWidget(textDesc_);
+
+    buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
+    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
+    buttonUpdate_ = MakeButton(this, "buttonUpdate", "Update");
+    buttonRemove_ = MakeButton(this, "buttonRemove", "Remove");
+    buttonRemoveAll_ = MakeButton(this, "buttonRemoveAll", "Remove All");
+    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
+    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    for (QPushButton* b :
+         {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_}) {
+        b->setEnabled(false);
+    }
+
+    auto* listButtons = new QVBoxLayout;
+    for (QPushButton* b : {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_,
+                           buttonClearAll_}) {
+        listButtons->addWidget(b);
+    }
+    listButtons->addStretch();
+    auto* closeButtons = new QHBoxLayout;
+    closeButtons->addStretch();
+    closeButtons->addWidget(buttonDone_);
+    closeButtons->addWidget(buttonCancel_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameExtraDescs_, 0, 0);
+    layout->addLayout(listButtons, 0, 1);
+    layout->addWidget(frameKeywords, 1, 0, 1, 2);
+    layout->addWidget(frameDesc, 2, 0, 1, 2);
+    layout->addLayout(closeButtons, 3, 0, 1, 2);
+
+    connect(textKeywords_, &QLineEdit::textChanged, this, [this] { keywordsChanged(); });
+    connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { descChanged(); });
+    connect(listExtraDescs_, &QListWidget::clicked, this, [this] { listClicked(); });
+    connect(listExtraDescs_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (selectedRow() >= 0) {
+            edit();
+        }
+    });
+    connect(buttonAdd_, &QPushButton::clicked, this, [this] { add(); });
+    connect(buttonEdit_, &QPushButton::clicked, this, [this] { edit(); });
+    connect(buttonUpdate_, &QPushButton::clicked, this, [this] { update(); });
+    connect(buttonRemove_, &QPushButton::clicked, this, [this] { remove(); });
+    connect(buttonRemoveAll_, &QPushButton::clicked, this, [this] { removeAll(); });
+    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+
+    setEscapeButton(buttonCancel_);
+    setFrameCloseButton(buttonCancel_);
+    fixSize();
+}
+
+void ExtraDescsDialog::setCaption(int entry) {
+    setWindowTitle(QStringLiteral("Extra Descriptions [%1/127]").arg(entry));
+}
+
+void ExtraDescsDialog::SetupForm(int index) {
+    count_ = 0;
+    index_ = index;
+    editing_ = false;
+    loaded_ = -1;
+    listExtraDescs_->clear();
+    const ExtraDescs& run = entries();
+    int n = 0;
+    while (n < MaxSubRecords && !run[static_cast<std::size_t>(n)].keywords.empty()) {
+        listExtraDescs_->addItem(ToDisplay(run[static_cast<std::size_t>(n)].keywords));
+        ++n;
+    }
+    buttonRemoveAll_->setEnabled(listExtraDescs_->count() > 0);
+    count_ = n;
+    setCaption(0);
+    changed_ = false;
+}
+
+void ExtraDescsDialog::ClearAll() {
+    buttonAdd_->setEnabled(false);
+    buttonUpdate_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonRemove_->setEnabled(false);
+    if (listExtraDescs_->count() == 0) {
+        buttonRemoveAll_->setEnabled(false);
+    }
+    textKeywords_->clear();
+    textDesc_->clear();
+}
+
+void ExtraDescsDialog::textChanged(const QString& text) {
+    changed_ = true;
+    if (kind_.editingFlag) {
+        buttonAdd_->setEnabled(!editing_ && !text.isEmpty());
+        buttonUpdate_->setEnabled(editing_ && !text.isEmpty());
+    } else {
+        buttonAdd_->setEnabled(!text.isEmpty());
+    }
+}
+
+void ExtraDescsDialog::keywordsChanged() {
+    textChanged(textKeywords_->text());
+}
+
+void ExtraDescsDialog::descChanged() {
+    textChanged(textDesc_->toPlainText());
+}
+
+int ExtraDescsDialog::selectedRow() const {
+    const auto selected = listExtraDescs_->selectedItems();
+    return selected.size() == 1 ? listExtraDescs_->row(selected.constFirst()) : -1;
+}
+
+void ExtraDescsDialog::listClicked() {
+    const bool one = selectedRow() >= 0;
+    buttonEdit_->setEnabled(one);
+    buttonRemove_->setEnabled(one);
+}
+
+void ExtraDescsDialog::edit() {
+    const int row = selectedRow();
+    if (row < 0 || row >= count_) {
+        return;
+    }
+    const ExtraDescRecord& entry = entries()[static_cast<std::size_t>(row)];
+    textKeywords_->setText(ToDisplay(entry.keywords));
+    textDesc_->setPlainText(ToDisplay(entry.description));
+    setCaption(row);
+    loaded_ = row;
+    if (kind_.editingFlag) {
+        editing_ = true;
+    }
+    buttonAdd_->setEnabled(false);
+    buttonUpdate_->setEnabled(true);
+    changed_ = false;
+}
+
+// An entry without keywords would end the run and take every later entry out of the file.
+bool ExtraDescsDialog::keywordsGiven() {
+    if (!textKeywords_->text().isEmpty()) {
+        return true;
+    }
+    ShowMessage(this, QStringLiteral("No Keywords Supplied"),
+                QStringLiteral("Keywords Must Be Supplied\nFor This Extra Description"));
+    return false;
+}
+
+void ExtraDescsDialog::add() {
+    if (!keywordsGiven()) {
+        return;
+    }
+    if (count_ >= MaxUsedSubRecords) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("This %1 already has %2 extra descriptions,\n"
+                                   "as many as its file can hold.")
+                        .arg(kind_.recordWord)
+                        .arg(MaxUsedSubRecords));
+        return;
+    }
+    buttonAdd_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonRemove_->setEnabled(false);
+    buttonRemoveAll_->setEnabled(true);
+    ExtraDescRecord& entry = entries()[static_cast<std::size_t>(count_)];
+    entry.keywords = FromDisplay(textKeywords_->text());
+    entry.description = FromDisplay(textDesc_->toPlainText());
+    listExtraDescs_->addItem(textKeywords_->text());
+    ClearAll();
+    changed_ = false;
+    ++count_;
+    editor_.HasChanged();
+}
+
+void ExtraDescsDialog::update() {
+    if (loaded_ < 0 || loaded_ >= count_) {
+        return;
+    }
+    if (!keywordsGiven()) {
+        return;
+    }
+    ExtraDescRecord& entry = entries()[static_cast<std::size_t>(loaded_)];
+    entry.keywords = FromDisplay(textKeywords_->text());
+    entry.description = FromDisplay(textDesc_->toPlainText());
+    listExtraDescs_->item(loaded_)->setText(textKeywords_->text());
+    editing_ = false;
+    ClearAll();
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void ExtraDescsDialog::remove() {
+    const int row = selectedRow();
+    if (row < 0 || row >= count_) {
+        return;
+    }
+    ExtraDescs& run = entries();
+    for (int i = row; i + 1 < count_; ++i) {
+        run[static_cast<std::size_t>(i)] = run[static_cast<std::size_t>(i + 1)];
+    }
+    run[static_cast<std::size_t>(count_ - 1)] = ExtraDescRecord{};
+    delete listExtraDescs_->takeItem(row);
+    ClearAll();
+    --count_;
+    editing_ = false;
+    loaded_ = -1;
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void ExtraDescsDialog::removeAll() {
+    ExtraDescs& run = entries();
+    for (int i = count_ - 1; i >= 0; --i) {
+        run[static_cast<std::size_t>(i)] = ExtraDescRecord{};
+        delete listExtraDescs_->takeItem(i);
+    }
+    count_ = 0;
+    editing_ = false;
+    loaded_ = -1;
+    ClearAll();
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void ExtraDescsDialog::clearAllAsked() {
+    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
+                  QStringLiteral("Really Clear This Form?"))) {
+        return;
+    }
+    changed_ = true;
+    ClearAll();
+    textKeywords_->setFocus();
+}
+
+void ExtraDescsDialog::done() {
+    if (changed_) {
+        ShowMessage(this, QStringLiteral("Desc Not Saved"),
+                    QStringLiteral("Changes to Desc Not Saved.\nEither Add/Update or Use Cancel."));
+        if (kind_.doneMarksChanged) {
+            editor_.HasChanged();
+        }
+        return;
+    }
+    finish();
+}
+
+void ExtraDescsDialog::cancel() {
+    if (changed_ && !AskYesNo(this, QStringLiteral("Desc Not Saved"),
+                              QStringLiteral("Changes to Desc Not Saved.\nCancel Anyway?"))) {
+        return;
+    }
+    finish();
+}
+
+namespace {
+
+ExtraDescsKind RoomKind() {
+    return {QStringLiteral("formRoomExtraDescs"),
+            QStringLiteral("Room Extra Descriptions"),
+            QStringLiteral("room"),
+            true,
+            true,
+            true};
+}
+
+ExtraDescsKind ObjectKind() {
+    return {QStringLiteral("formObjectExtraDescs"),
+            QStringLiteral("Object Extra Descriptions"),
+            QStringLiteral("object"),
+            false,
+            false,
+            false};
+}
+
+} // namespace
+
+formRoomExtraDescs::formRoomExtraDescs(Globals& globals, RecordEditor& editor)
+    : ExtraDescsDialog(RoomKind(), editor, [&globals](int index) -> ExtraDescs& {
+          return globals.roomTable()[static_cast<std::size_t>(index)].extraDescs;
+      }) {}
+
+formObjectExtraDescs::formObjectExtraDescs(Globals& globals, RecordEditor& editor)
+    : ExtraDescsDialog(ObjectKind(), editor, [&globals](int index) -> ExtraDescs& {
+          return globals.objectTable()[static_cast<std::size_t>(index)].extraDescs;
+      }) {}
+
+} // namespace zw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ControlTables.h"
+#include "rooms/records/RoomRecord.h"
+
+#include <array>
+
+namespace zw {
+
+// The sector types the room editor offers, in the order of their options.
+inline constexpr std::array<OptionDef, 8> RoomSectorTable{{
+    {0, "optionSecTypeInside", "Inside"},
+    {1, "optionSecTypeCity", "City"},
+    {2, "optionSecTypeField", "Field"},
+    {3, "optionSecTypeForest", "Forest"},
+    {4, "optionSecTypeHills", "Hills"},
+    {5, "optionSecTypeMountain", "Mountain"},
+    {6, "optionSecTypeWaterSwim", "Water (Swim)"},
+    {7, "optionSecTypeWaterBoat", "Water (Boat)"},
+}};
+
+// The room flags with a box on the room editor; the flag string lists them in this order.
+inline constexpr std::array<FlagDef, 11> RoomFlagTable{{
+    {'a', "checkBitVDark", "Dark"},
+    {'b', "checkBitVDeath", "Death"},
+    {'c', "checkBitVNoMob", "NoMob"},
+    {'d', "checkBitVIndoors", "Indoors"},
+    {'e', "checkBitVPeaceful", "Peaceful"},
+    {'f', "checkBitVSoundProof", "SoundProof"},
+    {'g', "checkBitVNoTrack", "NoTrack"},
+    {'h', "checkBitVNoMagic", "NoMagic"},
+    {'i', "checkBitVTunnel", "Tunnel"},
+    {'j', "checkBitVPrivate", "Private"},
+    {'k', "checkBitVGodRoom", "GodRoom"},
+}};
+
+// One row of the exits panel: its direction and the names of its controls.
+struct ExitRowDef {
+    Direction direction;
+    const char* caption;    // the box's caption, also the door dialog's direction text
+    const char* checkName;  // the box that makes the exit present
+    const char* fieldName;  // the destination field
+    const char* buttonName; // the door button
+};
+
+// The rows in the order the panel shows them.
+inline constexpr std::array<ExitRowDef, DirectionCount> RoomExitRows{{
+    {North, "North", "checkExitNorth", "textNorthToVNum", "buttonExitNorth"},
+    {South, "South", "checkExitSouth", "textSouthToVNum", "buttonExitSouth"},
+    {East, "East", "checkExitEast", "textEastToVNum", "buttonExitEast"},
+    {West, "West", "checkExitWest", "textWestToVNum", "buttonExitWest"},
+    {Up, "Up", "checkExitUp", "textUpToVNum", "buttonExitUp"},
+    {Down, "Down", "checkExitDown", "textDownToVNum", "buttonExitDown"},
+}};
+
+// Destinations and keys: a room or object number, or -1 for none.
+inline constexpr int MinRoomLink = -1;
+inline constexpr int MaxRoomLink = 99999;
+
+} // namespace zw

@@ -1,0 +1,353 @@
+#include "rooms/windows/formRoom.h"
+
+#include "app/ExtraDescsDialog.h"
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomTables.h"
+#include "rooms/windows/formRoomDoor.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+EditorKind RoomKind() {
+    EditorKind kind;
+    kind.word = QStringLiteral("Room");
+    kind.windowName = QStringLiteral("formRoom");
+    kind.designCaption = QStringLiteral("Room Editor");
+    kind.listName = QStringLiteral("listRoomSelect");
+    kind.listFrameName = QStringLiteral("frameRoomSelect");
+    kind.listFrameCaption = QStringLiteral("Room Select");
+    kind.extension = QStringLiteral(".wld");
+    kind.focusVNumAfterClearAll = true;
+    return kind;
+}
+
+Result<LoadInfo> ReadRooms(const std::string& path, RoomTable& table) {
+    return LoadRooms(path, table);
+}
+
+Status WriteRoomFile(const std::string& path, RoomTable& table, int count, int zone,
+                     LineEnd lineEnd) {
+    return WriteRooms(path, table, count, zone, lineEnd);
+}
+
+} // namespace
+
+formRoom::formRoom(Globals& globals)
+    : TableEditor<RoomTable>(globals, RoomKind(), globals.roomTable(), ReadRooms, WriteRoomFile,
+                             ResetRoomTable) {
+    MakeNumberField(textVNum_, NumberRule{5, true, -9999, 99999});
+
+    auto* frameName = MakeFrame(this, "frameName", "Room Name");
+    textName_ = new QLineEdit(frameName);
+    textName_->setObjectName(QStringLiteral("textName"));
+    UseFixedFont(textName_);
+    KeepFileText(textName_);
+    (new QVBoxLayout(frameName))->addWidget(textName_);
+
+    auto* frameDesc = MakeFrame(this, "frameDesc", "Room Description");
+    textDesc_ = new QPlainTextEdit(frameDesc);
+    textDesc_->setObjectName(QStringLiteral("textDesc"));
+    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textDesc_->setMinimumSize(560, 260);
+    UseFixedFont(textDesc_);
+    KeepFileText(textDesc_);
+    (new QVBoxLayout(frameDesc))->addWidget(textDesc_);
+
+    auto* frameSecType = MakeFrame(this, "frameSecType", "Sector Type");
+    sectors_ = std::make_unique<OptionGroup>(frameSecType, RoomSectorTable, 2);
+    sectors_->onClicked([this](int code) {
+        HasChanged();
+        sector_ = static_cast<std::int16_t>(code);
+    });
+
+    auto* frameBitV = MakeFrame(this, "frameBitV", "Room Bitvector");
+    auto* bitsGrid = new QGridLayout(frameBitV);
+    flags_ = std::make_unique<FlagBoxes>(frameBitV, RoomFlagTable, 2);
+    flags_->onClicked([this] { HasChanged(); });
+    buttonClearBits_ = MakeButton(frameBitV, "buttonClearBits", "Clear Bits");
+    bitsGrid->addWidget(buttonClearBits_, bitsGrid->rowCount(), 0, 1, 2);
+
+    auto* frameExits = MakeFrame(this, "frameExits", "Exits");
+    auto* exitsGrid = new QGridLayout(frameExits);
+    int line = 0;
+    for (const ExitRowDef& def : RoomExitRows) {
+        const int d = def.direction;
+        ExitRow& r = row(d);
+        r.check = new QCheckBox(QString::fromLatin1(def.caption), frameExits);
+        r.check->setObjectName(QString::fromLatin1(def.checkName));
+        r.field = new QLineEdit(frameExits);
+        r.field->setObjectName(QString::fromLatin1(def.fieldName));
+        r.field->setEnabled(false);
+        r.field->setFixedWidth(90);
+        UseFixedFont(r.field);
+        MakeNumberField(r.field, NumberRule{0, true, MinRoomLink, MaxRoomLink});
+        r.door = MakeButton(frameExits, def.buttonName, "D");
+        r.door->setEnabled(false);
+        r.door->setFixedWidth(32);
+        exitsGrid->addWidget(r.check, line, 0);
+        exitsGrid->addWidget(r.field, line, 1);
+        exitsGrid->addWidget(r.door, line, 2);
+        ++line;
+        connect(r.check, &QCheckBox::clicked, this, [this, d] { exitClicked(d); });
+        connect(r.field, &QLineEdit::textChanged, this, [this, d] { exitFieldChanged(d); });
+        connect(r.door, &QPushButton::clicked, this, [this, d] { openDoor(d); });
+    }
+    buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
+    exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
+
+    buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(frameVNum_);
+    fields->addWidget(frameName);
+    fields->addWidget(frameDesc, 1);
+    auto* panels = new QVBoxLayout;
+    panels->addWidget(frameSecType);
+    panels->addWidget(frameBitV);
+    panels->addWidget(frameExits);
+    panels->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_,
+                           buttonExtraDescs_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(buttonDone_);
+    buttons->addWidget(buttonCancel_);
+
+    frameSelect_->setMinimumWidth(300);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(panels, 0, 2);
+    layout->addLayout(buttons, 1, 0, 1, 3);
+
+    connect(textVNum_, &QLineEdit::textChanged, this, [this] { nameOrVNumChanged(); });
+    connect(textName_, &QLineEdit::textChanged, this, [this] { nameOrVNumChanged(); });
+    connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { descChanged(); });
+    connect(buttonClearBits_, &QPushButton::clicked, this, [this] {
+        HasChanged();
+        ClearBitV();
+    });
+    connect(buttonClearExits_, &QPushButton::clicked, this, [this] {
+        HasChanged();
+        ClearExits();
+    });
+    connect(buttonExtraDescs_, &QPushButton::clicked, this, [this] { openExtraDescs(); });
+
+    sectors_->select(0);
+    fixSize();
+}
+
+formRoom::~formRoom() = default;
+
+QString formRoom::vnumText() const {
+    return textVNum_->text();
+}
+
+void formRoom::ClearAll() {
+    HasChanged();
+    buttonSave_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonDelete_->setEnabled(false);
+    textName_->clear();
+    textDesc_->clear();
+    ClearExits();
+    for (ExitRow& r : rows_) {
+        r.field->clear();
+    }
+    sectors_->select(0);
+    sector_ = 0;
+    // A cleared window stands for a room without flags of any kind.
+    loadedFlags_ = 0;
+    ClearBitV();
+    textVNum_->clear();
+    buttonSave_->setEnabled(false);
+}
+
+void formRoom::ClearExits() {
+    HasChanged();
+    for (int d = 0; d < DirectionCount; ++d) {
+        row(d).check->setChecked(false);
+        exitClicked(d);
+    }
+}
+
+void formRoom::ClearBitV() {
+    HasChanged();
+    flags_->clear();
+}
+
+void formRoom::ParseExits() {
+    const RoomRecord& room = table_[static_cast<std::size_t>(currentIndex())];
+    for (int d = 0; d < DirectionCount; ++d) {
+        const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+        if (exit.toVnum == 0) {
+            continue;
+        }
+        row(d).check->setChecked(true);
+        exitClicked(d);
+        row(d).field->setText(QString::number(exit.toVnum));
+    }
+}
+
+void formRoom::ParseSecType() {
+    sector_ = table_[static_cast<std::size_t>(currentIndex())].sectorType;
+    sectors_->select(sector_);
+}
+
+void formRoom::ParseBitV() {
+    loadedFlags_ = ReadFlagString(table_[static_cast<std::size_t>(currentIndex())].roomFlags);
+    flags_->show(loadedFlags_);
+}
+
+std::string formRoom::CalculateBitV() const {
+    return flags_->flagString(loadedFlags_);
+}
+
+void formRoom::SaveExits() {
+    RoomRecord& room = table_[static_cast<std::size_t>(currentIndex())];
+    for (int d = 0; d < DirectionCount; ++d) {
+        ExitRow& r = row(d);
+        const auto destination = FieldNumber(r.field);
+        if (!r.check->isChecked() || !destination) {
+            KillExits(d);
+            continue;
+        }
+        ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+        exit.noExit = false;
+        exit.toVnum = static_cast<std::int32_t>(*destination);
+    }
+}
+
+void formRoom::KillExits(int direction) {
+    ExitRecord& exit =
+        table_[static_cast<std::size_t>(currentIndex())].exits[static_cast<std::size_t>(direction)];
+    exit.noExit = true;
+    exit.description.clear();
+    exit.keywords.clear();
+    exit.doorFlag = 0;
+    exit.keyVnum = 0;
+    exit.toVnum = 0;
+}
+
+void formRoom::fillFields(int index) {
+    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
+    textVNum_->setText(QString::number(room.vnum));
+    textName_->setText(ToDisplay(room.name));
+    textDesc_->setPlainText(ToDisplay(room.description));
+    ParseExits();
+    ParseSecType();
+    ParseBitV();
+}
+
+QString formRoom::invalidField() const {
+    if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
+        return problem;
+    }
+    for (const ExitRowDef& def : RoomExitRows) {
+        const ExitRow& r = rows_[static_cast<std::size_t>(def.direction)];
+        if (r.check->isChecked() && !r.field->text().isEmpty() && !FieldNumber(r.field)) {
+            return QStringLiteral("The %1 exit's destination must be a room number "
+                                  "(-1 for nowhere).")
+                .arg(QString::fromLatin1(def.caption));
+        }
+    }
+    return {};
+}
+
+void formRoom::storeFields(int target) {
+    RoomRecord& room = table_[static_cast<std::size_t>(target)];
+    room.vnum = vnumField();
+    room.description = FromDisplay(textDesc_->toPlainText());
+    room.name = FromDisplay(textName_->text());
+    SaveExits();
+    room.sectorType = sector_;
+    room.roomFlags = CalculateBitV();
+}
+
+bool formRoom::recordMatches(int index, std::int32_t vnum) const {
+    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
+    return room.vnum == vnum && !room.name.empty();
+}
+
+QString formRoom::listLine(int index) const {
+    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
+    return QString::number(room.vnum) + QLatin1Char('\t') + ToDisplay(room.name);
+}
+
+void formRoom::nameOrVNumChanged() {
+    HasChanged();
+    buttonSave_->setEnabled(!textVNum_->text().isEmpty() && !textName_->text().isEmpty());
+}
+
+void formRoom::descChanged() {
+    HasChanged();
+    buttonSave_->setEnabled(!textDesc_->toPlainText().isEmpty());
+}
+
+void formRoom::exitClicked(int direction) {
+    HasChanged();
+    row(direction).field->setEnabled(row(direction).check->isChecked());
+    updateDoorButton(direction);
+}
+
+void formRoom::exitFieldChanged(int direction) {
+    HasChanged();
+    updateDoorButton(direction);
+}
+
+void formRoom::updateDoorButton(int direction) {
+    const ExitRow& r = row(direction);
+    r.door->setEnabled(r.check->isChecked() && !r.field->text().isEmpty());
+}
+
+void formRoom::openDoor(int direction) {
+    const ExitRow& r = row(direction);
+    const QString caption = r.check->text();
+    const auto destination = FieldNumber(r.field);
+    if (!destination) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("The %1 exit's destination must be a room number "
+                                   "(-1 for nowhere).")
+                        .arg(caption));
+        return;
+    }
+    auto door = std::make_unique<formRoomDoor>(globals_, *this);
+    door->SetupForm(currentIndex(), direction, caption, static_cast<std::int32_t>(*destination));
+    openChild(std::move(door));
+}
+
+void formRoom::openExtraDescs() {
+    auto dialog = std::make_unique<formRoomExtraDescs>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+} // namespace zw

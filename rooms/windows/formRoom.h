@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/FlagBoxes.h"
+#include "app/RecordEditor.h"
+#include "core/FlagString.h"
+#include "rooms/records/RoomRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zw {
+
+// The room editor: the shared record workflow with a room's name, description, sector,
+// flags, the six exits with their door buttons, and the extra descriptions button.
+class formRoom : public TableEditor<RoomTable> {
+    Q_OBJECT
+public:
+    explicit formRoom(Globals& globals);
+    ~formRoom() override;
+
+    void ClearAll() override;
+    // Unchecks the six exit boxes (their fields keep their text).
+    void ClearExits();
+    // Unchecks the flag boxes.
+    void ClearBitV();
+    // Fills the exits panel from the record at the current index: every direction whose
+    // destination is not 0 is checked and shows it; the others are left as they are.
+    void ParseExits();
+    // Selects the sector option of the record at the current index (none for a code
+    // without an option, which is then kept).
+    void ParseSecType();
+    // Checks the flag boxes of the record at the current index.
+    void ParseBitV();
+    // The flag string the boxes give, keeping the flags of the loaded room that have no box.
+    std::string CalculateBitV() const;
+    // Store the exits panel into the record at the current index.
+    void SaveExits();
+    void KillExits(int direction);
+
+    // What the VNum field shows (the door dialog displays it).
+    QString vnumText() const;
+    RoomTable& rooms() { return table_; }
+
+protected:
+    void fillFields(int index) override;
+    QString invalidField() const override;
+    void storeFields(int target) override;
+    bool recordMatches(int index, std::int32_t vnum) const override;
+    QString listLine(int index) const override;
+
+private:
+    struct ExitRow {
+        QCheckBox* check = nullptr;
+        QLineEdit* field = nullptr;
+        QPushButton* door = nullptr;
+    };
+
+    void nameOrVNumChanged();
+    void descChanged();
+    void exitClicked(int direction);
+    void exitFieldChanged(int direction);
+    void updateDoorButton(int direction);
+    void openDoor(int direction);
+    void openExtraDescs();
+    ExitRow& row(int direction) { return rows_[static_cast<std::size_t>(direction)]; }
+
+    QLineEdit* textName_;
+    QPlainTextEdit* textDesc_;
+    std::unique_ptr<OptionGroup> sectors_;
+    std::unique_ptr<FlagBoxes> flags_;
+    QPushButton* buttonClearBits_;
+    QPushButton* buttonClearExits_;
+    QPushButton* buttonExtraDescs_;
+    std::array<ExitRow, DirectionCount> rows_{}; // indexed by direction number
+
+    // The selected sector: the clicked option's code, or the loaded room's code when it
+    // has no option.
+    std::int16_t sector_ = 0;
+    // The loaded room's flags; those without a box are written back after the boxed ones.
+    FlagBits loadedFlags_ = 0;
+};
+
+} // namespace zw
