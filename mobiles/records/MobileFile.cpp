@@ -207,13 +207,6 @@ std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
     return std::nullopt;
 }
 
-void WriteDescription(TextWriter& out, const std::string& text) {
-    if (!text.empty()) {
-        out.Line(text);
-    }
-    out.Line("~");
-}
-
 std::string Numbers(std::initializer_list<std::string_view> pieces) {
     std::string line;
     for (std::string_view piece : pieces) {
@@ -282,8 +275,8 @@ Result<std::string> FormatMobiles(MobileTable& table, int count, LineEnd lineEnd
         out.Line("~");
         out.Text(record.shortDesc);
         out.Line("~");
-        WriteDescription(out, record.longDesc);
-        WriteDescription(out, record.detailedDesc);
+        out.Description(record.longDesc);
+        out.Description(record.detailedDesc);
         out.Line(Numbers({record.actionFlags, record.affectFlags, std::to_string(record.alignment),
                           record.mobType}));
         out.Line(Numbers({std::to_string(record.level), std::to_string(record.thac0),

@@ -326,10 +326,7 @@ Result<std::string> FormatObjects(const ObjectTable& table, int count, LineEnd l
             out.Line("E");
             out.Text(extra.keywords);
             out.Line("~");
-            if (!extra.description.empty()) {
-                out.Line(extra.description);
-            }
-            out.Line("~");
+            out.Description(extra.description);
         }
         const int applies = ApplyRun(record);
         for (int j = 0; j < applies; ++j) {

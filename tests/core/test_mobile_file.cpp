@@ -546,6 +546,7 @@ TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
     (*table)[3] = Plain(13);
     (*table)[3].constitution = 7; // type S with an E-spec: no closing "E"
     (*table)[4] = Plain(14);
+    (*table)[4].longDesc = "Ends in a lone CR\r"; // not to be taken for a CR LF break
     for (LineEnd style : {LineEnd::LF, LineEnd::CRLF}) {
         const std::string text = Format(*table, 5, style);
         auto back = FreshTable();
@@ -558,7 +559,7 @@ TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ((*back)[1].longDesc, "Ends in a break.\n");
         EXPECT_EQ((*back)[2].mobType, "E");
         EXPECT_EQ((*back)[3].constitution, 7);
-        EXPECT_EQ((*back)[4].vnum, 14);
+        EXPECT_EQ((*back)[4].longDesc, "Ends in a lone CR\r");
     }
 }
 

@@ -548,6 +548,7 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
     (*table)[1].extraDescs[1] = {"hilt", ""};
     (*table)[1].extraDescs[2] = {"gem, red", "\xff bytes, commas, \"quotes\" and $ signs"};
     (*table)[1].affects[0] = {12, "", -30000};
+    (*table)[1].extraDescs[3] = {"cr", "Ends in a lone CR\r"};
     (*table)[2] = Plain(12);
     (*table)[2].effectFlags.clear();
     (*table)[2].actionDesc = "No break.";
@@ -567,6 +568,7 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(o.extraDescs[1].description, "");
         EXPECT_EQ(o.extraDescs[2].keywords, "gem, red");
         EXPECT_EQ(o.extraDescs[2].description, (*table)[1].extraDescs[2].description);
+        EXPECT_EQ(o.extraDescs[3].description, "Ends in a lone CR\r");
         EXPECT_EQ(o.affects[0].modifier, -30000);
         EXPECT_EQ((*back)[2].effectFlags, "");
         EXPECT_EQ((*back)[2].wearFlags, "an");
