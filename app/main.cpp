@@ -2,15 +2,29 @@
 
 #include "app/AppInfo.h"
 #include "app/Globals.h"
+#include "app/formMain.h"
+#include "rooms/windows/formRoom.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(zw::AppInfo::title());
     QApplication::setApplicationVersion(zw::AppInfo::version());
+    QIcon icon(QStringLiteral(":/zonewright/zonewright.png"));
+    icon.addFile(QStringLiteral(":/zonewright/zonewright-64.png"));
+    QApplication::setWindowIcon(icon);
+
     zw::Globals globals;
     globals.progDir = QApplication::applicationDirPath();
-    globals.worldDir = globals.progDir;
-    return 0; // the main window comes with the application shell
+    globals.worldDir = globals.progDir + QLatin1Char('/');
+
+    // The editors of the kinds this build has.
+    zw::EditorFactories editors;
+    editors.room = [](zw::Globals& g) { return std::make_unique<zw::formRoom>(g); };
+
+    zw::formMain main(globals, std::move(editors));
+    main.show();
+    return QApplication::exec();
 }

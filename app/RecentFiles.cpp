@@ -1,0 +1,106 @@
+#include "app/RecentFiles.h"
+
+#include "core/TextReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace zw {
+namespace {
+
+// Whether `value` can stand between the double quotes of a recent.dat field.
+bool Quotable(const QString& value) {
+    return !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r')) &&
+           !value.contains(QLatin1Char('\n'));
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+} // namespace
+
+void RecentList::Load(std::string_view data) {
+    std::array<int, RecentKindCount> used{};
+    TextReader in(data, "recent.dat");
+    try {
+        while (!in.atEnd()) {
+            const int line = in.line();
+            const std::string kindText = in.ReadLine("the kind");
+            const int kind = ToInt16(in, line, kindText, "the kind");
+            const std::string dir = in.ReadLine("the directory");
+            const std::string name = in.ReadLine("the file name");
+            if (kind < 0 || kind >= RecentKindCount || used[kind] >= RecentPerKind) {
+                continue;
+            }
+            const int at = place(kind, used[kind]++);
+            captions_[at] = QString::fromStdString(name);
+            visible_[at] = true;
+            RecentDirs[at] = QString::fromStdString(dir);
+        }
+    } catch (const ParseError&) {
+        // A damaged line ends the list; the entries before it stay.
+    }
+}
+
+void RecentList::Update(int kind, const QString& directory, const QString& title) {
+    if (kind < 0 || kind >= RecentKindCount) {
+        return;
+    }
+    for (int i = RecentPerKind - 1; i >= 1; --i) {
+        captions_[place(kind, i)] = captions_[place(kind, i - 1)];
+        visible_[place(kind, i)] = visible_[place(kind, i - 1)];
+        RecentDirs[place(kind, i)] = RecentDirs[place(kind, i - 1)];
+    }
+    captions_[place(kind, 0)] = title;
+    visible_[place(kind, 0)] = true;
+    RecentDirs[place(kind, 0)] = directory;
+}
+
+std::string RecentList::Format() const {
+    std::string text;
+    for (int kind = 0; kind < RecentKindCount; ++kind) {
+        for (int i = 0; i < RecentPerKind; ++i) {
+            const QString& dir = directory(kind, i);
+            const QString& name = caption(kind, i);
+            if (dir.isEmpty() || !Quotable(dir) || !Quotable(name)) {
+                continue;
+            }
+            text += std::to_string(kind);
+            text += ",\"";
+            text += dir.toStdString();
+            text += "\",\"";
+            text += name.toStdString();
+            text += "\"\r\n";
+        }
+    }
+    return text;
+}
+
+QString RecentFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("recent.dat"));
+}
+
+void LoadRecentFile(const QString& path, RecentList& list) {
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    const Result<std::string> data = ReadWholeFile(NativePath(path));
+    if (data) {
+        list.Load(data.value());
+    }
+}
+
+Status SaveRecentFile(const QString& path, const RecentList& list) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return Error{"recent.dat", 0,
+                     "cannot create the folder " + QDir::toNativeSeparators(folder).toStdString()};
+    }
+    return WriteFileAtomically(NativePath(path), list.Format());
+}
+
+} // namespace zw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// The kinds of the recent-files list; the first three are also the editor kinds.
+enum RecentKind : int {
+    RecentMobile = 0,
+    RecentRoom = 1,
+    RecentObject = 2,
+    RecentShop = 3,
+    RecentZone = 4,
+};
+inline constexpr int RecentKindCount = 5;
+inline constexpr int RecentPerKind = 4;
+inline constexpr int RecentEntryCount = RecentKindCount * RecentPerKind;
+// Places of RecentDirs; the last one is never used.
+inline constexpr int RecentDirPlaces = 21;
+
+// The files chosen most recently in the file dialog, four of each kind, most recent first.
+// Entry i of kind k is its caption (the bare file name), whether its menu item is shown,
+// and the directory RecentDirs[k * 4 + i] with its trailing separator. The entries in use
+// form a run from entry 0 of each kind.
+class RecentList {
+public:
+    static int place(int kind, int entry) { return kind * RecentPerKind + entry; }
+
+    const QString& caption(int kind, int entry) const { return captions_[place(kind, entry)]; }
+    bool visible(int kind, int entry) const { return visible_[place(kind, entry)]; }
+    const QString& directory(int kind, int entry) const { return RecentDirs[place(kind, entry)]; }
+
+    // Reads the text of recent.dat into an empty list: one line per entry, the kind, the
+    // quoted directory and the quoted name. A line that cannot be read (a kind that is not
+    // a number, a line cut short by the end of the file) ends the reading and keeps what
+    // was read before it; a kind other than 0 to 4, or a fifth entry of a kind, is skipped.
+    void Load(std::string_view data);
+
+    // Puts the file at the top of its kind's list; the others move down one place and the
+    // former fourth entry is dropped. A file already listed is not looked for: it is then
+    // listed twice.
+    void Update(int kind, const QString& directory, const QString& title);
+
+    // The text of recent.dat: kinds 0 to 4, each from entry 0 to 3, every entry whose
+    // directory is not empty, lines ended by CR LF. A value holding a double quote or a
+    // line break has no form in the file; its entry is shown but not written.
+    std::string Format() const;
+
+    std::array<QString, RecentDirPlaces> RecentDirs;
+
+private:
+    std::array<QString, RecentEntryCount> captions_;
+    std::array<bool, RecentEntryCount> visible_{};
+};
+
+// Where recent.dat lives: the platform's per-user configuration folder of the program.
+QString RecentFilePath();
+
+// Fills `list` from the file at `path`; a missing file leaves the list empty.
+void LoadRecentFile(const QString& path, RecentList& list);
+
+// Writes the list to `path` atomically, creating its folder first. The error names the
+// file and the system's reason.
+Status SaveRecentFile(const QString& path, const RecentList& list);
+
+} // namespace zw

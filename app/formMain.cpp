@@ -1,0 +1,268 @@
+#include "app/formMain.h"
+
+#include "app/AppInfo.h"
+#include "app/Fields.h"
+#include "app/FileDialogs.h"
+#include "app/Messages.h"
+#include "app/formAbout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zw {
+namespace {
+
+// One file menu of the menu bar; the menus stand in the order of the recent-list kinds.
+struct MenuDef {
+    const char* stem;        // "Mobile": menuMobile, menuMobileNew, ...
+    const char* caption;     // "&Mobile"
+    const char* newCaption;  // "&New Mobile File"
+    const char* openCaption; // "&Open Mobile File"
+};
+constexpr std::array<MenuDef, RecentKindCount> Menus{{
+    {"Mobile", "&Mobile", "&New Mobile File", "&Open Mobile File"},
+    {"Room", "&Room", "&New Room File", "&Open Room File"},
+    {"Object", "&Object", "&New Object File", "&Open Object File"},
+    {"Shop", "&Shop", "&New Shop File", "&Open Shop File"},
+    {"Zone", "&Zone", "&New Zone File", "Open Zone File"},
+}};
+
+// The file dialog's settings for each editor kind.
+struct LaunchDef {
+    const char* extension; // also the dialog's default extension
+    const char* newTitle;
+    const char* openTitle;
+    const char* filter; // description, bar, pattern
+};
+constexpr std::array<LaunchDef, EditorTypeCount> Launches{{
+    {".mob", "New Mobile File", "Open Mobile File", "Mobile files (*.mob)|*.mob"},
+    {".wld", "New World File", "Open World File", "World files (*.wld)|*.wld"},
+    {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj"},
+}};
+
+constexpr QSize MainWindowSize(480, 240);
+
+QString Name(const char* stem, const char* what, int index = -1) {
+    QString name = QStringLiteral("menu") + QLatin1String(stem) + QLatin1String(what);
+    if (index >= 0) {
+        name += QString::number(index);
+    }
+    return name;
+}
+
+// A file name as a menu caption: its "&" are shown, not taken as access keys.
+QString MenuCaption(const QString& fileName) {
+    QString caption = fileName;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+const EditorFactories::Factory& EditorFactories::of(int wType) const {
+    switch (wType) {
+    case MobileEditor:
+        return mobile;
+    case RoomEditor:
+        return room;
+    default:
+        return object;
+    }
+}
+
+std::optional<std::int32_t> ZoneNumberOf(const QString& bareName) {
+    const qsizetype dot = bareName.indexOf(QLatin1Char('.'));
+    const QString head = dot < 0 ? bareName : bareName.left(dot);
+    qsizetype digits = 0;
+    if (head.startsWith(QLatin1Char('+')) || head.startsWith(QLatin1Char('-'))) {
+        digits = 1;
+    }
+    if (digits == head.size()) {
+        return std::nullopt;
+    }
+    for (qsizetype i = digits; i < head.size(); ++i) {
+        if (head[i] < QLatin1Char('0') || head[i] > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const qlonglong value = head.toLongLong(&ok);
+    if (!ok || value < INT32_MIN || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+QString NoFileDir(const QString& dirAndFile, const QString& fileN) {
+    return dirAndFile.left(std::max<qsizetype>(0, dirAndFile.size() - fileN.size()));
+}
+
+formMain::formMain(Globals& globals, EditorFactories editors, QString recentFile)
+    : globals_(globals), editors_(std::move(editors)), recentFile_(std::move(recentFile)) {
+    setObjectName(QStringLiteral("formMain"));
+    setCentralWidget(new QWidget(this));
+    buildMenus();
+    setFixedSize(MainWindowSize);
+
+    setWindowTitle(AppInfo::caption());
+    LoadRecent();
+    globals_.ChProgDir();
+}
+
+formMain::~formMain() = default;
+
+void formMain::buildMenus() {
+    for (int kind = 0; kind < RecentKindCount; ++kind) {
+        const MenuDef& def = Menus[kind];
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
+        menu->setObjectName(Name(def.stem, ""));
+        const bool launches = kind < EditorTypeCount;
+        const bool available = launches && editors_.of(kind);
+
+        QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
+        newItem->setObjectName(Name(def.stem, "New"));
+        QAction* openItem = menu->addAction(QString::fromLatin1(def.openCaption));
+        openItem->setObjectName(Name(def.stem, "Open"));
+        menu->addSeparator()->setObjectName(Name(def.stem, "Sep1"));
+        for (int i = 0; i < RecentPerKind; ++i) {
+            QAction* item = menu->addAction(QString());
+            item->setObjectName(Name(def.stem, "Recent", i));
+            item->setVisible(false);
+            item->setEnabled(!launches || available);
+            recentItems_[RecentList::place(kind, i)] = item;
+            if (available) {
+                connect(item, &QAction::triggered, this,
+                        [this, kind, i] { LoadEditor(kind, false, false, i); });
+            }
+        }
+        if (available) {
+            connect(newItem, &QAction::triggered, this,
+                    [this, kind] { LoadEditor(kind, true, true, 0); });
+            connect(openItem, &QAction::triggered, this,
+                    [this, kind] { LoadEditor(kind, false, true, 0); });
+        } else if (launches) {
+            // This build has no editor for the kind.
+            newItem->setEnabled(false);
+            openItem->setEnabled(false);
+        }
+        if (!launches) {
+            // No shop or zone file is edited: the whole menu stays greyed out.
+            menu->setEnabled(false);
+            menu->menuAction()->setEnabled(false);
+        }
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("menuHelpAbout"));
+    connect(about, &QAction::triggered, this, [this] { openAbout(); });
+}
+
+void formMain::LoadRecent() {
+    if (globals_.worldDir.isEmpty()) {
+        globals_.worldDir = globals_.progDir;
+    }
+    globals_.ChProgDir();
+    LoadRecentFile(recentFile_, recent_);
+    showRecent();
+}
+
+void formMain::UpdateRecent(int recType, const QString& recDir, const QString& title) {
+    recent_.Update(recType, recDir, title);
+    showRecent();
+    globals_.ChProgDir();
+    // The list lives in the user's configuration folder; a list that cannot be written
+    // there is kept for this run and never stands between the builder and the file.
+    (void)SaveRecentFile(recentFile_, recent_);
+}
+
+void formMain::showRecent() {
+    for (int kind = 0; kind < RecentKindCount; ++kind) {
+        for (int i = 0; i < RecentPerKind; ++i) {
+            QAction* item = recentItems_[RecentList::place(kind, i)];
+            item->setText(MenuCaption(recent_.caption(kind, i)));
+            item->setVisible(recent_.visible(kind, i));
+        }
+    }
+}
+
+void formMain::cannotOpen(const QString& fileName, const QString& reason) {
+    ShowMessage(this, AppInfo::title(), fileName + QStringLiteral(" cannot be opened.\n") + reason);
+}
+
+void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
+    if (wType < 0 || wType >= EditorTypeCount || !editors_.of(wType)) {
+        return;
+    }
+    const LaunchDef& launch = Launches[wType];
+    const QString extension = QString::fromLatin1(launch.extension);
+    const QString mustBeginWithZone =
+        QStringLiteral("The file name must begin with the zone number, as in 30%1.").arg(extension);
+
+    FileDialogRequest request;
+    request.initialDir = globals_.progDir;
+    std::int32_t zone = 0;
+    if (notRecent) {
+        request.title = QString::fromLatin1(newZ ? launch.newTitle : launch.openTitle);
+        request.filter = QString::fromLatin1(launch.filter);
+        request.defaultSuffix = extension;
+        request.saveStyle = newZ;
+        const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
+        if (!choice) {
+            return;
+        }
+        const std::optional<std::int32_t> number = ZoneNumberOf(choice->bareName);
+        if (!number) {
+            cannotOpen(choice->bareName, mustBeginWithZone);
+            return;
+        }
+        zone = *number;
+        globals_.worldDir = NoFileDir(choice->fullName, choice->bareName);
+        UpdateRecent(wType, globals_.worldDir, choice->bareName);
+    } else {
+        if (recNum < 0 || recNum >= RecentPerKind || !recent_.visible(wType, recNum)) {
+            return;
+        }
+        const QString& name = recent_.caption(wType, recNum);
+        const std::optional<std::int32_t> number = ZoneNumberOf(name);
+        if (!number) {
+            cannotOpen(name, mustBeginWithZone);
+            return;
+        }
+        zone = *number;
+        globals_.worldDir = recent_.directory(wType, recNum);
+    }
+
+    QDir::setCurrent(globals_.worldDir);
+    std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
+    if (newZ) {
+        editor->NewFile(zone);
+    } else {
+        if (const Status read = editor->LoadFile(zone); !read) {
+            // The editor has reset its table; nothing is open, so the program directory
+            // is current again.
+            const QString file = QDir::toNativeSeparators(editor->filePath());
+            editor.reset();
+            globals_.ChProgDir();
+            cannotOpen(file, ToDisplay(FormatError(read.error())));
+            return;
+        }
+        editor->LoadRecord(0);
+    }
+    children_.open(std::move(editor));
+}
+
+void formMain::openAbout() {
+    children_.open(std::make_unique<formAbout>());
+}
+
+void formMain::closeEvent(QCloseEvent* event) {
+    // Nothing is saved here: the editors write only at Save and Delete.
+    children_.closeAll();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace zw

@@ -1,0 +1,213 @@
+#pragma once
+
+// What the main window, recent files and About box tests share: a small record editor
+// that stands in for the three editor windows, and a fixture that starts the main window
+// with its program directory, world folders and recent.dat in a fresh temporary folder.
+
+#include "app/Fields.h"
+#include "app/Globals.h"
+#include "app/RecordEditor.h"
+#include "app/formMain.h"
+#include "mobiles/records/MobileFile.h"
+#include "objects/records/ObjectFile.h"
+#include "rooms/records/RoomFile.h"
+#include "support/UiTest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zw::test {
+
+// An editor with a VNum and a name field over one kind of table, built on the shared
+// record editor workflow.
+template <typename Table> class StandInEditor final : public TableEditor<Table> {
+public:
+    using Base = TableEditor<Table>;
+    using Record = typename Table::value_type;
+
+    StandInEditor(Globals& globals, EditorKind kind, Table& table, typename Base::Reader reader,
+                  typename Base::Writer writer, void (*reset)(Table&), std::string Record::*name)
+        : Base(globals, std::move(kind), table, std::move(reader), std::move(writer), reset),
+          name_(name) {
+        textName_ = new QLineEdit(this);
+        textName_->setObjectName(QStringLiteral("textName"));
+        QObject::connect(textName_, &QLineEdit::textEdited, this, [this] { this->HasChanged(); });
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(this->frameSelect_);
+        layout->addWidget(this->frameVNum_);
+        layout->addWidget(textName_);
+        for (QPushButton* b :
+             {this->buttonNew_, this->buttonSave_, this->buttonEdit_, this->buttonDelete_,
+              this->buttonClearAll_, this->buttonCancel_, this->buttonDone_}) {
+            layout->addWidget(b);
+        }
+        this->fixSize();
+    }
+
+    void ClearAll() override {
+        this->textVNum_->clear();
+        textName_->clear();
+        this->HasChanged();
+    }
+
+protected:
+    void fillFields(int index) override {
+        this->textVNum_->setText(QString::number(this->table_[index].vnum));
+        textName_->setText(ToDisplay(this->table_[index].*name_));
+    }
+    void storeFields(int target) override {
+        this->table_[target].vnum = this->vnumField();
+        this->table_[target].*name_ = FromDisplay(textName_->text());
+    }
+    bool recordMatches(int index, std::int32_t vnum) const override {
+        return this->table_[index].vnum == vnum;
+    }
+    QString listLine(int index) const override {
+        return QString::number(this->table_[index].vnum) + QLatin1Char('\t') +
+               ToDisplay(this->table_[index].*name_);
+    }
+
+private:
+    std::string Record::*name_;
+    QLineEdit* textName_;
+};
+
+inline EditorKind StandInKind(const char* word, const char* extension) {
+    const QString w = QString::fromLatin1(word);
+    return EditorKind{w,
+                      QStringLiteral("form") + w,
+                      w + QStringLiteral(" Editor"),
+                      QStringLiteral("list") + w + QStringLiteral("Select"),
+                      QStringLiteral("frame") + w + QStringLiteral("Select"),
+                      w + QStringLiteral(" Select"),
+                      QString::fromLatin1(extension),
+                      true};
+}
+
+// Stand-ins named formMobile, formRoom and formObject for the three kinds.
+inline EditorFactories StandInEditors() {
+    EditorFactories editors;
+    editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+        return std::make_unique<StandInEditor<MobileTable>>(
+            g, StandInKind("Mobile", ".mob"), g.mobileTable(), LoadMobiles,
+            [](const std::string& path, MobileTable& t, int count, int, LineEnd end) {
+                return WriteMobiles(path, t, count, end);
+            },
+            ResetMobileTable, &MobileRecord::shortDesc);
+    };
+    editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+        return std::make_unique<StandInEditor<RoomTable>>(g, StandInKind("Room", ".wld"),
+                                                          g.roomTable(), LoadRooms, WriteRooms,
+                                                          ResetRoomTable, &RoomRecord::name);
+    };
+    editors.object = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+        return std::make_unique<StandInEditor<ObjectTable>>(
+            g, StandInKind("Object", ".obj"), g.objectTable(), LoadObjects,
+            [](const std::string& path, ObjectTable& t, int count, int, LineEnd end) {
+                return WriteObjects(path, t, count, end);
+            },
+            ResetObjectTable, &ObjectRecord::shortDesc);
+    };
+    return editors;
+}
+
+// Two rooms of zone 30, as a builder's file holds them.
+inline const std::string TwoRooms = "#3000\r\n"
+                                    "The Reading Room~\r\n"
+                                    "A small room.\r\n"
+                                    "~\r\n"
+                                    "30 cdeh 0\r\n"
+                                    "S\r\n"
+                                    "#3001\r\n"
+                                    "The Temple~\r\n"
+                                    "A temple.\r\n"
+                                    "~\r\n"
+                                    "30 0 0\r\n"
+                                    "S\r\n"
+                                    "$\r\n";
+
+// The program directory is prog/, the world files lie in wld/ (and other folders the
+// tests make), recent.dat in config/ZoneWright/: never beside the program.
+class ShellTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        startDir_ = QDir::currentPath();
+        QDir(dir_.path()).mkpath(QStringLiteral("prog"));
+        QDir(dir_.path()).mkpath(QStringLiteral("wld"));
+        globals_.progDir = path(QStringLiteral("prog"));
+        globals_.worldDir = globals_.progDir + QLatin1Char('/');
+    }
+    void TearDown() override {
+        main_.reset();
+        UiTest::TearDown();
+        QDir::setCurrent(startDir_);
+    }
+
+    QString recentPath() const { return path(QStringLiteral("config/ZoneWright/recent.dat")); }
+    std::string recentBytes() const {
+        return readFile(QStringLiteral("config/ZoneWright/recent.dat"));
+    }
+    // A folder of the temporary folder with its trailing separator.
+    QString folder(const QString& name) const {
+        QDir(dir_.path()).mkpath(name);
+        return path(name) + QLatin1Char('/');
+    }
+
+    formMain* startMain(EditorFactories editors = StandInEditors()) {
+        main_ = std::make_unique<formMain>(globals_, std::move(editors), recentPath());
+        main_->show();
+        Settle();
+        return main_.get();
+    }
+
+    // Chooses a menu item as a builder can: only when the window, its menu and the item
+    // are enabled and the item is shown. False (and nothing done) otherwise.
+    bool trigger(const QString& name) {
+        auto* action = main_ ? main_->findChild<QAction*>(name) : nullptr;
+        EXPECT_NE(action, nullptr) << "no menu item " << name.toStdString();
+        if (!action) {
+            return false;
+        }
+        QMenu* menu = nullptr;
+        for (QMenu* m : main_->findChildren<QMenu*>()) {
+            if (m->actions().contains(action)) {
+                menu = m;
+            }
+        }
+        const bool reachable = main_->isEnabled() && menu && menu->isEnabled() &&
+                               menu->menuAction()->isEnabled() && action->isEnabled() &&
+                               action->isVisible() && !action->isSeparator();
+        if (!reachable) {
+            return false;
+        }
+        action->trigger();
+        Settle();
+        return true;
+    }
+
+    // Opens a file through a menu item and the file dialog.
+    bool openThrough(const QString& item, const QString& fullName) {
+        files_.choose(fullName);
+        return trigger(item);
+    }
+
+    QAction* item(const QString& name) const { return main_->findChild<QAction*>(name); }
+
+    static QString canonical(const QString& dir) { return QDir(dir).canonicalPath(); }
+
+    Globals globals_;
+    std::unique_ptr<formMain> main_;
+    QString startDir_;
+};
+
+} // namespace zw::test
