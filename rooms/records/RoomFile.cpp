@@ -213,12 +213,11 @@ public:
         if (tilde(room.description)) {
             return early("the description");
         }
-        if (tilde(room.roomFlags)) {
-            return early("the room flags", true);
-        }
-        if (room.roomFlags.find_first_of(" \t\n") != std::string::npos) {
-            return "the room flags hold a blank or a line break, which would split the line of "
-                   "zone number, flags and sector type";
+        // The flags stand on a line read up to a comma and cut at blanks: a "~" ends
+        // nothing there (and is kept as read), but these would split the line.
+        if (room.roomFlags.find_first_of(" \t\n,") != std::string::npos) {
+            return "the room flags hold a blank, a comma or a line break, which would split the "
+                   "line of zone number, flags and sector type";
         }
         for (int d = 0; d < DirectionCount; ++d) {
             const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];

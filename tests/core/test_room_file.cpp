@@ -134,6 +134,7 @@ TEST(RoomFile, EdgeCasesWriteBackAsStated) {
         {"empty room flags are two blanks and read back empty", "#1\nA~\nB\n~\n30  0\nS\n$\n", ""},
         {"flags and sectors beyond the editor's are kept", "#1\nA~\nB\n~\n30 8193zQ 12\nS\n$\n",
          ""},
+        {"a '~' in the room flags ends nothing and is kept", "#1\nA~\nB\n~\n30 a~b$ 0\nS\n$\n", ""},
         {"exits in direction order", room + "D3\nW\n~\n~\n0 0 4\nD0\nN\n~\n~\n0 0 2\nS\n$\n",
          room + "D0\nN\n~\n~\n0 0 2\nD3\nW\n~\n~\n0 0 4\nS\n$\n"},
         {"mixed D and E blocks: exits first, extra descriptions in file order",
@@ -397,11 +398,13 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
          "room 3001 (record 2): the name holds a '~', which would end it early"},
         {"description", [](RoomRecord& r) { r.description = "A\n~\nB"; },
          "room 3001 (record 2): the description holds a '~', which would end it early"},
-        {"room flags", [](RoomRecord& r) { r.roomFlags = "a~"; },
-         "room 3001 (record 2): the room flags hold a '~', which would end them early"},
         {"room flags with a blank", [](RoomRecord& r) { r.roomFlags = "a b"; },
-         "room 3001 (record 2): the room flags hold a blank or a line break, which would split "
+         "room 3001 (record 2): the room flags hold a blank, a comma or a line break, which "
+         "would split "
          "the line of zone number, flags and sector type"},
+        {"room flags with a comma", [](RoomRecord& r) { r.roomFlags = "a,b"; },
+         "room 3001 (record 2): the room flags hold a blank, a comma or a line break, which "
+         "would split the line of zone number, flags and sector type"},
         {"exit description",
          [](RoomRecord& r) {
              r.exits[zw::West].noExit = false;
