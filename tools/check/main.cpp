@@ -94,7 +94,9 @@ int Run(const Options& options) {
         std::error_code ec;
         std::filesystem::create_directories(options.rewriteDir, ec);
         if (ec) {
-            std::cerr << FormatError({options.rewriteDir, 0, ec.message()}) << "\n";
+            std::cerr << FormatError({options.rewriteDir, 0,
+                                      "cannot create the directory: " + ec.message()})
+                      << "\n";
             return 1;
         }
     }

@@ -1,0 +1,358 @@
+// zonewright-check, run as a program on small world files of its own
+// (tests/data/check: good files in the editor's tolerated forms, broken/ one fault each).
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Data = fs::path(ZW_TEST_DATA) / "check";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+struct Outcome {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+class CheckTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef ZW_CHECK_TOOL
+        GTEST_SKIP() << "zonewright-check is not built";
+#endif
+        std::string pattern = (fs::temp_directory_path() / "zw-check-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        temp_ = pattern;
+    }
+    void TearDown() override {
+        if (!temp_.empty()) {
+            std::error_code ec;
+            fs::remove_all(temp_, ec);
+        }
+    }
+
+    Outcome Check(const std::vector<std::string>& args) {
+        std::string command;
+#ifdef ZW_CHECK_TOOL
+        command = Quote(ZW_CHECK_TOOL);
+#endif
+        for (const std::string& arg : args) {
+            command += " " + Quote(arg);
+        }
+        const fs::path out = temp_ / "stdout";
+        const fs::path err = temp_ / "stderr";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        const int status = std::system(command.c_str());
+        Outcome run;
+        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    static std::string Good(const char* name) {
+        return (Data / name).string();
+    }
+    static std::string Broken(const char* name) {
+        return (Data / "broken" / name).string();
+    }
+
+    fs::path temp_;
+};
+
+// What the checker prints and how it exits, file by file.
+TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
+    const fs::path badName = temp_ / "zone.wld";
+    fs::copy_file(Data / "30.wld", badName);
+    const fs::path noExtension = temp_ / "30.zon";
+    fs::copy_file(Data / "30.wld", noExtension);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::string out;
+        std::string err;
+        int exit;
+    };
+    const Case cases[] = {
+        {"good files, one line each, singular for one record",
+         {Good("30.wld"), Good("30.mob"), Good("30.obj")},
+         "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n",
+         "",
+         0},
+        {"a sector type that is not a number",
+         {Broken("31.wld")},
+         "",
+         "31.wld line 5: expected the sector type as a number, found 'x'\n",
+         1},
+        {"a file ending inside a mobile",
+         {Broken("32.mob")},
+         "",
+         "32.mob line 5: expected the detailed description ending in '~', found the end of "
+         "the file\n",
+         1},
+        {"an object type too large for its field",
+         {Broken("33.obj")},
+         "",
+         "33.obj line 6: expected the object type as a number from -32768 to 32767, found "
+         "'40000'\n",
+         1},
+        {"a missing file",
+         {(temp_ / "34.obj").string()},
+         "",
+         "34.obj: cannot open the file: No such file or directory\n",
+         1},
+        {"a name that does not start with a zone number",
+         {badName.string()},
+         "",
+         "zone.wld: expected the zone number before the first '.' of the name, found 'zone'\n",
+         1},
+        {"an extension that is not a world file's",
+         {noExtension.string()},
+         "",
+         "30.zon: expected a name ending in .wld, .mob or .obj\n",
+         1},
+        {"one bad file among good ones fails the run, the others are still checked",
+         {Good("30.wld"), Broken("31.wld"), Good("30.obj")},
+         "30.wld: 2 rooms\n30.obj: 2 objects\n",
+         "31.wld line 5: expected the sector type as a number, found 'x'\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Check(c.files);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.exit, c.exit);
+    }
+}
+
+TEST_F(CheckTool, CommandLineMistakesAndHelp) {
+    const Outcome help = Check({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(help.out.find("Usage: zonewright-check [--rewrite DIR] [--json] FILE..."),
+              std::string::npos);
+    EXPECT_NE(help.out.find("ISO 8859-1"), std::string::npos) << "--help names the encoding";
+
+    for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"--json"},
+                             std::vector<std::string>{"--frobnicate", Good("30.wld")},
+                             std::vector<std::string>{Good("30.wld"), "--rewrite"}}) {
+        const Outcome run = Check(args);
+        EXPECT_EQ(run.exit, 2) << (args.empty() ? std::string("no arguments") : args[0]);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    }
+}
+
+// --rewrite writes the editor's format: its zone number on each room, single blanks,
+// exits in direction order before extra descriptions, known E-specs in their order
+// without zeros, objects' extra descriptions before applies.
+TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
+    const fs::path out = temp_ / "out" / "zone";
+    const Outcome run = Check({"--rewrite", out.string(), Good("30.wld"), Good("30.mob"),
+                               Good("30.obj"), Broken("31.wld")});
+    EXPECT_EQ(run.exit, 1) << "the broken file fails the run";
+    EXPECT_EQ(run.out, "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n");
+
+    const std::string rooms = "#3000\n"
+                              "The Reading Room~\n"
+                              "   A small room.  \n"
+                              "~\n"
+                              "30 cd 0\n"
+                              "D0\n"
+                              "~\n"
+                              "door~\n"
+                              "1 3005 3002\n"
+                              "D1\n"
+                              "The temple.\n"
+                              "~\n"
+                              "~\n"
+                              "0 -1 3001\n"
+                              "E\n"
+                              "desk~\n"
+                              "A wooden desk.\n"
+                              "~\n"
+                              "S\n"
+                              "#3001\n"
+                              "Caf\xe9 Corner~\n"
+                              "~\n"
+                              "30  0\n"
+                              "S\n"
+                              "$\n";
+    const std::string mobiles = "#3010\n"
+                                "fido dog~\n"
+                                "a fido~\n"
+                                "A fido is here.\n"
+                                "~\n"
+                                "A mangy dog.\n"
+                                "~\n"
+                                "bcg 0 -200 E\n"
+                                "2 19 8 1d6+20 1d4+0\n"
+                                "0 25\n"
+                                "8 8 1\n"
+                                "Str: 18\n"
+                                "Dex: 15\n"
+                                "E\n"
+                                "$\n";
+    const std::string objects = "#3020\n"
+                                "sword long~\n"
+                                "a long sword~\n"
+                                "A long sword lies here.~\n"
+                                "~\n"
+                                "5 g an\n"
+                                "0 2 5 3\n"
+                                "12 600 60\n"
+                                "E\n"
+                                "sword long~\n"
+                                "It is sharp.\n"
+                                "~\n"
+                                "A\n"
+                                "18 2\n"
+                                "#3021\n"
+                                "bread~\n"
+                                "a loaf of bread~\n"
+                                "A loaf of bread lies here.~\n"
+                                "~\n"
+                                "19 0 a\n"
+                                "5 0 0 0\n"
+                                "1 10 1\n"
+                                "$\n";
+    EXPECT_EQ(ReadFile(out / "30.wld"), rooms);
+    EXPECT_EQ(ReadFile(out / "30.mob"), mobiles);
+    EXPECT_EQ(ReadFile(out / "30.obj"), objects);
+    EXPECT_FALSE(fs::exists(out / "31.wld")) << "a file that failed to read is not written";
+
+    // Only the three files: no temporary file is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(out)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 3);
+
+    // What the checker wrote is already in the editor's format.
+    const fs::path again = temp_ / "again";
+    const Outcome second = Check({"--rewrite", again.string(), (out / "30.wld").string(),
+                                  (out / "30.mob").string(), (out / "30.obj").string()});
+    EXPECT_EQ(second.exit, 0) << second.err;
+    EXPECT_EQ(ReadFile(again / "30.wld"), rooms);
+    EXPECT_EQ(ReadFile(again / "30.mob"), mobiles);
+    EXPECT_EQ(ReadFile(again / "30.obj"), objects);
+}
+
+TEST_F(CheckTool, RewriteFailuresAreReportedWithTheSystemsReason) {
+    // A directory standing where the file is to be written: the new file cannot replace it,
+    // and nothing is left behind.
+    const fs::path taken = temp_ / "taken";
+    fs::create_directories(taken / "30.mob" / "inside");
+    const Outcome blocked = Check({"--rewrite", taken.string(), Good("30.mob"), Good("30.obj")});
+    EXPECT_EQ(blocked.exit, 1);
+    EXPECT_EQ(blocked.out, "30.mob: 1 mobile\n30.obj: 2 objects\n");
+    EXPECT_EQ(blocked.err, "30.mob: cannot replace the file: Is a directory\n");
+    EXPECT_TRUE(fs::is_directory(taken / "30.mob" / "inside"));
+    EXPECT_EQ(ReadFile(taken / "30.obj").substr(0, 6), "#3020\n") << "the next file is written";
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(taken)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2) << "no temporary file is left behind";
+
+    // A directory that cannot be made, since a file stands in its path.
+    const fs::path file = temp_ / "plain";
+    std::ofstream(file) << "x";
+    const Outcome noDir = Check({"--rewrite", (file / "out").string(), Good("30.mob")});
+    EXPECT_EQ(noDir.exit, 1);
+    EXPECT_EQ(noDir.out, "");
+    EXPECT_EQ(noDir.err,
+              (file / "out").string() + ": cannot create the directory: Not a directory\n");
+}
+
+TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
+    const Outcome run =
+        Check({"--json", Good("30.wld"), Good("30.mob"), Good("30.obj"), Broken("31.wld")});
+    EXPECT_EQ(run.exit, 1);
+    // The per-file lines go to standard error, so that standard output is the document.
+    EXPECT_EQ(run.err, "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n"
+                       "31.wld line 5: expected the sector type as a number, found 'x'\n");
+    const auto doc = nlohmann::json::parse(run.out); // throws on text that is not UTF-8
+    ASSERT_TRUE(doc.is_array());
+    ASSERT_EQ(doc.size(), 4u);
+
+    const auto& rooms = doc[0];
+    EXPECT_EQ(rooms["file"], "30.wld");
+    EXPECT_EQ(rooms["kind"], "rooms");
+    EXPECT_EQ(rooms["zone"], 30);
+    ASSERT_EQ(rooms["records"].size(), 2u);
+    const auto& room = rooms["records"][0];
+    EXPECT_EQ(room["vnum"], 3000);
+    EXPECT_EQ(room["name"], "The Reading Room");
+    EXPECT_EQ(room["description"], "   A small room.  ");
+    EXPECT_EQ(room["roomFlags"], "cd");
+    EXPECT_EQ(room["sectorType"], 0);
+    const auto exits = nlohmann::json::parse(R"([
+        {"direction": 0, "description": "", "keywords": "door", "doorFlag": 1,
+         "keyVnum": 3005, "toVnum": 3002},
+        {"direction": 1, "description": "The temple.", "keywords": "", "doorFlag": 0,
+         "keyVnum": -1, "toVnum": 3001}])");
+    EXPECT_EQ(room["exits"], exits);
+    EXPECT_EQ(room["extraDescs"],
+              nlohmann::json::parse(R"([{"keywords": "desk", "description": "A wooden desk."}])"));
+    // The byte 0xE9 is given as the ISO 8859-1 character U+00E9.
+    EXPECT_EQ(rooms["records"][1]["name"], "Caf\u00e9 Corner");
+    EXPECT_EQ(rooms["records"][1]["exits"], nlohmann::json::array());
+
+    const auto& mobile = doc[1]["records"][0];
+    EXPECT_EQ(doc[1]["kind"], "mobiles");
+    EXPECT_EQ(mobile["vnum"], 3010);
+    EXPECT_EQ(mobile["aliasList"], "fido dog");
+    EXPECT_EQ(mobile["longDesc"], "A fido is here.");
+    EXPECT_EQ(mobile["detailedDesc"], "A mangy dog.");
+    EXPECT_EQ(mobile["actionFlags"], "bcg");
+    EXPECT_EQ(mobile["alignment"], -200);
+    EXPECT_EQ(mobile["mobType"], "E");
+    EXPECT_EQ(mobile["hitPointDice"], "1d6+20");
+    EXPECT_EQ(mobile["experience"], 25);
+    EXPECT_EQ(mobile["strength"], 18);
+    EXPECT_EQ(mobile["strengthAdd"], 0);
+    EXPECT_EQ(mobile["dexterity"], 15);
+    EXPECT_EQ(mobile.size(), 27u) << "every field of the mobile record";
+
+    const auto& object = doc[2]["records"][0];
+    EXPECT_EQ(doc[2]["kind"], "objects");
+    EXPECT_EQ(object["vnum"], 3020);
+    EXPECT_EQ(object["actionDesc"], "");
+    EXPECT_EQ(object["type"], 5);
+    EXPECT_EQ(object["wearFlags"], "an");
+    EXPECT_EQ(object["value3"], 3);
+    EXPECT_EQ(object["weight"], 12);
+    EXPECT_EQ(object["affects"], nlohmann::json::parse(R"([{"location": 18, "modifier": 2}])"));
+    EXPECT_EQ(object["extraDescs"][0]["description"], "It is sharp.");
+    EXPECT_EQ(doc[2]["records"][1]["affects"], nlohmann::json::array());
+
+    EXPECT_EQ(doc[3], nlohmann::json::parse(R"({"file": "31.wld",
+        "error": "31.wld line 5: expected the sector type as a number, found 'x'"})"));
+}
+
+} // namespace
