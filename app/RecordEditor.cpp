@@ -180,6 +180,7 @@ void RecordEditor::Save() {
     const auto restore = snapshot();
     const int countBefore = count_;
     const int currentBefore = current_;
+    beforeSearch();
 
     const std::int32_t vnum = vnumField();
     int target = current_;

@@ -84,6 +84,9 @@ protected:
     virtual void applyNewDefaults() {}
     // A message naming the field that cannot be stored, or an empty text.
     virtual QString invalidField() const;
+    // Runs at Save once the fields are valid, before the search for the record to store
+    // into (the object editor stores its flags into the current record here).
+    virtual void beforeSearch() {}
     // Stores the fields into record `target`; sub-record controls go to the current index.
     virtual void storeFields(int target) = 0;
     // Whether Save treats record `index` as the one `vnum` names.

@@ -1,0 +1,368 @@
+#include "objects/windows/formObject.h"
+
+#include "app/ExtraDescsDialog.h"
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "objects/records/ObjectFile.h"
+#include "objects/records/ObjectTables.h"
+#include "objects/windows/formObjectAffects.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+// A one-line text box alone in its frame.
+QLineEdit* MakeField(QGroupBox* frame, const char* name) {
+    auto* field = new QLineEdit(frame);
+    field->setObjectName(QString::fromLatin1(name));
+    UseFixedFont(field);
+    KeepFileText(field);
+    (new QVBoxLayout(frame))->addWidget(field);
+    return field;
+}
+
+EditorKind ObjectKind() {
+    EditorKind kind;
+    kind.word = QStringLiteral("Object");
+    kind.windowName = QStringLiteral("formObject");
+    kind.designCaption = QStringLiteral("Object Editor");
+    kind.listName = QStringLiteral("listObjectSelect");
+    kind.listFrameName = QStringLiteral("frameObjectSelect");
+    kind.listFrameCaption = QStringLiteral("Object Select");
+    kind.extension = QStringLiteral(".obj");
+    kind.focusVNumAfterClearAll = true;
+    return kind;
+}
+
+Result<LoadInfo> ReadObjects(const std::string& path, ObjectTable& table) {
+    return LoadObjects(path, table);
+}
+
+Status WriteObjectFile(const std::string& path, ObjectTable& table, int count, int,
+                       LineEnd lineEnd) {
+    return WriteObjects(path, table, count, lineEnd);
+}
+
+// Weight, cost and rent per day.
+constexpr NumberRule AmountRule{0, false, 0, 2147483647};
+
+// The number fields a Save needs, with the words that name them in its refusal.
+QString NotANumber(const QLineEdit* field, const char* name) {
+    if (FieldNumber(field)) {
+        return {};
+    }
+    return QStringLiteral("%1 must be a whole number from 0 to 2147483647.")
+        .arg(QString::fromLatin1(name));
+}
+
+} // namespace
+
+formObject::formObject(Globals& globals)
+    : TableEditor<ObjectTable>(globals, ObjectKind(), globals.objectTable(), ReadObjects,
+                               WriteObjectFile, ResetObjectTable) {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    MakeNumberField(textVNum_, NumberRule{5, false, 0, 99999});
+    KeepFileText(textVNum_);
+
+    auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
+    textAlias_ = MakeField(frameAlias, "textAlias");
+    auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
+    textSDesc_ = MakeField(frameShort, "textSDesc");
+    auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
+    textLDesc_ = MakeField(frameLong, "textLDesc");
+    textLDesc_->setMinimumWidth(420);
+    auto* frameWeight = MakeFrame(this, "frameWeight", "Weight");
+    textWeight_ = MakeField(frameWeight, "textWeight");
+    MakeNumberField(textWeight_, AmountRule);
+    auto* frameCost = MakeFrame(this, "frameCost", "Cost");
+    textCost_ = MakeField(frameCost, "textCost");
+    MakeNumberField(textCost_, AmountRule);
+    auto* frameRPD = MakeFrame(this, "frameRPD", "Rent/Day");
+    textRPD_ = MakeField(frameRPD, "textRPD");
+    MakeNumberField(textRPD_, AmountRule);
+
+    auto* frameType = MakeFrame(this, "frameType", "Object Type");
+    types_ = std::make_unique<OptionGroup>(frameType, ObjectTypeTable, 4);
+    types_->onClicked([this](int code) { typeClicked(code); });
+
+    auto* frameEBitV = MakeFrame(this, "frameEBitV", "Effect Bitvector");
+    auto* effectGrid = new QGridLayout(frameEBitV);
+    effects_ = std::make_unique<FlagBoxes>(frameEBitV, ObjectEffectTable, 3);
+    effects_->onClicked([this] { HasChanged(); });
+    buttonClearEBits_ = MakeButton(frameEBitV, "buttonClearEBits", "Clear Bits");
+    effectGrid->addWidget(buttonClearEBits_, effectGrid->rowCount(), 0, 1, 3);
+
+    auto* fraActionBit = MakeFrame(this, "fraActionBit", "Wear Bitvector");
+    auto* wearGrid = new QGridLayout(fraActionBit);
+    wears_ = std::make_unique<FlagBoxes>(fraActionBit, ObjectWearTable, 3);
+    wears_->onClicked([this] { HasChanged(); });
+    buttonClearWBits_ = MakeButton(fraActionBit, "buttonClearWBits", "Clear Bits");
+    wearGrid->addWidget(buttonClearWBits_, wearGrid->rowCount(), 0, 1, 3);
+
+    buttonValues_ = MakeButton(this, "buttonValues", "Object Values");
+    buttonObjectAffects_ = MakeButton(this, "buttonObjectAffects", "Object Affects");
+    buttonEDescs_ = MakeButton(this, "buttonEDescs", "Extra Descriptions");
+    buttonADesc_ = MakeButton(this, "buttonADesc", "Action Description");
+
+    auto* amounts = new QHBoxLayout;
+    amounts->addWidget(frameVNum_);
+    amounts->addWidget(frameWeight);
+    amounts->addWidget(frameCost);
+    amounts->addWidget(frameRPD);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(amounts);
+    fields->addWidget(frameAlias);
+    fields->addWidget(frameShort);
+    fields->addWidget(frameLong);
+    fields->addWidget(frameType);
+    fields->addStretch();
+    auto* flags = new QVBoxLayout;
+    flags->addWidget(frameEBitV);
+    flags->addWidget(fraActionBit);
+    flags->addStretch();
+    auto* dialogs = new QHBoxLayout;
+    for (QPushButton* b : {buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}) {
+        dialogs->addWidget(b);
+    }
+    dialogs->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(buttonDone_);
+    buttons->addWidget(buttonCancel_);
+
+    frameSelect_->setMinimumWidth(280);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0, 2, 1);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(flags, 0, 2);
+    layout->addLayout(dialogs, 1, 1, 1, 2);
+    layout->addLayout(buttons, 2, 0, 1, 3);
+
+    for (QLineEdit* field :
+         {textVNum_, textAlias_, textSDesc_, textLDesc_, textWeight_, textCost_, textRPD_}) {
+        connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(); });
+    }
+    connect(buttonClearEBits_, &QPushButton::clicked, this, [this] {
+        if (AskYesNo(this, QStringLiteral("Confirm Clear"),
+                     QStringLiteral("Really Clear Effect Bits?"))) {
+            ClearEBits();
+        }
+    });
+    connect(buttonClearWBits_, &QPushButton::clicked, this, [this] {
+        if (AskYesNo(this, QStringLiteral("Confirm Clear"),
+                     QStringLiteral("Really Clear Wear Bits?"))) {
+            ClearWBits();
+        }
+    });
+    connect(buttonValues_, &QPushButton::clicked, this, [this] { openValues(); });
+    connect(buttonObjectAffects_, &QPushButton::clicked, this, [this] { openAffects(); });
+    connect(buttonEDescs_, &QPushButton::clicked, this, [this] { openExtraDescs(); });
+    connect(buttonADesc_, &QPushButton::clicked, this, [this] { openActionDesc(); });
+
+    setEscapeButton(buttonDone_);
+    types_->select(ObjectTypeOther);
+    typeClicked(ObjectTypeOther);
+    fixSize();
+}
+
+formObject::~formObject() = default;
+
+void formObject::ClearAll() {
+    buttonSave_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonDelete_->setEnabled(false);
+    for (QLineEdit* field :
+         {textVNum_, textAlias_, textSDesc_, textLDesc_, textWeight_, textCost_, textRPD_}) {
+        field->clear();
+    }
+    types_->select(ObjectTypeOther);
+    typeClicked(ObjectTypeOther);
+    // A cleared window stands for an object without flags of any kind.
+    loadedEffects_ = 0;
+    loadedWears_ = 0;
+    ClearEBits();
+    ClearWBits();
+    HasChanged();
+}
+
+void formObject::ParseOType() {
+    const std::int16_t type = current().type;
+    if (types_->select(type)) {
+        typeClicked(type);
+        return;
+    }
+    // No option stands for it: nothing is selected, and Save keeps the code.
+    type_ = type;
+    buttonValues_->setEnabled(false);
+}
+
+namespace {
+
+// Ticks the boxes of the flags in `bits`; the others are left as they are.
+void TickBoxes(const FlagBoxes& boxes, FlagBits bits) {
+    for (int i = 0; i < boxes.size(); ++i) {
+        if ((bits & FlagBit(boxes.letters()[static_cast<std::size_t>(i)])) != 0) {
+            boxes.box(i)->setChecked(true);
+        }
+    }
+}
+
+} // namespace
+
+void formObject::ParseEBitV() {
+    loadedEffects_ = ReadFlagString(current().effectFlags);
+    TickBoxes(*effects_, loadedEffects_);
+}
+
+void formObject::ParseWBitV() {
+    loadedWears_ = ReadFlagString(current().wearFlags);
+    TickBoxes(*wears_, loadedWears_);
+}
+
+void formObject::CalculateEBitV() {
+    current().effectFlags = effects_->flagString(loadedEffects_);
+}
+
+void formObject::CalculateWBitV() {
+    current().wearFlags = wears_->flagString(loadedWears_);
+}
+
+void formObject::ClearEBits() {
+    effects_->clear();
+    HasChanged();
+}
+
+void formObject::ClearWBits() {
+    wears_->clear();
+    HasChanged();
+}
+
+void formObject::fillFields(int index) {
+    const ObjectRecord& object = table_[static_cast<std::size_t>(index)];
+    textVNum_->setText(QString::number(object.vnum));
+    textAlias_->setText(ToDisplay(object.aliasList));
+    textSDesc_->setText(ToDisplay(object.shortDesc));
+    textLDesc_->setText(ToDisplay(object.longDesc));
+    textWeight_->setText(QString::number(object.weight));
+    textCost_->setText(QString::number(object.cost));
+    textRPD_->setText(QString::number(object.rentPerDay));
+    ParseOType();
+    ParseEBitV();
+    ParseWBitV();
+}
+
+void formObject::applyNewDefaults() {
+    textWeight_->setText(QStringLiteral("0"));
+    textCost_->setText(QStringLiteral("0"));
+    textRPD_->setText(QStringLiteral("0"));
+}
+
+QString formObject::invalidField() const {
+    if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
+        return problem;
+    }
+    for (const auto& [field, name] :
+         {std::pair{textWeight_, "Weight"}, std::pair{textCost_, "Cost"},
+          std::pair{textRPD_, "Rent/Day"}}) {
+        if (QString problem = NotANumber(field, name); !problem.isEmpty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+void formObject::beforeSearch() {
+    CalculateEBitV();
+    CalculateWBitV();
+}
+
+void formObject::storeFields(int target) {
+    ObjectRecord& object = table_[static_cast<std::size_t>(target)];
+    object.vnum = vnumField();
+    object.weight = static_cast<std::int32_t>(FieldNumber(textWeight_).value_or(0));
+    object.cost = static_cast<std::int32_t>(FieldNumber(textCost_).value_or(0));
+    object.rentPerDay = static_cast<std::int32_t>(FieldNumber(textRPD_).value_or(0));
+    object.aliasList = FromDisplay(textAlias_->text());
+    object.shortDesc = FromDisplay(textSDesc_->text());
+    object.longDesc = FromDisplay(textLDesc_->text());
+    object.type = type_;
+}
+
+bool formObject::recordMatches(int index, std::int32_t vnum) const {
+    return table_[static_cast<std::size_t>(index)].vnum == vnum;
+}
+
+QString formObject::listLine(int index) const {
+    const ObjectRecord& object = table_[static_cast<std::size_t>(index)];
+    return QString::number(object.vnum) + QLatin1Char('\t') + ToDisplay(object.shortDesc);
+}
+
+void formObject::keepAcrossReset(const ObjectRecord& old, ObjectRecord& fresh) {
+    fresh.savedLightDuration = old.savedLightDuration;
+    for (std::size_t i = 0; i < fresh.affects.size(); ++i) {
+        fresh.affects[i].locationName = old.affects[i].locationName;
+    }
+}
+
+void formObject::fieldChanged() {
+    HasChanged();
+    bool allGiven = true;
+    for (const QLineEdit* field :
+         {textVNum_, textAlias_, textSDesc_, textLDesc_, textWeight_, textCost_, textRPD_}) {
+        allGiven = allGiven && !field->text().isEmpty();
+    }
+    buttonSave_->setEnabled(allGiven);
+}
+
+void formObject::typeClicked(int code) {
+    HasChanged();
+    type_ = static_cast<std::int16_t>(code);
+    buttonValues_->setEnabled(TypeHasValues(code));
+}
+
+void formObject::openValues() {
+    // The values dialog is opened here with the current index and the selected type.
+}
+
+void formObject::openAffects() {
+    auto dialog = std::make_unique<formObjectAffects>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+void formObject::openExtraDescs() {
+    auto dialog = std::make_unique<formObjectExtraDescs>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+void formObject::openActionDesc() {
+    // The action description dialog is opened here with the current index.
+}
+
+} // namespace zw

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/FlagBoxes.h"
+#include "app/RecordEditor.h"
+#include "core/FlagString.h"
+#include "objects/records/ObjectRecord.h"
+
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zw {
+
+// The object editor: the shared record workflow with an object's descriptions, weight,
+// cost and rent, its type, effect and wear flags, and the buttons of its four dialogs
+// (values, applies, extra descriptions, action description), which work on the record at
+// the current index.
+class formObject : public TableEditor<ObjectTable> {
+    Q_OBJECT
+public:
+    explicit formObject(Globals& globals);
+    ~formObject() override;
+
+    // A new, empty file of `zone`.
+    void NewObject(int zone) { NewFile(zone); }
+    // Shows the record at `index`.
+    void LoadObject(int index) { LoadRecord(index); }
+
+    void ClearAll() override;
+    // Selects the type option of the record at the current index; a type without an
+    // option selects none and is kept.
+    void ParseOType();
+    // Tick the effect or wear boxes of the flags the record at the current index holds.
+    void ParseEBitV();
+    void ParseWBitV();
+    // Store the boxes into the flag strings of the record at the current index; flags of
+    // the loaded object that have no box are kept.
+    void CalculateEBitV();
+    void CalculateWBitV();
+    // Untick the effect or wear boxes, then mark the object changed.
+    void ClearEBits();
+    void ClearWBits();
+
+    // The type Save stores: the selected option's code, or the loaded object's code when
+    // no option stands for it.
+    std::int16_t selectedType() const { return type_; }
+    ObjectTable& objects() { return table_; }
+
+protected:
+    void fillFields(int index) override;
+    void applyNewDefaults() override;
+    QString invalidField() const override;
+    void beforeSearch() override;
+    void storeFields(int target) override;
+    bool recordMatches(int index, std::int32_t vnum) const override;
+    QString listLine(int index) const override;
+    void keepAcrossReset(const ObjectRecord& old, ObjectRecord& fresh) override;
+
+private:
+    void fieldChanged();
+    void typeClicked(int code);
+    void openValues();
+    void openAffects();
+    void openExtraDescs();
+    void openActionDesc();
+    ObjectRecord& current() { return table_[static_cast<std::size_t>(currentIndex())]; }
+
+    QLineEdit* textAlias_;
+    QLineEdit* textSDesc_;
+    QLineEdit* textLDesc_;
+    QLineEdit* textWeight_;
+    QLineEdit* textCost_;
+    QLineEdit* textRPD_;
+    std::unique_ptr<OptionGroup> types_;
+    std::unique_ptr<FlagBoxes> effects_;
+    std::unique_ptr<FlagBoxes> wears_;
+    QPushButton* buttonClearEBits_;
+    QPushButton* buttonClearWBits_;
+    QPushButton* buttonValues_;
+    QPushButton* buttonObjectAffects_;
+    QPushButton* buttonEDescs_;
+    QPushButton* buttonADesc_;
+
+    std::int16_t type_ = 12;
+    // The loaded object's flags; those without a box are written back after the boxed ones.
+    FlagBits loadedEffects_ = 0;
+    FlagBits loadedWears_ = 0;
+};
+
+} // namespace zw

@@ -1,0 +1,355 @@
+#include "objects/windows/formObjectAffects.h"
+
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "app/RecordEditor.h"
+#include "core/Limits.h"
+#include "objects/records/ObjectTables.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdint>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+} // namespace
+
+formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
+    : globals_(globals), editor_(editor) {
+    setObjectName(QStringLiteral("formObjectAffects"));
+    setWindowTitle(QStringLiteral("Object Affects"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+
+    auto* frameObjectAffects = MakeFrame(this, "frameObjectAffects", "Object Affects");
+    listObjectAffects_ = new QListWidget(frameObjectAffects);
+    listObjectAffects_->setObjectName(QStringLiteral("listObjectAffects"));
+    listObjectAffects_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listObjectAffects_->setMinimumWidth(260);
+    UseFixedFont(listObjectAffects_);
+    (new QVBoxLayout(frameObjectAffects))->addWidget(listObjectAffects_);
+
+    auto* frameKeywords = MakeFrame(this, "frameKeywords", "Affect Type");
+    locations_ = std::make_unique<OptionGroup>(frameKeywords, ApplyLocationTable, 3);
+    locations_->onClicked([this](int code) { locationClicked(code); });
+
+    auto* frameValue = MakeFrame(this, "frameValue", "Value");
+    textValue_ = new QLineEdit(frameValue);
+    textValue_->setObjectName(QStringLiteral("textValue"));
+    UseFixedFont(textValue_);
+    KeepFileText(textValue_);
+    MakeNumberField(textValue_, NumberRule{0, true, INT32_MIN, INT32_MAX});
+    (new QVBoxLayout(frameValue))->addWidget(textValue_);
+
+    buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
+    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
+    buttonUpdate_ = MakeButton(this, "buttonUpdate", "Update");
+    buttonRemove_ = MakeButton(this, "buttonRemove", "Remove");
+    buttonRemoveAll_ = MakeButton(this, "buttonRemoveAll", "Remove All");
+    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
+    for (QPushButton* b :
+         {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_}) {
+        b->setEnabled(false);
+    }
+
+    auto* listButtons = new QVBoxLayout;
+    for (QPushButton* b : {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_,
+                           buttonClearAll_}) {
+        listButtons->addWidget(b);
+    }
+    listButtons->addStretch();
+    auto* closeButtons = new QHBoxLayout;
+    closeButtons->addStretch();
+    closeButtons->addWidget(buttonDone_);
+    closeButtons->addWidget(buttonCancel_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameObjectAffects, 0, 0, 2, 1);
+    layout->addWidget(frameKeywords, 0, 1);
+    layout->addWidget(frameValue, 1, 1);
+    layout->addLayout(listButtons, 0, 2, 2, 1);
+    layout->addLayout(closeButtons, 2, 0, 1, 3);
+
+    connect(textValue_, &QLineEdit::textChanged, this, [this] { valueChanged(); });
+    connect(listObjectAffects_, &QListWidget::clicked, this, [this] { listClicked(); });
+    connect(listObjectAffects_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (selectedRow() >= 0) {
+            edit();
+        }
+    });
+    connect(buttonAdd_, &QPushButton::clicked, this, [this] { add(); });
+    connect(buttonEdit_, &QPushButton::clicked, this, [this] { edit(); });
+    connect(buttonUpdate_, &QPushButton::clicked, this, [this] { update(); });
+    connect(buttonRemove_, &QPushButton::clicked, this, [this] { remove(); });
+    connect(buttonRemoveAll_, &QPushButton::clicked, this, [this] { removeAll(); });
+    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+
+    locations_->select(0);
+    setEnterButton(buttonDone_);
+    setEscapeButton(buttonCancel_);
+    setFrameCloseButton(buttonCancel_);
+    fixSize();
+}
+
+formObjectAffects::~formObjectAffects() = default;
+
+AffectRecord& formObjectAffects::entry(int i) {
+    return globals_.objectTable()[static_cast<std::size_t>(index_)]
+        .affects[static_cast<std::size_t>(i)];
+}
+
+QString formObjectAffects::line(int i) const {
+    const AffectRecord& affect = globals_.objectTable()[static_cast<std::size_t>(index_)]
+                                     .affects[static_cast<std::size_t>(i)];
+    return ToDisplay(affect.locationName) + QLatin1Char('\t') + QString::number(affect.modifier);
+}
+
+void formObjectAffects::setCaption(int i) {
+    setWindowTitle(QStringLiteral("Object Affects [%1/127]").arg(i));
+}
+
+void formObjectAffects::SetupForm(int index) {
+    index_ = index;
+    count_ = 0;
+    editing_ = false;
+    loaded_ = -1;
+    int n = 0;
+    while (n < MaxSubRecords && (entry(n).location != 0 || entry(n).modifier != 0)) {
+        ++n;
+    }
+    listObjectAffects_->clear();
+    for (int i = 0; i < n; ++i) {
+        ParseNames(i);
+        listObjectAffects_->addItem(line(i));
+    }
+    if (listObjectAffects_->count() > 0) {
+        buttonRemoveAll_->setEnabled(true);
+    }
+    count_ = n;
+    setCaption(0);
+    changed_ = false;
+}
+
+void formObjectAffects::ParseLocation(int i) {
+    locations_->select(entry(i).location);
+}
+
+void formObjectAffects::ParseNames(int i) {
+    AffectRecord& affect = entry(i);
+    if (const char* name = ApplyLocationName(affect.location)) {
+        affect.locationName = name;
+    } else if (affect.locationName.empty()) {
+        // A location this window has no option for: its code stands for its name.
+        affect.locationName = std::to_string(affect.location);
+    }
+}
+
+void formObjectAffects::CalculateLocation(int i) {
+    entry(i).location = static_cast<std::int16_t>(locations_->selected().value_or(0));
+}
+
+void formObjectAffects::ClearAll() {
+    buttonAdd_->setEnabled(false);
+    buttonUpdate_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonRemove_->setEnabled(false);
+    if (listObjectAffects_->count() == 0) {
+        buttonRemoveAll_->setEnabled(false);
+    }
+    locations_->select(0);
+    textValue_->clear();
+}
+
+void formObjectAffects::locationClicked(int code) {
+    changed_ = true;
+    if (code == 0) {
+        textValue_->clear();
+        textValue_->setEnabled(false);
+    } else {
+        textValue_->setEnabled(true);
+    }
+}
+
+void formObjectAffects::valueChanged() {
+    changed_ = true;
+    if (textValue_->text().isEmpty()) {
+        buttonAdd_->setEnabled(false);
+        buttonUpdate_->setEnabled(false);
+    } else {
+        buttonAdd_->setEnabled(!editing_);
+        buttonUpdate_->setEnabled(editing_);
+    }
+}
+
+int formObjectAffects::selectedRow() const {
+    const auto selected = listObjectAffects_->selectedItems();
+    return selected.size() == 1 ? listObjectAffects_->row(selected.constFirst()) : -1;
+}
+
+void formObjectAffects::listClicked() {
+    const bool one = selectedRow() >= 0;
+    buttonEdit_->setEnabled(one);
+    buttonRemove_->setEnabled(one);
+}
+
+void formObjectAffects::edit() {
+    const int row = selectedRow();
+    if (row < 0 || row >= count_) {
+        return;
+    }
+    ParseLocation(row);
+    textValue_->setText(QString::number(entry(row).modifier));
+    setCaption(row);
+    loaded_ = row;
+    buttonAdd_->setEnabled(false);
+    buttonUpdate_->setEnabled(true);
+    editing_ = true;
+    changed_ = false;
+}
+
+bool formObjectAffects::readValue(std::int32_t& modifier) {
+    const auto value = FieldNumber(textValue_);
+    if (!value) {
+        ShowMessage(this, QString(), QStringLiteral("The value must be a whole number."));
+        return false;
+    }
+    modifier = static_cast<std::int32_t>(*value);
+    return true;
+}
+
+void formObjectAffects::add() {
+    if (count_ >= MaxUsedSubRecords) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("This object already has %1 applies,\n"
+                                   "as many as its file can hold.")
+                        .arg(MaxUsedSubRecords));
+        return;
+    }
+    std::int32_t modifier = 0;
+    if (!readValue(modifier)) {
+        return;
+    }
+    buttonAdd_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonRemove_->setEnabled(false);
+    buttonRemoveAll_->setEnabled(true);
+    CalculateLocation(count_);
+    ParseNames(count_);
+    entry(count_).modifier = modifier;
+    listObjectAffects_->addItem(line(count_));
+    ClearAll();
+    ++count_;
+    editor_.HasChanged();
+    changed_ = false;
+}
+
+void formObjectAffects::update() {
+    if (loaded_ < 0 || loaded_ >= count_) {
+        return;
+    }
+    std::int32_t modifier = 0;
+    if (!readValue(modifier)) {
+        return;
+    }
+    CalculateLocation(loaded_);
+    entry(loaded_).modifier = modifier;
+    SetupForm(index_);
+    ClearAll();
+    editing_ = false;
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void formObjectAffects::remove() {
+    const int row = selectedRow();
+    if (row < 0 || row >= count_) {
+        return;
+    }
+    for (int i = row; i + 1 < count_; ++i) {
+        entry(i).location = entry(i + 1).location;
+        entry(i).modifier = entry(i + 1).modifier;
+        entry(i).locationName = entry(i + 1).locationName;
+    }
+    entry(count_ - 1).location = 0;
+    entry(count_ - 1).modifier = 0;
+    delete listObjectAffects_->takeItem(row);
+    // The entry an Edit loaded moves with the others; once removed, there is nothing left
+    // for Update to store into.
+    if (loaded_ == row) {
+        loaded_ = -1;
+        editing_ = false;
+    } else if (loaded_ > row) {
+        --loaded_;
+    }
+    ClearAll();
+    --count_;
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void formObjectAffects::removeAll() {
+    for (int i = count_ - 1; i >= 0; --i) {
+        delete listObjectAffects_->takeItem(i);
+        entry(i).location = 0;
+        entry(i).modifier = 0;
+        --count_;
+    }
+    loaded_ = -1;
+    editing_ = false;
+    ClearAll();
+    changed_ = false;
+    editor_.HasChanged();
+}
+
+void formObjectAffects::clearAllAsked() {
+    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
+                  QStringLiteral("Really Clear This Form?"))) {
+        return;
+    }
+    changed_ = true;
+    ClearAll();
+}
+
+void formObjectAffects::done() {
+    if (changed_) {
+        ShowMessage(this, QStringLiteral("Object Affects Not Saved"),
+                    QStringLiteral("Changes to Object Affects Not Saved.\n"
+                                   "Either Add/Update or Use Cancel."));
+        return;
+    }
+    finish();
+}
+
+void formObjectAffects::cancel() {
+    if (changed_ &&
+        !AskYesNo(this, QStringLiteral("Object Affects Not Saved"),
+                  QStringLiteral("Changes to Object Affects Not Saved.\nCancel Anyway?"))) {
+        return;
+    }
+    finish();
+}
+
+} // namespace zw
