@@ -156,20 +156,16 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
     return NextLine(in, nextRecord);
 }
 
-// Why a text cannot stand as one blank-separated piece of its line, or "".
+// Why a text cannot stand as one blank-separated piece of its line, or "". The number
+// lines are read up to a comma and cut at blanks: a "~" ends nothing there and is kept as
+// read, but a blank, a comma or a line break would split the line.
 std::string PieceProblem(std::string_view text, bool mayBeEmpty, bool plural) {
-    const std::string verb = plural ? " hold" : " holds";
     if (text.empty() && !mayBeEmpty) {
         return plural ? " are empty" : " is empty";
     }
-    if (text.find('~') != std::string_view::npos) {
-        return verb + " a '~'";
-    }
-    if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
-        return verb + " a blank or a line break, which would split its line";
-    }
-    if (text.find_first_of(",\"") != std::string_view::npos) {
-        return verb + " a comma or a double quote, which would cut its line short";
+    if (text.find_first_of(" \t\n,") != std::string_view::npos) {
+        return std::string(plural ? " hold" : " holds") +
+               " a blank, a comma or a line break, which would split its line";
     }
     return {};
 }
@@ -199,6 +195,11 @@ std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
         {&record.hitPointDice, "the hit-point dice", false, true},
         {&record.bareHandDamage, "the bare hand damage", false, false},
     };
+    // A line that begins with a double quote is read as a quoted text.
+    if (record.actionFlags.starts_with('"')) {
+        return refuse("the action flags", " begin with a double quote, which would hide the "
+                                          "rest of their line");
+    }
     for (const auto& [text, field, mayBeEmpty, plural] : pieces) {
         if (const std::string problem = PieceProblem(*text, mayBeEmpty, plural); !problem.empty()) {
             return refuse(field, problem);

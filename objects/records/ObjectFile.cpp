@@ -166,16 +166,12 @@ Line ReadObject(TextReader& in, const Line& current, ObjectRecord& record) {
     }
 }
 
-// Why a flag string cannot stand as one piece of the type line, or "".
+// Why a flag string cannot stand as one piece of the type line, or "". The line is read
+// up to a comma and cut at blanks: a "~" ends nothing there and is kept as read, but a
+// blank, a comma or a line break would split the line.
 std::string FlagProblem(std::string_view text) {
-    if (text.find('~') != std::string_view::npos) {
-        return " hold a '~'";
-    }
-    if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
-        return " hold a blank or a line break, which would split the type line";
-    }
-    if (text.find_first_of(",\"") != std::string_view::npos) {
-        return " hold a comma or a double quote, which would cut the type line short";
+    if (text.find_first_of(" \t\n,") != std::string_view::npos) {
+        return " hold a blank, a comma or a line break, which would split the type line";
     }
     return {};
 }

@@ -563,6 +563,18 @@ TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
     }
 }
 
+TEST(MobileFileWrite, WhatTheNumberLinesHoldIsWrittenBackAsRead) {
+    // Read up to a comma and cut at blanks, these lines take a "~" or a quote inside a
+    // piece as a byte of the piece.
+    const std::string file = "#1\na~\nb~\n~\n~\na~b d\"e 0 S~\n1 2 3 1d4~ 2\"d\n0 0\n8 8 0\n$\n";
+    auto table = FreshTable();
+    const auto read = ParseMobiles(file, "30.mob", *table);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ((*table)[0].affectFlags, "d\"e");
+    EXPECT_EQ((*table)[0].mobType, "S~");
+    EXPECT_EQ(Format(*table, 1), file);
+}
+
 TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
     const std::pair<std::function<void(MobileRecord&)>, std::string> cases[] = {
         {[](MobileRecord& m) { m.aliasList = "fi~do"; },
@@ -574,13 +586,15 @@ TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
         {[](MobileRecord& m) { m.detailedDesc = "line\n~\nmore"; },
          "the detailed description holds a '~', which would end it early"},
         {[](MobileRecord& m) { m.hitPointDice = "2d10 +40"; },
-         "the hit-point dice hold a blank or a line break, which would split its line"},
+         "the hit-point dice hold a blank, a comma or a line break, which would split its line"},
         {[](MobileRecord& m) { m.bareHandDamage.clear(); }, "the bare hand damage is empty"},
         {[](MobileRecord& m) { m.mobType.clear(); }, "the mobile type is empty"},
         {[](MobileRecord& m) { m.actionFlags = "a,b"; },
-         "the action flags hold a comma or a double quote, which would cut its line short"},
+         "the action flags hold a blank, a comma or a line break, which would split its line"},
         {[](MobileRecord& m) { m.affectFlags = "a\nb"; },
-         "the affect flags hold a blank or a line break, which would split its line"},
+         "the affect flags hold a blank, a comma or a line break, which would split its line"},
+        {[](MobileRecord& m) { m.actionFlags = "\"ab"; },
+         "the action flags begin with a double quote, which would hide the rest of their line"},
     };
     const fs::path dir = fs::temp_directory_path() / "zw-test-mobile-refuse";
     fs::remove_all(dir);

@@ -576,6 +576,18 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
     }
 }
 
+TEST(ObjectFileWrite, WhatTheTypeLineHoldsIsWrittenBackAsRead) {
+    // Read up to a comma and cut at blanks, the type line takes a "~" or a quote inside a
+    // piece as a byte of the piece.
+    const std::string file = "#1\na~\nb~\nc~\n~\n5 a~ \"b\"\n0 0 0 0\n0 0 0\n$\n";
+    auto table = FreshTable();
+    const auto read = ParseObjects(file, "30.obj", *table);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ((*table)[0].effectFlags, "a~");
+    EXPECT_EQ((*table)[0].wearFlags, "\"b\"");
+    EXPECT_EQ(Format(*table, 1), file);
+}
+
 TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
     const std::pair<std::function<void(ObjectRecord&)>, std::string> cases[] = {
         {[](ObjectRecord& o) { o.aliasList = "sw~ord"; },
@@ -596,9 +608,10 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
          },
          "the text of extra description 1 holds a '~', which would end it early"},
         {[](ObjectRecord& o) { o.wearFlags = "a b"; },
-         "the wear flags hold a blank or a line break, which would split the type line"},
+         "the wear flags hold a blank, a comma or a line break, which would split the type line"},
         {[](ObjectRecord& o) { o.effectFlags = "a,b"; },
-         "the effect flags hold a comma or a double quote, which would cut the type line short"},
+         "the effect flags hold a blank, a comma or a line break, which would split the type "
+         "line"},
         {[](ObjectRecord& o) {
              for (ExtraDescRecord& e : o.extraDescs) {
                  e = {"kw", "Text."};
