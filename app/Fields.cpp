@@ -106,19 +106,27 @@ void MakeNumberField(QLineEdit* field, const NumberRule& rule) {
     if (rule.maxLength > 0) {
         field->setMaxLength(rule.maxLength);
     }
-    const bool minus = rule.allowMinus;
-    field->installEventFilter(new KeyFilter(
-        field, [minus](QChar c) { return c.isDigit() || (minus && c == QLatin1Char('-')); }));
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, rule](const QString&) {
+    FilterNumberKeys(field, rule.allowMinus);
+    ClampNumberField(field, rule.min, rule.max);
+}
+
+void FilterNumberKeys(QLineEdit* field, bool allowMinus) {
+    field->installEventFilter(new KeyFilter(field, [allowMinus](QChar c) {
+        return c.isDigit() || (allowMinus && c == QLatin1Char('-'));
+    }));
+}
+
+void ClampNumberField(QLineEdit* field, std::int64_t min, std::int64_t max) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, min, max](const QString&) {
         const QString text = field->text();
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);
         std::optional<std::int64_t> bound;
         if (ok) {
-            if (value < rule.min) {
-                bound = rule.min;
-            } else if (value > rule.max) {
-                bound = rule.max;
+            if (value < min) {
+                bound = min;
+            } else if (value > max) {
+                bound = max;
             }
         } else if (text.size() > 1) {
             // Too many digits for any number: the bound on its side.
@@ -128,11 +136,24 @@ void MakeNumberField(QLineEdit* field, const NumberRule& rule) {
                 digits = digits && text[i].isDigit();
             }
             if (digits) {
-                bound = negative ? rule.min : rule.max;
+                bound = negative ? min : max;
             }
         }
         if (bound) {
             field->setText(QString::number(*bound));
+        }
+    });
+}
+
+void LimitTypedLength(QLineEdit* field, int maxLength) {
+    // A typed character that would make the text longer than the limit is ignored.
+    field->installEventFilter(new KeyFilter(field, [field, maxLength](QChar) {
+        return field->text().size() - field->selectedText().size() < maxLength;
+    }));
+    // A paste is cut to the limit.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, maxLength](const QString&) {
+        if (field->text().size() > maxLength) {
+            field->setText(field->text().left(maxLength));
         }
     });
 }

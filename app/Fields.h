@@ -38,6 +38,16 @@ struct NumberRule {
 };
 void MakeNumberField(QLineEdit* field, const NumberRule& rule);
 
+// The pieces of MakeNumberField, for fields that take only some of its rules.
+// Typed keys other than digits, Backspace (and "-" when `allowMinus`) are ignored.
+void FilterNumberKeys(QLineEdit* field, bool allowMinus);
+// On every change a number outside [min, max] is replaced by the nearest bound; text
+// that is not a number is left as it is.
+void ClampNumberField(QLineEdit* field, std::int64_t min, std::int64_t max);
+// At most `maxLength` characters can be typed or pasted; text the program puts into the
+// field is not cut, so a stored value longer than the field's typing limit is shown whole.
+void LimitTypedLength(QLineEdit* field, int maxLength);
+
 // The whole number a field holds; nullopt when it is empty, a lone "-" or not a number.
 std::optional<std::int64_t> FieldNumber(const QLineEdit* field);
 
