@@ -34,8 +34,11 @@ bool IsReset(const zw::MobileTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zw;
-    // A fresh table is in its reset state.
-    auto table = std::make_unique<MobileTable>();
+    // Every input is read into a table in its reset state. The tables are allocated once:
+    // allocating some hundred kilobytes afresh for each input would cost more than the read.
+    static const auto table = std::make_unique<MobileTable>();
+    static const auto again = std::make_unique<MobileTable>();
+    ResetMobileTable(*table);
     const auto loaded = ParseMobiles(fuzz::Bytes(data, size), fuzz::FileName, *table);
     if (!loaded) {
         fuzz::CheckRefusal(loaded.error());
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    auto again = std::make_unique<MobileTable>();
+    ResetMobileTable(*again);
     const auto reloaded = ParseMobiles(text.value(), fuzz::FileName, *again);
     fuzz::CheckReadBack(reloaded, count);
     const auto rewritten = FormatMobiles(*again, count, loaded.value().lineEnd);

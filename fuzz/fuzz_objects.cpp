@@ -39,8 +39,11 @@ bool IsReset(const zw::ObjectTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zw;
-    // A fresh table is in its reset state.
-    auto table = std::make_unique<ObjectTable>();
+    // Every input is read into a table in its reset state. The tables are allocated once:
+    // allocating some hundred kilobytes afresh for each input would cost more than the read.
+    static const auto table = std::make_unique<ObjectTable>();
+    static const auto again = std::make_unique<ObjectTable>();
+    ResetObjectTable(*table);
     const auto loaded = ParseObjects(fuzz::Bytes(data, size), fuzz::FileName, *table);
     if (!loaded) {
         fuzz::CheckRefusal(loaded.error());
@@ -54,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    auto again = std::make_unique<ObjectTable>();
+    ResetObjectTable(*again);
     const auto reloaded = ParseObjects(text.value(), fuzz::FileName, *again);
     fuzz::CheckReadBack(reloaded, count);
     const auto rewritten = FormatObjects(*again, count, loaded.value().lineEnd);

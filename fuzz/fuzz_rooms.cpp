@@ -36,8 +36,11 @@ bool IsReset(const zw::RoomTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zw;
-    // A fresh table is in its reset state.
-    auto table = std::make_unique<RoomTable>();
+    // Every input is read into a table in its reset state. The tables are allocated once:
+    // allocating some hundred kilobytes afresh for each input would cost more than the read.
+    static const auto table = std::make_unique<RoomTable>();
+    static const auto again = std::make_unique<RoomTable>();
+    ResetRoomTable(*table);
     const auto loaded = ParseRooms(fuzz::Bytes(data, size), fuzz::FileName, *table);
     if (!loaded) {
         fuzz::CheckRefusal(loaded.error());
@@ -51,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    auto again = std::make_unique<RoomTable>();
+    ResetRoomTable(*again);
     const auto reloaded = ParseRooms(text.value(), fuzz::FileName, *again);
     fuzz::CheckReadBack(reloaded, count);
     const auto rewritten = FormatRooms(*again, count, 30, loaded.value().lineEnd);
