@@ -13,6 +13,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
+// The program's resources live in the UI library, which is static: name them so that the
+// linker keeps them.
+static void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace zw {
 namespace {
 
@@ -72,6 +78,7 @@ const QColor WebColour(0, 0, 255);
 } // namespace
 
 formAbout::formAbout() {
+    InitResources();
     setObjectName(QStringLiteral("formAbout"));
     setWindowTitle(QStringLiteral("About ") + AppInfo::title());
 

@@ -43,7 +43,7 @@ constexpr std::array<LaunchDef, EditorTypeCount> Launches{{
     {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj"},
 }};
 
-constexpr QSize MainWindowSize(480, 240);
+constexpr QSize MainWindowSize(480, 160);
 
 QString Name(const char* stem, const char* what, int index = -1) {
     QString name = QStringLiteral("menu") + QLatin1String(stem) + QLatin1String(what);

@@ -9,6 +9,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(zw::AppInfo::title());
     QApplication::setApplicationVersion(zw::AppInfo::version());
