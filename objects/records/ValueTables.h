@@ -5,28 +5,13 @@
 // container-state pickers (the weapon types are the attack types of core/AttackTypes.h).
 
 #include "core/ControlTables.h"
+#include "objects/records/ObjectTables.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 
 namespace zw {
-
-// The object types whose values the values dialog edits.
-namespace ObjectType {
-inline constexpr int Light = 1;
-inline constexpr int Scroll = 2;
-inline constexpr int Wand = 3;
-inline constexpr int Staff = 4;
-inline constexpr int Weapon = 5;
-inline constexpr int Armor = 9;
-inline constexpr int Potion = 10;
-inline constexpr int Container = 15;
-inline constexpr int DrinkCon = 17;
-inline constexpr int Food = 19;
-inline constexpr int Money = 20;
-inline constexpr int Fountain = 23;
-} // namespace ObjectType
 
 inline constexpr std::int32_t MaxValue = 2147483647;
 
@@ -139,7 +124,7 @@ inline constexpr ValueFieldDef MoneyFields[] = {
 inline constexpr ValueFrameDef ValueFrames[] = {
     {"frameLight",
      "Light",
-     {ObjectType::Light, 0},
+     {ObjectTypeLight, 0},
      0,
      values_detail::LightFields,
      ValueCheck::Eternal,
@@ -147,32 +132,32 @@ inline constexpr ValueFrameDef ValueFrames[] = {
      "Eternal"},
     {"frameFood",
      "Food",
-     {ObjectType::Food, 0},
+     {ObjectTypeFood, 0},
      0,
      values_detail::FoodFields,
      ValueCheck::Poisoned,
      "checkFoodPoisoned",
      "Poisoned"},
-    {"frameMoney", "Money", {ObjectType::Money, 0}, 0, values_detail::MoneyFields},
-    {"frameContainer", "Container", {ObjectType::Container, 0}, 1, values_detail::ContainerFields},
+    {"frameMoney", "Money", {ObjectTypeMoney, 0}, 0, values_detail::MoneyFields},
+    {"frameContainer", "Container", {ObjectTypeContainer, 0}, 1, values_detail::ContainerFields},
     {"frameDrinkConFountain",
      "DrinkCon/Fountain",
-     {ObjectType::DrinkCon, ObjectType::Fountain},
+     {ObjectTypeDrinkCon, ObjectTypeFountain},
      1,
      values_detail::DrinkConFountainFields,
      ValueCheck::Poisoned,
      "checkDrinkConFountainPoisoned",
      "Poisoned"},
-    {"frameWeapon", "Weapon", {ObjectType::Weapon, 0}, 2, values_detail::WeaponFields},
+    {"frameWeapon", "Weapon", {ObjectTypeWeapon, 0}, 2, values_detail::WeaponFields},
     {"frameScrollPotion",
      "Scroll/Potion",
-     {ObjectType::Scroll, ObjectType::Potion},
+     {ObjectTypeScroll, ObjectTypePotion},
      2,
      values_detail::ScrollPotionFields},
-    {"frameArmor", "Armor", {ObjectType::Armor, 0}, 3, values_detail::ArmorFields},
+    {"frameArmor", "Armor", {ObjectTypeArmor, 0}, 3, values_detail::ArmorFields},
     {"frameWandStaff",
      "Wand/Staff",
-     {ObjectType::Wand, ObjectType::Staff},
+     {ObjectTypeWand, ObjectTypeStaff},
      3,
      values_detail::WandStaffFields},
 };
@@ -192,7 +177,7 @@ constexpr int ValueFrameFor(int type) {
 // scrolls and potions have a field per slot 1 to 3, wands and staves one field for any
 // slot, other types none.
 constexpr const char* SpellFieldFor(int type, int slot) {
-    if (type == ObjectType::Scroll || type == ObjectType::Potion) {
+    if (type == ObjectTypeScroll || type == ObjectTypePotion) {
         switch (slot) {
         case 1:
             return "textScrollPotionS1";
@@ -204,7 +189,7 @@ constexpr const char* SpellFieldFor(int type, int slot) {
             return nullptr;
         }
     }
-    if (type == ObjectType::Wand || type == ObjectType::Staff) {
+    if (type == ObjectTypeWand || type == ObjectTypeStaff) {
         return "textWandStaffSpell";
     }
     return nullptr;
