@@ -2,6 +2,7 @@
 
 #include "core/TextReader.h"
 
+#include <array>
 #include <string>
 
 namespace zw {
@@ -33,6 +34,46 @@ std::string Ordinal(int n) {
         }
     }
     return std::to_string(n) + suffix;
+}
+
+// What the reads of an exit and of an extra description expect, for their messages; built
+// once, since a file has hundreds of these blocks and fails at most once.
+struct ExitWhat {
+    std::string description, descriptionRest, keywords, keywordsRest, doorLine;
+};
+
+const ExitWhat& ExitWhatOf(int d) {
+    static const std::array<ExitWhat, DirectionCount> table = [] {
+        std::array<ExitWhat, DirectionCount> t;
+        for (int i = 0; i < DirectionCount; ++i) {
+            const std::string name = ExitName(i);
+            t[static_cast<std::size_t>(i)] = {
+                "the description of " + name,
+                "the rest of the '~' line of " + name + "'s description", "the keywords of " + name,
+                "the rest of the line of " + name + "'s keywords",
+                "the door line of " + name + " (door flag, key and destination)"};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(d)];
+}
+
+struct ExtraWhat {
+    std::string keywords, keywordsRest, text, textRest;
+};
+
+const ExtraWhat& ExtraWhatOf(int index) {
+    static const std::array<ExtraWhat, MaxUsedSubRecords> table = [] {
+        std::array<ExtraWhat, MaxUsedSubRecords> t;
+        for (int i = 0; i < MaxUsedSubRecords; ++i) {
+            const std::string name = "extra description " + std::to_string(i + 1);
+            t[static_cast<std::size_t>(i)] = {
+                "the keywords of " + name, "the rest of the line of the keywords of " + name,
+                "the text of " + name, "the rest of the '~' line of " + name};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(index)];
 }
 
 bool HoldsDollar(std::string_view line) {
@@ -141,15 +182,14 @@ private:
             in_.FailAt(currentLine_, "expected one exit to the " + std::string(DirectionNames[d]) +
                                          " at most, found a second " + QuoteFound(line));
         }
-        const std::string name = ExitName(d);
-        exit.description = in_.ReadDescription("the description of " + name);
-        DropRestOfLine("the rest of the '~' line of " + name + "'s description");
-        exit.keywords = in_.ReadTilde("the keywords of " + name);
-        DropRestOfLine("the rest of the line of " + name + "'s keywords");
+        const ExitWhat& what = ExitWhatOf(d);
+        exit.description = in_.ReadDescription(what.description);
+        DropRestOfLine(what.descriptionRest);
+        exit.keywords = in_.ReadTilde(what.keywords);
+        DropRestOfLine(what.keywordsRest);
 
         const int doorLine = in_.line();
-        const std::string text =
-            in_.ReadLine("the door line of " + name + " (door flag, key and destination)");
+        const std::string text = in_.ReadLine(what.doorLine);
         const auto pieces = SplitBlanks(text);
         exit.doorFlag = ToInt16(in_, doorLine, Piece(in_, doorLine, pieces, 0, "the door flag"),
                                 "the door flag");
@@ -170,19 +210,19 @@ private:
                                          Ordinal(MaxUsedSubRecords + 1) + " 'E' line");
         }
         ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(index)];
-        const std::string name = "extra description " + std::to_string(index + 1);
+        const ExtraWhat& what = ExtraWhatOf(index);
         const int keywordsLine = in_.line();
-        extra.keywords = in_.ReadTilde("the keywords of " + name);
+        extra.keywords = in_.ReadTilde(what.keywords);
         if (extra.keywords.empty()) {
             // An empty keyword list ends the run: this entry and every later one would be
             // lost at the next write.
-            in_.FailAt(keywordsLine, "expected the keywords of " + name +
+            in_.FailAt(keywordsLine, "expected " + what.keywords +
                                          ", found an empty keyword list (which would end the "
                                          "room's extra descriptions)");
         }
-        DropRestOfLine("the rest of the line of the keywords of " + name);
-        extra.description = in_.ReadDescription("the text of " + name);
-        DropRestOfLine("the rest of the '~' line of " + name);
+        DropRestOfLine(what.keywordsRest);
+        extra.description = in_.ReadDescription(what.text);
+        DropRestOfLine(what.textRest);
     }
 
     TextReader in_;
