@@ -73,6 +73,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     exitLayout->addWidget(lblTo);
     exitLayout->addWidget(textToVNum_);
     exitLayout->addWidget(checkNowhere_);
+    exitLayout->addStretch();
 
     auto* frameDoorFlag = MakeFrame(this, "frameDoorFlag", "Door Flag");
     doorFlags_ = std::make_unique<OptionGroup>(frameDoorFlag, DoorFlagTable, 1);
