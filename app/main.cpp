@@ -3,12 +3,23 @@
 #include "app/AppInfo.h"
 #include "app/Globals.h"
 #include "app/formMain.h"
+#include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt would abort with a list of platform plugins.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("ZoneWright needs a desktop: no display is set (DISPLAY or WAYLAND_DISPLAY).\n",
+                   stderr);
+        return 1;
+    }
+#endif
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(zw::AppInfo::title());
@@ -24,6 +35,7 @@ int main(int argc, char** argv) {
     // The editors of the kinds this build has.
     zw::EditorFactories editors;
     editors.room = [](zw::Globals& g) { return std::make_unique<zw::formRoom>(g); };
+    editors.object = [](zw::Globals& g) { return std::make_unique<zw::formObject>(g); };
 
     zw::formMain main(globals, std::move(editors));
     main.show();

@@ -3,6 +3,7 @@
 // open.
 
 #include "ShellTest.h"
+#include "rooms/windows/formRoom.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -388,6 +389,33 @@ TEST_F(ShellTest, AKindWithoutAnEditorOffersNoCommands) {
     EXPECT_FALSE(trigger(QStringLiteral("menuObjectOpen")));
     files_.cancel();
     EXPECT_TRUE(trigger(QStringLiteral("menuRoomOpen")));
+}
+
+TEST_F(ShellTest, TheRoomEditorOpensAStockZoneAndHandsTheMainWindowBack) {
+    const QString world = qEnvironmentVariable("ZW_WORLD_DIR");
+    if (world.isEmpty()) {
+        GTEST_SKIP() << "ZW_WORLD_DIR names no folder of stock world files";
+    }
+    EditorFactories editors;
+    editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+    startMain(std::move(editors));
+    const QString wld = folder(QStringLiteral("wld"));
+    ASSERT_TRUE(QFile::copy(world + QStringLiteral("/wld/30.wld"), wld + QStringLiteral("30.wld")));
+
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("30.wld")));
+    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Room Editor [0/99]"));
+    EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textVNum"))->text(), QStringLiteral("3000"));
+    EXPECT_GT(Child<QListWidget>(editor, QStringLiteral("listRoomSelect"))->count(), 1);
+    EXPECT_FALSE(main_->isEnabled());
+
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
+    EXPECT_EQ(globals_.roomTable()[0], RoomRecord{});
+    EXPECT_EQ(messages_.count(), 0u);
 }
 
 } // namespace
