@@ -153,7 +153,8 @@ private:
     }
 
     // "zone flags sector". The zone is not used; an empty flag string, which the writer
-    // gives as two blanks in a row, leaves two pieces.
+    // gives as two blanks in a row, leaves two pieces: a line of two pieces ("30  0", and
+    // so also "30 0") has no flags. Pieces after the third are ignored, as the server does.
     void ReadFlagsLine(RoomRecord& room) {
         const int line = in_.line();
         const std::string text =

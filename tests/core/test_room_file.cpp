@@ -271,6 +271,24 @@ TEST(RoomFile, TheTableHoldsAFullFile) {
     EXPECT_EQ(Format(*table, 101), full);
 }
 
+TEST(RoomFile, ResetRoomTableResetsAllRecords) {
+    auto table = NewTable();
+    for (const int i : {0, 57, 100}) {
+        RoomRecord& room = (*table)[static_cast<std::size_t>(i)];
+        room.vnum = 3000 + i;
+        room.name = "Name";
+        room.description = std::string(100, 'd');
+        room.roomFlags = "ab";
+        room.sectorType = 3;
+        room.exits[zw::Down] = {"down", "hatch", 1, 5, 6, 7, 8, false};
+        room.extraDescs[127] = {"k", "v"};
+    }
+    EXPECT_FALSE(IsReset(*table));
+    zw::ResetRoomTable(*table);
+    EXPECT_TRUE(IsReset(*table));
+    EXPECT_TRUE((*table)[100].exits[zw::Down].noExit);
+}
+
 // ---------------------------------------------------------------------------------------
 // Bad input
 
