@@ -8,7 +8,7 @@
 namespace zw {
 
 // Object type codes as the server knows them.
-enum ObjectType : int {
+enum ObjectTypeCode : int {
     ObjectTypeLight = 1,
     ObjectTypeScroll = 2,
     ObjectTypeWand = 3,
