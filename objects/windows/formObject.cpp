@@ -6,6 +6,7 @@
 #include "objects/records/ObjectFile.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/windows/formObjectAffects.h"
+#include "objects/windows/formObjectValues.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -346,7 +347,9 @@ void formObject::typeClicked(int code) {
 }
 
 void formObject::openValues() {
-    // The values dialog is opened here with the current index and the selected type.
+    auto dialog = std::make_unique<formObjectValues>(globals_, *this);
+    dialog->SetupForm(currentIndex(), type_);
+    openChild(std::move(dialog));
 }
 
 void formObject::openAffects() {

@@ -428,6 +428,20 @@ TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
 
     click("optionWeapon");
     EXPECT_TRUE(enabled("buttonValues"));
+    Click(object_.get(), QStringLiteral("buttonValues"));
+    QWidget* values = FindWindow(QStringLiteral("formObjectValues"));
+    ASSERT_NE(values, nullptr);
+    EXPECT_FALSE(object_->isEnabled());
+    const std::pair<const char*, const char*> shown[] = {
+        {"textWeaponNumD", "2"}, {"textWeaponSizeD", "5"}, {"textWeaponType", "3"}};
+    for (const auto& [name, number] : shown) {
+        if (auto* f = Child<QLineEdit>(values, QString::fromLatin1(name))) {
+            EXPECT_EQ(f->text(), QString::fromLatin1(number)) << name;
+        }
+    }
+    Click(values, QStringLiteral("buttonCancel"));
+    EXPECT_EQ(FindWindow(QStringLiteral("formObjectValues")), nullptr);
+    EXPECT_TRUE(object_->isEnabled());
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "5 gj an"));
 }
