@@ -280,6 +280,14 @@ TEST_F(ExtraDescs, DoneWithUnstoredInputRefusesAndMarksTheRoom) {
     EXPECT_EQ(messages_.last().buttons, MessageButtons::Ok);
     EXPECT_TRUE(dialogOpen("formRoomExtraDescs"));
     EXPECT_TRUE(room_->isChanged());
+
+    // A close through the window frame is Cancel, with its question.
+    messages_.answerYes();
+    dialog_->close();
+    Settle();
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Changes to Desc Not Saved.\nCancel Anyway?"));
+    EXPECT_FALSE(dialogOpen("formRoomExtraDescs"));
+    EXPECT_TRUE(room_->isEnabled());
 }
 
 TEST_F(ExtraDescs, CancelAsksAndKeepsWhatWasAdded) {

@@ -412,7 +412,13 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
                          ::testing::Combine(::testing::Values(Failure::FolderGone,
                                                               Failure::FileIsAFolder),
-                                            ::testing::Values(Command::Save, Command::Delete)));
+                                            ::testing::Values(Command::Save, Command::Delete)),
+                         [](const auto& info) {
+                             const auto [failure, command] = info.param;
+                             return std::string(failure == Failure::FolderGone ? "FolderGone"
+                                                                               : "FileIsAFolder") +
+                                    (command == Command::Save ? "AtSave" : "AtDelete");
+                         });
 
 } // namespace
 } // namespace zw::test
