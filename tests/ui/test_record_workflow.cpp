@@ -409,16 +409,18 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
     EXPECT_TRUE(enabled("buttonSave"));
 }
 
+std::string FailedWriteName(const ::testing::TestParamInfo<std::tuple<Failure, Command>>& info) {
+    const Failure failure = std::get<0>(info.param);
+    const Command command = std::get<1>(info.param);
+    return std::string(failure == Failure::FolderGone ? "FolderGone" : "FileIsAFolder") +
+           (command == Command::Save ? "AtSave" : "AtDelete");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
                          ::testing::Combine(::testing::Values(Failure::FolderGone,
                                                               Failure::FileIsAFolder),
                                             ::testing::Values(Command::Save, Command::Delete)),
-                         [](const auto& info) {
-                             const auto [failure, command] = info.param;
-                             return std::string(failure == Failure::FolderGone ? "FolderGone"
-                                                                               : "FileIsAFolder") +
-                                    (command == Command::Save ? "AtSave" : "AtDelete");
-                         });
+                         FailedWriteName);
 
 } // namespace
 } // namespace zw::test
