@@ -86,6 +86,7 @@ void RecordEditor::NewFile(int zone) {
     lineEnd_ = NativeLineEnd();
     ClearAll();
     textVNum_->setText(QString::number(zone) + QStringLiteral("00"));
+    applyNewFileDefaults();
     changed_ = false;
 }
 

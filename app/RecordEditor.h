@@ -82,6 +82,9 @@ protected:
     virtual void fillFields(int index) = 0;
     // Sets the defaults a New record starts with (after ClearAll and the VNum).
     virtual void applyNewDefaults() {}
+    // Sets the defaults the first record of a new file starts with (after ClearAll and
+    // the VNum), before the changed flag is cleared.
+    virtual void applyNewFileDefaults() {}
     // A message naming the field that cannot be stored, or an empty text.
     virtual QString invalidField() const;
     // Runs at Save once the fields are valid, before the search for the record to store

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "app/ZoneWindow.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zw {
+
+class RecordEditor;
+
+// What tells the single-text dialogs apart.
+struct TextDialogKind {
+    QString windowName; // "formMobileDesc"
+    QString caption;    // the window's caption, also its frame's
+    // The window frame has a close box (which then acts as Cancel).
+    bool closeBox = true;
+};
+
+// Edits one several-line text of the record at the editor's current index. Done stores
+// the text into the record, unchanged, when it was edited, and marks the editor changed;
+// the file is written by the editor's Save.
+class TextDialog : public ZoneWindow {
+    Q_OBJECT
+public:
+    using Text = std::function<std::string&(int index)>;
+
+    TextDialog(TextDialogKind kind, RecordEditor& editor, Text text);
+
+    // Shows the text of record `index`.
+    void SetupForm(int index);
+
+    bool isChanged() const { return changed_; }
+
+private:
+    void clearAllAsked();
+    void done();
+    void cancel();
+
+    const TextDialogKind kind_;
+    RecordEditor& editor_;
+    Text text_;
+
+    QPlainTextEdit* textDesc_;
+    QPushButton* buttonClearAll_;
+    QPushButton* buttonCancel_;
+    QPushButton* buttonDone_;
+
+    int index_ = 0;
+    bool changed_ = false;
+};
+
+// The mobile editor's detailed description dialog.
+class formMobileDesc : public TextDialog {
+    Q_OBJECT
+public:
+    formMobileDesc(Globals& globals, RecordEditor& editor);
+};
+
+// The object editor's action description dialog.
+class formObjectActionDesc : public TextDialog {
+    Q_OBJECT
+public:
+    formObjectActionDesc(Globals& globals, RecordEditor& editor);
+};
+
+} // namespace zw

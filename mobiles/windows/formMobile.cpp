@@ -1,0 +1,471 @@
+#include "mobiles/windows/formMobile.h"
+
+#include "app/Fields.h"
+#include "app/TextDialog.h"
+#include "mobiles/records/MobileFile.h"
+#include "mobiles/records/MobileTables.h"
+#include "mobiles/windows/formMobileESpecs.h"
+#include "mobiles/windows/formMobileFlags.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    UseFixedFont(box);
+    KeepFileText(box);
+    return box;
+}
+
+// A one-line text box alone in its frame.
+QLineEdit* MakeField(QGroupBox* frame, const char* name) {
+    QLineEdit* field = MakeBox(frame, name);
+    (new QVBoxLayout(frame))->addWidget(field);
+    return field;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+constexpr std::int64_t Int32Min = -2147483648LL;
+constexpr std::int64_t Int32Max = 2147483647LL;
+
+// A numeric box's rules: the typing limit, whether "-" can be typed, its range, and the
+// words naming it when Save refuses what it holds. A stored value longer than the typing
+// limit is shown whole (and then held to the range).
+struct NumberBox {
+    const char* name;
+    const char* what;
+    int maxLength; // 0: no limit
+    bool allowMinus;
+    std::int64_t min;
+    std::int64_t max;
+};
+
+constexpr NumberBox NumberBoxes[] = {
+    {"textLevel", "Level", 2, false, 1, 30},
+    {"textTHAC0", "THAC0", 2, false, 1, 20},
+    {"textAC", "AC", 3, true, -10, 10},
+    {"textAlign", "Align", 5, false, -1000, 1000},
+    {"textGold", "Gold", 0, false, Int32Min, Int32Max},
+    {"textXP", "Experience", 0, false, Int32Min, Int32Max},
+    {"textMHPNumD", "The number of hit-point dice", 2, false, 1, 99},
+    {"textMHPSizeD", "The size of the hit-point dice", 2, false, 1, 99},
+    {"textMHPPlus", "The hit-point bonus", 6, true, Int32Min, Int32Max},
+    {"textBHDNumD", "The number of bare-hand damage dice", 2, true, 1, 99},
+    {"textBHDSizeD", "The size of the bare-hand damage dice", 2, false, 1, 99},
+    {"textBHDPlus", "The bare-hand damage bonus", 6, true, Int32Min, Int32Max},
+};
+
+void ApplyRule(QLineEdit* box, const NumberBox& rule) {
+    FilterNumberKeys(box, rule.allowMinus);
+    if (rule.maxLength > 0) {
+        LimitTypedLength(box, rule.maxLength);
+    }
+    ClampNumberField(box, rule.min, rule.max);
+}
+
+// The rules of a numeric box; nullptr for the VNum and the three texts.
+const NumberBox* RuleOf(const QLineEdit* box) {
+    for (const NumberBox& rule : NumberBoxes) {
+        if (box->objectName() == QLatin1String(rule.name)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+EditorKind MobileKind() {
+    EditorKind kind;
+    kind.word = QStringLiteral("Mobile");
+    kind.windowName = QStringLiteral("formMobile");
+    kind.designCaption = QStringLiteral("Mobile Editor");
+    kind.listName = QStringLiteral("listMobileSelect");
+    kind.listFrameName = QStringLiteral("frameMobileSelect");
+    kind.listFrameCaption = QStringLiteral("Mobile Select");
+    kind.extension = QStringLiteral(".mob");
+    kind.focusVNumAfterClearAll = false;
+    return kind;
+}
+
+Result<LoadInfo> ReadMobileFile(const std::string& path, MobileTable& table) {
+    return LoadMobiles(path, table);
+}
+
+Status WriteMobileFile(const std::string& path, MobileTable& table, int count, int,
+                       LineEnd lineEnd) {
+    return WriteMobiles(path, table, count, lineEnd);
+}
+
+bool HasESpecs(const MobileRecord& mobile) {
+    for (std::int16_t value :
+         {mobile.bareHandAttack, mobile.strength, mobile.strengthAdd, mobile.intelligence,
+          mobile.wisdom, mobile.dexterity, mobile.constitution, mobile.charisma}) {
+        if (value != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename T> T NumberOf(const QLineEdit* box) {
+    return static_cast<T>(FieldNumber(box).value_or(0));
+}
+
+} // namespace
+
+void formMobile::CodeGroup::parse(std::int16_t code) {
+    loaded = code;
+    options->select(code);
+}
+
+std::int16_t formMobile::CodeGroup::calculate() const {
+    return static_cast<std::int16_t>(options->selected().value_or(loaded));
+}
+
+void formMobile::DiceRow::parse(const std::string& dice) const {
+    // count "d" size "+" bonus; a piece that is missing leaves its box empty.
+    const std::size_t d = dice.find('d');
+    count->setText(ToDisplay(dice.substr(0, d)));
+    if (d == std::string::npos) {
+        size->clear();
+        bonus->clear();
+        return;
+    }
+    const std::string rest = dice.substr(d + 1);
+    const std::size_t plus = rest.find('+');
+    size->setText(ToDisplay(rest.substr(0, plus)));
+    if (plus == std::string::npos) {
+        bonus->clear();
+    } else {
+        bonus->setText(ToDisplay(rest.substr(plus + 1)));
+    }
+}
+
+std::string formMobile::DiceRow::text() const {
+    return FromDisplay(count->text() + QLatin1Char('d') + size->text() + QLatin1Char('+') +
+                       bonus->text());
+}
+
+formMobile::formMobile(Globals& globals)
+    : TableEditor<MobileTable>(globals, MobileKind(), globals.mobileTable(), ReadMobileFile,
+                               WriteMobileFile, ResetMobileTable) {
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    FilterNumberKeys(textVNum_, false);
+    LimitTypedLength(textVNum_, 5);
+    KeepFileText(textVNum_);
+
+    auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
+    textAlias_ = MakeField(frameAlias, "textAlias");
+    auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
+    textSDesc_ = MakeField(frameShort, "textSDesc");
+    auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
+    textLDesc_ = MakeField(frameLong, "textLDesc");
+    textLDesc_->setMinimumWidth(460);
+
+    auto* frameLevel = MakeFrame(this, "frameLevel", "Level");
+    textLevel_ = MakeField(frameLevel, "textLevel");
+    auto* frameTHAC0 = MakeFrame(this, "frameTHAC0", "THAC0");
+    textTHAC0_ = MakeField(frameTHAC0, "textTHAC0");
+    auto* frameAC = MakeFrame(this, "frameAC", "AC");
+    textAC_ = MakeField(frameAC, "textAC");
+    auto* frameAlign = MakeFrame(this, "frameAlign", "Align");
+    textAlign_ = MakeField(frameAlign, "textAlign");
+    auto* frameGold = MakeFrame(this, "frameGold", "Gold");
+    textGold_ = MakeField(frameGold, "textGold");
+    auto* frameXP = MakeFrame(this, "frameXP", "Experience");
+    textXP_ = MakeField(frameXP, "textXP");
+
+    // A dice row: count "d" size "+" bonus.
+    const auto makeDice = [this](QGroupBox* frame, const char* count, const char* die,
+                                 const char* size, const char* plus, const char* bonus) {
+        DiceRow row{MakeBox(frame, count), nullptr, nullptr};
+        auto* layout = new QHBoxLayout(frame);
+        layout->addWidget(row.count);
+        layout->addWidget(MakeLabel(frame, die, "d"));
+        row.size = MakeBox(frame, size);
+        layout->addWidget(row.size);
+        layout->addWidget(MakeLabel(frame, plus, "+"));
+        row.bonus = MakeBox(frame, bonus);
+        layout->addWidget(row.bonus, 2);
+        return row;
+    };
+    auto* frameMHP = MakeFrame(this, "frameMHP", "Maximum Hit Points");
+    hitPoints_ = makeDice(frameMHP, "textMHPNumD", "labelHPDie", "textMHPSizeD", "labelMaxHPPlus",
+                          "textMHPPlus");
+    auto* frameBHD = MakeFrame(this, "frameBHD", "Bare Hand Damage");
+    damage_ = makeDice(frameBHD, "textBHDNumD", "labelBHDDie", "textBHDSizeD", "labelBHDPlus",
+                       "textBHDPlus");
+
+    boxes_ = {textVNum_,        textAlias_,    textSDesc_,       textLDesc_,
+              textLevel_,       textTHAC0_,    textAC_,          textAlign_,
+              textGold_,        textXP_,       hitPoints_.count, hitPoints_.size,
+              hitPoints_.bonus, damage_.count, damage_.size,     damage_.bonus};
+    for (QLineEdit* box : boxes_) {
+        if (const NumberBox* rule = RuleOf(box)) {
+            ApplyRule(box, *rule);
+        }
+        connect(box, &QLineEdit::textChanged, this, [this] { fieldChanged(); });
+    }
+
+    auto* frameGender = MakeFrame(this, "frameGender", "Gender");
+    gender_.options = std::make_unique<OptionGroup>(frameGender, MobileGenderTable, 1);
+    auto* frameDefault = MakeFrame(this, "frameDefaultPosition", "Default Position");
+    defaultPosition_.options =
+        std::make_unique<OptionGroup>(frameDefault, MobileDefaultPositionTable, 1);
+    auto* frameLoad = MakeFrame(this, "frameLoadPosition", "Load Position");
+    loadPosition_.options = std::make_unique<OptionGroup>(frameLoad, MobileLoadPositionTable, 1);
+    for (CodeGroup* group : {&gender_, &defaultPosition_, &loadPosition_}) {
+        group->options->onClicked([this](int) { HasChanged(); });
+    }
+
+    buttonDDesc_ = MakeButton(this, "buttonDDesc", "Detailed Desc");
+    buttonActionBitV_ = MakeButton(this, "buttonActionBitV", "Action Bitvector");
+    buttonAffectBitV_ = MakeButton(this, "buttonAffectBitV", "Affection Bitvector");
+    buttonESpecs_ = MakeButton(this, "buttonESpecs", "ESpecs");
+    connect(buttonDDesc_, &QPushButton::clicked, this, [this] { openDetailedDesc(); });
+    connect(buttonActionBitV_, &QPushButton::clicked, this, [this] { openActionFlags(); });
+    connect(buttonAffectBitV_, &QPushButton::clicked, this, [this] { openAffectFlags(); });
+    connect(buttonESpecs_, &QPushButton::clicked, this, [this] { openESpecs(); });
+
+    auto* numbers = new QHBoxLayout;
+    for (QGroupBox* frame :
+         {frameVNum_, frameLevel, frameTHAC0, frameAC, frameAlign, frameGold, frameXP}) {
+        numbers->addWidget(frame);
+    }
+    auto* dice = new QHBoxLayout;
+    dice->addWidget(frameMHP);
+    dice->addWidget(frameBHD);
+    auto* options = new QHBoxLayout;
+    options->addWidget(frameGender);
+    options->addWidget(frameDefault);
+    options->addWidget(frameLoad);
+    auto* dialogs = new QVBoxLayout;
+    for (QPushButton* b : {buttonDDesc_, buttonActionBitV_, buttonAffectBitV_, buttonESpecs_}) {
+        dialogs->addWidget(b);
+    }
+    dialogs->addStretch();
+    options->addLayout(dialogs);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(numbers);
+    fields->addWidget(frameAlias);
+    fields->addWidget(frameShort);
+    fields->addWidget(frameLong);
+    fields->addLayout(dice);
+    fields->addLayout(options);
+    fields->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    buttons->addWidget(buttonDone_);
+    buttons->addWidget(buttonCancel_);
+
+    frameSelect_->setMinimumWidth(280);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+
+    setEscapeButton(buttonCancel_);
+    gender_.parse(GenderNeutral);
+    loadPosition_.parse(PositionStanding);
+    defaultPosition_.parse(PositionStanding);
+    fixSize();
+}
+
+formMobile::~formMobile() = default;
+
+void formMobile::ClearAll() {
+    buttonSave_->setEnabled(false);
+    buttonEdit_->setEnabled(false);
+    buttonDelete_->setEnabled(false);
+    for (QLineEdit* box : boxes_) {
+        box->clear();
+    }
+    gender_.parse(GenderNeutral);
+    loadPosition_.parse(PositionStanding);
+    defaultPosition_.parse(PositionStanding);
+    // A cleared window is a change even when every box was empty already.
+    fieldChanged();
+}
+
+void formMobile::ParseMHP(int index) {
+    hitPoints_.parse(table_[static_cast<std::size_t>(index)].hitPointDice);
+}
+
+void formMobile::ParseBHD(int index) {
+    damage_.parse(table_[static_cast<std::size_t>(index)].bareHandDamage);
+}
+
+void formMobile::ParseGender(int index) {
+    gender_.parse(table_[static_cast<std::size_t>(index)].gender);
+}
+
+void formMobile::ParseLPos(int index) {
+    loadPosition_.parse(table_[static_cast<std::size_t>(index)].loadPosition);
+}
+
+void formMobile::ParseDPos(int index) {
+    defaultPosition_.parse(table_[static_cast<std::size_t>(index)].defaultPosition);
+}
+
+std::int16_t formMobile::CalculateGender() const {
+    return gender_.calculate();
+}
+
+std::int16_t formMobile::CalculateLPos() const {
+    return loadPosition_.calculate();
+}
+
+std::int16_t formMobile::CalculateDPos() const {
+    return defaultPosition_.calculate();
+}
+
+void formMobile::fillFields(int index) {
+    const MobileRecord& mobile = table_[static_cast<std::size_t>(index)];
+    textVNum_->setText(QString::number(mobile.vnum));
+    textAlias_->setText(ToDisplay(mobile.aliasList));
+    textSDesc_->setText(ToDisplay(mobile.shortDesc));
+    textLDesc_->setText(ToDisplay(mobile.longDesc));
+    textLevel_->setText(QString::number(mobile.level));
+    textAlign_->setText(QString::number(mobile.alignment));
+    textXP_->setText(QString::number(mobile.experience));
+    textTHAC0_->setText(QString::number(mobile.thac0));
+    textAC_->setText(QString::number(mobile.armorClass));
+    textGold_->setText(QString::number(mobile.gold));
+    ParseMHP(index);
+    ParseBHD(index);
+    ParseGender(index);
+    ParseLPos(index);
+    ParseDPos(index);
+}
+
+void formMobile::applyNewDefaults() {
+    textLevel_->setText(QStringLiteral("1"));
+    textAlign_->setText(QStringLiteral("0"));
+    textGold_->setText(QStringLiteral("0"));
+    textTHAC0_->setText(QStringLiteral("20"));
+    textAC_->setText(QStringLiteral("0"));
+    textXP_->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {hitPoints_.count, hitPoints_.size, hitPoints_.bonus, damage_.count,
+                           damage_.size, damage_.bonus}) {
+        box->setText(QStringLiteral("0"));
+    }
+}
+
+void formMobile::applyNewFileDefaults() {
+    applyNewDefaults();
+}
+
+QString formMobile::invalidField() const {
+    if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
+        return problem;
+    }
+    for (const QLineEdit* box : boxes_) {
+        const NumberBox* rule = RuleOf(box);
+        if (!rule || FieldNumber(box)) {
+            continue;
+        }
+        const QString what = QString::fromLatin1(rule->what);
+        if (rule->min == Int32Min) {
+            return QStringLiteral("%1 must be a whole number.").arg(what);
+        }
+        return QStringLiteral("%1 must be a whole number from %2 to %3.")
+            .arg(what)
+            .arg(rule->min)
+            .arg(rule->max);
+    }
+    return {};
+}
+
+void formMobile::storeFields(int target) {
+    MobileRecord& mobile = table_[static_cast<std::size_t>(target)];
+    mobile.vnum = vnumField();
+    mobile.aliasList = FromDisplay(textAlias_->text());
+    mobile.shortDesc = FromDisplay(textSDesc_->text());
+    mobile.longDesc = FromDisplay(textLDesc_->text());
+    mobile.level = NumberOf<std::int16_t>(textLevel_);
+    mobile.alignment = NumberOf<std::int32_t>(textAlign_);
+    mobile.mobType = HasESpecs(mobile) ? "E" : "S";
+    mobile.thac0 = NumberOf<std::int16_t>(textTHAC0_);
+    mobile.armorClass = NumberOf<std::int16_t>(textAC_);
+    mobile.hitPointDice = hitPoints_.text();
+    mobile.bareHandDamage = damage_.text();
+    mobile.gold = NumberOf<std::int32_t>(textGold_);
+    mobile.experience = NumberOf<std::int32_t>(textXP_);
+    mobile.loadPosition = CalculateLPos();
+    mobile.defaultPosition = CalculateDPos();
+    mobile.gender = CalculateGender();
+}
+
+bool formMobile::recordMatches(int index, std::int32_t vnum) const {
+    return table_[static_cast<std::size_t>(index)].vnum == vnum;
+}
+
+QString formMobile::listLine(int index) const {
+    const MobileRecord& mobile = table_[static_cast<std::size_t>(index)];
+    return QString::number(mobile.vnum) + QLatin1Char('\t') + ToDisplay(mobile.shortDesc);
+}
+
+void formMobile::fieldChanged() {
+    HasChanged();
+    bool allGiven = true;
+    for (const QLineEdit* box : boxes_) {
+        allGiven = allGiven && !box->text().isEmpty();
+    }
+    buttonSave_->setEnabled(allGiven);
+}
+
+void formMobile::openDetailedDesc() {
+    auto dialog = std::make_unique<formMobileDesc>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+void formMobile::openActionFlags() {
+    auto dialog = std::make_unique<formMobileAction>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+void formMobile::openAffectFlags() {
+    auto dialog = std::make_unique<formMobileAffect>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+void formMobile::openESpecs() {
+    auto dialog = std::make_unique<formMobileESpecs>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
+}
+
+} // namespace zw

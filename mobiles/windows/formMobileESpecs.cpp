@@ -1,0 +1,173 @@
+#include "mobiles/windows/formMobileESpecs.h"
+
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "app/RecordEditor.h"
+#include "core/AttackTypes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zw {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The seven abilities: frame and caption, box, record field, typing limit and upper
+// bound (the lower bound is 1; an empty box stands for a value not given).
+struct Ability {
+    const char* frameName;
+    const char* caption;
+    const char* boxName;
+    std::int16_t MobileRecord::*field;
+    int maxLength;
+    int max;
+};
+
+constexpr Ability Abilities[] = {
+    {"frameStr", "Str", "textStr", &MobileRecord::strength, 2, 18},
+    {"frameStrAdd", "StrAdd", "textStrAdd", &MobileRecord::strengthAdd, 3, 100},
+    {"frameInt", "Int", "textInt", &MobileRecord::intelligence, 2, 18},
+    {"frameWis", "Wis", "textWis", &MobileRecord::wisdom, 2, 18},
+    {"frameDex", "Dex", "textDex", &MobileRecord::dexterity, 2, 18},
+    {"frameCon", "Con", "textCon", &MobileRecord::constitution, 2, 18},
+    {"frameCha", "Cha", "textCha", &MobileRecord::charisma, 2, 18},
+};
+
+constexpr int AttackHit = 0;
+
+} // namespace
+
+formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
+    : globals_(globals), editor_(editor) {
+    setObjectName(QStringLiteral("formMobileESpecs"));
+    setWindowTitle(QStringLiteral("Mobile ESpecs"));
+
+    auto* frameBHA = new QGroupBox(QStringLiteral("BareHandAttack"), this);
+    frameBHA->setObjectName(QStringLiteral("frameBHA"));
+    attacks_ = std::make_unique<OptionGroup>(frameBHA, AttackTypes, 3, "optionBHA");
+    attacks_->onClicked([this](int) { changed_ = true; });
+    attacks_->select(AttackHit);
+
+    auto* abilities = new QGridLayout;
+    int column = 0;
+    for (const Ability& ability : Abilities) {
+        auto* frame = new QGroupBox(QString::fromLatin1(ability.caption), this);
+        frame->setObjectName(QString::fromLatin1(ability.frameName));
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QString::fromLatin1(ability.boxName));
+        UseFixedFont(box);
+        KeepFileText(box);
+        FilterNumberKeys(box, false);
+        LimitTypedLength(box, ability.maxLength);
+        ClampNumberField(box, 1, ability.max);
+        box->setMaximumWidth(70);
+        connect(box, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+        (new QVBoxLayout(frame))->addWidget(box);
+        abilities->addWidget(frame, 0, column++);
+        abilities_.append(box);
+    }
+
+    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
+    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(buttonClearAll_);
+    buttons->addStretch();
+    buttons->addWidget(buttonDone_);
+    buttons->addWidget(buttonCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frameBHA);
+    layout->addLayout(abilities);
+    layout->addLayout(buttons);
+
+    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+
+    setEscapeButton(buttonCancel_);
+    setEnterButton(buttonDone_);
+    setFrameCloseButton(buttonCancel_);
+    fixSize();
+}
+
+formMobileESpecs::~formMobileESpecs() = default;
+
+MobileRecord& formMobileESpecs::record() {
+    return globals_.mobileTable()[static_cast<std::size_t>(index_)];
+}
+
+void formMobileESpecs::SetupForm(int index) {
+    ParseESpecs(index);
+    changed_ = false;
+}
+
+void formMobileESpecs::ParseESpecs(int index) {
+    index_ = index;
+    const MobileRecord& mobile = record();
+    // An attack code without an option leaves hit/hits selected.
+    if (attacks_->optionFor(mobile.bareHandAttack)) {
+        attacks_->select(mobile.bareHandAttack);
+    }
+    for (int i = 0; i < abilities_.size(); ++i) {
+        const std::int16_t value = mobile.*Abilities[i].field;
+        if (value != 0) {
+            abilities_[i]->setText(QString::number(value));
+        }
+    }
+}
+
+void formMobileESpecs::CalculateESpecs() {
+    MobileRecord& mobile = record();
+    mobile.bareHandAttack = static_cast<std::int16_t>(attacks_->selected().value_or(AttackHit));
+    for (int i = 0; i < abilities_.size(); ++i) {
+        std::int16_t& value = mobile.*Abilities[i].field;
+        if (abilities_[i]->text().isEmpty()) {
+            // An emptied box removes the ability.
+            value = 0;
+        } else if (const auto number = FieldNumber(abilities_[i]); number && *number != 0) {
+            value = static_cast<std::int16_t>(*number);
+        }
+    }
+}
+
+void formMobileESpecs::clearAllAsked() {
+    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
+                  QStringLiteral("Really Clear This Form?"))) {
+        return;
+    }
+    attacks_->select(AttackHit);
+    for (QLineEdit* box : abilities_) {
+        box->clear();
+    }
+    changed_ = true;
+}
+
+void formMobileESpecs::done() {
+    if (changed_) {
+        CalculateESpecs();
+        editor_.HasChanged();
+    }
+    finish();
+}
+
+void formMobileESpecs::cancel() {
+    if (changed_ && !AskYesNo(this, QStringLiteral("ESpecs Not Saved"),
+                              QStringLiteral("Changes to ESpecs Not Saved.\nCancel Anyway?"))) {
+        return;
+    }
+    finish();
+}
+
+} // namespace zw

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/FlagBoxes.h"
+#include "app/Globals.h"
+#include "app/ZoneWindow.h"
+#include "core/ControlTables.h"
+#include "core/FlagString.h"
+#include "mobiles/records/MobileRecord.h"
+
+#include <QString>
+#include <memory>
+#include <span>
+#include <string>
+
+class QPushButton;
+
+namespace zw {
+
+class RecordEditor;
+
+// What tells the action and the affect flag dialogs apart.
+struct MobileFlagsKind {
+    QString windowName;  // "formMobileAction"
+    QString caption;     // the window's caption, also its frame's
+    QString frameName;   // "frameActionBit"
+    QString cancelTitle; // title of the Cancel question
+    QString cancelLine;  // first line of the Cancel question
+    std::span<const FlagDef> table;
+    std::string MobileRecord::*field;
+    int columns;
+};
+
+// Edits one flag string of the record at the editor's current index as check boxes.
+// Done with a change stores the rebuilt string and marks the editor changed; flags that
+// have no box (and the flags of a decimal field) are kept.
+class MobileFlagsDialog : public ZoneWindow {
+    Q_OBJECT
+public:
+    MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, RecordEditor& editor);
+    ~MobileFlagsDialog() override;
+
+    // Shows the flags of record `index`, nothing changed yet.
+    void SetupForm(int index);
+    // Checks the boxes of the flags the record's text holds.
+    void ParseBitV(int index);
+    // The flag string of the boxes, with the record's flags that have no box kept.
+    std::string CalculateBitV();
+
+    bool isChanged() const { return changed_; }
+
+private:
+    void clearAllAsked();
+    void done();
+    void cancel();
+    std::string& flags();
+
+    const MobileFlagsKind kind_;
+    Globals& globals_;
+    RecordEditor& editor_;
+    std::unique_ptr<FlagBoxes> boxes_;
+    QPushButton* buttonClearAll_;
+    QPushButton* buttonCancel_;
+    QPushButton* buttonDone_;
+
+    int index_ = 0;
+    bool changed_ = false;
+    FlagBits original_ = 0; // the flags the record held when the dialog opened
+    std::string flagString_;
+};
+
+// The mobile editor's action flags dialog.
+class formMobileAction : public MobileFlagsDialog {
+    Q_OBJECT
+public:
+    formMobileAction(Globals& globals, RecordEditor& editor);
+};
+
+// The mobile editor's affect flags dialog.
+class formMobileAffect : public MobileFlagsDialog {
+    Q_OBJECT
+public:
+    formMobileAffect(Globals& globals, RecordEditor& editor);
+};
+
+} // namespace zw
