@@ -343,6 +343,10 @@ TEST_F(RecordWorkflow, SaveWithoutAVNumIsRefused) {
 TEST_F(RecordWorkflow, CloseThroughTheFrameActsLikeCancel) {
     formRoom* room = open(QStringLiteral("three-rooms.wld"));
     Type(room, QStringLiteral("textName"), QStringLiteral("Unsaved"));
+    // The room editor has no Esc button: the key does nothing.
+    Key(field("textName"), Qt::Key_Escape);
+    EXPECT_TRUE(room->isVisible());
+    EXPECT_EQ(messages_.count(), 0u);
     messages_.answerNo();
     room->close();
     Settle();

@@ -269,6 +269,28 @@ TEST_F(RoomDoor, ANewDestinationGoesToThePanelAndToTheFileAtSave) {
     EXPECT_NE(roomFile().find("D3\n~\n~\n0 -1 3010\n"), std::string::npos) << roomFile();
 }
 
+TEST_F(RoomDoor, ANewRoomsDoorIsSavedWithIt) {
+    open(QStringLiteral("doors.wld"), 1);
+    Click(room_.get(), QStringLiteral("buttonNew"));
+    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("3009"));
+    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Cellar"));
+    toggle("checkExitUp");
+    Type(room_.get(), QStringLiteral("textUpToVNum"), QStringLiteral("3001"));
+    openDoor("Up");
+    EXPECT_EQ(doorText("textFromVNum"), QStringLiteral("3009"));
+    EXPECT_EQ(doorText("textDirection"), QStringLiteral("Up"));
+    click(doorOption("optionDoor"));
+    Type(door_, QStringLiteral("textKeywords"), QStringLiteral("trapdoor"));
+    Click(door_, QStringLiteral("buttonDone"));
+    EXPECT_EQ(record(2).exits[Up].keywords, "trapdoor");
+    Click(room_.get(), QStringLiteral("buttonSave"));
+    EXPECT_NE(roomFile().find("#3009\nCellar~\n~\n30 0 0\nD4\n~\ntrapdoor~\n1 0 3001\nS\n$\n"),
+              std::string::npos)
+        << roomFile();
+    // The rooms before it keep their own doors.
+    EXPECT_NE(roomFile().find("D0\nA gate.\n~\ngate~\n1 3050 3002\n"), std::string::npos);
+}
+
 TEST_F(RoomDoor, DoneRefillsTheWholePanelFromTheRecord) {
     open(QStringLiteral("doors.wld"));
     Type(room_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3099"));

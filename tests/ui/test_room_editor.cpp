@@ -286,6 +286,11 @@ TEST_F(RoomEditor, ADestinationThatIsNoNumberIsRefusedAtSave) {
               QStringLiteral("The Up exit's destination must be a room number (-1 for nowhere)."));
     EXPECT_TRUE(room_->isChanged());
     EXPECT_EQ(roomFile(), "#3001\nAlone~\nThe only room.\n~\n30 0 0\nS\n$\n");
+    // Nor does its door button open a door without a destination.
+    Click(room_.get(), QStringLiteral("buttonExitUp"));
+    EXPECT_EQ(messages_.count(), 2u);
+    EXPECT_EQ(FindWindow(QStringLiteral("formRoomDoor")), nullptr);
+    EXPECT_TRUE(room_->isEnabled());
 }
 
 TEST_F(RoomEditor, ClearExitsSavesEveryExitAbsent) {
