@@ -3,6 +3,7 @@
 #include "app/ExtraDescsDialog.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/TextDialog.h"
 #include "objects/records/ObjectFile.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/windows/formObjectAffects.h"
@@ -365,7 +366,9 @@ void formObject::openExtraDescs() {
 }
 
 void formObject::openActionDesc() {
-    // The action description dialog is opened here with the current index.
+    auto dialog = std::make_unique<formObjectActionDesc>(globals_, *this);
+    dialog->SetupForm(currentIndex());
+    openChild(std::move(dialog));
 }
 
 } // namespace zw

@@ -1,12 +1,14 @@
 // The object editor: its fields and their rules, the type options, the effect and wear
 // flags, the Clear Bits confirmations, the object's Save and Delete, and the file written.
 
+#include "app/Fields.h"
 #include "objects/records/ObjectTables.h"
 #include "ui/ObjectUiTest.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextCursor>
 #include <functional>
 
 namespace zw::test {
@@ -697,6 +699,53 @@ TEST_F(ObjectEditor, TheExtraDescriptionsDialogOpensOnTheCurrentRecord) {
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "A sturdy shield.\n~\n",
                                      "A sturdy shield.\n~\nE\nboss~\nA raised boss.\n~\n"));
+}
+
+// `text` with every LF made a CR LF.
+std::string WithCrLf(const std::string& text) {
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+TEST_F(ObjectEditor, AnActionDescriptionKeepsItsTrailingLineBreak) {
+    for (const bool crlf : {false, true}) {
+        const std::string original = crlf ? WithCrLf(ThreeObjects) : ThreeObjects;
+        writeFile(QStringLiteral("30.obj"), original);
+        openFile(1);
+        Click(object_.get(), QStringLiteral("buttonADesc"));
+        QWidget* dialog = FindWindow(QStringLiteral("formObjectActionDesc"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(object_->isEnabled());
+        auto* desc = Child<QPlainTextEdit>(dialog, QStringLiteral("textDesc"));
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(FromDisplay(desc->toPlainText()), "The shield hums softly.\n") << crlf;
+        Click(dialog, QStringLiteral("buttonDone"));
+        EXPECT_TRUE(object_->isEnabled());
+        EXPECT_FALSE(object_->isChanged()) << crlf; // nothing typed, nothing stored
+        touch();
+        saveAnswering();
+        EXPECT_EQ(objectFile(), original) << crlf;
+
+        // Typed text is stored as shown, its line breaks in the file's own form.
+        Click(object_.get(), QStringLiteral("buttonADesc"));
+        dialog = FindWindow(QStringLiteral("formObjectActionDesc"));
+        ASSERT_NE(dialog, nullptr);
+        desc = Child<QPlainTextEdit>(dialog, QStringLiteral("textDesc"));
+        desc->moveCursor(QTextCursor::End);
+        QTest::keyClicks(desc, QStringLiteral("Aloud~."));
+        Click(dialog, QStringLiteral("buttonDone"));
+        EXPECT_TRUE(object_->isChanged());
+        saveAnswering();
+        const std::string typed = Replaced(ThreeObjects, "softly.\n~\n", "softly.\nAloud.~\n");
+        EXPECT_EQ(objectFile(), crlf ? WithCrLf(typed) : typed) << crlf;
+        object_->forceClose();
+    }
 }
 
 TEST_F(ObjectEditor, Picture) {
