@@ -435,6 +435,21 @@ TEST_F(ObjectAffects, DoneAndCancelWithUnaddedInput) {
     EXPECT_EQ(applies(0), (Applies{{18, 2}}));
 }
 
+TEST_F(ObjectAffects, ClosingThroughTheFrameActsAsCancel) {
+    openAffects(0);
+    Type(dialog_, QStringLiteral("textValue"), QStringLiteral("7"));
+    messages_.answerNo();
+    dialog_->close();
+    Settle();
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Changes to Object Affects Not Saved.\nCancel Anyway?"));
+    EXPECT_NE(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
+    messages_.answerYes();
+    dialog_->close();
+    EXPECT_EQ(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
+    EXPECT_TRUE(object_->isEnabled());
+}
+
 TEST_F(ObjectAffects, CancelUndoesNothingThatWasStored) {
     openAffects(1);
     selectEntry(1);

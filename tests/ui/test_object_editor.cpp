@@ -679,6 +679,26 @@ TEST_F(ObjectEditor, ANewObjectsApplyLandsOnTheNewRecordOnly) {
     EXPECT_EQ(object_->currentIndex(), 3);
 }
 
+TEST_F(ObjectEditor, NewDropsWhatTheDialogsStoredForAnUnsavedObject) {
+    open(QStringLiteral("three-objects.obj"), 0);
+    Click(object_.get(), QStringLiteral("buttonNew"));
+    Click(object_.get(), QStringLiteral("buttonObjectAffects"));
+    QWidget* affects = FindWindow(QStringLiteral("formObjectAffects"));
+    ASSERT_NE(affects, nullptr);
+    Child<QRadioButton>(affects, QStringLiteral("optionStr"))->click();
+    Type(affects, QStringLiteral("textValue"), QStringLiteral("1"));
+    Click(affects, QStringLiteral("buttonAdd"));
+    Click(affects, QStringLiteral("buttonDone"));
+    ASSERT_EQ(record(3).affects[0].location, 1);
+
+    messages_.answerYes(); // discard the unsaved object
+    Click(object_.get(), QStringLiteral("buttonNew"));
+    EXPECT_EQ(object_->currentIndex(), 3);
+    EXPECT_EQ(record(3).affects[0].location, 0);
+    EXPECT_EQ(record(3).affects[0].modifier, 0);
+    EXPECT_EQ(objectFile(), ThreeObjects);
+}
+
 TEST_F(ObjectEditor, TheExtraDescriptionsDialogOpensOnTheCurrentRecord) {
     open(QStringLiteral("three-objects.obj"), 1);
     Click(object_.get(), QStringLiteral("buttonEDescs"));
