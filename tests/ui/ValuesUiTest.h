@@ -90,9 +90,13 @@ protected:
         Settle();
     }
 
-    // Opens the values dialog as the editor's Object Values button does: on the current
-    // index and the selected type.
+    // Opens the values dialog through the editor's Object Values button.
     formObjectValues* openValues() {
+        EXPECT_TRUE(Click(object_.get(), QStringLiteral("buttonValues")));
+        return values();
+    }
+    // Opens the values dialog as the button does, for a type whose button is disabled.
+    formObjectValues* openValuesDirectly() {
         auto dialog = std::make_unique<formObjectValues>(globals_, *object_);
         dialog->SetupForm(object_->currentIndex(), object_->selectedType());
         object_->openChild(std::move(dialog));

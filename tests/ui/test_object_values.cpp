@@ -54,13 +54,14 @@ TEST_F(ObjectValues, AllNineFramesShowButOnlyTheFrameOfTheTypeIsEnabled) {
         {Fountain, "frameDrinkConFountain"},
         {Bread, "frameFood"},
         {Coins, "frameMoney"},
+        // The editor keeps Object Values disabled for a type without values; the dialog
+        // opened on one all the same enables nothing.
         {Rock, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame ? c.frame : "no frame");
-        // The editor keeps Object Values disabled for types without values; the dialog
-        // is opened on one all the same to see it enables nothing.
-        formObjectValues* dialog = openValuesOf(c.record);
+        edit(c.record);
+        formObjectValues* dialog = c.frame ? openValues() : openValuesDirectly();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Object Values"));
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());

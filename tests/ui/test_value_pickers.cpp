@@ -429,7 +429,7 @@ TEST_F(ValuePickers, CancelAsksAfterAChangeAndNoKeepsThePickerOpen) {
 }
 
 TEST_F(ValuePickers, EscapeCancelsAllButTheContainerStatePicker) {
-    openValuesOf(Flask);
+    formObjectValues* flask = openValuesOf(Flask);
     QWidget* picker = openPicker("buttonDrinkConFountainLiquid", "formObjectLiquids");
     choose(picker, "optionTea");
     messages_.answerYes(); // the Cancel question
@@ -442,6 +442,8 @@ TEST_F(ValuePickers, EscapeCancelsAllButTheContainerStatePicker) {
     Key(picker, Qt::Key_Return);
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectLiquids")), nullptr);
     EXPECT_EQ(text("textDrinkConFountainLiquid"), QStringLiteral("11"));
+    messages_.answerYes();
+    Click(flask, QStringLiteral("buttonCancel"));
 
     formObjectValues* dialog = openValuesOf(Chest);
     picker = openPicker("buttonContainerState", "formObjectContainerState");
