@@ -80,8 +80,7 @@ protected:
     }
     QListWidget* list() { return Child<QListWidget>(object_.get(), "listObjectSelect"); }
 
-    // The objectName of the checked option whose name starts with `prefix` in `window`,
-    // or "" when none is.
+    // The name of the checked option among `names` in `window`, or "" when none is.
     static QString checkedOption(QWidget* window, const QStringList& names) {
         for (const QString& name : names) {
             if (auto* o = window->findChild<QRadioButton*>(name); o && o->isChecked()) {
