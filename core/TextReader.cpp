@@ -304,6 +304,21 @@ void TextWriter::Text(std::string_view text) {
     }
 }
 
+std::string TextWriter::str() const {
+    if (style_ == LineEnd::CRLF || out_.find("\r\n") == std::string::npos) {
+        return out_;
+    }
+    std::string crlf;
+    crlf.reserve(out_.size() + out_.size() / 32);
+    for (char c : out_) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
 void TextWriter::Description(std::string_view text) {
     if (style_ == LineEnd::LF && !text.empty() && text.back() == '\r') {
         Text(text);
@@ -440,5 +455,14 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
 }
 
 #endif
+
+Status WriteFormatted(const std::string& path, const Result<std::string>& formatted) {
+    if (!formatted) {
+        Error error = formatted.error();
+        error.file = BareFileName(path);
+        return error;
+    }
+    return WriteFileAtomically(path, formatted.value());
+}
 
 } // namespace zw

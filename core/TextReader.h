@@ -75,9 +75,9 @@ private:
 // no empty pieces ("17  2 " gives "17", "2").
 std::vector<std::string_view> SplitBlanks(std::string_view line);
 
-// Cuts a line at every single blank (space) as the Parts word it: a run of blanks gives
-// empty pieces between them ("9  " gives "9", "", ""; "30  0" gives "30", "", "0"). For
-// lines that may hold an empty flag string.
+// Cuts a line at every single blank (space), as the writer puts one between two pieces: a
+// run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives "30", "",
+// "0"). For lines that may hold an empty flag string.
 std::vector<std::string_view> SplitSingleBlanks(std::string_view line);
 
 // `text` without its trailing blanks (spaces and tabs): "D0 " gives "D0".
@@ -108,13 +108,24 @@ public:
         EndLine();
     }
 
+    // A tilde text: the text with its "~" directly behind it, then a line break.
+    void Tilde(std::string_view text) {
+        Text(text);
+        Line("~");
+    }
+
     // A description as the readers' description rule takes it back: the text, a line
-    // break and "~" on a line of its own; an empty text is the "~" line alone. In an LF
+    // break and "~" on a line of its own; an empty text is the "~" line alone (as the stock
+    // files have it: the server reads an empty line as a line break). In an LF
     // file a text ending in a CR gets its "~" directly behind it, since that CR and the
     // line break would read back as one CR LF line break.
     void Description(std::string_view text);
 
-    const std::string& str() const { return out_; }
+    // The file's text. In an LF file a CR directly before a line break would read back
+    // as part of a CR LF break and be lost; a file that holds one (it came from a file
+    // mixing both line ends) is therefore written with CR LF throughout, where that CR
+    // survives.
+    std::string str() const;
 
 private:
     std::string out_;
@@ -125,6 +136,10 @@ private:
 // written, flushed and renamed over the old file. On any failure the old file is
 // untouched and the error names the file and the system's reason.
 Status WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Writes the text a writer formatted for the file at `path` atomically; a record the
+// writer refused comes back as its error, with the file's name filled in.
+Status WriteFormatted(const std::string& path, const Result<std::string>& formatted);
 
 // Reads a whole file into memory; the error names the file and the system's reason.
 Result<std::string> ReadWholeFile(const std::string& path);

@@ -328,7 +328,7 @@ public:
     }
 
     void End() { out_.Line("$"); }
-    const std::string& str() const { return out_.str(); }
+    std::string str() const { return out_.str(); }
 
 private:
     void Tilde(const std::string& text) {

@@ -1,9 +1,11 @@
 #include "core/TextReader.h"
+#include "rooms/records/RoomFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,9 +245,12 @@ TEST(QuoteFound, CutsLongTexts) {
 TEST(TextWriter, WritesTheStyleItIsGiven) {
     zw::TextWriter lf(zw::LineEnd::LF);
     lf.Line("a\nb");
+    lf.EndLine();
+    EXPECT_EQ(lf.str(), "a\nb\n\n");
+    // A CR before a line break cannot stand in an LF file: the file is written CR LF.
     lf.Text("c\r");
     lf.EndLine();
-    EXPECT_EQ(lf.str(), "a\nb\nc\r\n");
+    EXPECT_EQ(lf.str(), "a\r\nb\r\n\r\nc\r\r\n");
     zw::TextWriter crlf(zw::LineEnd::CRLF);
     crlf.Line("a\nb");
     crlf.Text("c\r");
@@ -272,8 +277,9 @@ TEST(TextWriter, DescriptionsReadBackUnchanged) {
         SCOPED_TRACE(::testing::PrintToString(c.written));
         zw::TextWriter out(c.style);
         out.Description(c.text);
-        EXPECT_EQ(out.str(), c.written);
-        TextReader in(out.str(), "t.wld");
+        const std::string written = out.str();
+        EXPECT_EQ(written, c.written);
+        TextReader in(written, "t.wld");
         EXPECT_EQ(in.ReadDescription("a description"), c.text);
     }
 }
@@ -359,6 +365,31 @@ TEST_F(AtomicWrite, ReadWholeFileNamesTheFileAndTheReason) {
     const auto read = zw::ReadWholeFile(file.string());
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), std::string("a\r\n\0b", 5));
+}
+
+} // namespace
+
+namespace {
+
+// A CR byte standing directly before a line break (from a file mixing LF and CR LF) is
+// kept through a write and a second read.
+TEST(TextWriterLineEnds, CrBeforeLineBreakSurvivesRewrite) {
+    const auto roomTwice = [](const std::string& in) {
+        auto table = std::make_unique<zw::RoomTable>();
+        zw::ResetRoomTable(*table);
+        auto read = zw::ParseRooms(in, "1.wld", *table);
+        EXPECT_TRUE(read.ok()) << (read.ok() ? "" : zw::FormatError(read.error()));
+        if (!read.ok()) {
+            return std::string();
+        }
+        auto text = zw::FormatRooms(*table, read.value().count, 1, read.value().lineEnd);
+        return text.ok() ? text.value() : std::string();
+    };
+    const std::string once = roomTwice("#1\nname~\n\r\r\nx~\n1 0 0\nS\n$\n");
+    ASSERT_FALSE(once.empty());
+    // The CR survives only in a CR LF file: the whole file is written so.
+    EXPECT_EQ(once, "#1\r\nname~\r\n\r\r\nx\r\n~\r\n1 0 0\r\nS\r\n$\r\n");
+    EXPECT_EQ(roomTwice(once), once);
 }
 
 } // namespace
