@@ -1,0 +1,143 @@
+#pragma once
+
+// The mobile editor opened on a file of the test's temporary folder, for the UI tests of
+// the mobile editor and its dialogs.
+
+#include "app/Globals.h"
+#include "mobiles/windows/formMobile.h"
+#include "support/UiTest.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace zw::test {
+
+class MobileUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        globals_.worldDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
+        globals_.progDir = dir_.path();
+    }
+
+    void TearDown() override {
+        if (mobile_) {
+            mobile_->forceClose();
+            mobile_.reset();
+        }
+        UiTest::TearDown();
+    }
+
+    // Copies mobiles-ui/`fixture` to 30.mob, opens it and shows record `record`.
+    formMobile* open(const QString& fixture, int record = 0) {
+        copyFixture(QStringLiteral("mobiles-ui/") + fixture, QStringLiteral("30.mob"));
+        return openFile(record);
+    }
+
+    // Opens the 30.mob already in the folder.
+    formMobile* openFile(int record = 0) {
+        mobile_ = std::make_unique<formMobile>(globals_);
+        const Status read = mobile_->LoadFile(30);
+        EXPECT_TRUE(read.ok()) << FormatError(read.error());
+        mobile_->LoadMobile(record);
+        mobile_->show();
+        Settle();
+        return mobile_.get();
+    }
+
+    // A new file of zone 30.
+    formMobile* openNew() {
+        mobile_ = std::make_unique<formMobile>(globals_);
+        mobile_->NewMobile(30);
+        mobile_->show();
+        Settle();
+        return mobile_.get();
+    }
+
+    std::string mobileFile() const { return readFile(QStringLiteral("30.mob")); }
+    std::string fixture(const QString& name) const {
+        QFile file(
+            QDir(QStringLiteral(ZW_TEST_DATA)).filePath(QStringLiteral("mobiles-ui/") + name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    MobileRecord& record(int index) {
+        return globals_.mobileTable()[static_cast<std::size_t>(index)];
+    }
+
+    QLineEdit* field(const char* name) { return Child<QLineEdit>(mobile_.get(), name); }
+    QString text(const char* name) {
+        auto* f = field(name);
+        return f ? f->text() : QString();
+    }
+    QPushButton* button(const char* name) { return Child<QPushButton>(mobile_.get(), name); }
+    bool enabled(const char* name) {
+        auto* b = button(name);
+        return b && b->isEnabled();
+    }
+    QRadioButton* option(const char* name) { return Child<QRadioButton>(mobile_.get(), name); }
+    bool selected(const char* name) {
+        auto* o = option(name);
+        return o && o->isChecked();
+    }
+    void choose(const char* name) {
+        if (QRadioButton* o = option(name)) {
+            o->click();
+            Settle();
+        }
+    }
+    QListWidget* list() { return Child<QListWidget>(mobile_.get(), "listMobileSelect"); }
+
+    // Opens one of the editor's dialogs with its button and returns it.
+    QWidget* openDialog(const char* buttonName, const char* windowName) {
+        Click(mobile_.get(), QString::fromLatin1(buttonName));
+        QWidget* dialog = FindWindow(QString::fromLatin1(windowName));
+        EXPECT_NE(dialog, nullptr) << windowName << " did not open";
+        return dialog;
+    }
+
+    // Makes a change that stores the window as it is, and saves over the loaded mobile.
+    void touchAndSave() {
+        Type(mobile_.get(), QStringLiteral("textAlias"), text("textAlias"));
+        messages_.answerYes();
+        Click(mobile_.get(), QStringLiteral("buttonSave"));
+    }
+
+    // Fills the three texts of a new mobile, which enables Save.
+    void describe(const QString& alias) {
+        Type(mobile_.get(), QStringLiteral("textAlias"), alias);
+        Type(mobile_.get(), QStringLiteral("textSDesc"), QStringLiteral("the ") + alias);
+        Type(mobile_.get(), QStringLiteral("textLDesc"),
+             QStringLiteral("A ") + alias + " is here.");
+    }
+
+    Globals globals_;
+    std::unique_ptr<formMobile> mobile_;
+};
+
+// A mobile file of `count` simple mobiles numbered 3000 on, in the editor's own form.
+inline std::string GeneratedMobiles(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(3000 + i);
+        text += "#" + n + "\nmob" + n + "~\nmobile " + n + "~\nMobile " + n +
+                " is here.\n~\n~\n0 0 0 S\n1 20 0 1d1+1 1d1+0\n0 0\n8 8 0\n";
+    }
+    return text + "$\n";
+}
+
+} // namespace zw::test
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
