@@ -505,6 +505,41 @@ TEST_F(ValuePickers, ClearAllGoesBackToTheFirstSelection) {
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectContainerState")), nullptr);
 }
 
+// A field without a number opens its picker on the selection the picker starts with,
+// and Done writes that selection's code.
+TEST_F(ValuePickers, AFieldWithoutANumberOpensOnTheFirstSelection) {
+    struct Case {
+        ValuesRecord record;
+        const char* field;
+        const char* typed;
+        const char* button;
+        const char* picker;
+        const char* option;
+        const char* written;
+    };
+    const Case cases[] = {
+        {Wand, "textWandStaffSpell", "-", "buttonWandStaffSpell", "formObjectSpells",
+         "optionNoSpell", "-1"},
+        {Flask, "textDrinkConFountainLiquid", "", "buttonDrinkConFountainLiquid",
+         "formObjectLiquids", "optionWater", "0"},
+        {Sword, "textWeaponType", "x", "buttonWeaponType", "formObjectWType", "optionHit", "0"},
+        {Chest, "textContainerState", "", "buttonContainerState", "formObjectContainerState",
+         nullptr, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        formObjectValues* dialog = openValuesOf(c.record);
+        type(c.field, QString::fromLatin1(c.typed));
+        QWidget* picker = openPicker(c.button, c.picker);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(checkedOption(picker), QString::fromLatin1(c.option ? c.option : ""));
+        Click(picker, QStringLiteral("buttonDone"));
+        EXPECT_EQ(text(c.field), QString::fromLatin1(c.written));
+        messages_.answerYes();
+        Click(dialog, QStringLiteral("buttonCancel"));
+    }
+}
+
 TEST_F(ValuePickers, FromTheEditorThroughAPickerToTheFile) {
     edit(Wand);
     formObjectValues* dialog = openValues();
