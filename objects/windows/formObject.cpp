@@ -313,6 +313,11 @@ void formObject::storeFields(int target) {
     object.shortDesc = FromDisplay(textSDesc_->text());
     object.longDesc = FromDisplay(textLDesc_->text());
     object.type = type_;
+    // The flags went into the record at the current index before the search; a record
+    // saved under another number gets them too, or it would be written without flags.
+    const ObjectRecord& current = table_[static_cast<std::size_t>(currentIndex())];
+    object.effectFlags = current.effectFlags;
+    object.wearFlags = current.wearFlags;
 }
 
 bool formObject::recordMatches(int index, std::int32_t vnum) const {

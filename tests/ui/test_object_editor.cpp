@@ -587,6 +587,9 @@ TEST_F(ObjectEditor, SavingUnderANewVNumAppendsTheObject) {
     EXPECT_EQ(record(3).cost, 100);
     EXPECT_EQ(record(3).rentPerDay, 5);
     EXPECT_EQ(record(0).vnum, 3001);
+    // The copy carries the window's flags: an empty flag field would not load in the server.
+    EXPECT_EQ(record(3).effectFlags, "gj");
+    EXPECT_EQ(record(3).wearFlags, "an");
 }
 
 // ---------------------------------------------------------------------------------------
