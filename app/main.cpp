@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/Globals.h"
 #include "app/formMain.h"
+#include "mobiles/windows/formMobile.h"
 #include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 
@@ -32,8 +33,8 @@ int main(int argc, char** argv) {
     globals.progDir = QApplication::applicationDirPath();
     globals.worldDir = globals.progDir + QLatin1Char('/');
 
-    // The editors of the kinds this build has.
     zw::EditorFactories editors;
+    editors.mobile = [](zw::Globals& g) { return std::make_unique<zw::formMobile>(g); };
     editors.room = [](zw::Globals& g) { return std::make_unique<zw::formRoom>(g); };
     editors.object = [](zw::Globals& g) { return std::make_unique<zw::formObject>(g); };
 
