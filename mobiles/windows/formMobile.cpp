@@ -88,6 +88,10 @@ void ApplyRule(QLineEdit* box, const NumberBox& rule) {
         LimitTypedLength(box, rule.maxLength);
     }
     ClampNumberField(box, rule.min, rule.max);
+    // Wide enough for the longest value the box takes.
+    const int digits = rule.maxLength > 0 ? rule.maxLength : 11;
+    box->setMaximumWidth(
+        box->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))));
 }
 
 // The rules of a numeric box; nullptr for the VNum and the three texts.
@@ -179,6 +183,8 @@ formMobile::formMobile(Globals& globals)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     FilterNumberKeys(textVNum_, false);
     LimitTypedLength(textVNum_, 5);
+    textVNum_->setMaximumWidth(
+        textVNum_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     KeepFileText(textVNum_);
 
     auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
@@ -213,7 +219,8 @@ formMobile::formMobile(Globals& globals)
         layout->addWidget(row.size);
         layout->addWidget(MakeLabel(frame, plus, "+"));
         row.bonus = MakeBox(frame, bonus);
-        layout->addWidget(row.bonus, 2);
+        layout->addWidget(row.bonus);
+        layout->addStretch();
         return row;
     };
     auto* frameMHP = MakeFrame(this, "frameMHP", "Maximum Hit Points");
