@@ -1,6 +1,7 @@
 // The mobile editor's own fields: the 16 boxes and their rules, the dice rows, the
 // gender and position options, New and NewMobile defaults, Save's mobile part and Delete.
 
+#include "core/FlagString.h"
 #include "ui/MobileUiTest.h"
 
 #include <QGroupBox>
@@ -503,6 +504,58 @@ TEST_F(MobileEditor, ClearAllEmptiesTheBoxesAndLeavesTheFocus) {
     messages_.answerNo();
     Click(mobile_.get(), QStringLiteral("buttonClearAll"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3001"));
+}
+
+// ---------------------------------------------------------------------------------------
+// The server's stock mobiles
+
+// Every stock mobile, loaded and saved over itself, passes Save's checks and keeps what
+// the window does not show: its detailed description, flags, E-specs and codes.
+TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotShow) {
+    const QString world = qEnvironmentVariable("ZW_WORLD_DIR");
+    if (world.isEmpty() || !QDir(world + QStringLiteral("/mob")).exists()) {
+        GTEST_SKIP() << "ZW_WORLD_DIR names no folder of stock world files";
+    }
+    const QStringList files =
+        QDir(world + QStringLiteral("/mob")).entryList({QStringLiteral("*.mob")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile::remove(path(QStringLiteral("30.mob")));
+        ASSERT_TRUE(
+            QFile::copy(world + QStringLiteral("/mob/") + name, path(QStringLiteral("30.mob"))));
+        QFile(path(QStringLiteral("30.mob"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        openFile();
+        const MobileTable before = globals_.mobileTable();
+        const int count = mobile_->recordCount();
+        for (int i = 0; i < count; ++i) {
+            mobile_->LoadMobile(i);
+            Type(mobile_.get(), QStringLiteral("textAlias"), text("textAlias"));
+            ASSERT_TRUE(enabled("buttonSave")) << name.toStdString() << " record " << i;
+            messages_.clear();
+            messages_.answerYes();
+            Click(mobile_.get(), QStringLiteral("buttonSave"));
+            ASSERT_EQ(messages_.count(), 1u) << name.toStdString() << " record " << i << ": "
+                                             << messages_.last().text.toStdString();
+        }
+        ASSERT_EQ(mobile_->recordCount(), count) << name.toStdString();
+        for (int i = 0; i < count; ++i) {
+            const MobileRecord& was = before[static_cast<std::size_t>(i)];
+            const MobileRecord& is = record(i);
+            const std::string where = name.toStdString() + " record " + std::to_string(i);
+            EXPECT_EQ(is.vnum, was.vnum) << where;
+            EXPECT_EQ(is.aliasList, was.aliasList) << where;
+            EXPECT_EQ(is.detailedDesc, was.detailedDesc) << where;
+            EXPECT_EQ(ReadFlagString(is.actionFlags), ReadFlagString(was.actionFlags)) << where;
+            EXPECT_EQ(ReadFlagString(is.affectFlags), ReadFlagString(was.affectFlags)) << where;
+            EXPECT_EQ(is.gender, was.gender) << where;
+            EXPECT_EQ(is.loadPosition, was.loadPosition) << where;
+            EXPECT_EQ(is.defaultPosition, was.defaultPosition) << where;
+            EXPECT_EQ(is.strength, was.strength) << where;
+            EXPECT_EQ(is.bareHandAttack, was.bareHandAttack) << where;
+        }
+        mobile_->forceClose();
+        mobile_.reset();
+    }
 }
 
 } // namespace
