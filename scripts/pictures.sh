@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders every window of the editor to PNG (offscreen, no display needed), by running the
+# UI tests that show each window with ZW_PICTURES set.
+# Usage: scripts/pictures.sh [FOLDER]   (default docs/pictures)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder="$(mkdir -p "${1:-docs/pictures}" && cd "${1:-docs/pictures}" && pwd)"
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build -j"$(nproc)"
+ZW_PICTURES="$folder" QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build -R '^[A-Z]' -L '' -j"$(nproc)" >/dev/null || true
+ls "$folder"
