@@ -1,6 +1,7 @@
 #include "mobiles/records/MobileFile.h"
 
 #include "core/Limits.h"
+#include "core/RecordLines.h"
 #include "core/TextReader.h"
 
 #include <optional>
@@ -28,57 +29,8 @@ constexpr ESpec ESpecs[] = {
     {"Cha:", &MobileRecord::charisma, "the charisma"},
 };
 
-// A line read, with the number of the line it started on.
-struct Line {
-    std::string text;
-    int number = 0;
-};
-
-Line NextLine(TextReader& in, std::string_view what) {
-    const int number = in.line();
-    return {in.ReadLine(what), number};
-}
-
-std::string Ordinal(int n) {
-    const int lastTwo = n % 100;
-    const char* suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-    }
-    return std::to_string(n) + suffix;
-}
-
-bool EndsFile(const Line& line) {
-    return line.text.find('$') != std::string::npos;
-}
-
-// A record's first line: the number is the piece after the first "#".
-std::int32_t ReadVnum(const TextReader& in, const Line& line) {
-    const std::size_t hash = line.text.find('#');
-    if (hash == std::string::npos) {
-        in.FailAt(line.number,
-                  "expected '#' and the mobile's virtual number, found " + QuoteFound(line.text));
-    }
-    std::string_view piece = std::string_view(line.text).substr(hash + 1);
-    piece = piece.substr(0, piece.find('#'));
-    return ToInt32(in, line.number, TrimTrailingBlanks(piece), "the mobile's virtual number");
-}
-
-// A tilde text and the rest of the line its "~" stands on, which is dropped.
-std::string ReadTildeLine(TextReader& in, std::string_view what) {
-    std::string text = in.ReadTilde(what);
-    in.ReadLine("the rest of the '~' line of " + std::string(what));
-    return text;
-}
-
-std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
-    std::string text = in.ReadDescription(what);
-    in.ReadLine("the rest of the '~' line of " + std::string(what));
-    return text;
-}
-
 // One E-spec line; a line of any other keyword is dropped.
-void ReadESpec(const TextReader& in, const Line& line, MobileRecord& record) {
+void ReadESpec(const TextReader& in, const RecordLine& line, MobileRecord& record) {
     for (const ESpec& spec : ESpecs) {
         if (line.text.starts_with(spec.keyword)) {
             // The value is the first piece after the colon ("Str: 18", also "Str:18").
@@ -92,14 +44,14 @@ void ReadESpec(const TextReader& in, const Line& line, MobileRecord& record) {
 }
 
 // Reads one mobile whose "#" line is `current`; returns the line after it.
-Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
-    record.vnum = ReadVnum(in, current);
+RecordLine ReadMobile(TextReader& in, const RecordLine& current, MobileRecord& record) {
+    record.vnum = ReadVnum(in, current, "the mobile's virtual number");
     record.aliasList = ReadTildeLine(in, "the alias list");
     record.shortDesc = ReadTildeLine(in, "the short description");
     record.longDesc = ReadDescriptionLine(in, "the long description");
     record.detailedDesc = ReadDescriptionLine(in, "the detailed description");
 
-    const Line flags = NextLine(in, "the flags line");
+    const RecordLine flags = NextLine(in, "the flags line");
     const auto flagPieces = SplitBlanks(flags.text);
     record.actionFlags = Piece(in, flags.number, flagPieces, 0, "the action flags");
     record.affectFlags = Piece(in, flags.number, flagPieces, 1, "the affect flags");
@@ -107,7 +59,7 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
         in, flags.number, Piece(in, flags.number, flagPieces, 2, "the alignment"), "the alignment");
     record.mobType = Piece(in, flags.number, flagPieces, 3, "the mobile type");
 
-    const Line numbers = NextLine(in, "the level line");
+    const RecordLine numbers = NextLine(in, "the level line");
     const auto numberPieces = SplitBlanks(numbers.text);
     const auto number16 = [&](std::size_t index, std::string_view what) {
         return ToInt16(in, numbers.number, Piece(in, numbers.number, numberPieces, index, what),
@@ -119,7 +71,7 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
     record.hitPointDice = Piece(in, numbers.number, numberPieces, 3, "the hit-point dice");
     record.bareHandDamage = Piece(in, numbers.number, numberPieces, 4, "the bare hand damage");
 
-    const Line money = NextLine(in, "the gold line");
+    const RecordLine money = NextLine(in, "the gold line");
     const auto moneyPieces = SplitBlanks(money.text);
     record.gold =
         ToInt32(in, money.number, Piece(in, money.number, moneyPieces, 0, "the gold"), "the gold");
@@ -127,7 +79,7 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
         ToInt32(in, money.number, Piece(in, money.number, moneyPieces, 1, "the experience"),
                 "the experience");
 
-    const Line positions = NextLine(in, "the positions line");
+    const RecordLine positions = NextLine(in, "the positions line");
     const auto positionPieces = SplitBlanks(positions.text);
     const auto position16 = [&](std::size_t index, std::string_view what) {
         return ToInt16(in, positions.number,
@@ -138,7 +90,7 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
     record.gender = position16(2, "the gender");
 
     constexpr std::string_view nextRecord = "the next mobile's '#' line or '$'";
-    Line line = NextLine(in, nextRecord);
+    RecordLine line = NextLine(in, nextRecord);
     // A colon opens the E-spec block. An "E" line right here is a block with no
     // E-specs: that is how a mobile of type "E" whose E-specs are all 0 is written.
     if (line.text.find(':') == std::string::npos && TrimTrailingBlanks(line.text) != "E") {
@@ -156,25 +108,23 @@ Line ReadMobile(TextReader& in, const Line& current, MobileRecord& record) {
     return NextLine(in, nextRecord);
 }
 
-// Why a text cannot stand as one blank-separated piece of its line, or "". The number
-// lines are read up to a comma and cut at blanks: a "~" ends nothing there and is kept as
-// read, but a blank, a comma or a line break would split the line.
-std::string PieceProblem(std::string_view text, bool mayBeEmpty, bool plural) {
+// Why a text cannot stand as one piece of its number line, or "".
+std::string PieceProblem(std::string_view text, std::string_view field, bool mayBeEmpty,
+                         bool plural) {
     if (text.empty() && !mayBeEmpty) {
-        return plural ? " are empty" : " is empty";
+        return std::string(field) + (plural ? " are empty" : " is empty");
     }
-    if (text.find_first_of(" \t\n,") != std::string_view::npos) {
-        return std::string(plural ? " hold" : " holds") +
-               " a blank, a comma or a line break, which would split its line";
+    if (SplitsLine(text)) {
+        return SplitRefusal(field, plural, "its line");
     }
     return {};
 }
 
 std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
-    const auto refuse = [&](std::string_view field, const std::string& problem) {
+    const auto refuse = [&](const std::string& problem) {
         return Error{"", 0,
                      "mobile " + std::to_string(record.vnum) + " (record " +
-                         std::to_string(index + 1) + "): " + std::string(field) + problem};
+                         std::to_string(index + 1) + "): " + problem};
     };
     const std::pair<const std::string*, const char*> texts[] = {
         {&record.aliasList, "the alias list"},
@@ -183,8 +133,8 @@ std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
         {&record.detailedDesc, "the detailed description"},
     };
     for (const auto& [text, field] : texts) {
-        if (text->find('~') != std::string::npos) {
-            return refuse(field, " holds a '~', which would end it early");
+        if (HoldsTilde(*text)) {
+            return refuse(TildeRefusal(field));
         }
     }
     // The texts on the number lines are pieces of their line.
@@ -197,12 +147,13 @@ std::optional<Error> CheckMobile(const MobileRecord& record, int index) {
     };
     // A line that begins with a double quote is read as a quoted text.
     if (record.actionFlags.starts_with('"')) {
-        return refuse("the action flags", " begin with a double quote, which would hide the "
-                                          "rest of their line");
+        return refuse("the action flags begin with a double quote, which would hide the rest of "
+                      "their line");
     }
     for (const auto& [text, field, mayBeEmpty, plural] : pieces) {
-        if (const std::string problem = PieceProblem(*text, mayBeEmpty, plural); !problem.empty()) {
-            return refuse(field, problem);
+        if (const std::string problem = PieceProblem(*text, field, mayBeEmpty, plural);
+            !problem.empty()) {
+            return refuse(problem);
         }
     }
     return std::nullopt;
@@ -225,14 +176,12 @@ Result<LoadInfo> ParseMobiles(std::string_view data, const std::string& fileName
                               MobileTable& table) {
     try {
         TextReader in(data, fileName);
-        Line line = NextLine(in, "a mobile's '#' line or '$'");
+        RecordLine line = NextLine(in, "a mobile's '#' line or '$'");
         int count = 0;
         while (!EndsFile(line)) {
             if (count == TableCapacity) {
-                in.FailAt(line.number, "expected at most " + std::to_string(TableCapacity) +
-                                           " mobiles in a file, found a " +
-                                           Ordinal(TableCapacity + 1) + " mobile " +
-                                           QuoteFound(TrimTrailingBlanks(line.text)));
+                FailOverLimit(in, line.number, TableCapacity, "mobiles in a file",
+                              "mobile " + QuoteFound(TrimTrailingBlanks(line.text)));
             }
             line = ReadMobile(in, line, table[count]);
             ++count;
@@ -272,10 +221,8 @@ Result<std::string> FormatMobiles(MobileTable& table, int count, LineEnd lineEnd
             record.affectFlags = "0";
         }
         out.Line("#" + std::to_string(record.vnum));
-        out.Text(record.aliasList);
-        out.Line("~");
-        out.Text(record.shortDesc);
-        out.Line("~");
+        out.Tilde(record.aliasList);
+        out.Tilde(record.shortDesc);
         out.Description(record.longDesc);
         out.Description(record.detailedDesc);
         out.Line(Numbers({record.actionFlags, record.affectFlags, std::to_string(record.alignment),
@@ -300,13 +247,7 @@ Result<std::string> FormatMobiles(MobileTable& table, int count, LineEnd lineEnd
 }
 
 Status WriteMobiles(const std::string& path, MobileTable& table, int count, LineEnd lineEnd) {
-    Result<std::string> text = FormatMobiles(table, count, lineEnd);
-    if (!text) {
-        Error error = text.error();
-        error.file = BareFileName(path);
-        return error;
-    }
-    return WriteFileAtomically(path, text.value());
+    return WriteFormatted(path, FormatMobiles(table, count, lineEnd));
 }
 
 } // namespace zw

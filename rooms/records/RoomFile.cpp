@@ -1,6 +1,8 @@
 #include "rooms/records/RoomFile.h"
 
+#include "core/RecordLines.h"
 #include "core/TextReader.h"
+#include "rooms/records/ExtraDescFile.h"
 
 #include <array>
 #include <string>
@@ -13,27 +15,6 @@ const char* const DirectionNames[DirectionCount] = {"north", "east", "south", "w
 
 std::string ExitName(int d) {
     return std::string("the ") + DirectionNames[d] + " exit";
-}
-
-std::string Ordinal(int n) {
-    const int lastTwo = n % 100;
-    const char* suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13) {
-        switch (n % 10) {
-        case 1:
-            suffix = "st";
-            break;
-        case 2:
-            suffix = "nd";
-            break;
-        case 3:
-            suffix = "rd";
-            break;
-        default:
-            break;
-        }
-    }
-    return std::to_string(n) + suffix;
 }
 
 // What the reads of an exit and of an extra description expect, for their messages; built
@@ -76,10 +57,6 @@ const ExtraWhat& ExtraWhatOf(int index) {
     return table[static_cast<std::size_t>(index)];
 }
 
-bool HoldsDollar(std::string_view line) {
-    return line.find('$') != std::string_view::npos;
-}
-
 // ---------------------------------------------------------------------------------------
 // Reading
 
@@ -91,12 +68,10 @@ public:
     LoadInfo Read() {
         int count = 0;
         NextLine("the first room ('#' and its number) or '$'");
-        while (!HoldsDollar(current_)) {
+        while (!EndsFile(current_)) {
             if (count == TableCapacity) {
-                in_.FailAt(currentLine_, "expected at most " + std::to_string(TableCapacity) +
-                                             " rooms in a file, found a " +
-                                             Ordinal(TableCapacity + 1) + " room " +
-                                             QuoteFound(TrimTrailingBlanks(current_)));
+                FailOverLimit(in_, current_.number, TableCapacity, "rooms in a file",
+                              "room " + QuoteFound(TrimTrailingBlanks(current_.text)));
             }
             ReadRoom(table_[static_cast<std::size_t>(count)]);
             ++count;
@@ -107,35 +82,19 @@ public:
     }
 
 private:
-    void NextLine(std::string_view what) {
-        currentLine_ = in_.line();
-        current_ = in_.ReadLine(what);
-    }
-
-    // Reads the rest of the line a "~" ended, and drops it.
-    void DropRestOfLine(std::string_view what) { in_.ReadLine(what); }
+    void NextLine(std::string_view what) { current_ = zw::NextLine(in_, what); }
 
     void ReadRoom(RoomRecord& room) {
-        // "#" and the number: the piece after the first "#", up to any next "#".
-        const std::size_t hash = current_.find('#');
-        if (hash == std::string::npos) {
-            in_.FailAt(currentLine_,
-                       "expected '#' and the room number, found " + QuoteFound(current_));
-        }
-        std::string_view number = std::string_view(current_).substr(hash + 1);
-        number = TrimTrailingBlanks(number.substr(0, number.find('#')));
-        room.vnum = ToInt32(in_, currentLine_, number, "the room number");
-
-        room.name = in_.ReadTilde("the room name");
-        DropRestOfLine("the rest of the room name's line");
-        room.description = in_.ReadDescription("the room description");
-        DropRestOfLine("the rest of the room description's '~' line");
+        room.vnum = ReadVnum(in_, current_, "the room number");
+        room.name = ReadTildeLine(in_, "the room name", "the rest of the room name's line");
+        room.description = ReadDescriptionLine(in_, "the room description",
+                                               "the rest of the room description's '~' line");
         ReadFlagsLine(room);
 
         NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         int extras = 0;
         for (;;) {
-            const std::string_view line = TrimTrailingBlanks(current_);
+            const std::string_view line = TrimTrailingBlanks(current_.text);
             if (line.size() == 2 && line[0] == 'D') {
                 ReadExit(room, line);
             } else if (line == "E") {
@@ -146,9 +105,10 @@ private:
             }
             NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         }
-        if (TrimTrailingBlanks(current_) != "S") {
-            in_.FailAt(currentLine_, "expected 'S' (the end of room " + std::to_string(room.vnum) +
-                                         ") or a 'D' or 'E' line, found " + QuoteFound(current_));
+        if (TrimTrailingBlanks(current_.text) != "S") {
+            in_.FailAt(current_.number,
+                       "expected 'S' (the end of room " + std::to_string(room.vnum) +
+                           ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
         }
     }
 
@@ -173,21 +133,21 @@ private:
     void ReadExit(RoomRecord& room, std::string_view line) {
         const char digit = line[1];
         if (digit < '0' || digit >= '0' + DirectionCount) {
-            in_.FailAt(currentLine_, "expected a direction number from 0 to 5 after 'D', found " +
-                                         QuoteFound(line));
+            in_.FailAt(current_.number,
+                       "expected a direction number from 0 to 5 after 'D', found " +
+                           QuoteFound(line));
         }
         const int d = digit - '0';
         ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (!exit.noExit) {
             // The server keeps the last one; keeping either would drop the other silently.
-            in_.FailAt(currentLine_, "expected one exit to the " + std::string(DirectionNames[d]) +
-                                         " at most, found a second " + QuoteFound(line));
+            in_.FailAt(current_.number, "expected one exit to the " +
+                                            std::string(DirectionNames[d]) +
+                                            " at most, found a second " + QuoteFound(line));
         }
         const ExitWhat& what = ExitWhatOf(d);
-        exit.description = in_.ReadDescription(what.description);
-        DropRestOfLine(what.descriptionRest);
-        exit.keywords = in_.ReadTilde(what.keywords);
-        DropRestOfLine(what.keywordsRest);
+        exit.description = ReadDescriptionLine(in_, what.description, what.descriptionRest);
+        exit.keywords = ReadTildeLine(in_, what.keywords, what.keywordsRest);
 
         const int doorLine = in_.line();
         const std::string text = in_.ReadLine(what.doorLine);
@@ -206,9 +166,8 @@ private:
         // The run of extra descriptions ends at an empty entry, so one place always stays
         // empty: a file with more than that cannot be held and is refused, not cut.
         if (index == MaxUsedSubRecords) {
-            in_.FailAt(currentLine_, "expected at most " + std::to_string(MaxUsedSubRecords) +
-                                         " extra descriptions in a room, found a " +
-                                         Ordinal(MaxUsedSubRecords + 1) + " 'E' line");
+            FailOverLimit(in_, current_.number, MaxUsedSubRecords, "extra descriptions in a room",
+                          "'E' line");
         }
         ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(index)];
         const ExtraWhat& what = ExtraWhatOf(index);
@@ -221,15 +180,13 @@ private:
                                          ", found an empty keyword list (which would end the "
                                          "room's extra descriptions)");
         }
-        DropRestOfLine(what.keywordsRest);
-        extra.description = in_.ReadDescription(what.text);
-        DropRestOfLine(what.textRest);
+        in_.ReadLine(what.keywordsRest); // the rest of the keywords' "~" line, dropped
+        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
     }
 
     TextReader in_;
     RoomTable& table_;
-    std::string current_;
-    int currentLine_ = 1;
+    RecordLine current_; // the line the reader stands on
 };
 
 // ---------------------------------------------------------------------------------------
@@ -241,69 +198,36 @@ public:
 
     // The first problem that keeps `room` from being written, or "".
     static std::string Problem(const RoomRecord& room) {
-        const auto tilde = [](const std::string& text) {
-            return text.find('~') != std::string::npos;
-        };
-        const auto early = [](const std::string& field, bool plural = false) {
-            return field + (plural ? " hold" : " holds") + " a '~', which would end " +
-                   (plural ? "them" : "it") + " early";
-        };
-        if (tilde(room.name)) {
-            return early("the name");
+        if (HoldsTilde(room.name)) {
+            return TildeRefusal("the name");
         }
-        if (tilde(room.description)) {
-            return early("the description");
+        if (HoldsTilde(room.description)) {
+            return TildeRefusal("the description");
         }
-        // The flags stand on a line read up to a comma and cut at blanks: a "~" ends
-        // nothing there (and is kept as read), but these would split the line.
-        if (room.roomFlags.find_first_of(" \t\n,") != std::string::npos) {
-            return "the room flags hold a blank, a comma or a line break, which would split the "
-                   "line of zone number, flags and sector type";
+        // The flags are one piece of their line.
+        if (SplitsLine(room.roomFlags)) {
+            return SplitRefusal("the room flags", true,
+                                "the line of zone number, flags and sector type");
         }
         for (int d = 0; d < DirectionCount; ++d) {
             const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
             if (exit.noExit) {
                 continue;
             }
-            if (tilde(exit.description)) {
-                return early("the description of " + ExitName(d));
+            if (HoldsTilde(exit.description)) {
+                return TildeRefusal("the description of " + ExitName(d));
             }
-            if (tilde(exit.keywords)) {
-                return early("the keywords of " + ExitName(d), true);
-            }
-        }
-        const int run = ExtraRun(room);
-        if (run > MaxUsedSubRecords) {
-            return std::to_string(run) + " extra descriptions are more than the " +
-                   std::to_string(MaxUsedSubRecords) + " a room can hold";
-        }
-        for (int j = 0; j < run; ++j) {
-            const ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(j)];
-            const std::string name = "extra description " + std::to_string(j + 1);
-            if (tilde(extra.keywords)) {
-                return early("the keywords of " + name, true);
-            }
-            if (tilde(extra.description)) {
-                return early("the text of " + name);
+            if (HoldsTilde(exit.keywords)) {
+                return TildeRefusal("the keywords of " + ExitName(d), true);
             }
         }
-        return {};
-    }
-
-    // The extra descriptions in use: the run up to the first empty keyword list.
-    static int ExtraRun(const RoomRecord& room) {
-        int n = 0;
-        while (n < MaxSubRecords &&
-               !room.extraDescs[static_cast<std::size_t>(n)].keywords.empty()) {
-            ++n;
-        }
-        return n;
+        return ExtraDescsProblem(room.extraDescs, "a room");
     }
 
     void Room(const RoomRecord& room, int zone) {
         out_.Line("#" + std::to_string(room.vnum));
-        Tilde(room.name);
-        Description(room.description);
+        out_.Tilde(room.name);
+        out_.Description(room.description);
         out_.Line(std::to_string(zone) + " " + room.roomFlags + " " +
                   std::to_string(room.sectorType));
         for (int d = 0; d < DirectionCount; ++d) {
@@ -312,18 +236,12 @@ public:
                 continue;
             }
             out_.Line("D" + std::to_string(d));
-            Description(exit.description);
-            Tilde(exit.keywords);
+            out_.Description(exit.description);
+            out_.Tilde(exit.keywords);
             out_.Line(std::to_string(exit.doorFlag) + " " + std::to_string(exit.keyVnum) + " " +
                       std::to_string(exit.toVnum));
         }
-        const int run = ExtraRun(room);
-        for (int j = 0; j < run; ++j) {
-            const ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(j)];
-            out_.Line("E");
-            Tilde(extra.keywords);
-            Description(extra.description);
-        }
+        WriteExtraDescs(out_, room.extraDescs);
         out_.Line("S");
     }
 
@@ -331,15 +249,6 @@ public:
     std::string str() const { return out_.str(); }
 
 private:
-    void Tilde(const std::string& text) {
-        out_.Text(text);
-        out_.Line("~");
-    }
-
-    // The text, a line break and "~" on a line of its own; an empty text is the "~" line
-    // alone (as the stock files have it: the server reads an empty line as a line break).
-    void Description(const std::string& text) { out_.Description(text); }
-
     TextWriter out_;
 };
 
@@ -385,13 +294,7 @@ Result<std::string> FormatRooms(const RoomTable& table, int count, int zone, Lin
 
 Status WriteRooms(const std::string& path, const RoomTable& table, int count, int zone,
                   LineEnd lineEnd) {
-    const Result<std::string> text = FormatRooms(table, count, zone, lineEnd);
-    if (!text) {
-        Error error = text.error();
-        error.file = BareFileName(path);
-        return error;
-    }
-    return WriteFileAtomically(path, text.value());
+    return WriteFormatted(path, FormatRooms(table, count, zone, lineEnd));
 }
 
 } // namespace zw

@@ -1,0 +1,84 @@
+#include "core/RecordLines.h"
+
+namespace zw {
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+RecordLine NextLine(TextReader& in, std::string_view what) {
+    const int number = in.line();
+    return {in.ReadLine(what), number};
+}
+
+bool EndsFile(const RecordLine& line) {
+    return line.text.find('$') != std::string::npos;
+}
+
+std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {
+    const std::size_t hash = line.text.find('#');
+    if (hash == std::string::npos) {
+        in.FailAt(line.number,
+                  "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));
+    }
+    std::string_view piece = std::string_view(line.text).substr(hash + 1);
+    piece = piece.substr(0, piece.find('#'));
+    return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
+}
+
+std::string ReadTildeLine(TextReader& in, std::string_view what) {
+    return ReadTildeLine(in, what, "the rest of the '~' line of " + std::string(what));
+}
+
+std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat) {
+    std::string text = in.ReadTilde(what);
+    in.ReadLine(restWhat);
+    return text;
+}
+
+std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
+    return ReadDescriptionLine(in, what, "the rest of the '~' line of " + std::string(what));
+}
+
+std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat) {
+    std::string text = in.ReadDescription(what);
+    in.ReadLine(restWhat);
+    return text;
+}
+
+std::string Ordinal(int n) {
+    const int lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return std::to_string(n) + suffix;
+}
+
+void FailOverLimit(const TextReader& in, int line, int most, std::string_view entries,
+                   std::string_view found) {
+    in.FailAt(line, "expected at most " + std::to_string(most) + " " + std::string(entries) +
+                        ", found a " + Ordinal(most + 1) + " " + std::string(found));
+}
+
+// ---------------------------------------------------------------------------------------
+// What keeps a record from being written
+
+bool HoldsTilde(std::string_view text) {
+    return text.find('~') != std::string_view::npos;
+}
+
+std::string TildeRefusal(std::string_view field, bool plural) {
+    return std::string(field) + (plural ? " hold a '~', which would end them early"
+                                        : " holds a '~', which would end it early");
+}
+
+bool SplitsLine(std::string_view piece) {
+    return piece.find_first_of(" \t\n,") != std::string_view::npos;
+}
+
+std::string SplitRefusal(std::string_view field, bool plural, std::string_view line) {
+    return std::string(field) + (plural ? " hold" : " holds") +
+           " a blank, a comma or a line break, which would split " + std::string(line);
+}
+
+} // namespace zw

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/TextReader.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// The lines the three world files share: records that begin with a "#" line and end the
+// file at a "$" line, tilde texts whose "~" line may carry text that is not kept, and
+// the limits of a table and of a record's runs. For the readers and writers of
+// RoomFile, MobileFile and ObjectFile.
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+// A line read, with the number of the line it started on.
+struct RecordLine {
+    std::string text;
+    int number = 0;
+};
+
+// The next line (TextReader::ReadLine), with its number.
+RecordLine NextLine(TextReader& in, std::string_view what);
+
+// The line ending a file's records: any line that holds a "$" ("$", "$~", "end $ here").
+bool EndsFile(const RecordLine& line);
+
+// The number of a record's first line: the piece after the first "#", up to any next
+// "#", without trailing blanks ("#3001#7 " gives 3001). `what` names it in messages ("the
+// room number"): "expected '#' and <what>, found ..." when the line has no "#".
+std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what);
+
+// A tilde text (TextReader::ReadTilde) and the rest of the line its "~" stands on, which
+// is dropped. `restWhat` names that rest in messages; by default it is "the rest of the
+// '~' line of <what>".
+std::string ReadTildeLine(TextReader& in, std::string_view what);
+std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat);
+
+// The same for a description (TextReader::ReadDescription).
+std::string ReadDescriptionLine(TextReader& in, std::string_view what);
+std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat);
+
+// "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
+std::string Ordinal(int n);
+
+// Fails on `line` for the entry after the `most` a file or a record can hold: "expected
+// at most <most> <entries>, found a <Ordinal(most + 1)> <found>"; with entries "rooms in
+// a file" and found "room '#3101'", "expected at most 101 rooms in a file, found a 102nd
+// room '#3101'".
+[[noreturn]] void FailOverLimit(const TextReader& in, int line, int most, std::string_view entries,
+                                std::string_view found);
+
+// ---------------------------------------------------------------------------------------
+// What keeps a record from being written
+
+// A tilde text ends at its first "~": one inside it would end it early.
+bool HoldsTilde(std::string_view text);
+
+// The refusal of a tilde text that holds a "~": "<field> holds a '~', which would end it
+// early" (a field named in the plural, "the keywords of ...": "hold" and "them").
+std::string TildeRefusal(std::string_view field, bool plural = false);
+
+// A text that stands as one piece of a line (a flag string, a dice text) is read up to a
+// comma and cut at blanks: a blank, a comma or a line break in it would split the line.
+// A "~" ends nothing there and is kept as read.
+bool SplitsLine(std::string_view piece);
+
+// The refusal of such a piece: "<field> hold a blank, a comma or a line break, which
+// would split <line>" ("holds" for a field named in the singular).
+std::string SplitRefusal(std::string_view field, bool plural, std::string_view line);
+
+} // namespace zw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/TextReader.h"
+#include "rooms/records/RoomRecord.h"
+
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// The extra descriptions of a room or an object as their files hold them: the run in
+// use, written as "E" blocks after the record's other lines.
+
+// The entries in use: the run from index 0 up to the first empty keyword list.
+int ExtraDescRun(const ExtraDescs& extras);
+
+// The first problem that keeps the run from being written, or "": more entries than a
+// record can hold (`holder` names the record: "a room", "an object"), or a "~" in a
+// keyword list or a text ("the keywords of extra description 2 hold a '~', ...").
+std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder);
+
+// The run's blocks: an "E" line, the keywords as a tilde text, the text as a description.
+void WriteExtraDescs(TextWriter& out, const ExtraDescs& extras);
+
+} // namespace zw
