@@ -8,10 +8,10 @@
 
 namespace zw {
 
-// The lines the three world files share: records that begin with a "#" line and end the
-// file at a "$" line, tilde texts whose "~" line may carry text that is not kept, and
-// the limits of a table and of a record's runs. For the readers and writers of
-// RoomFile, MobileFile and ObjectFile.
+// What the three world files (rooms, mobiles, objects) share line by line: records that
+// begin with a "#" line, a "$" line that ends the file, tilde texts whose "~" line may
+// carry text that is not kept, the limits of a table and of a record's runs, and the
+// texts that a writer must refuse because they would not read back whole.
 
 // ---------------------------------------------------------------------------------------
 // Reading

@@ -75,9 +75,9 @@ private:
 // no empty pieces ("17  2 " gives "17", "2").
 std::vector<std::string_view> SplitBlanks(std::string_view line);
 
-// Cuts a line at every single blank (space), as the writer puts one between two pieces: a
-// run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives "30", "",
-// "0"). For lines that may hold an empty flag string.
+// Cuts a line at every single blank (space), as the writer puts one between two pieces:
+// a run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives
+// "30", "", "0"). For lines that may hold an empty flag string.
 std::vector<std::string_view> SplitSingleBlanks(std::string_view line);
 
 // `text` without its trailing blanks (spaces and tabs): "D0 " gives "D0".

@@ -11,14 +11,17 @@
 namespace zw {
 
 // Reads a room file (its whole text in `data`; `fileName` names it in errors) into
-// `table`, which must be in its reset state. On an error the table is reset again.
-// Part 2.1's grammar, with the tolerances the stock files need: LF, CR LF or mixed line
-// ends; trailing blanks on record and number lines; runs of blanks and "+" signs in
-// numbers; "D" and "E" blocks in any order; anything after the "$" line. Refused, because
-// the data could not be held or written back whole: a 102nd room, a 128th extra
-// description (one place stays empty to end the run), an extra description with an empty
-// keyword list (it would end the run), a second exit in one direction, and a room whose
-// end line is not "S" (the server refuses such a room too).
+// `table`, which must be in its reset state. On an error the table is reset again. A room
+// is its "#" line with the room number, the name and the description as tilde texts, the
+// line of zone number, room flags and sector type, its "D" (exit) and "E" (extra
+// description) blocks and an "S" line; a "$" line ends the file. Tolerated, as the stock
+// files need: LF, CR LF or mixed line ends; trailing blanks on record and number lines;
+// runs of blanks and "+" signs in numbers; "D" and "E" blocks in any order; anything
+// after the "$" line. Refused, because the data could not be held or written back whole:
+// a 102nd room, a 128th extra description (one place stays empty to end the run), an
+// extra description with an empty keyword list (it would end the run), a second exit in
+// one direction, and a room whose end line is not "S" (the server refuses such a room
+// too).
 Result<LoadInfo> ParseRooms(std::string_view data, const std::string& fileName, RoomTable& table);
 
 // Reads the room file at `path`.
