@@ -3,68 +3,36 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 #include "core/Limits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace zw {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-} // namespace
-
 ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, Entries entries)
     : kind_(std::move(kind)), editor_(editor), entries_(std::move(entries)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.designCaption);
     if (!kind_.closeBox) {
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
-        setWindowFlag(Qt::WindowSystemMenuHint, false);
+        hideCloseBox();
     }
 
-    frameExtraDescs_ = MakeFrame(this, "frameExtraDescs", kind_.designCaption);
-    listExtraDescs_ = new QListWidget(frameExtraDescs_);
-    listExtraDescs_->setObjectName(QStringLiteral("listExtraDescs"));
-    listExtraDescs_->setSelectionMode(QAbstractItemView::SingleSelection);
-    UseFixedFont(listExtraDescs_);
+    frameExtraDescs_ = MakeFrame(this, QStringLiteral("frameExtraDescs"), kind_.designCaption);
+    listExtraDescs_ = MakeList(frameExtraDescs_, QStringLiteral("listExtraDescs"));
     (new QVBoxLayout(frameExtraDescs_))->addWidget(listExtraDescs_);
 
-    auto* frameKeywords =
-        MakeFrame(this, "frameKeywords", QStringLiteral("Extra Description Keywords"));
-    textKeywords_ = new QLineEdit(frameKeywords);
-    textKeywords_->setObjectName(QStringLiteral("textKeywords"));
-    UseFixedFont(textKeywords_);
-    KeepFileText(textKeywords_);
-    (new QVBoxLayout(frameKeywords))->addWidget(textKeywords_);
+    auto* frameKeywords = MakeFrame(this, "frameKeywords", "Extra Description Keywords");
+    textKeywords_ = MakeFramedField(frameKeywords, "textKeywords");
 
-    auto* frameDesc = MakeFrame(this, "frameExtraDesc", QStringLiteral("Extra Description"));
-    textDesc_ = new QPlainTextEdit(frameDesc);
-    textDesc_->setObjectName(QStringLiteral("textDesc"));
-    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textDesc_->setMinimumSize(520, 200);
-    UseFixedFont(textDesc_);
-    KeepFileText(textDesc_);
-    (new QVBoxLayout(frameDesc))->addWidget(textDesc_);
+    auto* frameDesc = MakeFrame(this, "frameExtraDesc", "Extra Description");
+    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(520, 200));
 
     buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
     buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
@@ -85,17 +53,13 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
         listButtons->addWidget(b);
     }
     listButtons->addStretch();
-    auto* closeButtons = new QHBoxLayout;
-    closeButtons->addStretch();
-    closeButtons->addWidget(buttonDone_);
-    closeButtons->addWidget(buttonCancel_);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameExtraDescs_, 0, 0);
     layout->addLayout(listButtons, 0, 1);
     layout->addWidget(frameKeywords, 1, 0, 1, 2);
     layout->addWidget(frameDesc, 2, 0, 1, 2);
-    layout->addLayout(closeButtons, 3, 0, 1, 2);
+    layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 3, 0, 1, 2);
 
     connect(textKeywords_, &QLineEdit::textChanged, this, [this] { keywordsChanged(); });
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { descChanged(); });
@@ -287,8 +251,7 @@ void ExtraDescsDialog::removeAll() {
 }
 
 void ExtraDescsDialog::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     changed_ = true;
@@ -298,8 +261,7 @@ void ExtraDescsDialog::clearAllAsked() {
 
 void ExtraDescsDialog::done() {
     if (changed_) {
-        ShowMessage(this, QStringLiteral("Desc Not Saved"),
-                    QStringLiteral("Changes to Desc Not Saved.\nEither Add/Update or Use Cancel."));
+        ShowAddOrCancel(this, QStringLiteral("Desc"));
         if (kind_.doneMarksChanged) {
             editor_.HasChanged();
         }
@@ -309,8 +271,7 @@ void ExtraDescsDialog::done() {
 }
 
 void ExtraDescsDialog::cancel() {
-    if (changed_ && !AskYesNo(this, QStringLiteral("Desc Not Saved"),
-                              QStringLiteral("Changes to Desc Not Saved.\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Desc"))) {
         return;
     }
     finish();

@@ -46,4 +46,24 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
     return Messages().show(parent, {title, text, MessageButtons::YesNo}) == MessageAnswer::Yes;
 }
 
+bool AskConfirmClear(QWidget* parent, const QString& what) {
+    return AskYesNo(parent, QStringLiteral("Confirm Clear"),
+                    QStringLiteral("Really Clear %1?").arg(what));
+}
+
+bool AskCancelAnyway(QWidget* parent, const QString& title, const QString& firstLine) {
+    return AskYesNo(parent, title, firstLine + QStringLiteral("\nCancel Anyway?"));
+}
+
+bool AskCancelUnsaved(QWidget* parent, const QString& what) {
+    return AskCancelAnyway(parent, QStringLiteral("%1 Not Saved").arg(what),
+                           QStringLiteral("Changes to %1 Not Saved.").arg(what));
+}
+
+void ShowAddOrCancel(QWidget* parent, const QString& what) {
+    ShowMessage(
+        parent, QStringLiteral("%1 Not Saved").arg(what),
+        QStringLiteral("Changes to %1 Not Saved.\nEither Add/Update or Use Cancel.").arg(what));
+}
+
 } // namespace zw

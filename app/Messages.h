@@ -33,4 +33,15 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 // A Yes/No box; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 
+// The questions and notes the windows share.
+// "Confirm Clear" / "Really Clear <what>?"; true on Yes.
+bool AskConfirmClear(QWidget* parent, const QString& what = QStringLiteral("This Form"));
+// "<title>" / "<firstLine>\nCancel Anyway?"; true on Yes.
+bool AskCancelAnyway(QWidget* parent, const QString& title, const QString& firstLine);
+// "<what> Not Saved" / "Changes to <what> Not Saved.\nCancel Anyway?"; true on Yes.
+bool AskCancelUnsaved(QWidget* parent, const QString& what);
+// "<what> Not Saved" / "Changes to <what> Not Saved.\nEither Add/Update or Use Cancel.":
+// the Done of a list dialog whose boxes hold input not yet added or updated.
+void ShowAddOrCancel(QWidget* parent, const QString& what);
+
 } // namespace zw

@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Widgets.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -11,38 +12,19 @@
 #include <QVBoxLayout>
 
 namespace zw {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     : globals_(globals), kind_(std::move(kind)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.designCaption);
 
-    frameSelect_ = new QGroupBox(kind_.listFrameCaption, this);
-    frameSelect_->setObjectName(kind_.listFrameName);
-    listSelect_ = new QListWidget(frameSelect_);
-    listSelect_->setObjectName(kind_.listName);
-    listSelect_->setSelectionMode(QAbstractItemView::SingleSelection);
-    UseFixedFont(listSelect_);
-    auto* listLayout = new QVBoxLayout(frameSelect_);
-    listLayout->addWidget(listSelect_);
+    frameSelect_ = MakeFrame(this, kind_.listFrameName, kind_.listFrameCaption);
+    listSelect_ = MakeList(frameSelect_, kind_.listName);
+    (new QVBoxLayout(frameSelect_))->addWidget(listSelect_);
 
-    frameVNum_ = new QGroupBox(QStringLiteral("VNum"), this);
-    frameVNum_->setObjectName(QStringLiteral("frameVNum"));
-    textVNum_ = new QLineEdit(frameVNum_);
-    textVNum_->setObjectName(QStringLiteral("textVNum"));
-    UseFixedFont(textVNum_);
-    auto* vnumLayout = new QVBoxLayout(frameVNum_);
-    vnumLayout->addWidget(textVNum_);
+    frameVNum_ = MakeFrame(this, "frameVNum", "VNum");
+    // Each editor gives the VNum its number rule and the "~" rule as it needs.
+    textVNum_ = MakeFixedField(frameVNum_, "textVNum");
+    (new QVBoxLayout(frameVNum_))->addWidget(textVNum_);
 
     buttonNew_ = MakeButton(this, "buttonNew", "New");
     buttonSave_ = MakeButton(this, "buttonSave", "Save");
@@ -278,8 +260,7 @@ void RecordEditor::deleteSelected() {
 }
 
 void RecordEditor::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     ClearAll();
@@ -298,8 +279,7 @@ void RecordEditor::done() {
 }
 
 void RecordEditor::cancel() {
-    if (changed_ && !AskYesNo(this, title(QStringLiteral("%1 Not Saved")),
-                              title(QStringLiteral("Changes to %1 Not Saved.\nCancel Anyway?")))) {
+    if (changed_ && !AskCancelUnsaved(this, kind_.word)) {
         return;
     }
     finish();

@@ -3,57 +3,33 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace zw {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
     : kind_(std::move(kind)), editor_(editor), text_(std::move(text)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.caption);
     if (!kind_.closeBox) {
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
-        setWindowFlag(Qt::WindowSystemMenuHint, false);
+        hideCloseBox();
     }
 
-    auto* frameDesc = new QGroupBox(kind_.caption, this);
-    frameDesc->setObjectName(QStringLiteral("frameDesc"));
-    textDesc_ = new QPlainTextEdit(frameDesc);
-    textDesc_->setObjectName(QStringLiteral("textDesc"));
-    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textDesc_->setMinimumSize(560, 260);
-    UseFixedFont(textDesc_);
-    KeepFileText(textDesc_);
-    (new QVBoxLayout(frameDesc))->addWidget(textDesc_);
+    auto* frameDesc = MakeFrame(this, QStringLiteral("frameDesc"), kind_.caption);
+    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
 
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonClearAll_);
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameDesc);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
@@ -73,8 +49,7 @@ void TextDialog::SetupForm(int index) {
 }
 
 void TextDialog::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     textDesc_->clear();
@@ -90,8 +65,7 @@ void TextDialog::done() {
 }
 
 void TextDialog::cancel() {
-    if (changed_ && !AskYesNo(this, QStringLiteral("Desc Not Saved"),
-                              QStringLiteral("Changes to Desc Not Saved.\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Desc"))) {
         return;
     }
     finish();

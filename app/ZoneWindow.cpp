@@ -81,6 +81,11 @@ void ZoneWindow::fixSize() {
     setFixedSize(sizeHint());
 }
 
+void ZoneWindow::hideCloseBox() {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
 void ZoneWindow::closeEvent(QCloseEvent* event) {
     if (finishing_) {
         event->accept();

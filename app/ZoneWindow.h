@@ -77,6 +77,8 @@ protected:
 
     // Freezes the window at the size its layout asks for.
     void fixSize();
+    // Takes the close box (and the system menu) off the window frame.
+    void hideCloseBox();
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

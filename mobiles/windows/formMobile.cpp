@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/TextDialog.h"
+#include "app/Widgets.h"
 #include "mobiles/records/MobileFile.h"
 #include "mobiles/records/MobileTables.h"
 #include "mobiles/windows/formMobileESpecs.h"
@@ -17,40 +18,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    UseFixedFont(box);
-    KeepFileText(box);
-    return box;
-}
-
-// A one-line text box alone in its frame.
-QLineEdit* MakeField(QGroupBox* frame, const char* name) {
-    QLineEdit* field = MakeBox(frame, name);
-    (new QVBoxLayout(frame))->addWidget(field);
-    return field;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 constexpr std::int64_t Int32Min = -2147483648LL;
 constexpr std::int64_t Int32Max = 2147483647LL;
@@ -188,37 +155,37 @@ formMobile::formMobile(Globals& globals)
     KeepFileText(textVNum_);
 
     auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
-    textAlias_ = MakeField(frameAlias, "textAlias");
+    textAlias_ = MakeFramedField(frameAlias, "textAlias");
     auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
-    textSDesc_ = MakeField(frameShort, "textSDesc");
+    textSDesc_ = MakeFramedField(frameShort, "textSDesc");
     auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
-    textLDesc_ = MakeField(frameLong, "textLDesc");
+    textLDesc_ = MakeFramedField(frameLong, "textLDesc");
     textLDesc_->setMinimumWidth(460);
 
     auto* frameLevel = MakeFrame(this, "frameLevel", "Level");
-    textLevel_ = MakeField(frameLevel, "textLevel");
+    textLevel_ = MakeFramedField(frameLevel, "textLevel");
     auto* frameTHAC0 = MakeFrame(this, "frameTHAC0", "THAC0");
-    textTHAC0_ = MakeField(frameTHAC0, "textTHAC0");
+    textTHAC0_ = MakeFramedField(frameTHAC0, "textTHAC0");
     auto* frameAC = MakeFrame(this, "frameAC", "AC");
-    textAC_ = MakeField(frameAC, "textAC");
+    textAC_ = MakeFramedField(frameAC, "textAC");
     auto* frameAlign = MakeFrame(this, "frameAlign", "Align");
-    textAlign_ = MakeField(frameAlign, "textAlign");
+    textAlign_ = MakeFramedField(frameAlign, "textAlign");
     auto* frameGold = MakeFrame(this, "frameGold", "Gold");
-    textGold_ = MakeField(frameGold, "textGold");
+    textGold_ = MakeFramedField(frameGold, "textGold");
     auto* frameXP = MakeFrame(this, "frameXP", "Experience");
-    textXP_ = MakeField(frameXP, "textXP");
+    textXP_ = MakeFramedField(frameXP, "textXP");
 
     // A dice row: count "d" size "+" bonus.
     const auto makeDice = [this](QGroupBox* frame, const char* count, const char* die,
                                  const char* size, const char* plus, const char* bonus) {
-        DiceRow row{MakeBox(frame, count), nullptr, nullptr};
+        DiceRow row{MakeTextField(frame, count), nullptr, nullptr};
         auto* layout = new QHBoxLayout(frame);
         layout->addWidget(row.count);
         layout->addWidget(MakeLabel(frame, die, "d"));
-        row.size = MakeBox(frame, size);
+        row.size = MakeTextField(frame, size);
         layout->addWidget(row.size);
         layout->addWidget(MakeLabel(frame, plus, "+"));
-        row.bonus = MakeBox(frame, bonus);
+        row.bonus = MakeTextField(frame, bonus);
         layout->addWidget(row.bonus);
         layout->addStretch();
         return row;
@@ -287,13 +254,9 @@ formMobile::formMobile(Globals& globals)
     fields->addLayout(dice);
     fields->addLayout(options);
     fields->addStretch();
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
+    QHBoxLayout* buttons =
+        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
+                      {buttonDone_, buttonCancel_});
 
     frameSelect_->setMinimumWidth(280);
     auto* layout = new QGridLayout(this);

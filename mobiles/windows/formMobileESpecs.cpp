@@ -3,11 +3,11 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 #include "core/AttackTypes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,13 +15,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The seven abilities: frame and caption, box, record field, typing limit and upper
 // bound (the lower bound is 1; an empty box stands for a value not given).
@@ -53,8 +46,7 @@ formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
     setObjectName(QStringLiteral("formMobileESpecs"));
     setWindowTitle(QStringLiteral("Mobile ESpecs"));
 
-    auto* frameBHA = new QGroupBox(QStringLiteral("BareHandAttack"), this);
-    frameBHA->setObjectName(QStringLiteral("frameBHA"));
+    auto* frameBHA = MakeFrame(this, "frameBHA", "BareHandAttack");
     attacks_ = std::make_unique<OptionGroup>(frameBHA, AttackTypes, 3, "optionBHA");
     attacks_->onClicked([this](int) { changed_ = true; });
     attacks_->select(AttackHit);
@@ -62,18 +54,13 @@ formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
     auto* abilities = new QGridLayout;
     int column = 0;
     for (const Ability& ability : Abilities) {
-        auto* frame = new QGroupBox(QString::fromLatin1(ability.caption), this);
-        frame->setObjectName(QString::fromLatin1(ability.frameName));
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromLatin1(ability.boxName));
-        UseFixedFont(box);
-        KeepFileText(box);
+        QGroupBox* frame = MakeFrame(this, ability.frameName, ability.caption);
+        QLineEdit* box = MakeFramedField(frame, ability.boxName);
         FilterNumberKeys(box, false);
         LimitTypedLength(box, ability.maxLength);
         ClampNumberField(box, 1, ability.max);
         box->setMaximumWidth(70);
         connect(box, &QLineEdit::textChanged, this, [this] { changed_ = true; });
-        (new QVBoxLayout(frame))->addWidget(box);
         abilities->addWidget(frame, 0, column++);
         abilities_.append(box);
     }
@@ -81,16 +68,11 @@ formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonClearAll_);
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameBHA);
     layout->addLayout(abilities);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
@@ -143,8 +125,7 @@ void formMobileESpecs::CalculateESpecs() {
 }
 
 void formMobileESpecs::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     attacks_->select(AttackHit);
@@ -163,8 +144,7 @@ void formMobileESpecs::done() {
 }
 
 void formMobileESpecs::cancel() {
-    if (changed_ && !AskYesNo(this, QStringLiteral("ESpecs Not Saved"),
-                              QStringLiteral("Changes to ESpecs Not Saved.\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("ESpecs"))) {
         return;
     }
     finish();

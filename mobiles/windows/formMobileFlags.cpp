@@ -2,48 +2,31 @@
 
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 #include "mobiles/records/MobileTables.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zw {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, RecordEditor& editor)
     : kind_(std::move(kind)), globals_(globals), editor_(editor) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.caption);
 
-    auto* frame = new QGroupBox(kind_.caption, this);
-    frame->setObjectName(kind_.frameName);
+    auto* frame = MakeFrame(this, kind_.frameName, kind_.caption);
     boxes_ = std::make_unique<FlagBoxes>(frame, kind_.table, kind_.columns);
     boxes_->onClicked([this] { changed_ = true; });
 
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonClearAll_);
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
@@ -81,8 +64,7 @@ std::string MobileFlagsDialog::CalculateBitV() {
 }
 
 void MobileFlagsDialog::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     changed_ = true;
@@ -99,8 +81,7 @@ void MobileFlagsDialog::done() {
 }
 
 void MobileFlagsDialog::cancel() {
-    if (changed_ &&
-        !AskYesNo(this, kind_.cancelTitle, kind_.cancelLine + QStringLiteral("\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, kind_.caption)) {
         return;
     }
     finish();
@@ -108,18 +89,14 @@ void MobileFlagsDialog::cancel() {
 
 formMobileAction::formMobileAction(Globals& globals, RecordEditor& editor)
     : MobileFlagsDialog({QStringLiteral("formMobileAction"), QStringLiteral("Action Bitvector"),
-                         QStringLiteral("frameActionBit"),
-                         QStringLiteral("Action Bitvector Not Saved"),
-                         QStringLiteral("Changes to Action Bitvector Not Saved."),
-                         MobileActionTable, &MobileRecord::actionFlags, 3},
+                         QStringLiteral("frameActionBit"), MobileActionTable,
+                         &MobileRecord::actionFlags, 3},
                         globals, editor) {}
 
 formMobileAffect::formMobileAffect(Globals& globals, RecordEditor& editor)
     : MobileFlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
-                         QStringLiteral("frameAffectionBit"),
-                         QStringLiteral("Affection Bitvector Not Saved"),
-                         QStringLiteral("Changes to Affection Bitvector Not Saved."),
-                         MobileAffectTable, &MobileRecord::affectFlags, 3},
+                         QStringLiteral("frameAffectionBit"), MobileAffectTable,
+                         &MobileRecord::affectFlags, 3},
                         globals, editor) {}
 
 } // namespace zw

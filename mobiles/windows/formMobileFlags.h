@@ -20,11 +20,11 @@ class RecordEditor;
 
 // What tells the action and the affect flag dialogs apart.
 struct MobileFlagsKind {
-    QString windowName;  // "formMobileAction"
-    QString caption;     // the window's caption, also its frame's
-    QString frameName;   // "frameActionBit"
-    QString cancelTitle; // title of the Cancel question
-    QString cancelLine;  // first line of the Cancel question
+    QString windowName; // "formMobileAction"
+    // The window's caption, also its frame's, and what the Cancel question names
+    // ("Action Bitvector Not Saved").
+    QString caption;
+    QString frameName; // "frameActionBit"
     std::span<const FlagDef> table;
     std::string MobileRecord::*field;
     int columns;

@@ -1,6 +1,7 @@
 #include "objects/windows/ValuePickers.h"
 
 #include "app/Messages.h"
+#include "app/Widgets.h"
 #include "core/AttackTypes.h"
 #include "objects/records/ValueTables.h"
 #include "objects/windows/formObjectValues.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,29 +19,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-// Clear All at the left, Cancel and Done at the right.
-QHBoxLayout* ButtonRow(QPushButton* clearAll, QPushButton* cancel, QPushButton* done) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(clearAll);
-    row->addStretch();
-    row->addWidget(cancel);
-    row->addWidget(done);
-    return row;
-}
 
 constexpr OptionPickerDef SpellPicker{"formObjectSpells",
                                       "Object Spells",
@@ -87,7 +64,7 @@ OptionPicker::OptionPicker(formObjectValues& values, const OptionPickerDef& def)
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame_);
-    layout->addLayout(ButtonRow(buttonClearAll_, buttonCancel_, buttonDone_));
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
 
     options_.select(def.startCode);
     current_ = def.startCode;
@@ -143,16 +120,15 @@ void OptionPicker::done() {
 
 void OptionPicker::cancel() {
     if (def_.cancelTitle && changed_ &&
-        !AskYesNo(this, QString::fromLatin1(def_.cancelTitle),
-                  QString::fromLatin1(def_.cancelLine) + QStringLiteral("\nCancel Anyway?"))) {
+        !AskCancelAnyway(this, QString::fromLatin1(def_.cancelTitle),
+                         QString::fromLatin1(def_.cancelLine))) {
         return;
     }
     finish();
 }
 
 void OptionPicker::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     // Selecting the option already selected changes nothing.
@@ -260,7 +236,7 @@ formObjectContainerState::formObjectContainerState(formObjectValues& values) : v
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(ButtonRow(buttonClearAll_, buttonCancel_, buttonDone_));
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
 
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
@@ -306,17 +282,16 @@ void formObjectContainerState::done() {
 }
 
 void formObjectContainerState::cancel() {
-    if (changed_ && !AskYesNo(this, QStringLiteral("Container State Changed"),
-                              QStringLiteral("Changes to Container State Have Been Made.\n"
-                                             "Cancel Anyway?"))) {
+    if (changed_ &&
+        !AskCancelAnyway(this, QStringLiteral("Container State Changed"),
+                         QStringLiteral("Changes to Container State Have Been Made."))) {
         return;
     }
     finish();
 }
 
 void formObjectContainerState::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     for (QCheckBox* box : boxes_) {

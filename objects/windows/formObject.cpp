@@ -4,6 +4,7 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/TextDialog.h"
+#include "app/Widgets.h"
 #include "objects/records/ObjectFile.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/windows/formObjectAffects.h"
@@ -20,29 +21,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-// A one-line text box alone in its frame.
-QLineEdit* MakeField(QGroupBox* frame, const char* name) {
-    auto* field = new QLineEdit(frame);
-    field->setObjectName(QString::fromLatin1(name));
-    UseFixedFont(field);
-    KeepFileText(field);
-    (new QVBoxLayout(frame))->addWidget(field);
-    return field;
-}
 
 EditorKind ObjectKind() {
     EditorKind kind;
@@ -83,26 +61,25 @@ QString NotANumber(const QLineEdit* field, const char* name) {
 formObject::formObject(Globals& globals)
     : TableEditor<ObjectTable>(globals, ObjectKind(), globals.objectTable(), ReadObjects,
                                WriteObjectFile, ResetObjectTable) {
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    hideCloseBox();
     MakeNumberField(textVNum_, NumberRule{5, false, 0, 99999});
     KeepFileText(textVNum_);
 
     auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
-    textAlias_ = MakeField(frameAlias, "textAlias");
+    textAlias_ = MakeFramedField(frameAlias, "textAlias");
     auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
-    textSDesc_ = MakeField(frameShort, "textSDesc");
+    textSDesc_ = MakeFramedField(frameShort, "textSDesc");
     auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
-    textLDesc_ = MakeField(frameLong, "textLDesc");
+    textLDesc_ = MakeFramedField(frameLong, "textLDesc");
     textLDesc_->setMinimumWidth(420);
     auto* frameWeight = MakeFrame(this, "frameWeight", "Weight");
-    textWeight_ = MakeField(frameWeight, "textWeight");
+    textWeight_ = MakeFramedField(frameWeight, "textWeight");
     MakeNumberField(textWeight_, AmountRule);
     auto* frameCost = MakeFrame(this, "frameCost", "Cost");
-    textCost_ = MakeField(frameCost, "textCost");
+    textCost_ = MakeFramedField(frameCost, "textCost");
     MakeNumberField(textCost_, AmountRule);
     auto* frameRPD = MakeFrame(this, "frameRPD", "Rent/Day");
-    textRPD_ = MakeField(frameRPD, "textRPD");
+    textRPD_ = MakeFramedField(frameRPD, "textRPD");
     MakeNumberField(textRPD_, AmountRule);
 
     auto* frameType = MakeFrame(this, "frameType", "Object Type");
@@ -144,18 +121,11 @@ formObject::formObject(Globals& globals)
     flags->addWidget(frameEBitV);
     flags->addWidget(fraActionBit);
     flags->addStretch();
-    auto* dialogs = new QHBoxLayout;
-    for (QPushButton* b : {buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}) {
-        dialogs->addWidget(b);
-    }
-    dialogs->addStretch();
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
+    QHBoxLayout* dialogs =
+        MakeButtonRow({buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}, {});
+    QHBoxLayout* buttons =
+        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
+                      {buttonDone_, buttonCancel_});
 
     frameSelect_->setMinimumWidth(280);
     auto* layout = new QGridLayout(this);
@@ -170,14 +140,12 @@ formObject::formObject(Globals& globals)
         connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(); });
     }
     connect(buttonClearEBits_, &QPushButton::clicked, this, [this] {
-        if (AskYesNo(this, QStringLiteral("Confirm Clear"),
-                     QStringLiteral("Really Clear Effect Bits?"))) {
+        if (AskConfirmClear(this, QStringLiteral("Effect Bits"))) {
             ClearEBits();
         }
     });
     connect(buttonClearWBits_, &QPushButton::clicked, this, [this] {
-        if (AskYesNo(this, QStringLiteral("Confirm Clear"),
-                     QStringLiteral("Really Clear Wear Bits?"))) {
+        if (AskConfirmClear(this, QStringLiteral("Wear Bits"))) {
             ClearWBits();
         }
     });

@@ -3,12 +3,12 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 #include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,36 +16,15 @@
 #include <cstdint>
 
 namespace zw {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-} // namespace
-
 formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
     : globals_(globals), editor_(editor) {
     setObjectName(QStringLiteral("formObjectAffects"));
     setWindowTitle(QStringLiteral("Object Affects"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    hideCloseBox();
 
     auto* frameObjectAffects = MakeFrame(this, "frameObjectAffects", "Object Affects");
-    listObjectAffects_ = new QListWidget(frameObjectAffects);
-    listObjectAffects_->setObjectName(QStringLiteral("listObjectAffects"));
-    listObjectAffects_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listObjectAffects_ = MakeList(frameObjectAffects, QStringLiteral("listObjectAffects"));
     listObjectAffects_->setMinimumWidth(260);
-    UseFixedFont(listObjectAffects_);
     (new QVBoxLayout(frameObjectAffects))->addWidget(listObjectAffects_);
 
     auto* frameKeywords = MakeFrame(this, "frameKeywords", "Affect Type");
@@ -53,12 +32,8 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
     locations_->onClicked([this](int code) { locationClicked(code); });
 
     auto* frameValue = MakeFrame(this, "frameValue", "Value");
-    textValue_ = new QLineEdit(frameValue);
-    textValue_->setObjectName(QStringLiteral("textValue"));
-    UseFixedFont(textValue_);
-    KeepFileText(textValue_);
+    textValue_ = MakeFramedField(frameValue, "textValue");
     MakeNumberField(textValue_, NumberRule{0, true, INT32_MIN, INT32_MAX});
-    (new QVBoxLayout(frameValue))->addWidget(textValue_);
 
     buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
     buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
@@ -79,17 +54,13 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
         listButtons->addWidget(b);
     }
     listButtons->addStretch();
-    auto* closeButtons = new QHBoxLayout;
-    closeButtons->addStretch();
-    closeButtons->addWidget(buttonDone_);
-    closeButtons->addWidget(buttonCancel_);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameObjectAffects, 0, 0, 2, 1);
     layout->addWidget(frameKeywords, 0, 1);
     layout->addWidget(frameValue, 1, 1);
     layout->addLayout(listButtons, 0, 2, 2, 1);
-    layout->addLayout(closeButtons, 2, 0, 1, 3);
+    layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 2, 0, 1, 3);
 
     connect(textValue_, &QLineEdit::textChanged, this, [this] { valueChanged(); });
     connect(listObjectAffects_, &QListWidget::clicked, this, [this] { listClicked(); });
@@ -325,8 +296,7 @@ void formObjectAffects::removeAll() {
 }
 
 void formObjectAffects::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     changed_ = true;
@@ -335,18 +305,14 @@ void formObjectAffects::clearAllAsked() {
 
 void formObjectAffects::done() {
     if (changed_) {
-        ShowMessage(this, QStringLiteral("Object Affects Not Saved"),
-                    QStringLiteral("Changes to Object Affects Not Saved.\n"
-                                   "Either Add/Update or Use Cancel."));
+        ShowAddOrCancel(this, QStringLiteral("Object Affects"));
         return;
     }
     finish();
 }
 
 void formObjectAffects::cancel() {
-    if (changed_ &&
-        !AskYesNo(this, QStringLiteral("Object Affects Not Saved"),
-                  QStringLiteral("Changes to Object Affects Not Saved.\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Object Affects"))) {
         return;
     }
     finish();

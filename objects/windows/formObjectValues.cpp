@@ -3,6 +3,7 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
+#include "app/Widgets.h"
 #include "objects/records/ValueTables.h"
 #include "objects/windows/ValuePickers.h"
 
@@ -18,13 +19,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The field's rules: its key set, the characters that can be typed, and its range.
 void ApplyLimits(QLineEdit* field, const ValueFieldDef& def) {
@@ -70,24 +64,20 @@ formObjectValues::formObjectValues(Globals& globals, RecordEditor& editor)
 
     for (const ValueFrameDef& frameDef : ValueFrames) {
         Frame frame;
-        frame.box = new QGroupBox(QString::fromLatin1(frameDef.caption), this);
-        frame.box->setObjectName(QString::fromLatin1(frameDef.objectName));
+        frame.box = MakeFrame(this, frameDef.objectName, frameDef.caption);
         auto* grid = new QGridLayout(frame.box);
         int row = 0;
         for (const ValueFieldDef& def : frameDef.fields) {
             QWidget* caption = nullptr;
             if (def.picker == ValuePicker::None) {
-                caption = new QLabel(QString::fromLatin1(def.caption), frame.box);
-                caption->setObjectName(QString::fromLatin1(def.captionName));
+                caption = MakeLabel(frame.box, def.captionName, def.caption);
             } else {
                 QPushButton* button = MakeButton(frame.box, def.captionName, def.caption);
                 connect(button, &QPushButton::clicked, this, [this, &def] { openPicker(def); });
                 caption = button;
             }
-            auto* text = new QLineEdit(frame.box);
-            text->setObjectName(QString::fromLatin1(def.objectName));
+            QLineEdit* text = MakeFixedField(frame.box, def.objectName);
             text->setFixedWidth(100);
-            UseFixedFont(text);
             ApplyLimits(text, def);
             connect(text, &QLineEdit::textChanged, this, [this] { changed_ = true; });
             grid->addWidget(caption, row, 0);
@@ -119,15 +109,10 @@ formObjectValues::formObjectValues(Globals& globals, RecordEditor& editor)
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonClearAll_);
-    buttons->addStretch();
-    buttons->addWidget(buttonCancel_);
-    buttons->addWidget(buttonDone_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columnsLayout);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
 
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
@@ -303,8 +288,7 @@ void formObjectValues::done() {
 
 void formObjectValues::cancel() {
     if (changed_) {
-        if (!AskYesNo(this, QStringLiteral("Object Values Not Saved"),
-                      QStringLiteral("Changes to Object Values Not Saved.\nCancel Anyway?"))) {
+        if (!AskCancelUnsaved(this, QStringLiteral("Object Values"))) {
             return;
         }
         editor_.HasChanged();
@@ -313,8 +297,7 @@ void formObjectValues::cancel() {
 }
 
 void formObjectValues::clearAllAsked() {
-    if (AskYesNo(this, QStringLiteral("Confirm Clear"),
-                 QStringLiteral("Really Clear This Form?"))) {
+    if (AskConfirmClear(this)) {
         ClearAll();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/ExtraDescsDialog.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Widgets.h"
 #include "rooms/records/RoomFile.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoomDoor.h"
@@ -19,19 +20,6 @@
 
 namespace zw {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
 
 EditorKind RoomKind() {
     EditorKind kind;
@@ -63,21 +51,10 @@ formRoom::formRoom(Globals& globals)
     MakeNumberField(textVNum_, NumberRule{5, true, -9999, 99999});
 
     auto* frameName = MakeFrame(this, "frameName", "Room Name");
-    textName_ = new QLineEdit(frameName);
-    textName_->setObjectName(QStringLiteral("textName"));
-    UseFixedFont(textName_);
-    KeepFileText(textName_);
-    (new QVBoxLayout(frameName))->addWidget(textName_);
+    textName_ = MakeFramedField(frameName, "textName");
 
     auto* frameDesc = MakeFrame(this, "frameDesc", "Room Description");
-    textDesc_ = new QPlainTextEdit(frameDesc);
-    textDesc_->setObjectName(QStringLiteral("textDesc"));
-    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textDesc_->setMinimumSize(560, 260);
-    UseFixedFont(textDesc_);
-    KeepFileText(textDesc_);
-    (new QVBoxLayout(frameDesc))->addWidget(textDesc_);
+    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
 
     auto* frameSecType = MakeFrame(this, "frameSecType", "Sector Type");
     sectors_ = std::make_unique<OptionGroup>(frameSecType, RoomSectorTable, 2);
@@ -101,11 +78,9 @@ formRoom::formRoom(Globals& globals)
         ExitRow& r = row(d);
         r.check = new QCheckBox(QString::fromLatin1(def.caption), frameExits);
         r.check->setObjectName(QString::fromLatin1(def.checkName));
-        r.field = new QLineEdit(frameExits);
-        r.field->setObjectName(QString::fromLatin1(def.fieldName));
+        r.field = MakeFixedField(frameExits, def.fieldName);
         r.field->setEnabled(false);
         r.field->setFixedWidth(90);
-        UseFixedFont(r.field);
         MakeNumberField(r.field, NumberRule{0, true, MinRoomLink, MaxRoomLink});
         r.door = MakeButton(frameExits, def.buttonName, "D");
         r.door->setEnabled(false);
@@ -132,14 +107,9 @@ formRoom::formRoom(Globals& globals)
     panels->addWidget(frameBitV);
     panels->addWidget(frameExits);
     panels->addStretch();
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_,
-                           buttonExtraDescs_}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
+    QHBoxLayout* buttons = MakeButtonRow(
+        {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_, buttonExtraDescs_},
+        {buttonDone_, buttonCancel_});
 
     frameSelect_->setMinimumWidth(300);
     auto* layout = new QGridLayout(this);

@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Widgets.h"
 #include "core/ControlTables.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoom.h"
@@ -26,26 +27,6 @@ constexpr std::array<OptionDef, 3> DoorFlagTable{{
     {2, "optionPickProof", "PickProof"},
 }};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-QLineEdit* MakeField(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    UseFixedFont(field);
-    return field;
-}
-
 } // namespace
 
 formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
@@ -54,15 +35,15 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     setWindowTitle(QStringLiteral("Door Properties"));
 
     auto* frameExit = MakeFrame(this, "frameExit", "Exit");
-    textFromVNum_ = MakeField(frameExit, "textFromVNum");
+    textFromVNum_ = MakeFixedField(frameExit, "textFromVNum");
     textFromVNum_->setReadOnly(true);
     textFromVNum_->setFixedWidth(80);
-    textDirection_ = MakeField(frameExit, "textDirection");
+    textDirection_ = MakeFixedField(frameExit, "textDirection");
     textDirection_->setReadOnly(true);
     textDirection_->setFixedWidth(80);
     auto* lblTo = new QLabel(QStringLiteral("to"), frameExit);
     lblTo->setObjectName(QStringLiteral("lblTo"));
-    textToVNum_ = MakeField(frameExit, "textToVNum");
+    textToVNum_ = MakeFixedField(frameExit, "textToVNum");
     textToVNum_->setFixedWidth(80);
     MakeNumberField(textToVNum_, NumberRule{0, true, MinRoomLink, MaxRoomLink});
     checkNowhere_ = new QCheckBox(QStringLiteral("Nowhere"), frameExit);
@@ -81,7 +62,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     auto* dKeyFrame = MakeFrame(this, "dKeyFrame", "Key");
     checkNoKey_ = new QCheckBox(QStringLiteral("No Key"), dKeyFrame);
     checkNoKey_->setObjectName(QStringLiteral("checkNoKey"));
-    textKeyVNum_ = MakeField(dKeyFrame, "textKeyVNum");
+    textKeyVNum_ = MakeFixedField(dKeyFrame, "textKeyVNum");
     textKeyVNum_->setFixedWidth(80);
     MakeNumberField(textKeyVNum_, NumberRule{0, true, MinRoomLink, MaxRoomLink});
     auto* keyLayout = new QVBoxLayout(dKeyFrame);
@@ -90,19 +71,10 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     keyLayout->addStretch();
 
     auto* frameKeyword = MakeFrame(this, "frameKeyword", "Keyword List");
-    textKeywords_ = MakeField(frameKeyword, "textKeywords");
-    KeepFileText(textKeywords_);
-    (new QVBoxLayout(frameKeyword))->addWidget(textKeywords_);
+    textKeywords_ = MakeFramedField(frameKeyword, "textKeywords");
 
     auto* frameDoorDesc = MakeFrame(this, "frameDoorDesc", "Door Description");
-    textDesc_ = new QPlainTextEdit(frameDoorDesc);
-    textDesc_->setObjectName(QStringLiteral("textDesc"));
-    textDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textDesc_->setMinimumSize(480, 160);
-    UseFixedFont(textDesc_);
-    KeepFileText(textDesc_);
-    (new QVBoxLayout(frameDoorDesc))->addWidget(textDesc_);
+    textDesc_ = MakeFramedText(frameDoorDesc, "textDesc", QSize(480, 160));
 
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
@@ -111,17 +83,12 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     auto* flagsAndKey = new QHBoxLayout;
     flagsAndKey->addWidget(frameDoorFlag);
     flagsAndKey->addWidget(dKeyFrame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonClearAll_);
-    buttons->addStretch();
-    buttons->addWidget(buttonDone_);
-    buttons->addWidget(buttonCancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameExit);
     layout->addLayout(flagsAndKey);
     layout->addWidget(frameKeyword);
     layout->addWidget(frameDoorDesc);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     // The key controls start as a door without a door leaves them.
     doorFlags_->select(0);
@@ -270,16 +237,14 @@ void formRoomDoor::done() {
 }
 
 void formRoomDoor::cancel() {
-    if (changed_ && !AskYesNo(this, QStringLiteral("Door Not Saved"),
-                              QStringLiteral("Changes to Door Not Saved.\nCancel Anyway?"))) {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Door"))) {
         return;
     }
     finish();
 }
 
 void formRoomDoor::clearAllAsked() {
-    if (!AskYesNo(this, QStringLiteral("Confirm Clear"),
-                  QStringLiteral("Really Clear This Form?"))) {
+    if (!AskConfirmClear(this)) {
         return;
     }
     changed_ = true;

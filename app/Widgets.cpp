@@ -1,0 +1,92 @@
+#include "app/Widgets.h"
+
+#include "app/Fields.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSize>
+#include <QVBoxLayout>
+
+namespace zw {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption) {
+    return MakeFrame(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit* MakeFixedField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    UseFixedFont(field);
+    return field;
+}
+
+QLineEdit* MakeTextField(QWidget* parent, const char* name) {
+    QLineEdit* field = MakeFixedField(parent, name);
+    KeepFileText(field);
+    return field;
+}
+
+QLineEdit* MakeFramedField(QGroupBox* frame, const char* name) {
+    QLineEdit* field = MakeTextField(frame, name);
+    (new QVBoxLayout(frame))->addWidget(field);
+    return field;
+}
+
+QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum) {
+    auto* text = new QPlainTextEdit(frame);
+    text->setObjectName(QString::fromLatin1(name));
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setMinimumSize(minimum);
+    UseFixedFont(text);
+    KeepFileText(text);
+    (new QVBoxLayout(frame))->addWidget(text);
+    return text;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    UseFixedFont(list);
+    return list;
+}
+
+QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
+                           std::initializer_list<QPushButton*> right) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : left) {
+        row->addWidget(button);
+    }
+    row->addStretch();
+    for (QPushButton* button : right) {
+        row->addWidget(button);
+    }
+    return row;
+}
+
+} // namespace zw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSize;
+class QWidget;
+
+namespace zw {
+
+// The controls the windows are built of, each with its objectName.
+
+// A push button that Enter does not press by itself (see ZoneWindow::setEnterButton).
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption);
+
+// A frame (a group box with its caption as title), without a layout.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption);
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption);
+
+// A label showing `caption`.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
+
+// A one-line field in the fixed font, for numbers and texts the program fills in.
+QLineEdit* MakeFixedField(QWidget* parent, const char* name);
+// A one-line text field of the file: the fixed font and the "~" rule (KeepFileText).
+QLineEdit* MakeTextField(QWidget* parent, const char* name);
+// A text field of the file (as MakeTextField) alone in `frame`, which it lays out.
+QLineEdit* MakeFramedField(QGroupBox* frame, const char* name);
+
+// A several-line text of the file alone in `frame`: the fixed font, the "~" rule, no
+// wrapping, the vertical scroll bar always shown, at least `minimum` large.
+QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum);
+
+// A list of single lines in the fixed font; one line at a time can be selected.
+QListWidget* MakeList(QWidget* parent, const QString& name);
+
+// A row of buttons: `left` from the left edge, `right` at the right edge, each in order.
+QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
+                           std::initializer_list<QPushButton*> right);
+
+} // namespace zw
