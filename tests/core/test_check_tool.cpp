@@ -1,6 +1,8 @@
 // zonewright-check, run as a program on small world files of its own
 // (tests/data/check: good files in the editor's tolerated forms, broken/ one fault each).
 
+#include "CoreTestSupport.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using zw::test::ReadBytes;
 
 const fs::path Data = fs::path(ZW_TEST_DATA) / "check";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
@@ -68,8 +66,8 @@ protected:
         const int status = std::system(command.c_str());
         Outcome run;
         run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
+        run.out = ReadBytes(out);
+        run.err = ReadBytes(err);
         return run;
     }
 
@@ -240,9 +238,9 @@ TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
                                 "5 0 0 0\n"
                                 "1 10 1\n"
                                 "$\n";
-    EXPECT_EQ(ReadFile(out / "30.wld"), rooms);
-    EXPECT_EQ(ReadFile(out / "30.mob"), mobiles);
-    EXPECT_EQ(ReadFile(out / "30.obj"), objects);
+    EXPECT_EQ(ReadBytes(out / "30.wld"), rooms);
+    EXPECT_EQ(ReadBytes(out / "30.mob"), mobiles);
+    EXPECT_EQ(ReadBytes(out / "30.obj"), objects);
     EXPECT_FALSE(fs::exists(out / "31.wld")) << "a file that failed to read is not written";
 
     // Only the three files: no temporary file is left behind.
@@ -257,9 +255,9 @@ TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
     const Outcome second = Check({"--rewrite", again.string(), (out / "30.wld").string(),
                                   (out / "30.mob").string(), (out / "30.obj").string()});
     EXPECT_EQ(second.exit, 0) << second.err;
-    EXPECT_EQ(ReadFile(again / "30.wld"), rooms);
-    EXPECT_EQ(ReadFile(again / "30.mob"), mobiles);
-    EXPECT_EQ(ReadFile(again / "30.obj"), objects);
+    EXPECT_EQ(ReadBytes(again / "30.wld"), rooms);
+    EXPECT_EQ(ReadBytes(again / "30.mob"), mobiles);
+    EXPECT_EQ(ReadBytes(again / "30.obj"), objects);
 }
 
 TEST_F(CheckTool, RewriteFailuresAreReportedWithTheSystemsReason) {
@@ -272,7 +270,7 @@ TEST_F(CheckTool, RewriteFailuresAreReportedWithTheSystemsReason) {
     EXPECT_EQ(blocked.out, "30.mob: 1 mobile\n30.obj: 2 objects\n");
     EXPECT_EQ(blocked.err, "30.mob: cannot replace the file: Is a directory\n");
     EXPECT_TRUE(fs::is_directory(taken / "30.mob" / "inside"));
-    EXPECT_EQ(ReadFile(taken / "30.obj").substr(0, 6), "#3020\n") << "the next file is written";
+    EXPECT_EQ(ReadBytes(taken / "30.obj").substr(0, 6), "#3020\n") << "the next file is written";
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(taken)) {
         ++entries;

@@ -1,18 +1,18 @@
+#include "CoreTestSupport.h"
 #include "core/TextReader.h"
 #include "mobiles/records/MobileFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using namespace zw;
+using namespace zw::test;
 namespace fs = std::filesystem;
 
 std::unique_ptr<MobileTable> FreshTable() {
@@ -35,9 +35,7 @@ bool IsReset(const MobileTable& table) {
 }
 
 std::string Format(MobileTable& table, int count, LineEnd lineEnd = LineEnd::LF) {
-    const Result<std::string> text = FormatMobiles(table, count, lineEnd);
-    EXPECT_TRUE(text.ok()) << FormatError(text.error());
-    return text.ok() ? text.value() : std::string();
+    return Written(FormatMobiles(table, count, lineEnd));
 }
 
 // The number lines of a plain mobile, for fixtures that are about something else.
@@ -230,16 +228,8 @@ TEST(MobileFileRead, ACommaOnTheFlagsLineIsRefused) {
 
 TEST(MobileFileRead, LineEnds) {
     const std::string lf = "#1\na~\nb~\nLong.\n~\nOne.\nTwo.\n~\n" + Numbers + "$\n";
-    std::string crlf;
-    for (char c : lf) {
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    }
-    // Every other line break in CR LF.
-    std::string mixed;
-    bool odd = false;
-    for (char c : lf) {
-        mixed += c == '\n' && (odd = !odd) ? std::string("\r\n") : std::string(1, c);
-    }
+    const std::string crlf = WithCrlf(lf);
+    const std::string mixed = WithMixedLineEnds(lf);
     const std::pair<std::string, LineEnd> files[] = {
         {lf, LineEnd::LF}, {crlf, LineEnd::CRLF}, {mixed, LineEnd::CRLF}};
     for (const auto& [file, style] : files) {
@@ -313,15 +303,6 @@ TEST(MobileFileRead, HoldsAFullTable) {
 
 // ---------------------------------------------------------------------------------------
 // Bad input: refused with the file, the line and what was expected, the table reset.
-
-// An expected message ending in "..." gives only its beginning.
-void ExpectMessage(const std::string& message, const std::string& expected) {
-    if (expected.ends_with("...")) {
-        EXPECT_TRUE(message.starts_with(expected.substr(0, expected.size() - 3))) << message;
-    } else {
-        EXPECT_EQ(message, expected);
-    }
-}
 
 struct BadCase {
     const char* name;
@@ -523,12 +504,7 @@ TEST(MobileFileWrite, WritesTheLineEndItIsGiven) {
     auto table = FreshTable();
     (*table)[0] = Plain(1);
     const std::string crlf = Format(*table, 1, LineEnd::CRLF);
-    std::string lf = Format(*table, 1, LineEnd::LF);
-    std::string expanded;
-    for (char c : lf) {
-        expanded += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    }
-    EXPECT_EQ(crlf, expanded);
+    EXPECT_EQ(crlf, WithCrlf(Format(*table, 1, LineEnd::LF)));
     EXPECT_NE(crlf.find("A mangy dog.\r\nIt smells.\r\n~\r\n"), std::string::npos);
 }
 
@@ -596,9 +572,7 @@ TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
         {[](MobileRecord& m) { m.actionFlags = "\"ab"; },
          "the action flags begin with a double quote, which would hide the rest of their line"},
     };
-    const fs::path dir = fs::temp_directory_path() / "zw-test-mobile-refuse";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-test-mobile-refuse");
     const fs::path path = dir / "30.mob";
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
@@ -618,16 +592,12 @@ TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
         const Status written = WriteMobiles(path.string(), *table, 4, LineEnd::LF);
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(written.error(), (Error{"30.mob", 0, "mobile 3003 (record 4): " + message}));
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\n");
+        EXPECT_EQ(ReadBytes(path), "old\n");
     }
-    fs::remove_all(dir);
 }
 
 TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
-    const fs::path dir = fs::temp_directory_path() / "zw-test-mobile-write";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-test-mobile-write");
     auto table = FreshTable();
     (*table)[0] = Plain(3001);
     const fs::path path = dir / "30.mob";
@@ -637,7 +607,7 @@ TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value().lineEnd, LineEnd::CRLF);
     EXPECT_EQ((*back)[0].detailedDesc, "A mangy dog.\nIt smells.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
 
     const Status failed =
@@ -646,7 +616,6 @@ TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
     EXPECT_EQ(failed.error().file, "31.mob");
     EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
         << failed.error().message;
-    fs::remove_all(dir);
 }
 
 TEST(MobileTable, ResetState) {
@@ -664,36 +633,25 @@ TEST(MobileTable, ResetState) {
 // The server's own files
 
 TEST(MobileFileStock, EveryFileReadsAndWritesBackStably) {
-    const char* dir = std::getenv("ZW_WORLD_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "mob")) {
+    const auto folder = StockFolder("mob");
+    if (!folder || !fs::is_directory(*folder)) {
         GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's mobile files were not read";
     }
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(dir) / "mob")) {
-        if (entry.path().extension() != ".mob") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
-        ++files;
+    const auto files = WorldFiles(*folder, "mob");
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.string());
         auto table = FreshTable();
-        const auto read = LoadMobiles(entry.path().string(), *table);
+        const auto read = LoadMobiles(path.string(), *table);
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
         // As many mobiles as "#" lines before the "$".
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string line;
-        int hashes = 0;
-        while (std::getline(in, line) && line.find('$') == std::string::npos) {
-            hashes += line.starts_with('#') ? 1 : 0;
-        }
-        EXPECT_EQ(read.value().count, hashes);
-
-        const std::string written = Format(*table, read.value().count, read.value().lineEnd);
+        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
         auto again = FreshTable();
-        const auto reread = ParseMobiles(written, entry.path().filename().string(), *again);
-        ASSERT_TRUE(reread.ok()) << FormatError(reread.error());
-        EXPECT_EQ(Format(*again, reread.value().count, reread.value().lineEnd), written);
+        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), ParseMobiles,
+                              [](MobileTable& t, const LoadInfo& info) {
+                                  return FormatMobiles(t, info.count, info.lineEnd);
+                              });
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(files.size(), 0u);
 }
 
 } // namespace

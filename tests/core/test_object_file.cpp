@@ -1,7 +1,7 @@
+#include "CoreTestSupport.h"
 #include "core/TextReader.h"
 #include "objects/records/ObjectFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +12,7 @@
 namespace {
 
 using namespace zw;
+using namespace zw::test;
 namespace fs = std::filesystem;
 
 // The table is large (128 extra descriptions and applies per record): keep it off the
@@ -45,18 +46,7 @@ bool IsReset(const ObjectTable& table) {
 }
 
 std::string Format(const ObjectTable& table, int count, LineEnd lineEnd = LineEnd::LF) {
-    const Result<std::string> text = FormatObjects(table, count, lineEnd);
-    EXPECT_TRUE(text.ok()) << FormatError(text.error());
-    return text.ok() ? text.value() : std::string();
-}
-
-// An expected message ending in "..." gives only its beginning.
-void ExpectMessage(const std::string& message, const std::string& expected) {
-    if (expected.ends_with("...")) {
-        EXPECT_TRUE(message.starts_with(expected.substr(0, expected.size() - 3))) << message;
-    } else {
-        EXPECT_EQ(message, expected);
-    }
+    return Written(FormatObjects(table, count, lineEnd));
 }
 
 // The texts and numbers of a plain object, for fixtures that are about something else.
@@ -230,13 +220,8 @@ TEST(ObjectFileRead, Grammar) {
 TEST(ObjectFileRead, LineEnds) {
     const std::string lf = "#1\na~\nb~\nc~\nHums.\n~\n1 0 0\n0 0 0 0\n0 0 0\n"
                            "E\nkw~\nOne.\nTwo.\n~\n$\n";
-    std::string crlf;
-    std::string mixed;
-    bool odd = false;
-    for (char c : lf) {
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        mixed += c == '\n' && (odd = !odd) ? std::string("\r\n") : std::string(1, c);
-    }
+    const std::string crlf = WithCrlf(lf);
+    const std::string mixed = WithMixedLineEnds(lf);
     const std::pair<std::string, LineEnd> files[] = {
         {lf, LineEnd::LF}, {crlf, LineEnd::CRLF}, {mixed, LineEnd::CRLF}};
     for (const auto& [file, style] : files) {
@@ -625,9 +610,7 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
          },
          "128 applies are more than the 127 an object can hold"},
     };
-    const fs::path dir = fs::temp_directory_path() / "zw-test-object-refuse";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-test-object-refuse");
     const fs::path path = dir / "30.obj";
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
@@ -643,16 +626,12 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
         const Status written = WriteObjects(path.string(), *table, 2, LineEnd::LF);
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(FormatError(written.error()), "30.obj: object 3021 (record 2): " + message);
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\n");
+        EXPECT_EQ(ReadBytes(path), "old\n");
     }
-    fs::remove_all(dir);
 }
 
 TEST(ObjectFileWrite, WritesAtomicallyAndReportsFailure) {
-    const fs::path dir = fs::temp_directory_path() / "zw-test-object-write";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-test-object-write");
     auto table = FreshTable();
     (*table)[0] = Plain(3021);
     (*table)[0].extraDescs[0] = {"blade", "Sharp."};
@@ -663,7 +642,7 @@ TEST(ObjectFileWrite, WritesAtomicallyAndReportsFailure) {
     const auto read = LoadObjects(path.string(), *back);
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ((*back)[0].extraDescs[0].description, "Sharp.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
 
     const Status failed =
@@ -672,7 +651,6 @@ TEST(ObjectFileWrite, WritesAtomicallyAndReportsFailure) {
     EXPECT_EQ(failed.error().file, "31.obj");
     EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
         << failed.error().message;
-    fs::remove_all(dir);
 }
 
 TEST(ObjectTable, ResetKeepsWhatTheDialogsSetAside) {
@@ -693,35 +671,25 @@ TEST(ObjectTable, ResetKeepsWhatTheDialogsSetAside) {
 // The server's own files
 
 TEST(ObjectFileStock, EveryFileReadsAndWritesBackStably) {
-    const char* dir = std::getenv("ZW_WORLD_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "obj")) {
+    const auto folder = StockFolder("obj");
+    if (!folder || !fs::is_directory(*folder)) {
         GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's object files were not read";
     }
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(dir) / "obj")) {
-        if (entry.path().extension() != ".obj") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
-        ++files;
+    const auto files = WorldFiles(*folder, "obj");
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.string());
         auto table = FreshTable();
-        const auto read = LoadObjects(entry.path().string(), *table);
+        const auto read = LoadObjects(path.string(), *table);
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string line;
-        int hashes = 0;
-        while (std::getline(in, line) && line.find('$') == std::string::npos) {
-            hashes += line.starts_with('#') ? 1 : 0;
-        }
-        EXPECT_EQ(read.value().count, hashes);
-
-        const std::string written = Format(*table, read.value().count, read.value().lineEnd);
+        // As many objects as "#" lines before the "$".
+        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
         auto again = FreshTable();
-        const auto reread = ParseObjects(written, entry.path().filename().string(), *again);
-        ASSERT_TRUE(reread.ok()) << FormatError(reread.error());
-        EXPECT_EQ(Format(*again, reread.value().count, reread.value().lineEnd), written);
+        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), ParseObjects,
+                              [](const ObjectTable& t, const LoadInfo& info) {
+                                  return FormatObjects(t, info.count, info.lineEnd);
+                              });
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(files.size(), 0u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CoreTestSupport.h"
 #include "core/TextReader.h"
 #include "rooms/records/RoomFile.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace zw::test;
 using zw::LineEnd;
 using zw::RoomRecord;
 using zw::RoomTable;
@@ -28,11 +30,6 @@ bool IsReset(const RoomTable& table) {
                        [](const RoomRecord& room) { return room == RoomRecord{}; });
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Reads `data`, expecting success.
 zw::LoadInfo Parse(const std::string& data, RoomTable& table) {
     const auto result = zw::ParseRooms(data, "30.wld", table);
@@ -42,9 +39,7 @@ zw::LoadInfo Parse(const std::string& data, RoomTable& table) {
 
 std::string Format(const RoomTable& table, int count, int zone = 30,
                    LineEnd lineEnd = LineEnd::LF) {
-    const auto result = zw::FormatRooms(table, count, zone, lineEnd);
-    EXPECT_TRUE(result.ok()) << zw::FormatError(result.error());
-    return result.ok() ? result.value() : std::string();
+    return Written(zw::FormatRooms(table, count, zone, lineEnd));
 }
 
 // Reads `data` and writes it again for zone 30.
@@ -110,7 +105,7 @@ struct RewriteCase {
     std::string written;
 };
 
-TEST(RoomFile, EdgeCasesWriteBackAsStated) {
+TEST(RoomFile, FilesWriteBackInTheCanonicalForm) {
     const std::string room = "#1\nA~\nB\n~\n30 0 0\n";
     const RewriteCase cases[] = {
         {"plain room: number, name, description, zone line, S",
@@ -226,13 +221,7 @@ TEST(RoomFile, NoRooms) {
 }
 
 TEST(RoomFile, LineEndsAreReadInAnyFormAndWrittenInTheFilesStyle) {
-    std::string crlf;
-    for (const char* p = ReadingRoom; *p != '\0'; ++p) {
-        if (*p == '\n') {
-            crlf += '\r';
-        }
-        crlf += *p;
-    }
+    const std::string crlf = WithCrlf(ReadingRoom);
     auto table = NewTable();
     const zw::LoadInfo info = Parse(crlf, *table);
     EXPECT_EQ(info.lineEnd, LineEnd::CRLF);
@@ -458,9 +447,7 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
          },
          "room 3001 (record 2): 128 extra descriptions are more than the 127 a room can hold"},
     };
-    const fs::path dir = fs::temp_directory_path() / "zw-room-refusal";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-room-refusal");
     const fs::path file = dir / "30.wld";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -476,15 +463,14 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
         const auto status = zw::WriteRooms(file.string(), *table, 2, 30, LineEnd::LF);
         ASSERT_FALSE(status.ok());
         EXPECT_EQ(zw::FormatError(status.error()), std::string("30.wld: ") + c.expected);
-        EXPECT_EQ(Slurp(file), "old"); // nothing written
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+        EXPECT_EQ(ReadBytes(file), "old"); // nothing written
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
         // Texts of absent exits and of entries after the run are never written: no refusal.
         (*table)[1] = RoomRecord{};
         (*table)[1].exits[zw::Down].keywords = "~";
         (*table)[1].extraDescs[1].keywords = "~";
         EXPECT_TRUE(zw::FormatRooms(*table, 2, 30, LineEnd::LF).ok());
     }
-    fs::remove_all(dir);
 }
 
 TEST(RoomFile, CountOutsideTheTableIsRefused) {
@@ -495,16 +481,14 @@ TEST(RoomFile, CountOutsideTheTableIsRefused) {
 }
 
 TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
-    const fs::path dir = fs::temp_directory_path() / "zw-room-write";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir dir("zw-room-write");
     auto table = NewTable();
     Parse(ReadingRoom, *table);
 
     const fs::path file = dir / "30.wld";
     std::ofstream(file) << "old";
     ASSERT_TRUE(zw::WriteRooms(file.string(), *table, 1, 30, LineEnd::LF).ok());
-    EXPECT_EQ(Slurp(file), ReadingRoom);
+    EXPECT_EQ(ReadBytes(file), ReadingRoom);
 
     const auto missingDir =
         zw::WriteRooms((dir / "gone" / "31.wld").string(), *table, 1, 31, LineEnd::LF);
@@ -521,9 +505,8 @@ TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().file, "32.wld");
     EXPECT_NE(status.error().message.find("cannot replace the file: "), std::string::npos);
-    EXPECT_EQ(Slurp(blocked / "keep"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
-    fs::remove_all(dir);
+    EXPECT_EQ(ReadBytes(blocked / "keep"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -532,20 +515,16 @@ TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
 // byte-for-byte comparison with the originals is the round-trip test's.
 
 TEST(RoomFile, StockFilesReadAndWriteBackStably) {
-    const char* world = std::getenv("ZW_WORLD_DIR");
-    if (world == nullptr) {
+    const auto folder = StockFolder("wld");
+    if (!folder) {
         GTEST_SKIP() << "ZW_WORLD_DIR is not set";
     }
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(world) / "wld")) {
-        if (entry.path().extension() != ".wld") {
-            continue;
-        }
-        const std::string name = entry.path().filename().string();
+    const auto files = WorldFiles(*folder, "wld");
+    for (const fs::path& path : files) {
+        const std::string name = path.filename().string();
         SCOPED_TRACE(name);
-        ++files;
         auto table = NewTable();
-        const auto result = zw::LoadRooms(entry.path().string(), *table);
+        const auto result = zw::LoadRooms(path.string(), *table);
         if (name == "25.wld" || name == "54.wld") {
             ASSERT_FALSE(result.ok());
             EXPECT_NE(result.error().message.find("expected at most 101 rooms in a file"),
@@ -555,14 +534,14 @@ TEST(RoomFile, StockFilesReadAndWriteBackStably) {
         }
         ASSERT_TRUE(result.ok()) << zw::FormatError(result.error());
         const int zone = std::stoi(name);
-        const std::string once = Format(*table, result.value().count, zone, result.value().lineEnd);
         auto again = NewTable();
-        const zw::LoadInfo info = Parse(once, *again);
-        EXPECT_EQ(info.count, result.value().count);
+        ExpectRewriteIsStable(*table, result.value(), *again, name, zw::ParseRooms,
+                              [zone](const RoomTable& t, const zw::LoadInfo& info) {
+                                  return zw::FormatRooms(t, info.count, zone, info.lineEnd);
+                              });
         EXPECT_TRUE(std::equal(table->begin(), table->end(), again->begin()));
-        EXPECT_EQ(Format(*again, info.count, zone, info.lineEnd), once);
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(files.size(), 0u);
 }
 
 } // namespace

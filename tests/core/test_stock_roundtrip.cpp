@@ -8,6 +8,7 @@
 // touched must come back byte for byte. Texts (names, descriptions, keywords) are copied
 // as they are, trailing blanks and all; only record and number lines are made canonical.
 
+#include "CoreTestSupport.h"
 #include "core/Limits.h"
 #include "core/TextReader.h"
 #include "mobiles/records/MobileFile.h"
@@ -656,18 +657,6 @@ struct ObjectFiles {
     static void Canon(Canonical& canon) { canon.Objects(); }
 };
 
-// The world files of one folder, by name.
-std::vector<fs::path> WorldFiles(const fs::path& folder, const std::string& extension) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == "." + extension) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::string Describe(const Counts& counts) {
     std::string text;
     for (const auto& [rule, n] : counts) {
@@ -679,7 +668,7 @@ std::string Describe(const Counts& counts) {
 template <typename Kind> void RoundTripFolder(const fs::path& world, int& filesRead) {
     const fs::path folder = world / Kind::Folder;
     ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
-    const auto files = WorldFiles(folder, Kind::Folder);
+    const auto files = zw::test::WorldFiles(folder, Kind::Folder);
     ASSERT_FALSE(files.empty()) << "no ." << Kind::Folder << " file in " << folder;
 
     for (const fs::path& path : files) {

@@ -1,3 +1,4 @@
+#include "CoreTestSupport.h"
 #include "core/TextReader.h"
 #include "rooms/records/RoomFile.h"
 
@@ -303,10 +304,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) {
@@ -324,7 +321,7 @@ TEST_F(AtomicWrite, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
     std::ofstream(file) << "old";
     const auto status = zw::WriteFileAtomically(file.string(), std::string("new\0\xff", 5));
     ASSERT_TRUE(status.ok()) << zw::FormatError(status.error());
-    EXPECT_EQ(Slurp(file), std::string("new\0\xff", 5));
+    EXPECT_EQ(zw::test::ReadBytes(file), std::string("new\0\xff", 5));
     EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
 }
 
@@ -346,7 +343,7 @@ TEST_F(AtomicWrite, DirectoryInPlaceOfTheFileIsLeftAndTheTemporaryFileRemoved) {
     EXPECT_EQ(status.error().line, 0);
     EXPECT_EQ(status.error().message.rfind("cannot replace the file: ", 0), 0u)
         << status.error().message;
-    EXPECT_EQ(Slurp(file / "inside"), "old");
+    EXPECT_EQ(zw::test::ReadBytes(file / "inside"), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
 }
 

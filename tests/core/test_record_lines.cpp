@@ -1,0 +1,99 @@
+#include "core/RecordLines.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace zw;
+
+// The message of the ParseError `body` throws reading `data`, with its line; "" when it
+// throws none.
+std::string FailureOf(const std::string& data, const std::function<void(TextReader&)>& body) {
+    TextReader in(data, "t.obj");
+    try {
+        body(in);
+    } catch (const ParseError& e) {
+        return "line " + std::to_string(e.error.line) + ": " + e.error.message;
+    }
+    return "";
+}
+
+TEST(RecordLines, OrdinalsInTheLimitMessages) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},       {4, "4th"},     {10, "10th"},
+        {11, "11th"},   {12, "12th"},   {13, "13th"},     {21, "21st"},   {22, "22nd"},
+        {23, "23rd"},   {101, "101st"}, {102, "102nd"},   {111, "111th"}, {112, "112th"},
+        {113, "113th"}, {128, "128th"}, {1001, "1001st"},
+    };
+    for (const auto& [n, ordinal] : cases) {
+        EXPECT_EQ(Ordinal(n), ordinal);
+    }
+    EXPECT_EQ(FailureOf("",
+                        [](TextReader& in) {
+                            FailOverLimit(in, 7, 127, "applies in an object", "'A' line");
+                        }),
+              "line 7: expected at most 127 applies in an object, found a 128th 'A' line");
+}
+
+TEST(RecordLines, TheNumberOfTheHashLine) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"#3001", ""},
+        {"#3001#7 ", ""},
+        {"  #3001\t ", ""},
+        {"3001", "line 1: expected '#' and the room number, found '3001'"},
+        {"#30 01", "line 1: expected the room number as a number, found '30 01'"},
+        {"#", "line 1: expected the room number as a number, found ''"},
+    };
+    for (const auto& [text, failure] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FailureOf(std::string(text) + "\n",
+                            [](TextReader& in) {
+                                const RecordLine line = NextLine(in, "a room");
+                                EXPECT_EQ(ReadVnum(in, line, "the room number"), 3001);
+                            }),
+                  failure);
+    }
+}
+
+TEST(RecordLines, TildeTextsDropTheRestOfTheirLine) {
+    TextReader in("alias~ junk\nLong.\n~, kept\nthe rest\n", "t.obj");
+    EXPECT_EQ(ReadTildeLine(in, "the alias list"), "alias");
+    EXPECT_EQ(ReadDescriptionLine(in, "the long description"), "Long.");
+    EXPECT_EQ(in.ReadLine("a line"), "kept"); // after the comma, the rest of the "~" line
+    EXPECT_EQ(in.ReadLine("a line"), "the rest");
+
+    // A file that ends right behind the "~" names the rest of that line.
+    EXPECT_EQ(FailureOf("a~", [](TextReader& r) { ReadTildeLine(r, "the alias list"); }),
+              "line 1: expected the rest of the '~' line of the alias list, found the end of the "
+              "file");
+    EXPECT_EQ(FailureOf("a\n~",
+                        [](TextReader& r) {
+                            ReadDescriptionLine(r, "the room description",
+                                                "the rest of its '~' line");
+                        }),
+              "line 2: expected the rest of its '~' line, found the end of the file");
+}
+
+TEST(RecordLines, WhatAWriterRefuses) {
+    EXPECT_TRUE(HoldsTilde("a~"));
+    EXPECT_FALSE(HoldsTilde("a-b\n"));
+    EXPECT_EQ(TildeRefusal("the name"), "the name holds a '~', which would end it early");
+    EXPECT_EQ(TildeRefusal("the keywords", true),
+              "the keywords hold a '~', which would end them early");
+
+    for (const char* splits : {"a b", "a\tb", "a\nb", "a,b", " "}) {
+        EXPECT_TRUE(SplitsLine(splits)) << splits;
+    }
+    for (const char* stays : {"", "ab", "a~b", "a\"b", "8193", "a\rb"}) {
+        EXPECT_FALSE(SplitsLine(stays)) << stays;
+    }
+    EXPECT_EQ(SplitRefusal("the wear flags", true, "the type line"),
+              "the wear flags hold a blank, a comma or a line break, which would split the type "
+              "line");
+    EXPECT_EQ(SplitRefusal("the mobile type", false, "its line"),
+              "the mobile type holds a blank, a comma or a line break, which would split its line");
+}
+
+} // namespace
