@@ -4,18 +4,32 @@
 // controls by objectName, and a fresh temporary folder per test.
 
 #include "app/FileDialogs.h"
+#include "app/Globals.h"
 #include "app/Messages.h"
+#include "core/Result.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zw::test {
@@ -89,8 +103,34 @@ void Type(QWidget* window, const QString& objectName, const QString& text);
 // Sends one key press to the widget.
 void Key(QWidget* widget, Qt::Key key, const QString& text = {});
 
+// Clicks line `row` of a list as the builder would (scrolled into view first).
+void ClickLine(QListWidget* list, int row);
+// Double-clicks line `row` as the platform delivers it: press, release, double click,
+// release.
+void DoubleClickLine(QListWidget* list, int row);
+
 // Lets posted events (deferred deletes, shows) run.
 void Settle();
+
+// objectNames with the captions their controls show.
+using Caption = std::pair<const char*, const char*>;
+
+// Expects every control of `window` the table names to be a T showing that caption (a
+// frame's title, a button's or label's text); a missing one fails the test.
+template <typename T> void ExpectCaptions(QWidget* window, std::span<const Caption> table) {
+    for (const auto& [name, caption] : table) {
+        if (T* control = Child<T>(window, QString::fromLatin1(name))) {
+            if constexpr (std::is_base_of_v<QGroupBox, T>) {
+                EXPECT_EQ(control->title(), QString::fromLatin1(caption)) << name;
+            } else {
+                EXPECT_EQ(control->text(), QString::fromLatin1(caption)) << name;
+            }
+        }
+    }
+}
+template <typename T> void ExpectCaptions(QWidget* window, std::initializer_list<Caption> table) {
+    ExpectCaptions<T>(window, std::span<const Caption>(table.begin(), table.size()));
+}
 
 // Saves a picture of `window` as PNG into the folder ZW_PICTURES names, when set.
 void SavePicture(QWidget* window, const QString& name);
@@ -113,4 +153,97 @@ protected:
     ScriptedFileDialogs files_;
 };
 
+// One record editor window of type Editor (a TableEditor) over the program's tables, with
+// the program directory and the world folder in the test's temporary folder. The test
+// opens the editor; TearDown closes it with every window it opened.
+template <typename Editor> class EditorUiTest : public UiTest {
+protected:
+    // `listName`: the objectName of the editor's record list.
+    explicit EditorUiTest(const char* listName) : listName_(listName) {}
+
+    void SetUp() override {
+        UiTest::SetUp();
+        useWorldDir(dir_.path());
+        globals_.progDir = dir_.path();
+    }
+
+    void TearDown() override {
+        if (editor_) {
+            editor_->forceClose();
+            editor_.reset();
+        }
+        UiTest::TearDown();
+    }
+
+    // The world folder (with its trailing separator) is `folder`.
+    void useWorldDir(const QString& folder) {
+        globals_.worldDir = QDir(folder).absolutePath() + QLatin1Char('/');
+    }
+
+    // A new editor that has read the file of `zone` from the world folder, not shown yet.
+    Status loadZone(int zone) {
+        editor_ = std::make_unique<Editor>(globals_);
+        return editor_->LoadFile(zone);
+    }
+    // Shows record `record` in the editor and shows the editor.
+    void showRecord(int record) {
+        editor_->LoadRecord(record);
+        editor_->show();
+        Settle();
+    }
+    // Opens the file of `zone` and shows record `record`.
+    Editor* openZone(int zone, int record) {
+        const Status read = loadZone(zone);
+        EXPECT_TRUE(read.ok()) << FormatError(read.error());
+        showRecord(record);
+        return editor_.get();
+    }
+    // A new file of `zone`.
+    Editor* openNewZone(int zone) {
+        editor_ = std::make_unique<Editor>(globals_);
+        editor_->NewFile(zone);
+        editor_->show();
+        Settle();
+        return editor_.get();
+    }
+
+    // The editor's controls by objectName; a missing one fails the test.
+    QLineEdit* field(const char* name) { return Child<QLineEdit>(editor_.get(), name); }
+    QString text(const char* name) {
+        auto* f = field(name);
+        return f ? f->text() : QString();
+    }
+    QCheckBox* check(const char* name) { return Child<QCheckBox>(editor_.get(), name); }
+    QRadioButton* option(const char* name) { return Child<QRadioButton>(editor_.get(), name); }
+    QPushButton* button(const char* name) { return Child<QPushButton>(editor_.get(), name); }
+    bool enabled(const char* name) {
+        auto* b = button(name);
+        return b && b->isEnabled();
+    }
+    QListWidget* list() { return Child<QListWidget>(editor_.get(), listName_); }
+
+    // Clicks or double-clicks line `row` of the record list.
+    void selectLine(int row) { ClickLine(list(), row); }
+    void doubleClickLine(int row) { DoubleClickLine(list(), row); }
+
+    // Saves, answering Yes to the overwrite questions the save is expected to ask.
+    void saveAnswering(int yesCount = 1) {
+        for (int i = 0; i < yesCount; ++i) {
+            messages_.answerYes();
+        }
+        Click(editor_.get(), QStringLiteral("buttonSave"));
+    }
+
+    Globals globals_;
+    std::unique_ptr<Editor> editor_;
+
+private:
+    const char* listName_;
+};
+
 } // namespace zw::test
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

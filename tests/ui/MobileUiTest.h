@@ -20,21 +20,9 @@
 
 namespace zw::test {
 
-class MobileUiTest : public UiTest {
+class MobileUiTest : public EditorUiTest<formMobile> {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        globals_.worldDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
-        globals_.progDir = dir_.path();
-    }
-
-    void TearDown() override {
-        if (mobile_) {
-            mobile_->forceClose();
-            mobile_.reset();
-        }
-        UiTest::TearDown();
-    }
+    MobileUiTest() : EditorUiTest("listMobileSelect") {}
 
     // Copies mobiles-ui/`fixture` to 30.mob, opens it and shows record `record`.
     formMobile* open(const QString& fixture, int record = 0) {
@@ -43,24 +31,10 @@ protected:
     }
 
     // Opens the 30.mob already in the folder.
-    formMobile* openFile(int record = 0) {
-        mobile_ = std::make_unique<formMobile>(globals_);
-        const Status read = mobile_->LoadFile(30);
-        EXPECT_TRUE(read.ok()) << FormatError(read.error());
-        mobile_->LoadMobile(record);
-        mobile_->show();
-        Settle();
-        return mobile_.get();
-    }
+    formMobile* openFile(int record = 0) { return openZone(30, record); }
 
     // A new file of zone 30.
-    formMobile* openNew() {
-        mobile_ = std::make_unique<formMobile>(globals_);
-        mobile_->NewMobile(30);
-        mobile_->show();
-        Settle();
-        return mobile_.get();
-    }
+    formMobile* openNew() { return openNewZone(30); }
 
     std::string mobileFile() const { return readFile(QStringLiteral("30.mob")); }
     std::string fixture(const QString& name) const {
@@ -74,17 +48,6 @@ protected:
         return globals_.mobileTable()[static_cast<std::size_t>(index)];
     }
 
-    QLineEdit* field(const char* name) { return Child<QLineEdit>(mobile_.get(), name); }
-    QString text(const char* name) {
-        auto* f = field(name);
-        return f ? f->text() : QString();
-    }
-    QPushButton* button(const char* name) { return Child<QPushButton>(mobile_.get(), name); }
-    bool enabled(const char* name) {
-        auto* b = button(name);
-        return b && b->isEnabled();
-    }
-    QRadioButton* option(const char* name) { return Child<QRadioButton>(mobile_.get(), name); }
     bool selected(const char* name) {
         auto* o = option(name);
         return o && o->isChecked();
@@ -95,11 +58,10 @@ protected:
             Settle();
         }
     }
-    QListWidget* list() { return Child<QListWidget>(mobile_.get(), "listMobileSelect"); }
 
     // Opens one of the editor's dialogs with its button and returns it.
     QWidget* openDialog(const char* buttonName, const char* windowName) {
-        Click(mobile_.get(), QString::fromLatin1(buttonName));
+        Click(editor_.get(), QString::fromLatin1(buttonName));
         QWidget* dialog = FindWindow(QString::fromLatin1(windowName));
         EXPECT_NE(dialog, nullptr) << windowName << " did not open";
         return dialog;
@@ -107,21 +69,17 @@ protected:
 
     // Makes a change that stores the window as it is, and saves over the loaded mobile.
     void touchAndSave() {
-        Type(mobile_.get(), QStringLiteral("textAlias"), text("textAlias"));
-        messages_.answerYes();
-        Click(mobile_.get(), QStringLiteral("buttonSave"));
+        Type(editor_.get(), QStringLiteral("textAlias"), text("textAlias"));
+        saveAnswering();
     }
 
     // Fills the three texts of a new mobile, which enables Save.
     void describe(const QString& alias) {
-        Type(mobile_.get(), QStringLiteral("textAlias"), alias);
-        Type(mobile_.get(), QStringLiteral("textSDesc"), QStringLiteral("the ") + alias);
-        Type(mobile_.get(), QStringLiteral("textLDesc"),
+        Type(editor_.get(), QStringLiteral("textAlias"), alias);
+        Type(editor_.get(), QStringLiteral("textSDesc"), QStringLiteral("the ") + alias);
+        Type(editor_.get(), QStringLiteral("textLDesc"),
              QStringLiteral("A ") + alias + " is here.");
     }
-
-    Globals globals_;
-    std::unique_ptr<formMobile> mobile_;
 };
 
 // A mobile file of `count` simple mobiles numbered 3000 on, in the editor's own form.
@@ -136,8 +94,3 @@ inline std::string GeneratedMobiles(int count) {
 }
 
 } // namespace zw::test
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}

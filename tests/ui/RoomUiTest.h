@@ -20,25 +20,9 @@
 
 namespace zw::test {
 
-class RoomUiTest : public UiTest {
+class RoomUiTest : public EditorUiTest<formRoom> {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        useWorldDir(dir_.path());
-        globals_.progDir = dir_.path();
-    }
-
-    void TearDown() override {
-        if (room_) {
-            room_->forceClose();
-            room_.reset();
-        }
-        UiTest::TearDown();
-    }
-
-    void useWorldDir(const QString& folder) {
-        globals_.worldDir = QDir(folder).absolutePath() + QLatin1Char('/');
-    }
+    RoomUiTest() : EditorUiTest("listRoomSelect") {}
 
     // Copies rooms-ui/`fixture` to 30.wld, opens it and shows record `record`.
     formRoom* open(const QString& fixture, int record = 0) {
@@ -47,37 +31,15 @@ protected:
     }
 
     // Opens the 30.wld already in the folder.
-    formRoom* openFile(int record = 0) {
-        room_ = std::make_unique<formRoom>(globals_);
-        const Status read = room_->LoadFile(30);
-        EXPECT_TRUE(read.ok()) << FormatError(read.error());
-        room_->LoadRecord(record);
-        room_->show();
-        Settle();
-        return room_.get();
-    }
+    formRoom* openFile(int record = 0) { return openZone(30, record); }
 
     // A new file of zone 30.
-    formRoom* openNew() {
-        room_ = std::make_unique<formRoom>(globals_);
-        room_->NewFile(30);
-        room_->show();
-        Settle();
-        return room_.get();
-    }
+    formRoom* openNew() { return openNewZone(30); }
 
     std::string roomFile() const { return readFile(QStringLiteral("30.wld")); }
     RoomRecord& record(int index) { return globals_.roomTable()[static_cast<std::size_t>(index)]; }
 
-    QLineEdit* field(const char* name) { return Child<QLineEdit>(room_.get(), name); }
-    QString text(const char* name) {
-        auto* f = field(name);
-        return f ? f->text() : QString();
-    }
-    QPlainTextEdit* desc() { return Child<QPlainTextEdit>(room_.get(), "textDesc"); }
-    QCheckBox* check(const char* name) { return Child<QCheckBox>(room_.get(), name); }
-    QRadioButton* option(const char* name) { return Child<QRadioButton>(room_.get(), name); }
-    QListWidget* list() { return Child<QListWidget>(room_.get(), "listRoomSelect"); }
+    QPlainTextEdit* desc() { return Child<QPlainTextEdit>(editor_.get(), "textDesc"); }
 
     // Clicks an exit or flag box as the builder would.
     void toggle(const char* name) {
@@ -86,36 +48,6 @@ protected:
             Settle();
         }
     }
-
-    // Selects list line `row` and clicks it, as a click in the list does.
-    void selectLine(int row) {
-        QListWidget* l = list();
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
-        Settle();
-    }
-    void doubleClickLine(int row) {
-        QListWidget* l = list();
-        l->scrollToItem(l->item(row));
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        // A double click as the platform delivers it: press, release, double click, release.
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
-        Settle();
-    }
-
-    // Saves, answering Yes to every overwrite question the save is expected to ask.
-    void saveAnswering(int yesCount = 1) {
-        for (int i = 0; i < yesCount; ++i) {
-            messages_.answerYes();
-        }
-        Click(room_.get(), QStringLiteral("buttonSave"));
-    }
-
-    Globals globals_;
-    std::unique_ptr<formRoom> room_;
 };
 
 // A room file of `count` rooms numbered 3000 on, each with one exit north to the next
@@ -132,8 +64,3 @@ inline std::string GeneratedRooms(int count) {
 }
 
 } // namespace zw::test
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}

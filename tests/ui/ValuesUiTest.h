@@ -40,27 +40,16 @@ enum ValuesRecord {
     Fountain, // 100 of 100, clear water
 };
 
-class ValuesUiTest : public UiTest {
+class ValuesUiTest : public EditorUiTest<formObject> {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        globals_.worldDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
-        globals_.progDir = dir_.path();
-        copyFixture(QStringLiteral("values-ui/values.obj"), QStringLiteral("30.obj"));
-        object_ = std::make_unique<formObject>(globals_);
-        const Status read = object_->LoadFile(30);
-        ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        object_->LoadObject(0);
-        object_->show();
-        Settle();
-    }
+    ValuesUiTest() : EditorUiTest("listObjectSelect") {}
 
-    void TearDown() override {
-        if (object_) {
-            object_->forceClose();
-            object_.reset();
-        }
-        UiTest::TearDown();
+    void SetUp() override {
+        EditorUiTest::SetUp();
+        copyFixture(QStringLiteral("values-ui/values.obj"), QStringLiteral("30.obj"));
+        const Status read = loadZone(30);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        showRecord(0);
     }
 
     std::string fixtureText() const {
@@ -86,20 +75,20 @@ protected:
 
     // Shows record `index` in the editor.
     void edit(int index) {
-        object_->LoadObject(index);
+        editor_->LoadObject(index);
         Settle();
     }
 
     // Opens the values dialog through the editor's Object Values button.
     formObjectValues* openValues() {
-        EXPECT_TRUE(Click(object_.get(), QStringLiteral("buttonValues")));
+        EXPECT_TRUE(Click(editor_.get(), QStringLiteral("buttonValues")));
         return values();
     }
     // Opens the values dialog as the button does, for a type whose button is disabled.
     formObjectValues* openValuesDirectly() {
-        auto dialog = std::make_unique<formObjectValues>(globals_, *object_);
-        dialog->SetupForm(object_->currentIndex(), object_->selectedType());
-        object_->openChild(std::move(dialog));
+        auto dialog = std::make_unique<formObjectValues>(globals_, *editor_);
+        dialog->SetupForm(editor_->currentIndex(), editor_->selectedType());
+        editor_->openChild(std::move(dialog));
         return values();
     }
     // Shows record `index` and opens the values dialog on it.
@@ -129,19 +118,6 @@ protected:
         EXPECT_NE(window, nullptr) << picker;
         return window;
     }
-
-    // Saves the editor, answering Yes to its overwrite question.
-    void save() {
-        messages_.answerYes();
-        Click(object_.get(), QStringLiteral("buttonSave"));
-    }
-
-    Globals globals_;
-    std::unique_ptr<formObject> object_;
 };
 
 } // namespace zw::test
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}

@@ -24,7 +24,7 @@ protected:
     // Opens three-rooms.wld at `record` and its extra descriptions dialog.
     QWidget* openRoomDialog(int record) {
         open(QStringLiteral("three-rooms.wld"), record);
-        Click(room_.get(), QStringLiteral("buttonExtraDescs"));
+        Click(editor_.get(), QStringLiteral("buttonExtraDescs"));
         dialog_ = FindWindow(QStringLiteral("formRoomExtraDescs"));
         EXPECT_NE(dialog_, nullptr);
         return dialog_;
@@ -65,12 +65,7 @@ protected:
         QTest::keyClicks(descBox(), text);
         Settle();
     }
-    void pickLine(int row) {
-        QListWidget* l = lines();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
-        Settle();
-    }
+    void pickLine(int row) { ClickLine(lines(), row); }
     void add(const QString& words, const QString& text) {
         Type(dialog_, QStringLiteral("textKeywords"), words);
         typeDesc(text);
@@ -86,7 +81,7 @@ protected:
 TEST_F(ExtraDescs, OpensWithTheRoomsEntries) {
     openRoomDialog(0);
     ASSERT_NE(dialog_, nullptr);
-    EXPECT_FALSE(room_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Extra Descriptions [0/127]"));
     EXPECT_EQ(shownLines(), (QStringList{QStringLiteral("altar"), QStringLiteral("candles")}));
     EXPECT_TRUE(enabled("buttonRemoveAll"));
@@ -96,17 +91,13 @@ TEST_F(ExtraDescs, OpensWithTheRoomsEntries) {
     for (const char* name : {"buttonClearAll", "buttonCancel", "buttonDone"}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
-    const std::pair<const char*, const char*> frames[] = {
+    const Caption frames[] = {
         {"frameExtraDescs", "Room Extra Descriptions"},
         {"frameKeywords", "Extra Description Keywords"},
         {"frameExtraDesc", "Extra Description"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(dialog_, name)) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption));
-        }
-    }
-    const std::pair<const char*, const char*> buttons[] = {
+    ExpectCaptions<QGroupBox>(dialog_, frames);
+    const Caption buttons[] = {
         {"buttonAdd", "Add"},
         {"buttonEdit", "Edit"},
         {"buttonUpdate", "Update"},
@@ -116,11 +107,7 @@ TEST_F(ExtraDescs, OpensWithTheRoomsEntries) {
         {"buttonCancel", "Cancel"},
         {"buttonDone", "Done"},
     };
-    for (const auto& [name, caption] : buttons) {
-        if (auto* b = Child<QPushButton>(dialog_, name)) {
-            EXPECT_EQ(b->text(), QString::fromLatin1(caption));
-        }
-    }
+    ExpectCaptions<QPushButton>(dialog_, buttons);
     EXPECT_EQ(lines()->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(descBox()->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
@@ -128,8 +115,8 @@ TEST_F(ExtraDescs, OpensWithTheRoomsEntries) {
 
     Click(dialog_, QStringLiteral("buttonDone"));
     EXPECT_FALSE(dialogOpen("formRoomExtraDescs"));
-    EXPECT_TRUE(room_->isEnabled());
-    EXPECT_FALSE(room_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 TEST_F(ExtraDescs, ARoomWithoutEntriesOpensEmpty) {
@@ -151,7 +138,7 @@ TEST_F(ExtraDescs, AddedEntriesAreSavedInListOrder) {
     EXPECT_EQ(descBox()->toPlainText(), QString());
     EXPECT_FALSE(enabled("buttonAdd"));
     EXPECT_TRUE(enabled("buttonRemoveAll"));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     add(QStringLiteral("tulip"), QStringLiteral("Yellow."));
     add(QStringLiteral("daisy white"), QString());
     EXPECT_EQ(shownLines(), (QStringList{QStringLiteral("rose"), QStringLiteral("tulip"),
@@ -159,7 +146,7 @@ TEST_F(ExtraDescs, AddedEntriesAreSavedInListOrder) {
     Click(dialog_, QStringLiteral("buttonDone"));
     EXPECT_FALSE(dialogOpen("formRoomExtraDescs"));
     EXPECT_EQ(messages_.count(), 0u);
-    EXPECT_TRUE(Child<QPushButton>(room_.get(), "buttonSave")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(editor_.get(), "buttonSave")->isEnabled());
     saveAnswering();
     const std::string file = roomFile();
     EXPECT_NE(file.find("#3003\nThe Garden~\nFlowers everywhere.\n~\n30 c 2\nD0\n~\n~\n0 0 3001\n"
@@ -179,7 +166,7 @@ TEST_F(ExtraDescs, AnEntryNeedsKeywords) {
     EXPECT_EQ(lines()->count(), 0);
     EXPECT_EQ(roomEntries(2)[0], ExtraDescRecord{});
     EXPECT_EQ(descBox()->toPlainText(), QStringLiteral("Nameless."));
-    EXPECT_FALSE(room_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 
     // Nor can an update take them away.
     add(QStringLiteral("stone"), QString());
@@ -215,19 +202,14 @@ TEST_F(ExtraDescs, EditLoadsAnEntryAndUpdateStoresIntoIt) {
     EXPECT_EQ(roomEntries(0)[1], (ExtraDescRecord{"tapers", "Tall candles. Lit."}));
     EXPECT_EQ(keywords(), QString());
     EXPECT_FALSE(enabled("buttonUpdate"));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     // After the update, typing enables Add again.
     Type(dialog_, QStringLiteral("textKeywords"), QStringLiteral("x"));
     EXPECT_TRUE(enabled("buttonAdd"));
     Type(dialog_, QStringLiteral("textKeywords"), QString());
 
     // A double click loads the line too.
-    QListWidget* l = lines();
-    const QPoint at = l->visualItemRect(l->item(0)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
-    Settle();
+    DoubleClickLine(lines(), 0);
     EXPECT_EQ(keywords(), QStringLiteral("altar"));
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Extra Descriptions [0/127]"));
     Click(dialog_, QStringLiteral("buttonDone"));
@@ -260,7 +242,7 @@ TEST_F(ExtraDescs, RemoveAllEmptiesOnlyTheEditedRoom) {
     EXPECT_EQ(roomEntries(0)[0], ExtraDescRecord{});
     EXPECT_EQ(roomEntries(0)[1], ExtraDescRecord{});
     EXPECT_EQ(roomEntries(1)[0], (ExtraDescRecord{"hall", "It is long."}));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     Click(dialog_, QStringLiteral("buttonDone"));
     saveAnswering();
     const std::string file = roomFile();
@@ -279,7 +261,7 @@ TEST_F(ExtraDescs, DoneWithUnstoredInputRefusesAndMarksTheRoom) {
               QStringLiteral("Changes to Desc Not Saved.\nEither Add/Update or Use Cancel."));
     EXPECT_EQ(messages_.last().buttons, MessageButtons::Ok);
     EXPECT_TRUE(dialogOpen("formRoomExtraDescs"));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 
     // A close through the window frame is Cancel, with its question.
     messages_.answerYes();
@@ -287,7 +269,7 @@ TEST_F(ExtraDescs, DoneWithUnstoredInputRefusesAndMarksTheRoom) {
     Settle();
     EXPECT_EQ(messages_.last().text, QStringLiteral("Changes to Desc Not Saved.\nCancel Anyway?"));
     EXPECT_FALSE(dialogOpen("formRoomExtraDescs"));
-    EXPECT_TRUE(room_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(ExtraDescs, CancelAsksAndKeepsWhatWasAdded) {
@@ -304,9 +286,9 @@ TEST_F(ExtraDescs, CancelAsksAndKeepsWhatWasAdded) {
     messages_.answerYes();
     Key(Child<QLineEdit>(dialog_, "textKeywords"), Qt::Key_Escape); // Esc is Cancel
     EXPECT_FALSE(dialogOpen("formRoomExtraDescs"));
-    EXPECT_TRUE(room_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
     EXPECT_EQ(roomEntries(1)[1], (ExtraDescRecord{"bench", "Wooden."}));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 }
 
 TEST_F(ExtraDescs, ClearAllKeepsTheLoadedEntryLoaded) {
@@ -336,7 +318,7 @@ TEST_F(ExtraDescs, NoMoreThan127Entries) {
     for (int i = 0; i < 126; ++i) {
         record(2).extraDescs[static_cast<std::size_t>(i)] = {"k" + std::to_string(i), "d"};
     }
-    Click(room_.get(), QStringLiteral("buttonExtraDescs"));
+    Click(editor_.get(), QStringLiteral("buttonExtraDescs"));
     dialog_ = FindWindow(QStringLiteral("formRoomExtraDescs"));
     ASSERT_NE(dialog_, nullptr);
     EXPECT_EQ(lines()->count(), 126);

@@ -80,16 +80,13 @@ TEST_F(MobileDialogs, FlagDialogsHaveTheirCaptionsAndBoxes) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->title(), QString::fromLatin1(d.caption));
         EXPECT_EQ(frame->findChildren<QCheckBox*>().size(), d.boxes);
-        EXPECT_FALSE(mobile_->isEnabled());
-        for (const auto& [name, caption] :
-             {std::pair{"buttonClearAll", "Clear All"}, std::pair{"buttonCancel", "Cancel"},
-              std::pair{"buttonDone", "Done"}}) {
-            auto* b = Child<QPushButton>(dialog, QString::fromLatin1(name));
-            EXPECT_EQ(b ? b->text() : QString(), QString::fromLatin1(caption));
-        }
+        EXPECT_FALSE(editor_->isEnabled());
+        ExpectCaptions<QPushButton>(
+            dialog,
+            {{"buttonClearAll", "Clear All"}, {"buttonCancel", "Cancel"}, {"buttonDone", "Done"}});
         SavePicture(dialog, QString::fromLatin1(d.window));
         Click(dialog, QStringLiteral("buttonDone"));
-        EXPECT_TRUE(mobile_->isEnabled());
+        EXPECT_TRUE(editor_->isEnabled());
     }
     // A sample of each table, letter to box and caption.
     record(0).actionFlags = "dr";
@@ -150,7 +147,7 @@ TEST_F(MobileDialogs, FlagStringsShownAndRebuilt) {
     for (const FlagCase& c : cases) {
         std::string& flags = c.dialog == &Action ? record(0).actionFlags : record(0).affectFlags;
         flags = c.before;
-        mobile_->LoadMobile(0);
+        editor_->LoadMobile(0);
         QWidget* dialog = openDialog(c.dialog->button, c.dialog->window);
         ASSERT_NE(dialog, nullptr);
         std::vector<QString> shown;
@@ -165,7 +162,7 @@ TEST_F(MobileDialogs, FlagStringsShownAndRebuilt) {
         EXPECT_EQ(FindWindow(QString::fromLatin1(c.dialog->window)), nullptr);
         EXPECT_EQ(flags, c.stored) << c.before;
         // Only a change marks the mobile changed.
-        EXPECT_EQ(mobile_->isChanged(), !c.clicks.empty()) << c.before;
+        EXPECT_EQ(editor_->isChanged(), !c.clicks.empty()) << c.before;
         EXPECT_EQ(enabled("buttonSave"), !c.clicks.empty()) << c.before;
     }
     EXPECT_EQ(messages_.count(), 0u);
@@ -204,8 +201,8 @@ TEST_F(MobileDialogs, FlagDialogClearAllAndCancel) {
         EXPECT_EQ(FindWindow(QString::fromLatin1(d.window)), nullptr);
         EXPECT_EQ(record(0).actionFlags, "abfm");
         EXPECT_EQ(record(0).affectFlags, "abfm");
-        EXPECT_FALSE(mobile_->isChanged());
-        EXPECT_TRUE(mobile_->isEnabled());
+        EXPECT_FALSE(editor_->isChanged());
+        EXPECT_TRUE(editor_->isEnabled());
         messages_.clear();
     }
 }
@@ -224,7 +221,7 @@ TEST_F(MobileDialogs, EnterPressesDoneInTheFlagDialog) {
 // is the record count: its flags go to the new record and no other record changes.
 TEST_F(MobileDialogs, ANewMobilesFlagsLandOnTheNewRecordOnly) {
     open(QStringLiteral("three-mobiles.mob"), 1);
-    Click(mobile_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     QWidget* dialog = openDialog(Action.button, Action.window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(checkedBoxes(dialog).empty());
@@ -235,19 +232,19 @@ TEST_F(MobileDialogs, ANewMobilesFlagsLandOnTheNewRecordOnly) {
     toggle(dialog, "checkSneak");
     Click(dialog, QStringLiteral("buttonDone"));
 
-    Type(mobile_.get(), QStringLiteral("textVNum"), QStringLiteral("3050"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3050"));
     describe(QStringLiteral("thief"));
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     const std::string before = fixture(QStringLiteral("three-mobiles.mob"));
     const std::string file = mobileFile();
     ASSERT_EQ(file.substr(0, before.size() - 2), before.substr(0, before.size() - 2));
     EXPECT_EQ(file.substr(before.size() - 2), "#3050\nthief~\nthe thief~\nA thief is here.\n~\n~\n"
                                               "bm s 0 S\n1 20 0 1d1+0 1d1+0\n0 0\n8 8 0\n$\n");
-    EXPECT_EQ(mobile_->currentIndex(), 3);
+    EXPECT_EQ(editor_->currentIndex(), 3);
     EXPECT_EQ(record(1).actionFlags, "b");
 
     // A second New starts from an empty record again.
-    Click(mobile_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     dialog = openDialog(Action.button, Action.window);
     EXPECT_TRUE(checkedBoxes(dialog).empty());
     Click(dialog, QStringLiteral("buttonDone"));
@@ -267,13 +264,10 @@ TEST_F(MobileDialogs, ESpecsDialogShowsTheRecordsValues) {
     EXPECT_EQ(selectedAttack(dialog), QStringLiteral("optionBHAClaw"));
     EXPECT_EQ(Child<QRadioButton>(dialog, QStringLiteral("optionBHASting"))->text(),
               QStringLiteral("string/stings"));
-    const std::pair<const char*, const char*> frames[] = {
-        {"frameStr", "Str"}, {"frameStrAdd", "StrAdd"}, {"frameInt", "Int"}, {"frameWis", "Wis"},
-        {"frameDex", "Dex"}, {"frameCon", "Con"},       {"frameCha", "Cha"}};
-    for (const auto& [name, caption] : frames) {
-        auto* frame = Child<QGroupBox>(dialog, QString::fromLatin1(name));
-        EXPECT_EQ(frame ? frame->title() : QString(), QString::fromLatin1(caption));
-    }
+    const Caption frames[] = {{"frameStr", "Str"}, {"frameStrAdd", "StrAdd"}, {"frameInt", "Int"},
+                              {"frameWis", "Wis"}, {"frameDex", "Dex"},       {"frameCon", "Con"},
+                              {"frameCha", "Cha"}};
+    ExpectCaptions<QGroupBox>(dialog, frames);
     EXPECT_EQ(box(dialog, "textStr"), QStringLiteral("18"));
     EXPECT_EQ(box(dialog, "textStrAdd"), QStringLiteral("50"));
     for (const char* name : {"textInt", "textWis", "textDex", "textCon", "textCha"}) {
@@ -281,7 +275,7 @@ TEST_F(MobileDialogs, ESpecsDialogShowsTheRecordsValues) {
     }
     SavePicture(dialog, QStringLiteral("formMobileESpecs"));
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 TEST_F(MobileDialogs, AbilityBoxesHoldTheirRanges) {
@@ -317,7 +311,7 @@ TEST_F(MobileDialogs, ESpecsDoneStoresAndSaveMakesTheMobileE) {
         EXPECT_EQ(box(dialog, name), QString()) << name;
     }
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     touchAndSave();
     EXPECT_EQ(mobileFile(), fixture(QStringLiteral("three-mobiles.mob")));
 
@@ -327,10 +321,10 @@ TEST_F(MobileDialogs, ESpecsDoneStoresAndSaveMakesTheMobileE) {
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(0).bareHandAttack, 8);
     EXPECT_EQ(record(0).strength, 15);
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_TRUE(enabled("buttonSave"));
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     const std::string file = mobileFile();
     EXPECT_EQ(file.substr(0, file.find("#3001")),
               "#3000\ncityguard guard~\nthe cityguard~\nA cityguard stands here.\n~\n"
@@ -365,7 +359,7 @@ TEST_F(MobileDialogs, ESpecsOutOfRangeValuesAndEmptiedBoxes) {
     Type(dialog, QStringLiteral("textStr"), QString());
     Click(dialog, QStringLiteral("buttonDone"));
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     const std::string file = mobileFile();
     EXPECT_EQ(file.substr(file.find("#3002")), "#3002\nfido dog~\nthe fido~\nA fido is here.\n~\n"
                                                "It is a mangy dog.\n~\n0 h 0 S\n"
@@ -396,7 +390,7 @@ TEST_F(MobileDialogs, ESpecsClearAllAndCancel) {
     EXPECT_EQ(record(1).bareHandAttack, 8);
     EXPECT_EQ(record(1).strength, 18);
     EXPECT_EQ(record(1).strengthAdd, 50);
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 
     // Clear All and Done remove every E-spec; Enter is Done.
     dialog = openDialog("buttonESpecs", "formMobileESpecs");
@@ -407,7 +401,7 @@ TEST_F(MobileDialogs, ESpecsClearAllAndCancel) {
     EXPECT_EQ(record(1).bareHandAttack, 0);
     EXPECT_EQ(record(1).strength, 0);
     EXPECT_EQ(record(1).strengthAdd, 0);
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 }
 
 } // namespace

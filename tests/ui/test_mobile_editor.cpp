@@ -61,9 +61,9 @@ protected:
 
 TEST_F(MobileEditor, EveryControlHasItsNameAndCaption) {
     openNew();
-    EXPECT_EQ(mobile_->objectName(), QStringLiteral("formMobile"));
-    EXPECT_EQ(mobile_->windowTitle(), QStringLiteral("Mobile Editor"));
-    const std::pair<const char*, const char*> frames[] = {
+    EXPECT_EQ(editor_->objectName(), QStringLiteral("formMobile"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Mobile Editor"));
+    const Caption frames[] = {
         {"frameMobileSelect", "Mobile Select"},
         {"frameVNum", "VNum"},
         {"frameAlias", "Alias List"},
@@ -81,12 +81,8 @@ TEST_F(MobileEditor, EveryControlHasItsNameAndCaption) {
         {"frameDefaultPosition", "Default Position"},
         {"frameLoadPosition", "Load Position"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(mobile_.get(), name)) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption)) << name;
-        }
-    }
-    const std::pair<const char*, const char*> buttons[] = {
+    ExpectCaptions<QGroupBox>(editor_.get(), frames);
+    const Caption buttons[] = {
         {"buttonNew", "New"},
         {"buttonSave", "Save"},
         {"buttonEdit", "Edit"},
@@ -110,24 +106,16 @@ TEST_F(MobileEditor, EveryControlHasItsNameAndCaption) {
         {"optionLoadResting", "Resting"},
         {"optionLoadStanding", "Standing"},
     };
-    for (const auto& [name, caption] : buttons) {
-        if (auto* b = Child<QAbstractButton>(mobile_.get(), name)) {
-            EXPECT_EQ(b->text(), QString::fromLatin1(caption)) << name;
-        }
-    }
-    const std::pair<const char*, const char*> labels[] = {
+    ExpectCaptions<QAbstractButton>(editor_.get(), buttons);
+    const Caption labels[] = {
         {"labelHPDie", "d"}, {"labelMaxHPPlus", "+"}, {"labelBHDDie", "d"}, {"labelBHDPlus", "+"}};
-    for (const auto& [name, caption] : labels) {
-        if (auto* label = Child<QLabel>(mobile_.get(), name)) {
-            EXPECT_EQ(label->text(), QString::fromLatin1(caption)) << name;
-        }
-    }
+    ExpectCaptions<QLabel>(editor_.get(), labels);
     // Each option group's options are in their own frame.
     EXPECT_EQ(option("optionLoadStanding")->parentWidget()->objectName(),
               QStringLiteral("frameLoadPosition"));
     EXPECT_EQ(option("optionStanding")->parentWidget()->objectName(),
               QStringLiteral("frameDefaultPosition"));
-    SavePicture(mobile_.get(), QStringLiteral("formMobile"));
+    SavePicture(editor_.get(), QStringLiteral("formMobile"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -142,21 +130,21 @@ TEST_F(MobileEditor, NewMobileFillsItsDefaultsAndTheRangeRuleLiftsTheDiceZeros) 
     EXPECT_EQ(gender(), QStringLiteral("optionNeutral"));
     EXPECT_EQ(defaultPosition(), QStringLiteral("optionStanding"));
     EXPECT_EQ(loadPosition(), QStringLiteral("optionLoadStanding"));
-    EXPECT_EQ(mobile_->windowTitle(), QStringLiteral("Mobile Editor"));
-    EXPECT_FALSE(mobile_->isChanged());
-    EXPECT_EQ(mobile_->currentIndex(), 0);
-    EXPECT_EQ(mobile_->recordCount(), 0);
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Mobile Editor"));
+    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_EQ(editor_->currentIndex(), 0);
+    EXPECT_EQ(editor_->recordCount(), 0);
 
     // Save waits for the three texts.
-    Type(mobile_.get(), QStringLiteral("textAlias"), QStringLiteral("guard"));
+    Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("guard"));
     EXPECT_FALSE(enabled("buttonSave"));
-    Type(mobile_.get(), QStringLiteral("textSDesc"), QStringLiteral("the guard"));
+    Type(editor_.get(), QStringLiteral("textSDesc"), QStringLiteral("the guard"));
     EXPECT_FALSE(enabled("buttonSave"));
-    Type(mobile_.get(), QStringLiteral("textLDesc"), QStringLiteral("A guard is here."));
+    Type(editor_.get(), QStringLiteral("textLDesc"), QStringLiteral("A guard is here."));
     EXPECT_TRUE(enabled("buttonSave"));
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(mobileFile(), "#3000\nguard~\nthe guard~\nA guard is here.\n~\n~\n0 0 0 S\n"
                             "1 20 0 1d1+0 1d1+0\n0 0\n8 8 0\n$\n");
     EXPECT_EQ(list()->count(), 1);
@@ -165,28 +153,28 @@ TEST_F(MobileEditor, NewMobileFillsItsDefaultsAndTheRangeRuleLiftsTheDiceZeros) 
 
 TEST_F(MobileEditor, NewPutsTheZoneAloneIntoVNumAndTheSameDefaults) {
     open(QStringLiteral("three-mobiles.mob"), 1);
-    Click(mobile_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("30"));
     const std::vector<QString> expected = {"1", "20", "0", "0", "0", "0",
                                            "1", "1",  "0", "1", "1", "0"};
     EXPECT_EQ(numbers(), expected);
     EXPECT_EQ(text("textAlias"), QString());
     EXPECT_EQ(gender(), QStringLiteral("optionNeutral"));
-    EXPECT_EQ(mobile_->currentIndex(), 3);
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_EQ(editor_->currentIndex(), 3);
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_EQ(QApplication::focusWidget(), field("textVNum"));
     // The caption keeps the mobile loaded before.
-    EXPECT_EQ(mobile_->windowTitle(), QStringLiteral("Mobile Editor [1/99]"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Mobile Editor [1/99]"));
 }
 
 TEST_F(MobileEditor, NewInAFullZoneSaysSoAndChangesNothing) {
     writeFile(QStringLiteral("30.mob"), GeneratedMobiles(100));
     openFile(5);
-    Click(mobile_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(messages_.last().title, QString());
     EXPECT_EQ(messages_.last().text, QStringLiteral("Zone Already Contains 99 Mobiles"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3005"));
-    EXPECT_EQ(mobile_->currentIndex(), 5);
+    EXPECT_EQ(editor_->currentIndex(), 5);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -229,7 +217,7 @@ TEST_F(MobileEditor, BoxesFilterTheirKeysAndHoldTheirRange) {
     };
     openNew();
     for (const TypedCase& c : cases) {
-        Type(mobile_.get(), QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        Type(editor_.get(), QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
         EXPECT_EQ(text(c.box), QString::fromLatin1(c.shown)) << c.box << " typed " << c.typed;
     }
 }
@@ -241,10 +229,10 @@ TEST_F(MobileEditor, SaveIsEnabledOnlyWhileAllSixteenBoxesHoldText) {
           "textAlign", "textGold", "textXP", "textMHPNumD", "textMHPSizeD", "textMHPPlus",
           "textBHDNumD", "textBHDSizeD", "textBHDPlus"}) {
         const QString before = text(box);
-        Type(mobile_.get(), QString::fromLatin1(box), QString());
+        Type(editor_.get(), QString::fromLatin1(box), QString());
         EXPECT_FALSE(enabled("buttonSave")) << box << " emptied";
-        EXPECT_TRUE(mobile_->isChanged());
-        Type(mobile_.get(), QString::fromLatin1(box), before);
+        EXPECT_TRUE(editor_->isChanged());
+        Type(editor_.get(), QString::fromLatin1(box), before);
         EXPECT_TRUE(enabled("buttonSave")) << box << " filled again";
     }
 }
@@ -268,16 +256,16 @@ TEST_F(MobileEditor, SaveRefusesANumericBoxWithoutANumber) {
         const QString kept = text(box);
         const bool minus =
             std::string_view(box) == "textAC" || std::string_view(box) == "textBHDNumD";
-        Type(mobile_.get(), QString::fromLatin1(box), minus ? QStringLiteral("-") : QString());
+        Type(editor_.get(), QString::fromLatin1(box), minus ? QStringLiteral("-") : QString());
         choose("optionFemale");
         messages_.clear();
-        Click(mobile_.get(), QStringLiteral("buttonSave"));
+        Click(editor_.get(), QStringLiteral("buttonSave"));
         ASSERT_EQ(messages_.count(), 1u) << box;
         EXPECT_EQ(messages_.last().text, QString::fromLatin1(message));
         EXPECT_EQ(messages_.last().buttons, MessageButtons::Ok);
         EXPECT_EQ(mobileFile(), before) << box;
         EXPECT_EQ(record(0).gender, 1) << box;
-        Type(mobile_.get(), QString::fromLatin1(box), kept);
+        Type(editor_.get(), QString::fromLatin1(box), kept);
     }
 }
 
@@ -286,7 +274,7 @@ TEST_F(MobileEditor, SaveRefusesANumericBoxWithoutANumber) {
 
 TEST_F(MobileEditor, LoadShowsEveryFieldAndTheDiceCut) {
     open(QStringLiteral("three-mobiles.mob"), 1);
-    EXPECT_EQ(mobile_->windowTitle(), QStringLiteral("Mobile Editor [1/99]"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Mobile Editor [1/99]"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3001"));
     EXPECT_EQ(text("textAlias"), QStringLiteral("zombie"));
     EXPECT_EQ(text("textSDesc"), QStringLiteral("the zombie"));
@@ -298,7 +286,7 @@ TEST_F(MobileEditor, LoadShowsEveryFieldAndTheDiceCut) {
     EXPECT_EQ(defaultPosition(), QStringLiteral("optionSitting"));
     EXPECT_EQ(loadPosition(), QStringLiteral("optionLoadSleeping"));
     EXPECT_FALSE(enabled("buttonSave"));
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     ASSERT_EQ(list()->count(), 3);
     EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3002\tthe fido"));
 }
@@ -314,10 +302,10 @@ TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     EXPECT_EQ(fileLine(8), "10 10 -5 2d10+40 1d8+3");
     EXPECT_EQ(mobileFile(), before);
 
-    Type(mobile_.get(), QStringLiteral("textMHPPlus"), QStringLiteral("-3"));
-    Type(mobile_.get(), QStringLiteral("textBHDSizeD"), QStringLiteral("12"));
+    Type(editor_.get(), QStringLiteral("textMHPPlus"), QStringLiteral("-3"));
+    Type(editor_.get(), QStringLiteral("textBHDSizeD"), QStringLiteral("12"));
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(fileLine(8), "10 10 -5 2d10+-3 1d12+3");
 }
 
@@ -333,13 +321,13 @@ TEST_F(MobileEditor, OddValuesAreShownWithinTheRulesAndKeptUnlessSaved) {
     EXPECT_EQ(text("textBHDNumD"), QStringLiteral("1"));
     EXPECT_EQ(text("textBHDSizeD"), QStringLiteral("6"));
     EXPECT_EQ(text("textBHDPlus"), QString());
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
     EXPECT_EQ(record(0).level, 50);
 
     // Done closes without a question, and the file keeps the 50.
     const std::string before = mobileFile();
-    Click(mobile_.get(), QStringLiteral("buttonDone"));
+    Click(editor_.get(), QStringLiteral("buttonDone"));
     EXPECT_EQ(messages_.count(), 0u);
     EXPECT_EQ(FindWindow(QStringLiteral("formMobile")), nullptr);
     EXPECT_EQ(mobileFile(), before);
@@ -347,10 +335,10 @@ TEST_F(MobileEditor, OddValuesAreShownWithinTheRulesAndKeptUnlessSaved) {
     // Saved again, the mobile gets what the boxes show.
     openFile();
     for (const char* box : {"textMHPSizeD", "textMHPPlus", "textBHDPlus"}) {
-        Type(mobile_.get(), QString::fromLatin1(box), QStringLiteral("2"));
+        Type(editor_.get(), QString::fromLatin1(box), QStringLiteral("2"));
     }
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(fileLine(7), "30 20 0 1d2+2 1d6+2");
 }
 
@@ -361,11 +349,11 @@ TEST_F(MobileEditor, GenderAndPositionCodesWithoutAnOptionAreKept) {
     EXPECT_EQ(gender(), QString());
     EXPECT_EQ(loadPosition(), QString());
     EXPECT_EQ(defaultPosition(), QString());
-    Type(mobile_.get(), QStringLiteral("textMHPSizeD"), QStringLiteral("4"));
-    Type(mobile_.get(), QStringLiteral("textMHPPlus"), QStringLiteral("0"));
-    Type(mobile_.get(), QStringLiteral("textBHDPlus"), QStringLiteral("0"));
+    Type(editor_.get(), QStringLiteral("textMHPSizeD"), QStringLiteral("4"));
+    Type(editor_.get(), QStringLiteral("textMHPPlus"), QStringLiteral("0"));
+    Type(editor_.get(), QStringLiteral("textBHDPlus"), QStringLiteral("0"));
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(fileLine(9), "7 2 3");
     EXPECT_EQ(gender(), QString());
 
@@ -387,7 +375,7 @@ TEST_F(MobileEditor, GenderAndPositionCodesWithoutAnOptionAreKept) {
         choose(c.loadPosition);
         EXPECT_TRUE(enabled("buttonSave"));
         messages_.answerYes();
-        Click(mobile_.get(), QStringLiteral("buttonSave"));
+        Click(editor_.get(), QStringLiteral("buttonSave"));
         EXPECT_EQ(fileLine(9), c.line);
     }
 }
@@ -417,16 +405,14 @@ TEST_F(MobileEditor, DeleteKeepsEachMobilesESpecs) {
     const std::string file = fixture(QStringLiteral("three-mobiles.mob"));
     const std::string rest = file.substr(file.find("#3001"));
     list()->setCurrentRow(0);
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                      list()->visualItemRect(list()->item(0)).center());
-    Settle();
+    selectLine(0);
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonDelete"));
+    Click(editor_.get(), QStringLiteral("buttonDelete"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Delete"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Really Delete This Mobile?"));
     EXPECT_EQ(mobileFile(), rest);
-    EXPECT_EQ(mobile_->recordCount(), 2);
-    EXPECT_EQ(mobile_->currentIndex(), 2);
+    EXPECT_EQ(editor_->recordCount(), 2);
+    EXPECT_EQ(editor_->currentIndex(), 2);
     EXPECT_EQ(record(0).strength, 18);
     EXPECT_EQ(record(0).strengthAdd, 50);
     EXPECT_EQ(record(0).bareHandAttack, 8);
@@ -442,16 +428,16 @@ TEST_F(MobileEditor, DeleteKeepsEachMobilesESpecs) {
 
 TEST_F(MobileEditor, WorkflowQuestionsUseTheMobileWord) {
     open(QStringLiteral("three-mobiles.mob"));
-    Type(mobile_.get(), QStringLiteral("textAlias"), QStringLiteral("guard"));
+    Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("guard"));
 
     messages_.answerNo();
-    Click(mobile_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Mobile Not Saved"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Mobile Not Saved.\nDiscard Changes?"));
     EXPECT_EQ(text("textAlias"), QStringLiteral("guard"));
 
-    Click(mobile_.get(), QStringLiteral("buttonDone"));
+    Click(editor_.get(), QStringLiteral("buttonDone"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Mobile Not Saved"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Mobile Not Saved.\nEither Save or Use Cancel."));
@@ -459,12 +445,12 @@ TEST_F(MobileEditor, WorkflowQuestionsUseTheMobileWord) {
     EXPECT_NE(FindWindow(QStringLiteral("formMobile")), nullptr);
 
     messages_.answerNo();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Overwrite Existing Mobile"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Mobile?"));
 
     // Esc answers Cancel.
-    Type(mobile_.get(), QStringLiteral("textAlias"), QStringLiteral("guards"));
+    Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("guards"));
     messages_.answerNo();
     Key(field("textAlias"), Qt::Key_Escape);
     EXPECT_EQ(messages_.last().title, QStringLiteral("Mobile Not Saved"));
@@ -482,7 +468,7 @@ TEST_F(MobileEditor, ClearAllEmptiesTheBoxesAndLeavesTheFocus) {
     field("textAC")->setFocus();
     Settle();
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonClearAll"));
+    Click(editor_.get(), QStringLiteral("buttonClearAll"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Clear"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Really Clear This Form?"));
     for (const QString& value : numbers()) {
@@ -494,15 +480,15 @@ TEST_F(MobileEditor, ClearAllEmptiesTheBoxesAndLeavesTheFocus) {
     EXPECT_EQ(defaultPosition(), QStringLiteral("optionStanding"));
     EXPECT_EQ(loadPosition(), QStringLiteral("optionLoadStanding"));
     EXPECT_FALSE(enabled("buttonSave"));
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_EQ(QApplication::focusWidget(), field("textAC"));
     // The table is untouched.
     EXPECT_EQ(record(1).vnum, 3001);
 
     // Answered No, nothing is cleared.
-    mobile_->LoadMobile(1);
+    editor_->LoadMobile(1);
     messages_.answerNo();
-    Click(mobile_.get(), QStringLiteral("buttonClearAll"));
+    Click(editor_.get(), QStringLiteral("buttonClearAll"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3001"));
 }
 
@@ -526,18 +512,18 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
         QFile(path(QStringLiteral("30.mob"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         openFile();
         const MobileTable before = globals_.mobileTable();
-        const int count = mobile_->recordCount();
+        const int count = editor_->recordCount();
         for (int i = 0; i < count; ++i) {
-            mobile_->LoadMobile(i);
-            Type(mobile_.get(), QStringLiteral("textAlias"), text("textAlias"));
+            editor_->LoadMobile(i);
+            Type(editor_.get(), QStringLiteral("textAlias"), text("textAlias"));
             ASSERT_TRUE(enabled("buttonSave")) << name.toStdString() << " record " << i;
             messages_.clear();
             messages_.answerYes();
-            Click(mobile_.get(), QStringLiteral("buttonSave"));
+            Click(editor_.get(), QStringLiteral("buttonSave"));
             ASSERT_EQ(messages_.count(), 1u) << name.toStdString() << " record " << i << ": "
                                              << messages_.last().text.toStdString();
         }
-        ASSERT_EQ(mobile_->recordCount(), count) << name.toStdString();
+        ASSERT_EQ(editor_->recordCount(), count) << name.toStdString();
         for (int i = 0; i < count; ++i) {
             const MobileRecord& was = before[static_cast<std::size_t>(i)];
             const MobileRecord& is = record(i);
@@ -553,8 +539,8 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
             EXPECT_EQ(is.strength, was.strength) << where;
             EXPECT_EQ(is.bareHandAttack, was.bareHandAttack) << where;
         }
-        mobile_->forceClose();
-        mobile_.reset();
+        editor_->forceClose();
+        editor_.reset();
     }
 }
 

@@ -19,7 +19,7 @@ protected:
         return openDialog();
     }
     QWidget* openDialog() {
-        Click(object_.get(), QStringLiteral("buttonObjectAffects"));
+        Click(editor_.get(), QStringLiteral("buttonObjectAffects"));
         dialog_ = FindWindowAs<formObjectAffects>(QStringLiteral("formObjectAffects"));
         EXPECT_NE(dialog_, nullptr);
         return dialog_;
@@ -34,18 +34,11 @@ protected:
         }
         return shown;
     }
-    void selectEntry(int row) {
-        auto* l = Child<QListWidget>(dialog_, QStringLiteral("listObjectAffects"));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
-        Settle();
+    QListWidget* entries() {
+        return Child<QListWidget>(dialog_, QStringLiteral("listObjectAffects"));
     }
-    void doubleClickEntry(int row) {
-        auto* l = Child<QListWidget>(dialog_, QStringLiteral("listObjectAffects"));
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {},
-                           l->visualItemRect(l->item(row)).center());
-        Settle();
-    }
+    void selectEntry(int row) { ClickLine(entries(), row); }
+    void doubleClickEntry(int row) { DoubleClickLine(entries(), row); }
     void choose(const char* name) {
         if (auto* o = Child<QRadioButton>(dialog_, QString::fromLatin1(name))) {
             o->click();
@@ -85,7 +78,7 @@ using Applies = std::vector<std::pair<int, int>>;
 TEST_F(ObjectAffects, TheDialogHasItsControlsAndOpensOnTheRecordsApplies) {
     openAffects(0);
     ASSERT_NE(dialog_, nullptr);
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Object Affects [0/127]"));
     EXPECT_EQ(lines(), QStringList{QStringLiteral("HitRoll\t2")});
     EXPECT_EQ(location(), QStringLiteral("optionNone"));
@@ -97,17 +90,13 @@ TEST_F(ObjectAffects, TheDialogHasItsControlsAndOpensOnTheRecordsApplies) {
     EXPECT_TRUE(on("buttonRemoveAll")); // the list is not empty
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowCloseButtonHint);
 
-    const std::pair<const char*, const char*> frames[] = {
+    const Caption frames[] = {
         {"frameObjectAffects", "Object Affects"},
         {"frameKeywords", "Affect Type"},
         {"frameValue", "Value"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(dialog_, QString::fromLatin1(name))) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption)) << name;
-        }
-    }
-    const std::pair<const char*, const char*> buttons[] = {
+    ExpectCaptions<QGroupBox>(dialog_, frames);
+    const Caption buttons[] = {
         {"buttonAdd", "Add"},
         {"buttonEdit", "Edit"},
         {"buttonUpdate", "Update"},
@@ -117,11 +106,7 @@ TEST_F(ObjectAffects, TheDialogHasItsControlsAndOpensOnTheRecordsApplies) {
         {"buttonDone", "Done"},
         {"buttonCancel", "Cancel"},
     };
-    for (const auto& [name, caption] : buttons) {
-        if (auto* b = Child<QPushButton>(dialog_, QString::fromLatin1(name))) {
-            EXPECT_EQ(b->text(), QString::fromLatin1(caption)) << name;
-        }
-    }
+    ExpectCaptions<QPushButton>(dialog_, buttons);
     // The 21 locations, each captioned with the name the list shows.
     EXPECT_EQ(Child<QGroupBox>(dialog_, QStringLiteral("frameKeywords"))
                   ->findChildren<QRadioButton*>()
@@ -203,7 +188,7 @@ TEST_F(ObjectAffects, HitRollTwoEditedToDamRollThree) {
     EXPECT_FALSE(dialog_->isChanged());
     EXPECT_EQ(location(), QStringLiteral("optionNone"));
     EXPECT_TRUE(value()->text().isEmpty());
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 
     press("buttonDone");
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
@@ -242,9 +227,9 @@ TEST_F(ObjectAffects, AddAppendsAnApplyAndMarksTheEditorChanged) {
     EXPECT_FALSE(on("buttonAdd"));
     EXPECT_TRUE(on("buttonRemoveAll"));
     EXPECT_EQ(location(), QStringLiteral("optionNone"));
-    EXPECT_TRUE(object_->isChanged());
-    EXPECT_TRUE(Child<QPushButton>(object_.get(), QStringLiteral("buttonSave"))
-                    ->isEnabledTo(object_.get()));
+    EXPECT_TRUE(editor_->isChanged());
+    EXPECT_TRUE(Child<QPushButton>(editor_.get(), QStringLiteral("buttonSave"))
+                    ->isEnabledTo(editor_.get()));
     // Nothing else of the table is touched.
     EXPECT_EQ(applies(1), (Applies{{17, -3}, {1, 1}, {2, 1}}));
     EXPECT_TRUE(applies(2).empty());
@@ -308,7 +293,7 @@ TEST_F(ObjectAffects, AddAndUpdateRefuseAValueThatIsNoNumber) {
     EXPECT_EQ(applies(0), (Applies{{18, 2}}));
     EXPECT_EQ(lines(), QStringList{QStringLiteral("HitRoll\t2")});
     EXPECT_EQ(value()->text(), QStringLiteral("-")); // what was typed stays
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 
     selectEntry(0);
     press("buttonEdit");
@@ -335,7 +320,7 @@ TEST_F(ObjectAffects, AddIsRefusedWhenTheRecordHasNoPlaceLeft) {
         QStringLiteral("This object already has 127 applies,\nas many as its file can hold."));
     EXPECT_EQ(dialog_->applyCount(), 127);
     EXPECT_EQ(record(2).affects[127].location, 0);
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     press("buttonRemoveAll");
 
     // A record whose 128 places are all in use lists them all and takes no more.
@@ -370,7 +355,7 @@ TEST_F(ObjectAffects, RemovingTheFirstOfThreeMovesTheOthersDown) {
     EXPECT_EQ(record(1).affects[2].modifier, 0);
     EXPECT_FALSE(dialog_->isChanged());
     EXPECT_FALSE(on("buttonRemove"));
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     press("buttonDone");
     saveAnswering();
     EXPECT_NE(objectFile().find("~\nA\n1 1\nA\n2 1\n#3003"), std::string::npos);
@@ -384,7 +369,7 @@ TEST_F(ObjectAffects, RemoveAllClearsOnlyTheEditedObject) {
     EXPECT_FALSE(on("buttonRemoveAll"));
     EXPECT_TRUE(applies(1).empty());
     EXPECT_EQ(applies(0), (Applies{{18, 2}}));
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     press("buttonDone");
     saveAnswering();
     const std::string file = objectFile();
@@ -430,8 +415,8 @@ TEST_F(ObjectAffects, DoneAndCancelWithUnaddedInput) {
     messages_.answerYes();
     press("buttonCancel");
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
-    EXPECT_TRUE(object_->isEnabled());
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_EQ(applies(0), (Applies{{18, 2}}));
 }
 
@@ -447,7 +432,7 @@ TEST_F(ObjectAffects, ClosingThroughTheFrameActsAsCancel) {
     messages_.answerYes();
     dialog_->close();
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(ObjectAffects, CancelUndoesNothingThatWasStored) {
@@ -457,7 +442,7 @@ TEST_F(ObjectAffects, CancelUndoesNothingThatWasStored) {
     press("buttonCancel");
     EXPECT_TRUE(messages_.shown().empty());
     EXPECT_EQ(applies(1), (Applies{{17, -3}, {2, 1}}));
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 }
 
 TEST_F(ObjectAffects, Picture) {

@@ -68,7 +68,7 @@ protected:
     // The objectNames of the ticked flag boxes, effect boxes first, each in table order.
     QStringList ticked() {
         QStringList names;
-        for (QCheckBox* box : object_->findChildren<QCheckBox*>()) {
+        for (QCheckBox* box : editor_->findChildren<QCheckBox*>()) {
             if (box->isChecked()) {
                 names << box->objectName();
             }
@@ -80,7 +80,7 @@ protected:
         for (const OptionDef& def : ObjectTypeTable) {
             names << QString::fromLatin1(def.objectName);
         }
-        return checkedOption(object_.get(), names);
+        return checkedOption(editor_.get(), names);
     }
     // Replaces a field's text as a paste does: the key filter does not see it.
     void paste(const char* name, const QString& text) {
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(ObjectEditor, EveryFrameAndButtonHasItsNameAndCaption) {
     openNew();
-    const std::pair<const char*, const char*> frames[] = {
+    const Caption frames[] = {
         {"frameObjectSelect", "Object Select"},
         {"frameVNum", "VNum"},
         {"frameAlias", "Alias List"},
@@ -110,12 +110,8 @@ TEST_F(ObjectEditor, EveryFrameAndButtonHasItsNameAndCaption) {
         {"frameEBitV", "Effect Bitvector"},
         {"fraActionBit", "Wear Bitvector"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(object_.get(), name)) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption)) << name;
-        }
-    }
-    const std::pair<const char*, const char*> buttons[] = {
+    ExpectCaptions<QGroupBox>(editor_.get(), frames);
+    const Caption buttons[] = {
         {"buttonNew", "New"},
         {"buttonSave", "Save"},
         {"buttonEdit", "Edit"},
@@ -130,48 +126,44 @@ TEST_F(ObjectEditor, EveryFrameAndButtonHasItsNameAndCaption) {
         {"buttonClearEBits", "Clear Bits"},
         {"buttonClearWBits", "Clear Bits"},
     };
-    for (const auto& [name, caption] : buttons) {
-        if (QPushButton* b = button(name)) {
-            EXPECT_EQ(b->text(), QString::fromLatin1(caption)) << name;
-        }
-    }
+    ExpectCaptions<QPushButton>(editor_.get(), buttons);
     // The two Clear Bits buttons sit in their own frames.
     EXPECT_EQ(button("buttonClearEBits")->parent()->objectName(), QStringLiteral("frameEBitV"));
     EXPECT_EQ(button("buttonClearWBits")->parent()->objectName(), QStringLiteral("fraActionBit"));
-    EXPECT_EQ(object_->findChildren<QCheckBox*>().size(), 32);
-    EXPECT_EQ(object_->findChildren<QRadioButton*>().size(), 19);
+    EXPECT_EQ(editor_->findChildren<QCheckBox*>().size(), 32);
+    EXPECT_EQ(editor_->findChildren<QRadioButton*>().size(), 19);
     EXPECT_EQ(field("textVNum")->maxLength(), 5);
-    EXPECT_FALSE(object_->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(editor_->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ObjectEditor, NewObjectShowsAnEmptyObjectAndSaveWaitsForAllSevenBoxes) {
     openNew();
-    EXPECT_EQ(object_->windowTitle(), QStringLiteral("Object Editor"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Object Editor"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3000"));
     for (const char* name :
          {"textAlias", "textSDesc", "textLDesc", "textWeight", "textCost", "textRPD"}) {
         EXPECT_TRUE(text(name).isEmpty()) << name;
     }
     EXPECT_EQ(selectedType(), QStringLiteral("optionOther"));
-    EXPECT_EQ(object_->selectedType(), 12);
+    EXPECT_EQ(editor_->selectedType(), 12);
     EXPECT_TRUE(ticked().isEmpty());
     EXPECT_FALSE(enabled("buttonValues"));
     EXPECT_FALSE(enabled("buttonSave"));
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 
     const std::pair<const char*, const char*> typing[] = {
         {"textAlias", "cloak"}, {"textSDesc", "a cloak"}, {"textLDesc", "A cloak lies here."},
         {"textWeight", "2"},    {"textCost", "40"},
     };
     for (const auto& [name, value] : typing) {
-        Type(object_.get(), QString::fromLatin1(name), QString::fromLatin1(value));
+        Type(editor_.get(), QString::fromLatin1(name), QString::fromLatin1(value));
         EXPECT_FALSE(enabled("buttonSave")) << "after " << name;
-        EXPECT_TRUE(object_->isChanged());
+        EXPECT_TRUE(editor_->isChanged());
     }
-    Type(object_.get(), QStringLiteral("textRPD"), QStringLiteral("4"));
+    Type(editor_.get(), QStringLiteral("textRPD"), QStringLiteral("4"));
     EXPECT_TRUE(enabled("buttonSave"));
 
-    Click(object_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(objectFile(), "#3000\ncloak~\na cloak~\nA cloak lies here.~\n~\n12 0 0\n"
                             "0 0 0 0\n2 40 4\n$\n");
     EXPECT_EQ(list()->count(), 1);
@@ -182,7 +174,7 @@ TEST_F(ObjectEditor, NewPutsTheZoneIntoVNumAndZeroIntoTheAmounts) {
     open(QStringLiteral("three-objects.obj"), 1);
     click("checkGlow");
     messages_.answerYes(); // discard the change
-    Click(object_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Object Not Saved"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Object Not Saved.\nDiscard Changes?"));
@@ -193,22 +185,22 @@ TEST_F(ObjectEditor, NewPutsTheZoneIntoVNumAndZeroIntoTheAmounts) {
     EXPECT_TRUE(text("textAlias").isEmpty());
     EXPECT_TRUE(ticked().isEmpty());
     EXPECT_EQ(selectedType(), QStringLiteral("optionOther"));
-    EXPECT_EQ(object_->currentIndex(), 3);
+    EXPECT_EQ(editor_->currentIndex(), 3);
     EXPECT_TRUE(field("textVNum")->hasFocus());
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
     // The caption still names the object loaded before.
-    EXPECT_EQ(object_->windowTitle(), QStringLiteral("Object Editor [1/99]"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Object Editor [1/99]"));
 }
 
 TEST_F(ObjectEditor, NewAnsweredNoKeepsTheWindow) {
     open(QStringLiteral("three-objects.obj"), 1);
     click("checkGlow");
     messages_.answerNo();
-    Click(object_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3002"));
     EXPECT_TRUE(check("checkGlow")->isChecked());
-    EXPECT_EQ(object_->currentIndex(), 1);
+    EXPECT_EQ(editor_->currentIndex(), 1);
 }
 
 TEST_F(ObjectEditor, NewInAFullZoneSaysSoAndChangesNothing) {
@@ -218,16 +210,16 @@ TEST_F(ObjectEditor, NewInAFullZoneSaysSoAndChangesNothing) {
     }
     writeFile(QStringLiteral("30.obj"), text + "$\n");
     openFile(5);
-    Click(object_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_TRUE(messages_.last().title.isEmpty());
     EXPECT_EQ(messages_.last().text, QStringLiteral("Zone Already Contains 99 Objects"));
     EXPECT_EQ(this->text("textVNum"), QStringLiteral("3005"));
-    EXPECT_EQ(object_->currentIndex(), 5);
+    EXPECT_EQ(editor_->currentIndex(), 5);
 }
 
 TEST_F(ObjectEditor, LoadingShowsTheRecordAndItsIndexInTheCaption) {
     open(QStringLiteral("three-objects.obj"), 1);
-    EXPECT_EQ(object_->windowTitle(), QStringLiteral("Object Editor [1/99]"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Object Editor [1/99]"));
     EXPECT_EQ(list()->count(), 3);
     EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3003\ta trinket"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("3002"));
@@ -241,7 +233,7 @@ TEST_F(ObjectEditor, LoadingShowsTheRecordAndItsIndexInTheCaption) {
     EXPECT_TRUE(enabled("buttonValues"));
     EXPECT_EQ(ticked(), QStringList{QStringLiteral("checkTake")});
     EXPECT_FALSE(enabled("buttonSave"));
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -268,7 +260,7 @@ TEST_F(ObjectEditor, AmountsAreHeldToZeroThroughTheLargestNumber) {
     open(QStringLiteral("three-objects.obj"), 0);
     for (const Case& c : cases) {
         if (c.typed) {
-            Type(object_.get(), QString::fromLatin1(c.field), QString::fromLatin1(c.input));
+            Type(editor_.get(), QString::fromLatin1(c.field), QString::fromLatin1(c.input));
         } else {
             paste(c.field, QString::fromLatin1(c.input));
         }
@@ -278,7 +270,7 @@ TEST_F(ObjectEditor, AmountsAreHeldToZeroThroughTheLargestNumber) {
 
     // The clamped value is what Save stores.
     paste("textVNum", QStringLiteral("3001"));
-    Type(object_.get(), QStringLiteral("textCost"), QStringLiteral("99999999999"));
+    Type(editor_.get(), QStringLiteral("textCost"), QStringLiteral("99999999999"));
     saveAnswering();
     EXPECT_EQ(record(0).cost, 2147483647);
     EXPECT_NE(objectFile().find("\n2147483647 2147483647 2147483647\n"), std::string::npos);
@@ -287,7 +279,7 @@ TEST_F(ObjectEditor, AmountsAreHeldToZeroThroughTheLargestNumber) {
 TEST_F(ObjectEditor, TildesNeverReachTheTextFields) {
     open(QStringLiteral("three-objects.obj"), 0);
     for (const char* name : {"textAlias", "textSDesc", "textLDesc"}) {
-        Type(object_.get(), QString::fromLatin1(name), QStringLiteral("a~b"));
+        Type(editor_.get(), QString::fromLatin1(name), QStringLiteral("a~b"));
         EXPECT_EQ(text(name), QStringLiteral("ab")) << name << " typed";
         paste(name, QStringLiteral("c~d~"));
         EXPECT_EQ(text(name), QStringLiteral("cd")) << name << " pasted";
@@ -312,30 +304,30 @@ TEST_F(ObjectEditor, SaveWithANumberFieldEmptyOrNotANumberIsRefusedNamingTheFiel
         messages_.clear();
         paste(c.field, QString::fromLatin1(c.input));
         click("checkGlow"); // a click enables Save whatever the fields hold
-        Click(object_.get(), QStringLiteral("buttonSave"));
+        Click(editor_.get(), QStringLiteral("buttonSave"));
         ASSERT_EQ(messages_.count(), 1u) << c.field;
         EXPECT_EQ(messages_.last().text, QString::fromLatin1(c.message)) << c.field;
         EXPECT_EQ(objectFile(), ThreeObjects) << c.field;
         // Nothing the builder has is lost.
         EXPECT_EQ(text("textAlias"), QStringLiteral("sword long")) << c.field;
         EXPECT_TRUE(check("checkGlow")->isChecked()) << c.field;
-        EXPECT_TRUE(object_->isChanged()) << c.field;
+        EXPECT_TRUE(editor_->isChanged()) << c.field;
         EXPECT_EQ(record(0).effectFlags, "gj") << c.field;
-        object_->forceClose();
+        editor_->forceClose();
     }
 }
 
 TEST_F(ObjectEditor, ClearAllAsksThenEmptiesEveryFieldAndLeavesSaveEnabled) {
     open(QStringLiteral("three-objects.obj"), 0);
     messages_.answerNo();
-    Click(object_.get(), QStringLiteral("buttonClearAll"));
+    Click(editor_.get(), QStringLiteral("buttonClearAll"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Clear"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Really Clear This Form?"));
     EXPECT_EQ(text("textAlias"), QStringLiteral("sword long"));
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 
     messages_.answerYes();
-    Click(object_.get(), QStringLiteral("buttonClearAll"));
+    Click(editor_.get(), QStringLiteral("buttonClearAll"));
     for (const char* name :
          {"textVNum", "textAlias", "textSDesc", "textLDesc", "textWeight", "textCost", "textRPD"}) {
         EXPECT_TRUE(text(name).isEmpty()) << name;
@@ -344,7 +336,7 @@ TEST_F(ObjectEditor, ClearAllAsksThenEmptiesEveryFieldAndLeavesSaveEnabled) {
     EXPECT_EQ(selectedType(), QStringLiteral("optionOther"));
     EXPECT_FALSE(enabled("buttonValues"));
     EXPECT_TRUE(enabled("buttonSave"));
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_TRUE(field("textVNum")->hasFocus());
     EXPECT_EQ(record(0).aliasList, "sword long"); // the table is untouched
 }
@@ -375,20 +367,20 @@ TEST_F(ObjectEditor, EachTypeSelectsItsOptionAndEnablesValuesAsItsRowSays) {
     openFile(0);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         const Case& c = cases[i];
-        object_->LoadObject(i);
+        editor_->LoadObject(i);
         EXPECT_EQ(selectedType(), QString::fromLatin1(c.option)) << c.code;
         EXPECT_EQ(enabled("buttonValues"), c.values) << c.code;
         EXPECT_EQ(option(c.option)->text(), QString::fromLatin1(c.option).mid(6));
-        EXPECT_EQ(object_->selectedType(), c.code);
+        EXPECT_EQ(editor_->selectedType(), c.code);
     }
     // Clicking an option does the same, and marks the object changed.
-    object_->LoadObject(0);
+    editor_->LoadObject(0);
     for (const Case& c : cases) {
         click(c.option);
-        EXPECT_EQ(object_->selectedType(), c.code) << c.option;
+        EXPECT_EQ(editor_->selectedType(), c.code) << c.option;
         EXPECT_EQ(enabled("buttonValues"), c.values) << c.option;
     }
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 }
 
 TEST_F(ObjectEditor, ATypeWithoutAnOptionShowsNoneAndIsKeptAtSave) {
@@ -400,7 +392,7 @@ TEST_F(ObjectEditor, ATypeWithoutAnOptionShowsNoneAndIsKeptAtSave) {
         touch();
         saveAnswering();
         EXPECT_EQ(objectFile(), ObjectText(3000, type, "0", "a") + "$\n") << type;
-        object_->forceClose();
+        editor_->forceClose();
     }
 }
 
@@ -423,17 +415,17 @@ TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
     EXPECT_TRUE(enabled("buttonValues"));
     click("optionBoat");
     EXPECT_FALSE(enabled("buttonValues"));
-    EXPECT_EQ(object_->selectedType(), 22);
+    EXPECT_EQ(editor_->selectedType(), 22);
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "22 gj an"));
     EXPECT_EQ(record(0).value1, 2);
 
     click("optionWeapon");
     EXPECT_TRUE(enabled("buttonValues"));
-    Click(object_.get(), QStringLiteral("buttonValues"));
+    Click(editor_.get(), QStringLiteral("buttonValues"));
     QWidget* values = FindWindow(QStringLiteral("formObjectValues"));
     ASSERT_NE(values, nullptr);
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     const std::pair<const char*, const char*> shown[] = {
         {"textWeaponNumD", "2"}, {"textWeaponSizeD", "5"}, {"textWeaponType", "3"}};
     for (const auto& [name, number] : shown) {
@@ -443,7 +435,7 @@ TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
     }
     Click(values, QStringLiteral("buttonCancel"));
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectValues")), nullptr);
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "5 gj an"));
 }
@@ -497,16 +489,16 @@ TEST_F(ObjectEditor, FlagStringsTickTheirBoxesAndSaveAsLetters) {
         saveAnswering();
         EXPECT_EQ(record(0).effectFlags, c.savedEffects) << c.effects;
         EXPECT_EQ(record(0).wearFlags, c.savedWears) << c.wears;
-        object_->forceClose();
+        editor_->forceClose();
     }
 }
 
 TEST_F(ObjectEditor, NoBoxTickedSavesZeroInBothFlagStrings) {
     open(QStringLiteral("three-objects.obj"), 0);
     messages_.answerYes();
-    Click(object_.get(), QStringLiteral("buttonClearEBits"));
+    Click(editor_.get(), QStringLiteral("buttonClearEBits"));
     messages_.answerYes();
-    Click(object_.get(), QStringLiteral("buttonClearWBits"));
+    Click(editor_.get(), QStringLiteral("buttonClearWBits"));
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "5 0 0"));
 }
@@ -525,20 +517,20 @@ TEST_F(ObjectEditor, ClearBitsAsksAndClearsOnlyItsOwnBoxes) {
     for (const Case& c : cases) {
         open(QStringLiteral("three-objects.obj"), 0);
         messages_.answerNo();
-        Click(object_.get(), QString::fromLatin1(c.button));
+        Click(editor_.get(), QString::fromLatin1(c.button));
         EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Clear"));
         EXPECT_EQ(messages_.last().text, QString::fromLatin1(c.question));
         EXPECT_EQ(messages_.last().buttons, MessageButtons::YesNo);
         EXPECT_TRUE(check(c.cleared)->isChecked()) << c.button;
-        EXPECT_FALSE(object_->isChanged()) << c.button;
+        EXPECT_FALSE(editor_->isChanged()) << c.button;
 
         messages_.answerYes();
-        Click(object_.get(), QString::fromLatin1(c.button));
+        Click(editor_.get(), QString::fromLatin1(c.button));
         EXPECT_FALSE(check(c.cleared)->isChecked()) << c.button;
         EXPECT_TRUE(check(c.kept)->isChecked()) << c.button;
-        EXPECT_TRUE(object_->isChanged()) << c.button;
+        EXPECT_TRUE(editor_->isChanged()) << c.button;
         EXPECT_TRUE(enabled("buttonSave")) << c.button;
-        object_->forceClose();
+        editor_->forceClose();
     }
 }
 
@@ -547,8 +539,8 @@ TEST_F(ObjectEditor, EditingTheThirdObjectChangesOnlyItsFlags) {
     selectLine(2);
     EXPECT_TRUE(enabled("buttonEdit"));
     EXPECT_TRUE(enabled("buttonDelete"));
-    Click(object_.get(), QStringLiteral("buttonEdit"));
-    EXPECT_EQ(object_->windowTitle(), QStringLiteral("Object Editor [2/99]"));
+    Click(editor_.get(), QStringLiteral("buttonEdit"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Object Editor [2/99]"));
     // 64 is the Magic flag.
     EXPECT_EQ(ticked(), (QStringList{QStringLiteral("checkMagic"), QStringLiteral("checkTake"),
                                      QStringLiteral("checkFinger")}));
@@ -558,8 +550,8 @@ TEST_F(ObjectEditor, EditingTheThirdObjectChangesOnlyItsFlags) {
     EXPECT_EQ(messages_.last().title, QStringLiteral("Overwrite Existing Object"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Object?"));
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "11 64 ab", "11 ag abc"));
-    EXPECT_EQ(object_->currentIndex(), 2);
-    EXPECT_FALSE(object_->isChanged());
+    EXPECT_EQ(editor_->currentIndex(), 2);
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_TRUE(field("textVNum")->hasFocus());
 }
 
@@ -567,20 +559,20 @@ TEST_F(ObjectEditor, SaveAnsweredNoWritesTheFileWithTheFlagsOfTheCurrentRecord) 
     open(QStringLiteral("three-objects.obj"), 1);
     click("checkGlow");
     messages_.answerNo();
-    Click(object_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     // The flags go into the record on the window before the search, whatever the answer.
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "9 0 a", "9 a a"));
-    EXPECT_FALSE(object_->isChanged());
-    EXPECT_EQ(object_->currentIndex(), 1);
+    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_EQ(editor_->currentIndex(), 1);
 }
 
 TEST_F(ObjectEditor, SavingUnderANewVNumAppendsTheObject) {
     open(QStringLiteral("three-objects.obj"), 0);
-    Type(object_.get(), QStringLiteral("textVNum"), QStringLiteral("3050"));
-    Click(object_.get(), QStringLiteral("buttonSave"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3050"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_TRUE(messages_.shown().empty());
-    EXPECT_EQ(object_->recordCount(), 4);
-    EXPECT_EQ(object_->currentIndex(), 3);
+    EXPECT_EQ(editor_->recordCount(), 4);
+    EXPECT_EQ(editor_->currentIndex(), 3);
     EXPECT_EQ(list()->item(3)->text(), QStringLiteral("3050\ta long sword"));
     EXPECT_EQ(record(3).type, 5);
     EXPECT_EQ(record(3).weight, 10);
@@ -599,7 +591,7 @@ TEST_F(ObjectEditor, DeleteAsksAndRemovesTheSelectedObjectFromTheFile) {
     open(QStringLiteral("three-objects.obj"), 0);
     selectLine(0);
     messages_.answerNo();
-    Click(object_.get(), QStringLiteral("buttonDelete"));
+    Click(editor_.get(), QStringLiteral("buttonDelete"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Delete"));
     EXPECT_EQ(messages_.last().text, QStringLiteral("Really Delete This Object?"));
     EXPECT_EQ(objectFile(), ThreeObjects);
@@ -607,18 +599,18 @@ TEST_F(ObjectEditor, DeleteAsksAndRemovesTheSelectedObjectFromTheFile) {
 
     selectLine(0);
     messages_.answerYes();
-    Click(object_.get(), QStringLiteral("buttonDelete"));
+    Click(editor_.get(), QStringLiteral("buttonDelete"));
     EXPECT_EQ(objectFile(), ThreeObjects.substr(ThreeObjects.find("#3002")));
     EXPECT_EQ(list()->count(), 2);
-    EXPECT_EQ(object_->recordCount(), 2);
-    EXPECT_EQ(object_->currentIndex(), 2);
+    EXPECT_EQ(editor_->recordCount(), 2);
+    EXPECT_EQ(editor_->currentIndex(), 2);
     EXPECT_EQ(record(0).affects[2].location, 2); // the shield's applies moved with it
 }
 
 TEST_F(ObjectEditor, EscActsAsDone) {
     open(QStringLiteral("three-objects.obj"), 0);
     click("checkGlow");
-    Key(object_.get(), Qt::Key_Escape);
+    Key(editor_.get(), Qt::Key_Escape);
     EXPECT_EQ(messages_.last().title, QStringLiteral("Object Not Saved"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Object Not Saved.\nEither Save or Use Cancel."));
@@ -626,7 +618,7 @@ TEST_F(ObjectEditor, EscActsAsDone) {
 
     saveAnswering();
     messages_.clear();
-    Key(object_.get(), Qt::Key_Escape);
+    Key(editor_.get(), Qt::Key_Escape);
     EXPECT_TRUE(messages_.shown().empty());
     EXPECT_EQ(FindWindow(QStringLiteral("formObject")), nullptr);
     EXPECT_EQ(record(0).vnum, 0); // the table is reset
@@ -634,16 +626,16 @@ TEST_F(ObjectEditor, EscActsAsDone) {
 
 TEST_F(ObjectEditor, CancelWithChangesAsksAndThenDropsThem) {
     open(QStringLiteral("three-objects.obj"), 0);
-    Type(object_.get(), QStringLiteral("textAlias"), QStringLiteral("blade"));
+    Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("blade"));
     messages_.answerNo();
-    Click(object_.get(), QStringLiteral("buttonCancel"));
+    Click(editor_.get(), QStringLiteral("buttonCancel"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Object Not Saved"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Object Not Saved.\nCancel Anyway?"));
     EXPECT_NE(FindWindow(QStringLiteral("formObject")), nullptr);
 
     messages_.answerYes();
-    Click(object_.get(), QStringLiteral("buttonCancel"));
+    Click(editor_.get(), QStringLiteral("buttonCancel"));
     EXPECT_EQ(FindWindow(QStringLiteral("formObject")), nullptr);
     EXPECT_EQ(objectFile(), ThreeObjects);
 }
@@ -658,34 +650,34 @@ TEST_F(ObjectEditor, ANewObjectsApplyLandsOnTheNewRecordOnly) {
     const std::string edited = Replaced(ThreeObjects, "11 64 ab", "11 ag ab");
     ASSERT_EQ(objectFile(), edited);
 
-    Click(object_.get(), QStringLiteral("buttonNew"));
-    Type(object_.get(), QStringLiteral("textVNum"), QStringLiteral("3004"));
-    Type(object_.get(), QStringLiteral("textAlias"), QStringLiteral("cloak"));
-    Type(object_.get(), QStringLiteral("textSDesc"), QStringLiteral("a cloak"));
-    Type(object_.get(), QStringLiteral("textLDesc"), QStringLiteral("A cloak lies here."));
-    Click(object_.get(), QStringLiteral("buttonObjectAffects"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3004"));
+    Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("cloak"));
+    Type(editor_.get(), QStringLiteral("textSDesc"), QStringLiteral("a cloak"));
+    Type(editor_.get(), QStringLiteral("textLDesc"), QStringLiteral("A cloak lies here."));
+    Click(editor_.get(), QStringLiteral("buttonObjectAffects"));
     QWidget* affects = FindWindow(QStringLiteral("formObjectAffects"));
     ASSERT_NE(affects, nullptr);
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     Child<QRadioButton>(affects, QStringLiteral("optionHitRoll"))->click();
     Type(affects, QStringLiteral("textValue"), QStringLiteral("2"));
     Click(affects, QStringLiteral("buttonAdd"));
     Click(affects, QStringLiteral("buttonDone"));
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectAffects")), nullptr);
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
     EXPECT_EQ(record(3).affects[0].location, 18);
 
-    Click(object_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_EQ(objectFile(), edited.substr(0, edited.size() - 2) +
                                 "#3004\ncloak~\na cloak~\nA cloak lies here.~\n~\n12 0 0\n"
                                 "0 0 0 0\n0 0 0\nA\n18 2\n$\n");
-    EXPECT_EQ(object_->currentIndex(), 3);
+    EXPECT_EQ(editor_->currentIndex(), 3);
 }
 
 TEST_F(ObjectEditor, NewDropsWhatTheDialogsStoredForAnUnsavedObject) {
     open(QStringLiteral("three-objects.obj"), 0);
-    Click(object_.get(), QStringLiteral("buttonNew"));
-    Click(object_.get(), QStringLiteral("buttonObjectAffects"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
+    Click(editor_.get(), QStringLiteral("buttonObjectAffects"));
     QWidget* affects = FindWindow(QStringLiteral("formObjectAffects"));
     ASSERT_NE(affects, nullptr);
     Child<QRadioButton>(affects, QStringLiteral("optionStr"))->click();
@@ -695,8 +687,8 @@ TEST_F(ObjectEditor, NewDropsWhatTheDialogsStoredForAnUnsavedObject) {
     ASSERT_EQ(record(3).affects[0].location, 1);
 
     messages_.answerYes(); // discard the unsaved object
-    Click(object_.get(), QStringLiteral("buttonNew"));
-    EXPECT_EQ(object_->currentIndex(), 3);
+    Click(editor_.get(), QStringLiteral("buttonNew"));
+    EXPECT_EQ(editor_->currentIndex(), 3);
     EXPECT_EQ(record(3).affects[0].location, 0);
     EXPECT_EQ(record(3).affects[0].modifier, 0);
     EXPECT_EQ(objectFile(), ThreeObjects);
@@ -704,10 +696,10 @@ TEST_F(ObjectEditor, NewDropsWhatTheDialogsStoredForAnUnsavedObject) {
 
 TEST_F(ObjectEditor, TheExtraDescriptionsDialogOpensOnTheCurrentRecord) {
     open(QStringLiteral("three-objects.obj"), 1);
-    Click(object_.get(), QStringLiteral("buttonEDescs"));
+    Click(editor_.get(), QStringLiteral("buttonEDescs"));
     QWidget* dialog = FindWindow(QStringLiteral("formObjectExtraDescs"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     auto* lines = Child<QListWidget>(dialog, QStringLiteral("listExtraDescs"));
     ASSERT_EQ(lines->count(), 1);
     EXPECT_EQ(lines->item(0)->text(), QStringLiteral("shield"));
@@ -717,8 +709,8 @@ TEST_F(ObjectEditor, TheExtraDescriptionsDialogOpensOnTheCurrentRecord) {
     }
     Click(dialog, QStringLiteral("buttonAdd"));
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_TRUE(object_->isEnabled());
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_TRUE(editor_->isChanged());
     saveAnswering();
     EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "A sturdy shield.\n~\n",
                                      "A sturdy shield.\n~\nE\nboss~\nA raised boss.\n~\n"));
@@ -741,40 +733,40 @@ TEST_F(ObjectEditor, AnActionDescriptionKeepsItsTrailingLineBreak) {
         const std::string original = crlf ? WithCrLf(ThreeObjects) : ThreeObjects;
         writeFile(QStringLiteral("30.obj"), original);
         openFile(1);
-        Click(object_.get(), QStringLiteral("buttonADesc"));
+        Click(editor_.get(), QStringLiteral("buttonADesc"));
         QWidget* dialog = FindWindow(QStringLiteral("formObjectActionDesc"));
         ASSERT_NE(dialog, nullptr);
-        EXPECT_FALSE(object_->isEnabled());
+        EXPECT_FALSE(editor_->isEnabled());
         auto* desc = Child<QPlainTextEdit>(dialog, QStringLiteral("textDesc"));
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(FromDisplay(desc->toPlainText()), "The shield hums softly.\n") << crlf;
         Click(dialog, QStringLiteral("buttonDone"));
-        EXPECT_TRUE(object_->isEnabled());
-        EXPECT_FALSE(object_->isChanged()) << crlf; // nothing typed, nothing stored
+        EXPECT_TRUE(editor_->isEnabled());
+        EXPECT_FALSE(editor_->isChanged()) << crlf; // nothing typed, nothing stored
         touch();
         saveAnswering();
         EXPECT_EQ(objectFile(), original) << crlf;
 
         // Typed text is stored as shown, its line breaks in the file's own form.
-        Click(object_.get(), QStringLiteral("buttonADesc"));
+        Click(editor_.get(), QStringLiteral("buttonADesc"));
         dialog = FindWindow(QStringLiteral("formObjectActionDesc"));
         ASSERT_NE(dialog, nullptr);
         desc = Child<QPlainTextEdit>(dialog, QStringLiteral("textDesc"));
         desc->moveCursor(QTextCursor::End);
         QTest::keyClicks(desc, QStringLiteral("Aloud~."));
         Click(dialog, QStringLiteral("buttonDone"));
-        EXPECT_TRUE(object_->isChanged());
+        EXPECT_TRUE(editor_->isChanged());
         saveAnswering();
         const std::string typed = Replaced(ThreeObjects, "softly.\n~\n", "softly.\nAloud.~\n");
         EXPECT_EQ(objectFile(), crlf ? WithCrLf(typed) : typed) << crlf;
-        object_->forceClose();
+        editor_->forceClose();
     }
 }
 
 TEST_F(ObjectEditor, Picture) {
     open(QStringLiteral("three-objects.obj"), 0);
-    SavePicture(object_.get(), QStringLiteral("formObject"));
-    EXPECT_TRUE(object_->isVisible());
+    SavePicture(editor_.get(), QStringLiteral("formObject"));
+    EXPECT_TRUE(editor_->isVisible());
 }
 
 } // namespace

@@ -210,13 +210,13 @@ TEST_F(ObjectValues, DoneWithoutAChangeStoresNothingEvenForAValueShownAtItsBound
         const auto before = valuesOf(r);
         formObjectValues* dialog = openValuesOf(r);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_FALSE(object_->isEnabled());
+        EXPECT_FALSE(editor_->isEnabled());
         Click(dialog, QStringLiteral("buttonDone"));
         EXPECT_EQ(values(), nullptr);
-        EXPECT_TRUE(object_->isEnabled());
+        EXPECT_TRUE(editor_->isEnabled());
         EXPECT_EQ(valuesOf(r), before);
-        EXPECT_FALSE(object_->isChanged());
-        EXPECT_FALSE(Child<QPushButton>(object_.get(), "buttonSave")->isEnabled());
+        EXPECT_FALSE(editor_->isChanged());
+        EXPECT_FALSE(Child<QPushButton>(editor_.get(), "buttonSave")->isEnabled());
     }
     EXPECT_EQ(record(Scroll).value0, 50);
     EXPECT_EQ(messages_.count(), 0u);
@@ -276,7 +276,7 @@ TEST_F(ObjectValues, DoneStoresTheValuesOfTheTypeAndSaveWritesThem) {
         SCOPED_TRACE(c.fileLine);
         ASSERT_TRUE(QFile::remove(path(QStringLiteral("30.obj"))));
         copyFixture(QStringLiteral("values-ui/values.obj"), QStringLiteral("30.obj"));
-        ASSERT_TRUE(object_->LoadFile(30).ok());
+        ASSERT_TRUE(editor_->LoadFile(30).ok());
         formObjectValues* dialog = openValuesOf(c.record);
         ASSERT_NE(dialog, nullptr);
         if (c.field) {
@@ -288,8 +288,8 @@ TEST_F(ObjectValues, DoneStoresTheValuesOfTheTypeAndSaveWritesThem) {
         Click(dialog, QStringLiteral("buttonDone"));
         EXPECT_EQ(values(), nullptr);
         EXPECT_EQ(valuesOf(c.record), c.stored);
-        EXPECT_TRUE(object_->isChanged());
-        save();
+        EXPECT_TRUE(editor_->isChanged());
+        saveAnswering();
         EXPECT_EQ(objectFile(), fixtureWith(c.oldLine, c.fileLine));
     }
 }
@@ -392,7 +392,7 @@ TEST_F(ObjectValues, DoneRefusesAFieldWithoutAWholeNumberAndStoresNothing) {
         EXPECT_EQ(values(), dialog);
         EXPECT_EQ(dialog->focusWidget(), field(c.field));
         EXPECT_EQ(valuesOf(c.record), before);
-        EXPECT_FALSE(object_->isChanged());
+        EXPECT_FALSE(editor_->isChanged());
         messages_.answerYes();
         Click(dialog, QStringLiteral("buttonCancel"));
     }
@@ -418,7 +418,7 @@ TEST_F(ObjectValues, EternalSetsTheDurationAsideAndBringsItBack) {
     EXPECT_EQ(values(), nullptr);
     EXPECT_EQ(record(Lamp).value2, 24);
     EXPECT_EQ(record(Lamp).savedLightDuration, 24);
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 
     // Done stores the eternal light; the set-aside value is never written to the file.
     dialog = openValues();
@@ -426,7 +426,7 @@ TEST_F(ObjectValues, EternalSetsTheDurationAsideAndBringsItBack) {
     click("checkEternal");
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(Lamp).value2, -1);
-    save();
+    saveAnswering();
     EXPECT_EQ(objectFile(), fixtureWith("0 0 24 0", "0 0 -1 0"));
     EXPECT_EQ(record(Lamp).savedLightDuration, 24);
 }
@@ -444,7 +444,7 @@ TEST_F(ObjectValues, EternalOnAnEmptyDurationSetsNothingAside) {
 
 TEST_F(ObjectValues, TheTypeChosenInTheEditorReadsTheStoredValues) {
     edit(Sword);
-    Click(object_.get(), QStringLiteral("optionLight"));
+    Click(editor_.get(), QStringLiteral("optionLight"));
     formObjectValues* dialog = openValues();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(frame("frameLight")->isEnabled());
@@ -453,7 +453,7 @@ TEST_F(ObjectValues, TheTypeChosenInTheEditorReadsTheStoredValues) {
     type("textLightDuration", QStringLiteral("8"));
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(valuesOf(Sword), (std::array<std::int32_t, 4>{0, 0, 8, 0}));
-    save();
+    saveAnswering();
     const std::string file = objectFile();
     EXPECT_NE(file.find("a long sword~\nA long sword is here.~\n~\n1 0 a\n0 0 8 0\n"),
               std::string::npos);
@@ -464,8 +464,8 @@ TEST_F(ObjectValues, CancelAsksOnlyAfterAChangeAndNoKeepsTheEdits) {
     Click(dialog, QStringLiteral("buttonCancel"));
     EXPECT_EQ(values(), nullptr);
     EXPECT_EQ(messages_.count(), 0u);
-    EXPECT_FALSE(object_->isChanged());
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
 
     dialog = openValues();
     type("textContainerCapacity", QStringLiteral("7"));
@@ -483,8 +483,8 @@ TEST_F(ObjectValues, CancelAsksOnlyAfterAChangeAndNoKeepsTheEdits) {
     Click(dialog, QStringLiteral("buttonCancel"));
     EXPECT_EQ(values(), nullptr);
     EXPECT_EQ(record(Chest).value0, 100);
-    EXPECT_TRUE(object_->isChanged()); // Yes still marks the editor
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_TRUE(editor_->isChanged()); // Yes still marks the editor
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(ObjectValues, EscapeCancelsEnterIsDoneAndTheFrameCloseAsks) {
@@ -511,7 +511,7 @@ TEST_F(ObjectValues, EscapeCancelsEnterIsDoneAndTheFrameCloseAsks) {
     Settle();
     EXPECT_EQ(values(), nullptr);
     EXPECT_EQ(record(Coins).value0, 5);
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(ObjectValues, ClearAllAsksAndEmptiesTheActiveFrame) {

@@ -17,7 +17,7 @@ protected:
         return file.readAll().toStdString();
     }
 
-    QPushButton* button(const char* name) { return Child<QPushButton>(room_.get(), name); }
+    QPushButton* button(const char* name) { return Child<QPushButton>(editor_.get(), name); }
     bool enabled(const char* name) {
         auto* b = button(name);
         return b && b->isEnabled();
@@ -41,10 +41,10 @@ TEST_F(RecordWorkflow, OpeningShowsTheListAndTheFirstRecord) {
 
 TEST_F(RecordWorkflow, SavingUnchangedWritesTheFileAsItWas) {
     open(QStringLiteral("three-rooms.wld"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("The Temple"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The Temple"));
     saveAnswering();
     EXPECT_EQ(roomFile(), fixtureText(QStringLiteral("three-rooms.wld")));
-    EXPECT_FALSE(room_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 TEST_F(RecordWorkflow, NewFileStartsEmptyAndTheFirstSaveCreatesIt) {
@@ -317,8 +317,8 @@ TEST_F(RecordWorkflow, DoneWithoutEditsClosesAndReopeningShowsWhatWasSaved) {
 
     openFile(1);
     EXPECT_EQ(text("textName"), QStringLiteral("Saved Hall"));
-    Click(room_.get(), QStringLiteral("buttonDone"));
-    EXPECT_FALSE(room_->isVisible());
+    Click(editor_.get(), QStringLiteral("buttonDone"));
+    EXPECT_FALSE(editor_->isVisible());
     EXPECT_EQ(messages_.count(), 2u); // the overwrite and the cancel questions
 }
 
@@ -336,7 +336,7 @@ TEST_F(RecordWorkflow, SaveWithoutAVNumIsRefused) {
         EXPECT_EQ(messages_.last().text, QStringLiteral("VNum must be a whole number."));
         EXPECT_EQ(roomFile(), fixtureText(QStringLiteral("three-rooms.wld")));
         EXPECT_TRUE(room->isChanged());
-        room_->forceClose();
+        editor_->forceClose();
     }
 }
 
@@ -360,9 +360,9 @@ TEST_F(RecordWorkflow, CloseThroughTheFrameActsLikeCancel) {
     EXPECT_EQ(record(0), RoomRecord{});
 
     openFile();
-    room_->close();
+    editor_->close();
     Settle();
-    EXPECT_FALSE(room_->isVisible());
+    EXPECT_FALSE(editor_->isVisible());
     EXPECT_EQ(messages_.count(), 2u);
 }
 

@@ -13,10 +13,10 @@ class RoomDoor : public RoomUiTest {
 public: // the store cases below drive the dialog through these
     // Opens doors.wld's first room and the door dialog of the direction named `stem`.
     QWidget* openDoor(const char* stem) {
-        if (!room_) {
+        if (!editor_) {
             open(QStringLiteral("doors.wld"));
         }
-        Click(room_.get(), QStringLiteral("buttonExit") + QString::fromLatin1(stem));
+        Click(editor_.get(), QStringLiteral("buttonExit") + QString::fromLatin1(stem));
         door_ = FindWindow(QStringLiteral("formRoomDoor"));
         EXPECT_NE(door_, nullptr);
         return door_;
@@ -44,7 +44,7 @@ TEST_F(RoomDoor, OpensFilledFromTheExit) {
     openDoor("North");
     ASSERT_NE(door_, nullptr);
     EXPECT_EQ(door_->windowTitle(), QStringLiteral("Door Properties"));
-    EXPECT_FALSE(room_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     EXPECT_EQ(doorText("textFromVNum"), QStringLiteral("3001"));
     EXPECT_TRUE(doorField("textFromVNum")->isReadOnly());
     EXPECT_EQ(doorText("textDirection"), QStringLiteral("North"));
@@ -61,28 +61,20 @@ TEST_F(RoomDoor, OpensFilledFromTheExit) {
     EXPECT_EQ(doorDesc()->toPlainText(), QStringLiteral("A gate."));
     EXPECT_EQ(doorDesc()->font().family(), QStringLiteral("Courier New"));
 
-    const std::pair<const char*, const char*> frames[] = {
+    const Caption frames[] = {
         {"frameExit", "Exit"},
         {"frameDoorFlag", "Door Flag"},
         {"dKeyFrame", "Key"},
         {"frameKeyword", "Keyword List"},
         {"frameDoorDesc", "Door Description"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(door_, name)) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption));
-        }
-    }
-    const std::pair<const char*, const char*> captions[] = {
+    ExpectCaptions<QGroupBox>(door_, frames);
+    const Caption captions[] = {
         {"checkNowhere", "Nowhere"},      {"optionNormal", "Normal"},      {"optionDoor", "Door"},
         {"optionPickProof", "PickProof"}, {"checkNoKey", "No Key"},        {"buttonDone", "Done"},
         {"buttonCancel", "Cancel"},       {"buttonClearAll", "Clear All"},
     };
-    for (const auto& [name, caption] : captions) {
-        if (auto* b = Child<QAbstractButton>(door_, name)) {
-            EXPECT_EQ(b->text(), QString::fromLatin1(caption));
-        }
-    }
+    ExpectCaptions<QAbstractButton>(door_, captions);
     if (auto* label = Child<QLabel>(door_, "lblTo")) {
         EXPECT_EQ(label->text(), QStringLiteral("to"));
     }
@@ -188,9 +180,9 @@ TEST_P(DoneStores, TheExitAndTheRoomSavesIt) {
     c.edit(*this);
     Click(door_, QStringLiteral("buttonDone"));
     EXPECT_FALSE(open());
-    EXPECT_TRUE(room_->isEnabled());
-    EXPECT_TRUE(room_->isChanged());
-    EXPECT_TRUE(Child<QPushButton>(room_.get(), "buttonSave")->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_TRUE(editor_->isChanged());
+    EXPECT_TRUE(Child<QPushButton>(editor_.get(), "buttonSave")->isEnabled());
     const int d = c.direction == std::string("North") ? North : West;
     EXPECT_EQ(record(0).exits[d].doorFlag, c.doorFlag);
     EXPECT_EQ(record(0).exits[d].keyVnum, c.keyVnum);
@@ -252,8 +244,8 @@ TEST_F(RoomDoor, DoneWithoutChangesStoresNothing) {
         Click(door_, QStringLiteral("buttonDone"));
         EXPECT_FALSE(open());
         EXPECT_EQ(record(0), before);
-        EXPECT_FALSE(room_->isChanged());
-        EXPECT_FALSE(Child<QPushButton>(room_.get(), "buttonSave")->isEnabled());
+        EXPECT_FALSE(editor_->isChanged());
+        EXPECT_FALSE(Child<QPushButton>(editor_.get(), "buttonSave")->isEnabled());
     }
     EXPECT_EQ(messages_.count(), 0u);
 }
@@ -263,7 +255,7 @@ TEST_F(RoomDoor, ANewDestinationGoesToThePanelAndToTheFileAtSave) {
     Type(door_, QStringLiteral("textToVNum"), QStringLiteral("3010"));
     Click(door_, QStringLiteral("buttonDone"));
     EXPECT_EQ(text("textWestToVNum"), QStringLiteral("3010"));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_EQ(roomFile().find("3010"), std::string::npos);
     saveAnswering();
     EXPECT_NE(roomFile().find("D3\n~\n~\n0 -1 3010\n"), std::string::npos) << roomFile();
@@ -271,11 +263,11 @@ TEST_F(RoomDoor, ANewDestinationGoesToThePanelAndToTheFileAtSave) {
 
 TEST_F(RoomDoor, ANewRoomsDoorIsSavedWithIt) {
     open(QStringLiteral("doors.wld"), 1);
-    Click(room_.get(), QStringLiteral("buttonNew"));
-    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("3009"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Cellar"));
+    Click(editor_.get(), QStringLiteral("buttonNew"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3009"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Cellar"));
     toggle("checkExitUp");
-    Type(room_.get(), QStringLiteral("textUpToVNum"), QStringLiteral("3001"));
+    Type(editor_.get(), QStringLiteral("textUpToVNum"), QStringLiteral("3001"));
     openDoor("Up");
     EXPECT_EQ(doorText("textFromVNum"), QStringLiteral("3009"));
     EXPECT_EQ(doorText("textDirection"), QStringLiteral("Up"));
@@ -283,7 +275,7 @@ TEST_F(RoomDoor, ANewRoomsDoorIsSavedWithIt) {
     Type(door_, QStringLiteral("textKeywords"), QStringLiteral("trapdoor"));
     Click(door_, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(2).exits[Up].keywords, "trapdoor");
-    Click(room_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_NE(roomFile().find("#3009\nCellar~\n~\n30 0 0\nD4\n~\ntrapdoor~\n1 0 3001\nS\n$\n"),
               std::string::npos)
         << roomFile();
@@ -293,9 +285,9 @@ TEST_F(RoomDoor, ANewRoomsDoorIsSavedWithIt) {
 
 TEST_F(RoomDoor, DoneRefillsTheWholePanelFromTheRecord) {
     open(QStringLiteral("doors.wld"));
-    Type(room_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3099"));
+    Type(editor_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3099"));
     toggle("checkExitDown");
-    Type(room_.get(), QStringLiteral("textDownToVNum"), QStringLiteral("3020"));
+    Type(editor_.get(), QStringLiteral("textDownToVNum"), QStringLiteral("3020"));
     openDoor("South");
     click(doorCheck("checkNowhere"));
     Type(door_, QStringLiteral("textToVNum"), QStringLiteral("3030"));
@@ -327,9 +319,9 @@ TEST_F(RoomDoor, CancelAsksWhenChangedAndStoresNothing) {
     door_->close(); // through the frame: as Cancel
     Settle();
     EXPECT_FALSE(open());
-    EXPECT_TRUE(room_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
     EXPECT_EQ(record(0), before);
-    EXPECT_FALSE(room_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 TEST_F(RoomDoor, ClearAllAsksAndResetsToTheGivenDestination) {

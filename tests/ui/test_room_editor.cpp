@@ -13,7 +13,7 @@ namespace {
 
 class RoomEditor : public RoomUiTest {
 protected:
-    QPushButton* button(const char* name) { return Child<QPushButton>(room_.get(), name); }
+    QPushButton* button(const char* name) { return Child<QPushButton>(editor_.get(), name); }
     bool enabled(const char* name) {
         auto* b = button(name);
         return b && b->isEnabled();
@@ -36,7 +36,7 @@ protected:
     }
     // The objectName of the selected sector option, or "" when none is.
     QString selectedSector() {
-        for (QRadioButton* o : room_->findChildren<QRadioButton*>()) {
+        for (QRadioButton* o : editor_->findChildren<QRadioButton*>()) {
             if (o->objectName().startsWith(QStringLiteral("optionSecType")) && o->isChecked()) {
                 return o->objectName();
             }
@@ -45,7 +45,7 @@ protected:
     }
     // Makes a change that stores the window as it is, and saves over the loaded room.
     void touchAndSave() {
-        Type(room_.get(), QStringLiteral("textName"), text("textName"));
+        Type(editor_.get(), QStringLiteral("textName"), text("textName"));
         saveAnswering();
     }
 };
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
     openNew();
-    const std::pair<const char*, const char*> frames[] = {
+    const Caption frames[] = {
         {"frameRoomSelect", "Room Select"},
         {"frameVNum", "VNum"},
         {"frameName", "Room Name"},
@@ -64,11 +64,7 @@ TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
         {"frameBitV", "Room Bitvector"},
         {"frameExits", "Exits"},
     };
-    for (const auto& [name, caption] : frames) {
-        if (auto* frame = Child<QGroupBox>(room_.get(), name)) {
-            EXPECT_EQ(frame->title(), QString::fromLatin1(caption)) << name;
-        }
-    }
+    ExpectCaptions<QGroupBox>(editor_.get(), frames);
     const std::pair<const char*, const char*> buttons[] = {
         {"buttonNew", "New"},
         {"buttonSave", "Save"},
@@ -113,7 +109,7 @@ TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
         {"buttonExitDown", "D"},
     };
     for (const auto& [name, caption] : buttons) {
-        const auto found = room_->findChildren<QAbstractButton*>(QString::fromLatin1(name));
+        const auto found = editor_->findChildren<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_EQ(found.size(), 1) << name;
         EXPECT_EQ(found.first()->text(), QString::fromLatin1(caption)) << name;
     }
@@ -128,7 +124,7 @@ TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
     }
     EXPECT_EQ(desc()->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(list()->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(room_->minimumSize(), room_->maximumSize());
+    EXPECT_EQ(editor_->minimumSize(), editor_->maximumSize());
     EXPECT_EQ(selectedSector(), QStringLiteral("optionSecTypeInside"));
 }
 
@@ -177,7 +173,7 @@ TEST_F(RoomEditor, EditedFlagsAndSectorsAreSavedWithWhatHasNoBox) {
     const FlagEdit cases[] = {
         {"uncheck Dark of adl", 2, [this] { toggle("checkBitVDark"); }, "30 dl 4"},
         {"Clear Bits of adl keeps l", 2,
-         [this] { Click(room_.get(), QStringLiteral("buttonClearBits")); }, "30 l 4"},
+         [this] { Click(editor_.get(), QStringLiteral("buttonClearBits")); }, "30 l 4"},
         {"GodRoom and Death on ad", 0,
          [this] {
              toggle("checkBitVGodRoom");
@@ -201,7 +197,7 @@ TEST_F(RoomEditor, EditedFlagsAndSectorsAreSavedWithWhatHasNoBox) {
         SCOPED_TRACE(c.name);
         open(QStringLiteral("flag-forms.wld"), c.record);
         c.edit();
-        EXPECT_TRUE(room_->isChanged());
+        EXPECT_TRUE(editor_->isChanged());
         EXPECT_TRUE(enabled("buttonSave"));
         saveAnswering();
         const std::string file = roomFile();
@@ -210,7 +206,7 @@ TEST_F(RoomEditor, EditedFlagsAndSectorsAreSavedWithWhatHasNoBox) {
         ASSERT_NE(at, std::string::npos);
         EXPECT_NE(file.find(std::string("~\n") + c.savedLine + "\n", at), std::string::npos)
             << file;
-        room_->forceClose();
+        editor_->forceClose();
     }
 }
 
@@ -227,12 +223,12 @@ TEST_F(RoomEditor, ExitBoxesEnableTheirFieldsAndDoorButtons) {
     toggle("checkExitNorth");
     EXPECT_TRUE(field("textNorthToVNum")->isEnabled());
     EXPECT_FALSE(enabled("buttonExitNorth"));
-    EXPECT_TRUE(room_->isChanged());
-    Type(room_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3002"));
+    EXPECT_TRUE(editor_->isChanged());
+    Type(editor_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3002"));
     EXPECT_TRUE(enabled("buttonExitNorth"));
-    Type(room_.get(), QStringLiteral("textNorthToVNum"), QString());
+    Type(editor_.get(), QStringLiteral("textNorthToVNum"), QString());
     EXPECT_FALSE(enabled("buttonExitNorth"));
-    Type(room_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3002"));
+    Type(editor_.get(), QStringLiteral("textNorthToVNum"), QStringLiteral("3002"));
 
     toggle("checkExitNorth");
     EXPECT_FALSE(field("textNorthToVNum")->isEnabled());
@@ -250,7 +246,7 @@ TEST_F(RoomEditor, DestinationsAreClampedToTheirRange) {
         {"-1", "-1"},        {"3a0x01", "3001"}, {"0", "0"},
     };
     for (const auto& [typed, shown] : cases) {
-        Type(room_.get(), QStringLiteral("textUpToVNum"), QString::fromLatin1(typed));
+        Type(editor_.get(), QStringLiteral("textUpToVNum"), QString::fromLatin1(typed));
         EXPECT_EQ(text("textUpToVNum"), QString::fromLatin1(shown)) << typed;
     }
 }
@@ -271,7 +267,7 @@ TEST_F(RoomEditor, ACheckedDirectionWithoutADestinationIsSavedAbsent) {
     open(QStringLiteral("one-room.wld"));
     toggle("checkExitWest");
     toggle("checkExitSouth");
-    Type(room_.get(), QStringLiteral("textSouthToVNum"), QStringLiteral("3005"));
+    Type(editor_.get(), QStringLiteral("textSouthToVNum"), QStringLiteral("3005"));
     saveAnswering();
     EXPECT_EQ(roomFile(), "#3001\nAlone~\nThe only room.\n~\n30 0 0\nD2\n~\n~\n0 0 3005\nS\n$\n");
 }
@@ -279,23 +275,23 @@ TEST_F(RoomEditor, ACheckedDirectionWithoutADestinationIsSavedAbsent) {
 TEST_F(RoomEditor, ADestinationThatIsNoNumberIsRefusedAtSave) {
     open(QStringLiteral("one-room.wld"));
     toggle("checkExitUp");
-    Type(room_.get(), QStringLiteral("textUpToVNum"), QStringLiteral("-"));
-    Click(room_.get(), QStringLiteral("buttonSave"));
+    Type(editor_.get(), QStringLiteral("textUpToVNum"), QStringLiteral("-"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     ASSERT_EQ(messages_.count(), 1u);
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("The Up exit's destination must be a room number (-1 for nowhere)."));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_EQ(roomFile(), "#3001\nAlone~\nThe only room.\n~\n30 0 0\nS\n$\n");
     // Nor does its door button open a door without a destination.
-    Click(room_.get(), QStringLiteral("buttonExitUp"));
+    Click(editor_.get(), QStringLiteral("buttonExitUp"));
     EXPECT_EQ(messages_.count(), 2u);
     EXPECT_EQ(FindWindow(QStringLiteral("formRoomDoor")), nullptr);
-    EXPECT_TRUE(room_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(RoomEditor, ClearExitsSavesEveryExitAbsent) {
     open(QStringLiteral("three-rooms.wld"));
-    Click(room_.get(), QStringLiteral("buttonClearExits"));
+    Click(editor_.get(), QStringLiteral("buttonClearExits"));
     EXPECT_FALSE(check("checkExitNorth")->isChecked());
     EXPECT_FALSE(field("textNorthToVNum")->isEnabled());
     EXPECT_EQ(text("textNorthToVNum"), QStringLiteral("3002"));
@@ -312,7 +308,7 @@ TEST_F(RoomEditor, UncheckSaveRecheckShowsAnEmptyDoor) {
     EXPECT_EQ(record(0).exits[North], ExitRecord{});
     toggle("checkExitNorth");
     EXPECT_EQ(text("textNorthToVNum"), QStringLiteral("3002"));
-    Click(room_.get(), QStringLiteral("buttonExitNorth"));
+    Click(editor_.get(), QStringLiteral("buttonExitNorth"));
     QWidget* door = FindWindow(QStringLiteral("formRoomDoor"));
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(Child<QLineEdit>(door, QStringLiteral("textToVNum"))->text(), QStringLiteral("3002"));
@@ -325,17 +321,17 @@ TEST_F(RoomEditor, UncheckSaveRecheckShowsAnEmptyDoor) {
 TEST_F(RoomEditor, ADoorForANewlyCheckedDirectionIsKept) {
     open(QStringLiteral("one-room.wld"));
     toggle("checkExitEast");
-    Type(room_.get(), QStringLiteral("textEastToVNum"), QStringLiteral("3003"));
-    Click(room_.get(), QStringLiteral("buttonExitEast"));
+    Type(editor_.get(), QStringLiteral("textEastToVNum"), QStringLiteral("3003"));
+    Click(editor_.get(), QStringLiteral("buttonExitEast"));
     QWidget* door = FindWindow(QStringLiteral("formRoomDoor"));
     ASSERT_NE(door, nullptr);
-    EXPECT_FALSE(room_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     Child<QRadioButton>(door, QStringLiteral("optionDoor"))->click();
     Type(door, QStringLiteral("textKeyVNum"), QStringLiteral("3060"));
     Type(door, QStringLiteral("textKeywords"), QStringLiteral("hatch"));
     Click(door, QStringLiteral("buttonDone"));
     EXPECT_EQ(FindWindow(QStringLiteral("formRoomDoor")), nullptr);
-    EXPECT_TRUE(room_->isEnabled());
+    EXPECT_TRUE(editor_->isEnabled());
     saveAnswering();
     EXPECT_EQ(roomFile(),
               "#3001\nAlone~\nThe only room.\n~\n30 0 0\nD1\n~\nhatch~\n1 3060 3003\nS\n$\n");
@@ -343,11 +339,11 @@ TEST_F(RoomEditor, ADoorForANewlyCheckedDirectionIsKept) {
 
 TEST_F(RoomEditor, AMatchedOtherRoomTakesTheFieldsAndTheLoadedOneTheExits) {
     open(QStringLiteral("three-rooms.wld"));
-    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("3002"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Moved"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3002"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Moved"));
     toggle("checkExitSouth");
     saveAnswering();
-    EXPECT_EQ(room_->currentIndex(), 1);
+    EXPECT_EQ(editor_->currentIndex(), 1);
     const std::string file = roomFile();
     // Record 0 keeps its texts but takes the exits panel: South is gone.
     EXPECT_EQ(file.substr(0, file.find("#3002")),
@@ -365,21 +361,21 @@ TEST_F(RoomEditor, AMatchedOtherRoomTakesTheFieldsAndTheLoadedOneTheExits) {
 
 TEST_F(RoomEditor, TheVNumFieldTakesFiveDigitsOrMinus) {
     openNew();
-    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("3a0b0c1d23"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3a0b0c1d23"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("30012"));
-    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("-12"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("-12"));
     EXPECT_EQ(text("textVNum"), QStringLiteral("-12"));
 }
 
 TEST_F(RoomEditor, SaveIsEnabledByTheFieldsRules) {
     open(QStringLiteral("one-room.wld"));
     EXPECT_FALSE(enabled("buttonSave"));
-    Type(room_.get(), QStringLiteral("textName"), QString());
-    EXPECT_TRUE(room_->isChanged());
+    Type(editor_.get(), QStringLiteral("textName"), QString());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Back"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Back"));
     EXPECT_TRUE(enabled("buttonSave"));
-    Type(room_.get(), QStringLiteral("textVNum"), QString());
+    Type(editor_.get(), QStringLiteral("textVNum"), QString());
     EXPECT_FALSE(enabled("buttonSave"));
     desc()->setFocus();
     QTest::keyClick(desc(), Qt::Key_End);
@@ -394,7 +390,7 @@ TEST_F(RoomEditor, SaveIsEnabledByTheFieldsRules) {
 
 TEST_F(RoomEditor, ATildeNeverReachesTheFile) {
     open(QStringLiteral("one-room.wld"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Temple~ of~ Doom"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Temple~ of~ Doom"));
     EXPECT_EQ(text("textName"), QStringLiteral("Temple of Doom"));
 
     QApplication::clipboard()->setText(QStringLiteral("pasted~text"));
@@ -416,17 +412,17 @@ TEST_F(RoomEditor, ATildeNeverReachesTheFile) {
 TEST_F(RoomEditor, ClearAllLeavesABlankRoom) {
     open(QStringLiteral("flag-forms.wld"), 2);
     messages_.answerYes();
-    Click(room_.get(), QStringLiteral("buttonClearAll"));
+    Click(editor_.get(), QStringLiteral("buttonClearAll"));
     EXPECT_EQ(checkedLetters(), "");
     EXPECT_EQ(selectedSector(), QStringLiteral("optionSecTypeInside"));
     EXPECT_EQ(text("textVNum"), QString());
     EXPECT_EQ(desc()->toPlainText(), QString());
     EXPECT_FALSE(enabled("buttonSave"));
-    EXPECT_TRUE(room_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     // A cleared window is a fresh room: the loaded room's hidden "l" does not come along.
-    Type(room_.get(), QStringLiteral("textVNum"), QStringLiteral("3099"));
-    Type(room_.get(), QStringLiteral("textName"), QStringLiteral("Fresh"));
-    Click(room_.get(), QStringLiteral("buttonSave"));
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3099"));
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Fresh"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_NE(roomFile().find("#3099\nFresh~\n~\n30 0 0\nS\n$\n"), std::string::npos);
 }
 

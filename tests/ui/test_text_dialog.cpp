@@ -31,18 +31,15 @@ TEST_F(MobileDesc, TheWindowAndItsControls) {
     auto* frame = Child<QGroupBox>(dialog, QStringLiteral("frameDesc"));
     EXPECT_EQ(frame ? frame->title() : QString(), QStringLiteral("Mobile Detailed Description"));
     EXPECT_EQ(TextBox(dialog)->parentWidget(), frame);
-    for (const auto& [name, caption] :
-         {std::pair{"buttonClearAll", "Clear All"}, std::pair{"buttonCancel", "Cancel"},
-          std::pair{"buttonDone", "Done"}}) {
-        auto* b = Child<QPushButton>(dialog, QString::fromLatin1(name));
-        EXPECT_EQ(b ? b->text() : QString(), QString::fromLatin1(caption));
-    }
+    ExpectCaptions<QPushButton>(
+        dialog,
+        {{"buttonClearAll", "Clear All"}, {"buttonCancel", "Cancel"}, {"buttonDone", "Done"}});
     EXPECT_EQ(TextBox(dialog)->toPlainText(), QStringLiteral("A big, strong guard."));
-    EXPECT_FALSE(mobile_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     SavePicture(dialog, QStringLiteral("formMobileDesc"));
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_TRUE(mobile_->isEnabled());
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
 }
 
 TEST_F(MobileDesc, DoneWithoutTypingChangesNothing) {
@@ -52,7 +49,7 @@ TEST_F(MobileDesc, DoneWithoutTypingChangesNothing) {
     EXPECT_EQ(TextBox(dialog)->toPlainText(), QString());
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(1).detailedDesc, "");
-    EXPECT_FALSE(mobile_->isChanged());
+    EXPECT_FALSE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
     EXPECT_EQ(messages_.count(), 0u);
 }
@@ -74,12 +71,12 @@ TEST_F(MobileDesc, ThreeTypedLinesAreWrittenAndReadBack) {
     EXPECT_NE(FindWindow(QStringLiteral("formMobileDesc")), nullptr) << "Enter closed it";
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(1).detailedDesc, "It shambles.\nIts skin is grey.\nIt smells.");
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     EXPECT_TRUE(enabled("buttonSave"));
     EXPECT_EQ(record(0).detailedDesc, "A big, strong guard.");
 
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     EXPECT_NE(mobileFile().find("A zombie walks here.\n~\nIt shambles.\nIts skin is grey.\n"
                                 "It smells.\n~\nb 0 -200 E\n"),
               std::string::npos);
@@ -104,9 +101,9 @@ TEST_F(MobileDesc, ClearAllThenDoneStoresAnEmptyDescription) {
     EXPECT_EQ(TextBox(dialog)->toPlainText(), QString());
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(0).detailedDesc, "");
-    EXPECT_TRUE(mobile_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
     messages_.answerYes();
-    Click(mobile_.get(), QStringLiteral("buttonSave"));
+    Click(editor_.get(), QStringLiteral("buttonSave"));
     const std::string head =
         "#3000\ncityguard guard~\nthe cityguard~\nA cityguard stands here.\n~\n~\nab 0 1000 S\n";
     EXPECT_EQ(mobileFile().substr(0, head.size()), head);
@@ -140,8 +137,8 @@ TEST_F(MobileDesc, CancelAfterTypingAsksAndLeavesTheRecord) {
     Click(dialog, QStringLiteral("buttonCancel"));
     EXPECT_EQ(FindWindow(QStringLiteral("formMobileDesc")), nullptr);
     EXPECT_EQ(record(0).detailedDesc, "A big, strong guard.");
-    EXPECT_FALSE(mobile_->isChanged());
-    EXPECT_TRUE(mobile_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -187,24 +184,16 @@ private:
     }
 };
 
-class ObjectActionDesc : public UiTest {
+class ObjectActionDesc : public EditorUiTest<ObjectFileEditor> {
 protected:
+    ObjectActionDesc() : EditorUiTest("listObjectSelect") {}
+
     void SetUp() override {
-        UiTest::SetUp();
-        globals_.worldDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
-        globals_.progDir = dir_.path();
+        EditorUiTest::SetUp();
         copyFixture(QStringLiteral("mobiles-ui/action-descs.obj"), QStringLiteral("30.obj"));
-        editor_ = std::make_unique<ObjectFileEditor>(globals_);
-        const Status read = editor_->LoadFile(30);
+        const Status read = loadZone(30);
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        editor_->LoadRecord(0);
-        editor_->show();
-        Settle();
-    }
-    void TearDown() override {
-        editor_->forceClose();
-        editor_.reset();
-        UiTest::TearDown();
+        showRecord(0);
     }
 
     // Opens the dialog as the object editor does.
@@ -218,9 +207,6 @@ protected:
     ObjectRecord& object(int index) {
         return globals_.objectTable()[static_cast<std::size_t>(index)];
     }
-
-    Globals globals_;
-    std::unique_ptr<ObjectFileEditor> editor_;
 };
 
 TEST_F(ObjectActionDesc, TheWindowHasNoCloseBox) {

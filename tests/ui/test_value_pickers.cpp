@@ -104,19 +104,19 @@ TEST_F(ValuePickers, SpellPickerPreselectsAndPassesAnUnknownCodeThrough) {
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(checkedOption(picker), QString::fromLatin1(c.option));
         EXPECT_FALSE(dialog->isEnabled());
-        EXPECT_FALSE(object_->isEnabled());
+        EXPECT_FALSE(editor_->isEnabled());
         Click(picker, QStringLiteral("buttonDone"));
         EXPECT_EQ(FindWindow(QStringLiteral("formObjectSpells")), nullptr);
         EXPECT_TRUE(dialog->isEnabled());
-        EXPECT_FALSE(object_->isEnabled());
+        EXPECT_FALSE(editor_->isEnabled());
         EXPECT_EQ(text(c.field), before);
     }
     // Nothing changed anywhere: Done stores nothing and leaves the editor unchanged.
     EXPECT_FALSE(dialog->isChanged());
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(Scroll).value0, 50);
-    EXPECT_FALSE(object_->isChanged());
-    EXPECT_TRUE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(ValuePickers, SpellPickerWritesTheFieldOfItsSlot) {
@@ -294,7 +294,7 @@ TEST_F(ValuePickers, ContainerStateBoxesAddUpToTheState) {
     EXPECT_TRUE(dialog->isChanged());
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(Chest).value1, 9);
-    save();
+    saveAnswering();
     EXPECT_EQ(objectFile(), fixtureWith("100 13 3010 5", "100 9 3010 0"));
 }
 
@@ -325,7 +325,7 @@ TEST_F(ValuePickers, ChoosingDarkAleWritesFour) {
     EXPECT_EQ(text("textDrinkConFountainLiquid"), QStringLiteral("4"));
     Click(dialog, QStringLiteral("buttonDone"));
     EXPECT_EQ(record(Fountain).value2, 4);
-    EXPECT_TRUE(object_->isChanged());
+    EXPECT_TRUE(editor_->isChanged());
 }
 
 // Each picker opened and closed with Done at once writes back what the field held and
@@ -356,7 +356,7 @@ TEST_F(ValuePickers, DoneWithoutAClickChangesNothing) {
         EXPECT_EQ(text(c.field), shown);
         EXPECT_FALSE(dialog->isChanged());
         Click(dialog, QStringLiteral("buttonDone"));
-        EXPECT_FALSE(object_->isChanged());
+        EXPECT_FALSE(editor_->isChanged());
         const ObjectRecord& after = record(c.record);
         EXPECT_EQ(after.value0, before.value0);
         EXPECT_EQ(after.value1, before.value1);
@@ -548,15 +548,15 @@ TEST_F(ValuePickers, FromTheEditorThroughAPickerToTheFile) {
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(checkedOption(picker), QStringLiteral("optionHarm")); // 27
     EXPECT_FALSE(dialog->isEnabled());
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     choose(picker, "optionIdentify");
     Click(picker, QStringLiteral("buttonDone"));
     EXPECT_EQ(text("textWandStaffSpell"), QStringLiteral("201"));
-    EXPECT_FALSE(object_->isEnabled());
+    EXPECT_FALSE(editor_->isEnabled());
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_TRUE(object_->isEnabled());
-    EXPECT_TRUE(object_->isChanged());
-    save();
+    EXPECT_TRUE(editor_->isEnabled());
+    EXPECT_TRUE(editor_->isChanged());
+    saveAnswering();
     // The remaining charges were shown held to 1 and are stored so.
     EXPECT_EQ(objectFile(), fixtureWith("12 3 0 27", "12 3 1 201"));
 }
