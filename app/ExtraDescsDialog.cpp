@@ -47,12 +47,8 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
         b->setEnabled(false);
     }
 
-    auto* listButtons = new QVBoxLayout;
-    for (QPushButton* b : {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_,
-                           buttonClearAll_}) {
-        listButtons->addWidget(b);
-    }
-    listButtons->addStretch();
+    QVBoxLayout* listButtons = MakeButtonColumn(
+        {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_, buttonClearAll_});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameExtraDescs_, 0, 0);

@@ -89,4 +89,13 @@ QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
     return row;
 }
 
+QVBoxLayout* MakeButtonColumn(std::initializer_list<QPushButton*> buttons) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons) {
+        column->addWidget(button);
+    }
+    column->addStretch();
+    return column;
+}
+
 } // namespace zw

@@ -11,6 +11,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSize;
+class QVBoxLayout;
 class QWidget;
 
 namespace zw {
@@ -44,5 +45,7 @@ QListWidget* MakeList(QWidget* parent, const QString& name);
 // A row of buttons: `left` from the left edge, `right` at the right edge, each in order.
 QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
                            std::initializer_list<QPushButton*> right);
+// A column of buttons from the top, in order.
+QVBoxLayout* MakeButtonColumn(std::initializer_list<QPushButton*> buttons);
 
 } // namespace zw

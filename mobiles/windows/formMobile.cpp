@@ -240,12 +240,8 @@ formMobile::formMobile(Globals& globals)
     options->addWidget(frameGender);
     options->addWidget(frameDefault);
     options->addWidget(frameLoad);
-    auto* dialogs = new QVBoxLayout;
-    for (QPushButton* b : {buttonDDesc_, buttonActionBitV_, buttonAffectBitV_, buttonESpecs_}) {
-        dialogs->addWidget(b);
-    }
-    dialogs->addStretch();
-    options->addLayout(dialogs);
+    options->addLayout(
+        MakeButtonColumn({buttonDDesc_, buttonActionBitV_, buttonAffectBitV_, buttonESpecs_}));
     auto* fields = new QVBoxLayout;
     fields->addLayout(numbers);
     fields->addWidget(frameAlias);

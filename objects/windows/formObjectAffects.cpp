@@ -48,12 +48,8 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
         b->setEnabled(false);
     }
 
-    auto* listButtons = new QVBoxLayout;
-    for (QPushButton* b : {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_,
-                           buttonClearAll_}) {
-        listButtons->addWidget(b);
-    }
-    listButtons->addStretch();
+    QVBoxLayout* listButtons = MakeButtonColumn(
+        {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_, buttonClearAll_});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameObjectAffects, 0, 0, 2, 1);
