@@ -54,6 +54,15 @@ std::string Ordinal(int n);
                                 std::string_view found);
 
 // ---------------------------------------------------------------------------------------
+// Writing
+
+// A flag string as it stands on its line: "0" for no flags. The server cannot read a line
+// whose flag field is missing, which an empty string would leave.
+inline std::string FlagField(const std::string& flags) {
+    return flags.empty() ? "0" : flags;
+}
+
+// ---------------------------------------------------------------------------------------
 // What keeps a record from being written
 
 // A tilde text ends at its first "~": one inside it would end it early.

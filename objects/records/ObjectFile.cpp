@@ -229,7 +229,8 @@ Result<std::string> FormatObjects(const ObjectTable& table, int count, LineEnd l
              {&record.aliasList, &record.shortDesc, &record.longDesc, &record.actionDesc}) {
             out.Tilde(*text);
         }
-        out.Line(std::to_string(record.type) + " " + record.effectFlags + " " + record.wearFlags);
+        out.Line(std::to_string(record.type) + " " + FlagField(record.effectFlags) + " " +
+                 FlagField(record.wearFlags));
         out.Line(Numbers({record.value0, record.value1, record.value2, record.value3}));
         out.Line(Numbers({record.weight, record.cost, record.rentPerDay}));
         WriteExtraDescs(out, record.extraDescs);

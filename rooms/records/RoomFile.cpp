@@ -228,7 +228,7 @@ public:
         out_.Line("#" + std::to_string(room.vnum));
         out_.Tilde(room.name);
         out_.Description(room.description);
-        out_.Line(std::to_string(zone) + " " + room.roomFlags + " " +
+        out_.Line(std::to_string(zone) + " " + FlagField(room.roomFlags) + " " +
                   std::to_string(room.sectorType));
         for (int d = 0; d < DirectionCount; ++d) {
             const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];

@@ -197,7 +197,7 @@ TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
                               "#3001\n"
                               "Caf\xe9 Corner~\n"
                               "~\n"
-                              "30  0\n"
+                              "30 0 0\n"
                               "S\n"
                               "$\n";
     const std::string mobiles = "#3010\n"

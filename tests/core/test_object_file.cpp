@@ -478,12 +478,12 @@ TEST(ObjectFileWrite, Lines) {
          [](ObjectRecord& o) { o.actionDesc = "It hums.\n"; }, "It hums.\n~\n5 g an\n" + numbers},
         {"an action description without one", [](ObjectRecord& o) { o.actionDesc = "It hums."; },
          "It hums.~\n5 g an\n" + numbers},
-        {"empty flag strings give two blanks",
+        {"empty flag strings are written as 0",
          [](ObjectRecord& o) {
              o.effectFlags.clear();
              o.wearFlags.clear();
          },
-         "~\n5  \n" + numbers},
+         "~\n5 0 0\n" + numbers},
         {"extra descriptions then applies",
          [](ObjectRecord& o) {
              o.affects[0] = {18, "", 2};
@@ -546,8 +546,9 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(read.value().lineEnd, style);
         EXPECT_EQ(Format(*back, 3, style), text);
         const ObjectRecord& o = (*back)[1];
-        EXPECT_EQ(o.effectFlags, "");
-        EXPECT_EQ(o.wearFlags, "");
+        // No flags are written as "0", which the server reads as no flags.
+        EXPECT_EQ(o.effectFlags, "0");
+        EXPECT_EQ(o.wearFlags, "0");
         EXPECT_EQ(o.actionDesc, "You feel\nstrange.\n");
         EXPECT_EQ(o.extraDescs[0].description, "Ends in a break.\n");
         EXPECT_EQ(o.extraDescs[1].description, "");
@@ -555,7 +556,7 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(o.extraDescs[2].description, (*table)[1].extraDescs[2].description);
         EXPECT_EQ(o.extraDescs[3].description, "Ends in a lone CR\r");
         EXPECT_EQ(o.affects[0].modifier, -30000);
-        EXPECT_EQ((*back)[2].effectFlags, "");
+        EXPECT_EQ((*back)[2].effectFlags, "0");
         EXPECT_EQ((*back)[2].wearFlags, "an");
         EXPECT_EQ((*back)[2].actionDesc, "No break.");
     }
