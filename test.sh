@@ -9,7 +9,7 @@ cmake --build build -j"$(nproc)"
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
 fi
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
 # Each world-file reader's fuzzer, briefly.
 scripts/fuzz.sh 20
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
