@@ -11,7 +11,7 @@ foreach(f bin/zonewright bin/zonewright-check
           share/icons/hicolor/scalable/apps/zonewright.svg
           share/icons/hicolor/48x48/apps/zonewright.png
           share/icons/hicolor/256x256/apps/zonewright.png
-          share/doc/ZoneWright/LICENSE)
+          share/doc/zonewright/LICENSE)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
