@@ -3,6 +3,7 @@
 // Checks shared by the fuzz targets. A failed check prints what broke and aborts, which
 // libFuzzer reports as a crash and saves the input.
 
+#include "core/Limits.h"
 #include "core/LoadInfo.h"
 #include "core/Result.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,38 @@ inline void CheckSameText(const Result<std::string>& rewritten, const std::strin
         std::fprintf(stderr, "check failed: second write differs from the first\n");
         std::abort();
     }
+}
+
+// The check of one input, the same for each reader. Every input is read into a table in
+// its reset state; a refusal must name the file and a line and leave the table reset.
+// What loaded is written again, and that text must read back to the same text.
+// The tables are allocated once: allocating some hundred kilobytes afresh for each input
+// would cost more than the read.
+template <typename Table, typename ResetFn, typename ParseFn, typename FormatFn, typename IsResetFn>
+int CheckRoundTrip(const std::uint8_t* data, std::size_t size, ResetFn reset, ParseFn parse,
+                   FormatFn format, IsResetFn isReset) {
+    static const auto table = std::make_unique<Table>();
+    static const auto again = std::make_unique<Table>();
+    reset(*table);
+    const auto loaded = parse(Bytes(data, size), FileName, *table);
+    if (!loaded) {
+        CheckRefusal(loaded.error());
+        Check(isReset(*table), "a refused file left data in the table");
+        return 0;
+    }
+    const int count = loaded.value().count;
+    Check(count >= 0 && count <= TableCapacity, "record count out of range");
+    const auto text = format(*table, count, loaded.value().lineEnd);
+    if (!text) {
+        return 0;
+    }
+
+    reset(*again);
+    const auto reloaded = parse(text.value(), FileName, *again);
+    CheckReadBack(reloaded, count);
+    const auto rewritten = format(*again, count, loaded.value().lineEnd);
+    CheckSameText(rewritten, text.value());
+    return 0;
 }
 
 } // namespace zw::fuzz

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -39,28 +38,6 @@ bool IsReset(const zw::ObjectTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zw;
-    // Every input is read into a table in its reset state. The tables are allocated once:
-    // allocating some hundred kilobytes afresh for each input would cost more than the read.
-    static const auto table = std::make_unique<ObjectTable>();
-    static const auto again = std::make_unique<ObjectTable>();
-    ResetObjectTable(*table);
-    const auto loaded = ParseObjects(fuzz::Bytes(data, size), fuzz::FileName, *table);
-    if (!loaded) {
-        fuzz::CheckRefusal(loaded.error());
-        fuzz::Check(IsReset(*table), "a refused file left data in the table");
-        return 0;
-    }
-    const int count = loaded.value().count;
-    fuzz::Check(count >= 0 && count <= TableCapacity, "record count out of range");
-    const auto text = FormatObjects(*table, count, loaded.value().lineEnd);
-    if (!text) {
-        return 0;
-    }
-
-    ResetObjectTable(*again);
-    const auto reloaded = ParseObjects(text.value(), fuzz::FileName, *again);
-    fuzz::CheckReadBack(reloaded, count);
-    const auto rewritten = FormatObjects(*again, count, loaded.value().lineEnd);
-    fuzz::CheckSameText(rewritten, text.value());
-    return 0;
+    return fuzz::CheckRoundTrip<ObjectTable>(data, size, ResetObjectTable, ParseObjects,
+                                             FormatObjects, IsReset);
 }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -36,28 +35,10 @@ bool IsReset(const zw::RoomTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zw;
-    // Every input is read into a table in its reset state. The tables are allocated once:
-    // allocating some hundred kilobytes afresh for each input would cost more than the read.
-    static const auto table = std::make_unique<RoomTable>();
-    static const auto again = std::make_unique<RoomTable>();
-    ResetRoomTable(*table);
-    const auto loaded = ParseRooms(fuzz::Bytes(data, size), fuzz::FileName, *table);
-    if (!loaded) {
-        fuzz::CheckRefusal(loaded.error());
-        fuzz::Check(IsReset(*table), "a refused file left data in the table");
-        return 0;
-    }
-    const int count = loaded.value().count;
-    fuzz::Check(count >= 0 && count <= TableCapacity, "record count out of range");
-    const auto text = FormatRooms(*table, count, 30, loaded.value().lineEnd);
-    if (!text) {
-        return 0;
-    }
-
-    ResetRoomTable(*again);
-    const auto reloaded = ParseRooms(text.value(), fuzz::FileName, *again);
-    fuzz::CheckReadBack(reloaded, count);
-    const auto rewritten = FormatRooms(*again, count, 30, loaded.value().lineEnd);
-    fuzz::CheckSameText(rewritten, text.value());
-    return 0;
+    return fuzz::CheckRoundTrip<RoomTable>(
+        data, size, ResetRoomTable, ParseRooms,
+        [](const RoomTable& rooms, int count, LineEnd lineEnd) {
+            return FormatRooms(rooms, count, 30, lineEnd);
+        },
+        IsReset);
 }
