@@ -120,8 +120,13 @@ void Settle() {
 }
 
 void SavePicture(QWidget* window, const QString& name) {
+    ASSERT_NE(window, nullptr) << name.toStdString();
+    // Every window of the editor keeps the size its layout gives it.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize())
+        << name.toStdString() << " can be resized";
+    EXPECT_TRUE(window->isVisible()) << name.toStdString() << " is not shown";
     const QString folder = qEnvironmentVariable("ZW_PICTURES");
-    if (folder.isEmpty() || !window) {
+    if (folder.isEmpty()) {
         return;
     }
     QDir().mkpath(folder);

@@ -132,7 +132,8 @@ template <typename T> void ExpectCaptions(QWidget* window, std::initializer_list
     ExpectCaptions<T>(window, std::span<const Caption>(table.begin(), table.size()));
 }
 
-// Saves a picture of `window` as PNG into the folder ZW_PICTURES names, when set.
+// Checks that `window` is shown at a fixed size, and saves a picture of it as PNG into the
+// folder ZW_PICTURES names, when set.
 void SavePicture(QWidget* window, const QString& name);
 
 // A fresh temporary folder per test, with the program directory pointing into it.
