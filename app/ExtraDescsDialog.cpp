@@ -34,25 +34,13 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
     auto* frameDesc = MakeFrame(this, "frameExtraDesc", "Extra Description");
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(520, 200));
 
-    buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
-    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
-    buttonUpdate_ = MakeButton(this, "buttonUpdate", "Update");
-    buttonRemove_ = MakeButton(this, "buttonRemove", "Remove");
-    buttonRemoveAll_ = MakeButton(this, "buttonRemoveAll", "Remove All");
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    listButtons_ = MakeListButtons(this);
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    for (QPushButton* b :
-         {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_}) {
-        b->setEnabled(false);
-    }
-
-    QVBoxLayout* listButtons = MakeButtonColumn(
-        {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_, buttonClearAll_});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameExtraDescs_, 0, 0);
-    layout->addLayout(listButtons, 0, 1);
+    layout->addLayout(listButtons_.column(), 0, 1);
     layout->addWidget(frameKeywords, 1, 0, 1, 2);
     layout->addWidget(frameDesc, 2, 0, 1, 2);
     layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 3, 0, 1, 2);
@@ -65,12 +53,12 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
             edit();
         }
     });
-    connect(buttonAdd_, &QPushButton::clicked, this, [this] { add(); });
-    connect(buttonEdit_, &QPushButton::clicked, this, [this] { edit(); });
-    connect(buttonUpdate_, &QPushButton::clicked, this, [this] { update(); });
-    connect(buttonRemove_, &QPushButton::clicked, this, [this] { remove(); });
-    connect(buttonRemoveAll_, &QPushButton::clicked, this, [this] { removeAll(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(listButtons_.add, &QPushButton::clicked, this, [this] { add(); });
+    connect(listButtons_.edit, &QPushButton::clicked, this, [this] { edit(); });
+    connect(listButtons_.update, &QPushButton::clicked, this, [this] { update(); });
+    connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
+    connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
+    connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
@@ -95,20 +83,14 @@ void ExtraDescsDialog::SetupForm(int index) {
         listExtraDescs_->addItem(ToDisplay(run[static_cast<std::size_t>(n)].keywords));
         ++n;
     }
-    buttonRemoveAll_->setEnabled(listExtraDescs_->count() > 0);
+    listButtons_.removeAll->setEnabled(listExtraDescs_->count() > 0);
     count_ = n;
     setCaption(0);
     changed_ = false;
 }
 
 void ExtraDescsDialog::ClearAll() {
-    buttonAdd_->setEnabled(false);
-    buttonUpdate_->setEnabled(false);
-    buttonEdit_->setEnabled(false);
-    buttonRemove_->setEnabled(false);
-    if (listExtraDescs_->count() == 0) {
-        buttonRemoveAll_->setEnabled(false);
-    }
+    listButtons_.cleared(listExtraDescs_->count() == 0);
     textKeywords_->clear();
     textDesc_->clear();
 }
@@ -116,10 +98,10 @@ void ExtraDescsDialog::ClearAll() {
 void ExtraDescsDialog::textChanged(const QString& text) {
     changed_ = true;
     if (kind_.editingFlag) {
-        buttonAdd_->setEnabled(!editing_ && !text.isEmpty());
-        buttonUpdate_->setEnabled(editing_ && !text.isEmpty());
+        listButtons_.add->setEnabled(!editing_ && !text.isEmpty());
+        listButtons_.update->setEnabled(editing_ && !text.isEmpty());
     } else {
-        buttonAdd_->setEnabled(!text.isEmpty());
+        listButtons_.add->setEnabled(!text.isEmpty());
     }
 }
 
@@ -137,9 +119,7 @@ int ExtraDescsDialog::selectedRow() const {
 }
 
 void ExtraDescsDialog::listClicked() {
-    const bool one = selectedRow() >= 0;
-    buttonEdit_->setEnabled(one);
-    buttonRemove_->setEnabled(one);
+    listButtons_.selected(selectedRow() >= 0);
 }
 
 void ExtraDescsDialog::edit() {
@@ -155,8 +135,8 @@ void ExtraDescsDialog::edit() {
     if (kind_.editingFlag) {
         editing_ = true;
     }
-    buttonAdd_->setEnabled(false);
-    buttonUpdate_->setEnabled(true);
+    listButtons_.add->setEnabled(false);
+    listButtons_.update->setEnabled(true);
     changed_ = false;
 }
 
@@ -182,10 +162,7 @@ void ExtraDescsDialog::add() {
                         .arg(MaxUsedSubRecords));
         return;
     }
-    buttonAdd_->setEnabled(false);
-    buttonEdit_->setEnabled(false);
-    buttonRemove_->setEnabled(false);
-    buttonRemoveAll_->setEnabled(true);
+    listButtons_.added();
     ExtraDescRecord& entry = entries()[static_cast<std::size_t>(count_)];
     entry.keywords = FromDisplay(textKeywords_->text());
     entry.description = FromDisplay(textDesc_->toPlainText());

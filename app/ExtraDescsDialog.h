@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "app/Widgets.h"
 #include "app/ZoneWindow.h"
 #include "rooms/records/RoomRecord.h"
 
@@ -75,12 +76,7 @@ private:
     QListWidget* listExtraDescs_;
     QLineEdit* textKeywords_;
     QPlainTextEdit* textDesc_;
-    QPushButton* buttonAdd_;
-    QPushButton* buttonEdit_;
-    QPushButton* buttonUpdate_;
-    QPushButton* buttonRemove_;
-    QPushButton* buttonRemoveAll_;
-    QPushButton* buttonClearAll_;
+    ListButtons listButtons_;
     QPushButton* buttonCancel_;
     QPushButton* buttonDone_;
 

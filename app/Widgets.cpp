@@ -98,4 +98,44 @@ QVBoxLayout* MakeButtonColumn(std::initializer_list<QPushButton*> buttons) {
     return column;
 }
 
+ListButtons MakeListButtons(QWidget* parent) {
+    ListButtons buttons{MakeButton(parent, "buttonAdd", "Add"),
+                        MakeButton(parent, "buttonEdit", "Edit"),
+                        MakeButton(parent, "buttonUpdate", "Update"),
+                        MakeButton(parent, "buttonRemove", "Remove"),
+                        MakeButton(parent, "buttonRemoveAll", "Remove All"),
+                        MakeButton(parent, "buttonClearAll", "Clear All")};
+    for (QPushButton* b :
+         {buttons.add, buttons.edit, buttons.update, buttons.remove, buttons.removeAll}) {
+        b->setEnabled(false);
+    }
+    return buttons;
+}
+
+QVBoxLayout* ListButtons::column() const {
+    return MakeButtonColumn({add, edit, update, remove, removeAll, clearAll});
+}
+
+void ListButtons::cleared(bool listEmpty) const {
+    add->setEnabled(false);
+    update->setEnabled(false);
+    edit->setEnabled(false);
+    remove->setEnabled(false);
+    if (listEmpty) {
+        removeAll->setEnabled(false);
+    }
+}
+
+void ListButtons::added() const {
+    add->setEnabled(false);
+    edit->setEnabled(false);
+    remove->setEnabled(false);
+    removeAll->setEnabled(true);
+}
+
+void ListButtons::selected(bool one) const {
+    edit->setEnabled(one);
+    remove->setEnabled(one);
+}
+
 } // namespace zw

@@ -48,4 +48,27 @@ QHBoxLayout* MakeButtonRow(std::initializer_list<QPushButton*> left,
 // A column of buttons from the top, in order.
 QVBoxLayout* MakeButtonColumn(std::initializer_list<QPushButton*> buttons);
 
+// The buttons beside a list of entries that an entry dialog edits one at a time.
+struct ListButtons {
+    QPushButton* add = nullptr;
+    QPushButton* edit = nullptr;
+    QPushButton* update = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* removeAll = nullptr;
+    QPushButton* clearAll = nullptr;
+
+    // Their column, from the top in the order above.
+    QVBoxLayout* column() const;
+    // The entry fields were cleared: Add, Update, Edit and Remove off, and Remove All too
+    // when the list is empty.
+    void cleared(bool listEmpty) const;
+    // An entry was added: Add, Edit and Remove off, Remove All on.
+    void added() const;
+    // Edit and Remove on when one entry of the list is selected, else off.
+    void selected(bool one) const;
+};
+// Add, Edit, Update, Remove, Remove All and Clear All, made in this order (which is the
+// tab order); all but Clear All start disabled.
+ListButtons MakeListButtons(QWidget* parent);
+
 } // namespace zw

@@ -35,27 +35,15 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
     textValue_ = MakeFramedField(frameValue, "textValue");
     MakeNumberField(textValue_, NumberRule{0, true, INT32_MIN, INT32_MAX});
 
-    buttonAdd_ = MakeButton(this, "buttonAdd", "Add");
-    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
-    buttonUpdate_ = MakeButton(this, "buttonUpdate", "Update");
-    buttonRemove_ = MakeButton(this, "buttonRemove", "Remove");
-    buttonRemoveAll_ = MakeButton(this, "buttonRemoveAll", "Remove All");
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    listButtons_ = MakeListButtons(this);
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    for (QPushButton* b :
-         {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_}) {
-        b->setEnabled(false);
-    }
-
-    QVBoxLayout* listButtons = MakeButtonColumn(
-        {buttonAdd_, buttonEdit_, buttonUpdate_, buttonRemove_, buttonRemoveAll_, buttonClearAll_});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameObjectAffects, 0, 0, 2, 1);
     layout->addWidget(frameKeywords, 0, 1);
     layout->addWidget(frameValue, 1, 1);
-    layout->addLayout(listButtons, 0, 2, 2, 1);
+    layout->addLayout(listButtons_.column(), 0, 2, 2, 1);
     layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 2, 0, 1, 3);
 
     connect(textValue_, &QLineEdit::textChanged, this, [this] { valueChanged(); });
@@ -65,12 +53,12 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
             edit();
         }
     });
-    connect(buttonAdd_, &QPushButton::clicked, this, [this] { add(); });
-    connect(buttonEdit_, &QPushButton::clicked, this, [this] { edit(); });
-    connect(buttonUpdate_, &QPushButton::clicked, this, [this] { update(); });
-    connect(buttonRemove_, &QPushButton::clicked, this, [this] { remove(); });
-    connect(buttonRemoveAll_, &QPushButton::clicked, this, [this] { removeAll(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(listButtons_.add, &QPushButton::clicked, this, [this] { add(); });
+    connect(listButtons_.edit, &QPushButton::clicked, this, [this] { edit(); });
+    connect(listButtons_.update, &QPushButton::clicked, this, [this] { update(); });
+    connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
+    connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
+    connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
@@ -113,7 +101,7 @@ void formObjectAffects::SetupForm(int index) {
         listObjectAffects_->addItem(line(i));
     }
     if (listObjectAffects_->count() > 0) {
-        buttonRemoveAll_->setEnabled(true);
+        listButtons_.removeAll->setEnabled(true);
     }
     count_ = n;
     setCaption(0);
@@ -139,13 +127,7 @@ void formObjectAffects::CalculateLocation(int i) {
 }
 
 void formObjectAffects::ClearAll() {
-    buttonAdd_->setEnabled(false);
-    buttonUpdate_->setEnabled(false);
-    buttonEdit_->setEnabled(false);
-    buttonRemove_->setEnabled(false);
-    if (listObjectAffects_->count() == 0) {
-        buttonRemoveAll_->setEnabled(false);
-    }
+    listButtons_.cleared(listObjectAffects_->count() == 0);
     locations_->select(0);
     textValue_->clear();
 }
@@ -163,11 +145,11 @@ void formObjectAffects::locationClicked(int code) {
 void formObjectAffects::valueChanged() {
     changed_ = true;
     if (textValue_->text().isEmpty()) {
-        buttonAdd_->setEnabled(false);
-        buttonUpdate_->setEnabled(false);
+        listButtons_.add->setEnabled(false);
+        listButtons_.update->setEnabled(false);
     } else {
-        buttonAdd_->setEnabled(!editing_);
-        buttonUpdate_->setEnabled(editing_);
+        listButtons_.add->setEnabled(!editing_);
+        listButtons_.update->setEnabled(editing_);
     }
 }
 
@@ -177,9 +159,7 @@ int formObjectAffects::selectedRow() const {
 }
 
 void formObjectAffects::listClicked() {
-    const bool one = selectedRow() >= 0;
-    buttonEdit_->setEnabled(one);
-    buttonRemove_->setEnabled(one);
+    listButtons_.selected(selectedRow() >= 0);
 }
 
 void formObjectAffects::edit() {
@@ -191,8 +171,8 @@ void formObjectAffects::edit() {
     textValue_->setText(QString::number(entry(row).modifier));
     setCaption(row);
     loaded_ = row;
-    buttonAdd_->setEnabled(false);
-    buttonUpdate_->setEnabled(true);
+    listButtons_.add->setEnabled(false);
+    listButtons_.update->setEnabled(true);
     editing_ = true;
     changed_ = false;
 }
@@ -219,10 +199,7 @@ void formObjectAffects::add() {
     if (!readValue(modifier)) {
         return;
     }
-    buttonAdd_->setEnabled(false);
-    buttonEdit_->setEnabled(false);
-    buttonRemove_->setEnabled(false);
-    buttonRemoveAll_->setEnabled(true);
+    listButtons_.added();
     CalculateLocation(count_);
     ParseNames(count_);
     entry(count_).modifier = modifier;

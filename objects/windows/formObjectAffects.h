@@ -2,6 +2,7 @@
 
 #include "app/FlagBoxes.h"
 #include "app/Globals.h"
+#include "app/Widgets.h"
 #include "app/ZoneWindow.h"
 #include "objects/records/ObjectRecord.h"
 
@@ -65,12 +66,7 @@ private:
     QListWidget* listObjectAffects_;
     std::unique_ptr<OptionGroup> locations_;
     QLineEdit* textValue_;
-    QPushButton* buttonAdd_;
-    QPushButton* buttonEdit_;
-    QPushButton* buttonUpdate_;
-    QPushButton* buttonRemove_;
-    QPushButton* buttonRemoveAll_;
-    QPushButton* buttonClearAll_;
+    ListButtons listButtons_;
     QPushButton* buttonDone_;
     QPushButton* buttonCancel_;
 
