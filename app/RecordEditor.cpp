@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +111,21 @@ void RecordEditor::HasChanged() {
 
 std::int32_t RecordEditor::vnumField() const {
     return static_cast<std::int32_t>(FieldNumber(textVNum_).value_or(0));
+}
+
+QHBoxLayout* RecordEditor::makeEditorButtonRow(std::initializer_list<QPushButton*> more) const {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button :
+         {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
+        row->addWidget(button);
+    }
+    for (QPushButton* button : more) {
+        row->addWidget(button);
+    }
+    row->addStretch();
+    row->addWidget(buttonDone_);
+    row->addWidget(buttonCancel_);
+    return row;
 }
 
 QString RecordEditor::invalidField() const {

@@ -8,9 +8,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -109,6 +112,18 @@ protected:
 
     // The VNum the field holds (checked by invalidField()).
     std::int32_t vnumField() const;
+
+    // The row of New, Save, Edit, Delete, Clear All and then `more` from the left edge,
+    // Done and Cancel at the right edge.
+    QHBoxLayout* makeEditorButtonRow(std::initializer_list<QPushButton*> more = {}) const;
+
+    // Opens a dialog of the current record: made of the globals and this editor, and set
+    // up for the current index.
+    template <typename Dialog> void openRecordDialog() {
+        auto dialog = std::make_unique<Dialog>(globals_, *this);
+        dialog->SetupForm(currentIndex());
+        openChild(std::move(dialog));
+    }
 
     void onFinished() override;
 

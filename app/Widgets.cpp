@@ -56,6 +56,17 @@ QLineEdit* MakeFramedField(QGroupBox* frame, const char* name) {
     return field;
 }
 
+DescFields MakeDescFields(QWidget* parent) {
+    DescFields fields;
+    fields.aliasFrame = MakeFrame(parent, "frameAlias", "Alias List");
+    fields.alias = MakeFramedField(fields.aliasFrame, "textAlias");
+    fields.shortFrame = MakeFrame(parent, "frameShort", "Short Description");
+    fields.shortDesc = MakeFramedField(fields.shortFrame, "textSDesc");
+    fields.longFrame = MakeFrame(parent, "frameLong", "Long Description");
+    fields.longDesc = MakeFramedField(fields.longFrame, "textLDesc");
+    return fields;
+}
+
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum) {
     auto* text = new QPlainTextEdit(frame);
     text->setObjectName(QString::fromLatin1(name));

@@ -35,6 +35,18 @@ QLineEdit* MakeTextField(QWidget* parent, const char* name);
 // A text field of the file (as MakeTextField) alone in `frame`, which it lays out.
 QLineEdit* MakeFramedField(QGroupBox* frame, const char* name);
 
+// The alias list, short description and long description of a mobile or an object:
+// each a text field (as MakeFramedField) in its frame, made in this order.
+struct DescFields {
+    QGroupBox* aliasFrame = nullptr;
+    QLineEdit* alias = nullptr;
+    QGroupBox* shortFrame = nullptr;
+    QLineEdit* shortDesc = nullptr;
+    QGroupBox* longFrame = nullptr;
+    QLineEdit* longDesc = nullptr;
+};
+DescFields MakeDescFields(QWidget* parent);
+
 // A several-line text of the file alone in `frame`: the fixed font, the "~" rule, no
 // wrapping, the vertical scroll bar always shown, at least `minimum` large.
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum);

@@ -154,12 +154,10 @@ formMobile::formMobile(Globals& globals)
         textVNum_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     KeepFileText(textVNum_);
 
-    auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
-    textAlias_ = MakeFramedField(frameAlias, "textAlias");
-    auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
-    textSDesc_ = MakeFramedField(frameShort, "textSDesc");
-    auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
-    textLDesc_ = MakeFramedField(frameLong, "textLDesc");
+    const DescFields descs = MakeDescFields(this);
+    textAlias_ = descs.alias;
+    textSDesc_ = descs.shortDesc;
+    textLDesc_ = descs.longDesc;
     textLDesc_->setMinimumWidth(460);
 
     auto* frameLevel = MakeFrame(this, "frameLevel", "Level");
@@ -244,15 +242,13 @@ formMobile::formMobile(Globals& globals)
         MakeButtonColumn({buttonDDesc_, buttonActionBitV_, buttonAffectBitV_, buttonESpecs_}));
     auto* fields = new QVBoxLayout;
     fields->addLayout(numbers);
-    fields->addWidget(frameAlias);
-    fields->addWidget(frameShort);
-    fields->addWidget(frameLong);
+    fields->addWidget(descs.aliasFrame);
+    fields->addWidget(descs.shortFrame);
+    fields->addWidget(descs.longFrame);
     fields->addLayout(dice);
     fields->addLayout(options);
     fields->addStretch();
-    QHBoxLayout* buttons =
-        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
-                      {buttonDone_, buttonCancel_});
+    QHBoxLayout* buttons = makeEditorButtonRow();
 
     frameSelect_->setMinimumWidth(280);
     auto* layout = new QGridLayout(this);
@@ -411,27 +407,19 @@ void formMobile::fieldChanged() {
 }
 
 void formMobile::openDetailedDesc() {
-    auto dialog = std::make_unique<formMobileDesc>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formMobileDesc>();
 }
 
 void formMobile::openActionFlags() {
-    auto dialog = std::make_unique<formMobileAction>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formMobileAction>();
 }
 
 void formMobile::openAffectFlags() {
-    auto dialog = std::make_unique<formMobileAffect>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formMobileAffect>();
 }
 
 void formMobile::openESpecs() {
-    auto dialog = std::make_unique<formMobileESpecs>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formMobileESpecs>();
 }
 
 } // namespace zw

@@ -65,12 +65,10 @@ formObject::formObject(Globals& globals)
     MakeNumberField(textVNum_, NumberRule{5, false, 0, 99999});
     KeepFileText(textVNum_);
 
-    auto* frameAlias = MakeFrame(this, "frameAlias", "Alias List");
-    textAlias_ = MakeFramedField(frameAlias, "textAlias");
-    auto* frameShort = MakeFrame(this, "frameShort", "Short Description");
-    textSDesc_ = MakeFramedField(frameShort, "textSDesc");
-    auto* frameLong = MakeFrame(this, "frameLong", "Long Description");
-    textLDesc_ = MakeFramedField(frameLong, "textLDesc");
+    const DescFields descs = MakeDescFields(this);
+    textAlias_ = descs.alias;
+    textSDesc_ = descs.shortDesc;
+    textLDesc_ = descs.longDesc;
     textLDesc_->setMinimumWidth(420);
     auto* frameWeight = MakeFrame(this, "frameWeight", "Weight");
     textWeight_ = MakeFramedField(frameWeight, "textWeight");
@@ -112,9 +110,9 @@ formObject::formObject(Globals& globals)
     amounts->addWidget(frameRPD);
     auto* fields = new QVBoxLayout;
     fields->addLayout(amounts);
-    fields->addWidget(frameAlias);
-    fields->addWidget(frameShort);
-    fields->addWidget(frameLong);
+    fields->addWidget(descs.aliasFrame);
+    fields->addWidget(descs.shortFrame);
+    fields->addWidget(descs.longFrame);
     fields->addWidget(frameType);
     fields->addStretch();
     auto* flags = new QVBoxLayout;
@@ -123,9 +121,7 @@ formObject::formObject(Globals& globals)
     flags->addStretch();
     QHBoxLayout* dialogs =
         MakeButtonRow({buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}, {});
-    QHBoxLayout* buttons =
-        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
-                      {buttonDone_, buttonCancel_});
+    QHBoxLayout* buttons = makeEditorButtonRow();
 
     frameSelect_->setMinimumWidth(280);
     auto* layout = new QGridLayout(this);
@@ -327,21 +323,15 @@ void formObject::openValues() {
 }
 
 void formObject::openAffects() {
-    auto dialog = std::make_unique<formObjectAffects>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formObjectAffects>();
 }
 
 void formObject::openExtraDescs() {
-    auto dialog = std::make_unique<formObjectExtraDescs>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formObjectExtraDescs>();
 }
 
 void formObject::openActionDesc() {
-    auto dialog = std::make_unique<formObjectActionDesc>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formObjectActionDesc>();
 }
 
 } // namespace zw

@@ -107,9 +107,7 @@ formRoom::formRoom(Globals& globals)
     panels->addWidget(frameBitV);
     panels->addWidget(frameExits);
     panels->addStretch();
-    QHBoxLayout* buttons = MakeButtonRow(
-        {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_, buttonExtraDescs_},
-        {buttonDone_, buttonCancel_});
+    QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_});
 
     frameSelect_->setMinimumWidth(300);
     auto* layout = new QGridLayout(this);
@@ -315,9 +313,7 @@ void formRoom::openDoor(int direction) {
 }
 
 void formRoom::openExtraDescs() {
-    auto dialog = std::make_unique<formRoomExtraDescs>(globals_, *this);
-    dialog->SetupForm(currentIndex());
-    openChild(std::move(dialog));
+    openRecordDialog<formRoomExtraDescs>();
 }
 
 } // namespace zw
