@@ -7,6 +7,7 @@
 #include "core/Result.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,45 @@ std::string ExpectRewriteIsStable(Table& table, const LoadInfo& read, Table& aga
     EXPECT_EQ(reread.value().count, read.count);
     EXPECT_EQ(Written(format(again, reread.value())), written);
     return written;
+}
+
+// The entries of `folder` (a write leaves no temporary file behind it).
+inline std::ptrdiff_t EntryCount(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
+// A write into a folder that does not exist: refused, naming the file `name` and saying
+// why.
+inline void ExpectMissingFolderRefused(const Status& failed, const std::string& name) {
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().file, name);
+    EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
+        << failed.error().message;
+}
+
+// Every stock file of `kind` ("mob", "obj"; see StockFolder), read with `load` into the
+// table `fresh()` gives, holds as many records as "#" lines before the "$" and is written
+// back stably (ExpectRewriteIsStable, with `parse` and `format`). Skips the test when
+// ZW_WORLD_DIR is not set; `what` names the files in the skip.
+template <typename Fresh, typename Load, typename Parse, typename Format>
+void ExpectStockFilesRewriteStably(const char* kind, const char* what, Fresh fresh, Load load,
+                                   Parse parse, Format format) {
+    const auto folder = StockFolder(kind);
+    if (!folder || !fs::is_directory(*folder)) {
+        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's " << what << " files were not read";
+    }
+    const auto files = WorldFiles(*folder, kind);
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.string());
+        auto table = fresh();
+        const auto read = load(path.string(), *table);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
+        auto again = fresh();
+        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), parse,
+                              format);
+    }
+    EXPECT_GT(files.size(), 0u);
 }
 
 } // namespace zw::test

@@ -607,15 +607,10 @@ TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value().lineEnd, LineEnd::CRLF);
     EXPECT_EQ((*back)[0].detailedDesc, "A mangy dog.\nIt smells.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+    EXPECT_EQ(EntryCount(dir.path()), 1) << "no temporary file is left behind";
 
-    const Status failed =
-        WriteMobiles((dir / "missing" / "31.mob").string(), *table, 1, LineEnd::LF);
-    ASSERT_FALSE(failed.ok());
-    EXPECT_EQ(failed.error().file, "31.mob");
-    EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
-        << failed.error().message;
+    ExpectMissingFolderRefused(
+        WriteMobiles((dir / "missing" / "31.mob").string(), *table, 1, LineEnd::LF), "31.mob");
 }
 
 TEST(MobileTable, ResetState) {
@@ -633,25 +628,10 @@ TEST(MobileTable, ResetState) {
 // The server's own files
 
 TEST(MobileFileStock, EveryFileReadsAndWritesBackStably) {
-    const auto folder = StockFolder("mob");
-    if (!folder || !fs::is_directory(*folder)) {
-        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's mobile files were not read";
-    }
-    const auto files = WorldFiles(*folder, "mob");
-    for (const fs::path& path : files) {
-        SCOPED_TRACE(path.string());
-        auto table = FreshTable();
-        const auto read = LoadMobiles(path.string(), *table);
-        ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        // As many mobiles as "#" lines before the "$".
-        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
-        auto again = FreshTable();
-        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), ParseMobiles,
-                              [](MobileTable& t, const LoadInfo& info) {
-                                  return FormatMobiles(t, info.count, info.lineEnd);
-                              });
-    }
-    EXPECT_GT(files.size(), 0u);
+    ExpectStockFilesRewriteStably("mob", "mobile", FreshTable, LoadMobiles, ParseMobiles,
+                                  [](MobileTable& t, const LoadInfo& info) {
+                                      return FormatMobiles(t, info.count, info.lineEnd);
+                                  });
 }
 
 } // namespace

@@ -643,15 +643,10 @@ TEST(ObjectFileWrite, WritesAtomicallyAndReportsFailure) {
     const auto read = LoadObjects(path.string(), *back);
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ((*back)[0].extraDescs[0].description, "Sharp.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+    EXPECT_EQ(EntryCount(dir.path()), 1) << "no temporary file is left behind";
 
-    const Status failed =
-        WriteObjects((dir / "missing" / "31.obj").string(), *table, 1, LineEnd::LF);
-    ASSERT_FALSE(failed.ok());
-    EXPECT_EQ(failed.error().file, "31.obj");
-    EXPECT_NE(failed.error().message.find("No such file or directory"), std::string::npos)
-        << failed.error().message;
+    ExpectMissingFolderRefused(
+        WriteObjects((dir / "missing" / "31.obj").string(), *table, 1, LineEnd::LF), "31.obj");
 }
 
 TEST(ObjectTable, ResetKeepsWhatTheDialogsSetAside) {
@@ -672,25 +667,10 @@ TEST(ObjectTable, ResetKeepsWhatTheDialogsSetAside) {
 // The server's own files
 
 TEST(ObjectFileStock, EveryFileReadsAndWritesBackStably) {
-    const auto folder = StockFolder("obj");
-    if (!folder || !fs::is_directory(*folder)) {
-        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's object files were not read";
-    }
-    const auto files = WorldFiles(*folder, "obj");
-    for (const fs::path& path : files) {
-        SCOPED_TRACE(path.string());
-        auto table = FreshTable();
-        const auto read = LoadObjects(path.string(), *table);
-        ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        // As many objects as "#" lines before the "$".
-        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
-        auto again = FreshTable();
-        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), ParseObjects,
-                              [](const ObjectTable& t, const LoadInfo& info) {
-                                  return FormatObjects(t, info.count, info.lineEnd);
-                              });
-    }
-    EXPECT_GT(files.size(), 0u);
+    ExpectStockFilesRewriteStably("obj", "object", FreshTable, LoadObjects, ParseObjects,
+                                  [](const ObjectTable& t, const LoadInfo& info) {
+                                      return FormatObjects(t, info.count, info.lineEnd);
+                                  });
 }
 
 } // namespace
