@@ -170,4 +170,11 @@ QString UiTest::copyFixture(const QString& fixture, const QString& name) const {
     return path(name);
 }
 
+std::string UiTest::readFixture(const QString& fixture) const {
+    QFile file(QDir(QStringLiteral(ZW_TEST_DATA)).filePath(fixture));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fixture.toStdString();
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 } // namespace zw::test

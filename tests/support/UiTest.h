@@ -148,6 +148,8 @@ protected:
     std::string readFile(const QString& name) const;
     // Copies a fixture from tests/data into the temporary folder.
     QString copyFixture(const QString& fixture, const QString& name) const;
+    // The bytes of a fixture in tests/data; one that cannot be read fails the test.
+    std::string readFixture(const QString& fixture) const;
 
     QTemporaryDir dir_;
     ScriptedMessages messages_;

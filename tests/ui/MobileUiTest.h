@@ -38,11 +38,7 @@ protected:
 
     std::string mobileFile() const { return readFile(QStringLiteral("30.mob")); }
     std::string fixture(const QString& name) const {
-        QFile file(
-            QDir(QStringLiteral(ZW_TEST_DATA)).filePath(QStringLiteral("mobiles-ui/") + name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = file.readAll();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return readFixture(QStringLiteral("mobiles-ui/") + name);
     }
     MobileRecord& record(int index) {
         return globals_.mobileTable()[static_cast<std::size_t>(index)];

@@ -52,11 +52,7 @@ protected:
         showRecord(0);
     }
 
-    std::string fixtureText() const {
-        QFile file(QStringLiteral(ZW_TEST_DATA "/values-ui/values.obj"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
+    std::string fixtureText() const { return readFixture(QStringLiteral("values-ui/values.obj")); }
     // The fixture with one values line replaced: what Save writes after one change.
     std::string fixtureWith(const std::string& valuesLine, const std::string& replacement) const {
         std::string text = fixtureText();

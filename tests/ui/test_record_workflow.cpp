@@ -12,15 +12,7 @@ namespace {
 class RecordWorkflow : public RoomUiTest {
 protected:
     std::string fixtureText(const QString& name) const {
-        QFile file(QStringLiteral(ZW_TEST_DATA "/rooms-ui/") + name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll().toStdString();
-    }
-
-    QPushButton* button(const char* name) { return Child<QPushButton>(editor_.get(), name); }
-    bool enabled(const char* name) {
-        auto* b = button(name);
-        return b && b->isEnabled();
+        return readFixture(QStringLiteral("rooms-ui/") + name);
     }
 };
 

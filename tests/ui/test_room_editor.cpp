@@ -13,11 +13,6 @@ namespace {
 
 class RoomEditor : public RoomUiTest {
 protected:
-    QPushButton* button(const char* name) { return Child<QPushButton>(editor_.get(), name); }
-    bool enabled(const char* name) {
-        auto* b = button(name);
-        return b && b->isEnabled();
-    }
     // The flag letters whose boxes are checked, in the window's order.
     std::string checkedLetters() {
         static const std::pair<const char*, char> boxes[] = {
