@@ -48,7 +48,6 @@ public:
     void ClearAll();
 
     bool isChanged() const { return changed_; }
-    int entryCount() const { return count_; }
 
 private:
     void keywordsChanged();

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -165,13 +164,6 @@ std::optional<std::int64_t> FieldNumber(const QLineEdit* field) {
         return std::nullopt;
     }
     return value;
-}
-
-void SelectListRow(QListWidget* list, int row) {
-    list->clearSelection();
-    if (row >= 0 && row < list->count()) {
-        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    }
 }
 
 } // namespace zw

@@ -7,7 +7,6 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class QListWidget;
 class QWidget;
 
 namespace zw {
@@ -50,8 +49,5 @@ void LimitTypedLength(QLineEdit* field, int maxLength);
 
 // The whole number a field holds; nullopt when it is empty, a lone "-" or not a number.
 std::optional<std::int64_t> FieldNumber(const QLineEdit* field);
-
-// Selects line `row` of a list alone (-1: none).
-void SelectListRow(QListWidget* list, int row);
 
 } // namespace zw

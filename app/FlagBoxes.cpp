@@ -64,11 +64,7 @@ FlagBits FlagBoxes::checked() const {
 }
 
 FlagBits FlagBoxes::merged(FlagBits original) const {
-    FlagBits tableBits = 0;
-    for (const FlagDef& flag : table_) {
-        tableBits |= FlagBit(flag.letter);
-    }
-    return (original & ~tableBits) | checked();
+    return FlagsOutside(original, letters_) | checked();
 }
 
 std::string FlagBoxes::flagString(FlagBits original) const {

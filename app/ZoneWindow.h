@@ -52,7 +52,6 @@ public:
     template <typename W> W* openChild(std::unique_ptr<W> window) {
         return children_.open(std::move(window));
     }
-    ZoneWindow* openWindow() const { return children_.get(); }
 
     // Closes this window and every window it opened, asking nothing.
     void forceClose();

@@ -56,7 +56,6 @@ public:
     // chosen in the file dialog (`notRecent`) or from Recent item `recNum` of the kind.
     void LoadEditor(int wType, bool newZ, bool notRecent, int recNum);
 
-    const RecentList& recentList() const { return recent_; }
     // The editor or About box open now, or nullptr.
     ZoneWindow* openWindow() const { return children_.get(); }
 

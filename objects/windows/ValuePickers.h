@@ -43,7 +43,6 @@ public:
     ~OptionPicker() override;
 
     bool isChanged() const { return changed_; }
-    int currentCode() const { return current_; }
 
 protected:
     OptionPicker(formObjectValues& values, const OptionPickerDef& def);

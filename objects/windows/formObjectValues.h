@@ -50,7 +50,6 @@ public:
 
     bool isChanged() const { return changed_; }
     int objectType() const { return type_; }
-    int recordIndex() const { return index_; }
 
 private:
     struct Field {
