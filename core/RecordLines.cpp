@@ -6,8 +6,9 @@ namespace zw {
 // Reading
 
 RecordLine NextLine(TextReader& in, std::string_view what) {
+    const std::size_t from = in.offset();
     const int number = in.line();
-    return {in.ReadLine(what), number};
+    return {in.ReadLine(what), number, from};
 }
 
 bool EndsFile(const RecordLine& line) {

@@ -20,6 +20,7 @@ namespace zw {
 struct RecordLine {
     std::string text;
     int number = 0;
+    std::size_t from = 0; // byte offset in the file where the read of this line began
 };
 
 // The next line (TextReader::ReadLine), with its number.

@@ -29,6 +29,8 @@ public:
 
     // 1-based number of the line the next read starts on.
     int line() const { return line_; }
+    // Byte offset in the file's text where the next read starts.
+    std::size_t offset() const { return pos_; }
     bool atEnd() const { return pos_ >= data_.size(); }
 
     // The line-end style of the file: CRLF when its first line break is CR LF.

@@ -2,9 +2,11 @@
 
 #include "core/Limits.h"
 
-#include <array>
+#include "core/Document.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zw {
 
@@ -37,10 +39,30 @@ struct MobileRecord {
     std::int16_t dexterity = 0;
     std::int16_t constitution = 0;
     std::int16_t charisma = 0;
+
+    bool operator==(const MobileRecord&) const = default;
 };
 
-using MobileTable = std::array<MobileRecord, TableCapacity>;
+using MobileDocument = Document<MobileRecord>;
 
-void ResetMobileTable(MobileTable& table);
+// The E-specs in the order the file gives them. A line belongs to one when it begins
+// with its keyword and the colon (case-sensitive, so "StrAdd:" is not "Str:").
+struct ESpec {
+    std::string_view keyword; // with its colon
+    std::int16_t MobileRecord::*field;
+    const char* what;
+};
+
+inline constexpr ESpec MobileESpecs[] = {
+    {"BareHandAttack:", &MobileRecord::bareHandAttack, "the bare hand attack"},
+    {"Str:", &MobileRecord::strength, "the strength"},
+    {"StrAdd:", &MobileRecord::strengthAdd, "the strength addition"},
+    {"Int:", &MobileRecord::intelligence, "the intelligence"},
+    {"Wis:", &MobileRecord::wisdom, "the wisdom"},
+    {"Dex:", &MobileRecord::dexterity, "the dexterity"},
+    {"Con:", &MobileRecord::constitution, "the constitution"},
+    {"Cha:", &MobileRecord::charisma, "the charisma"},
+};
+
 
 } // namespace zw

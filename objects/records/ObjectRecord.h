@@ -3,18 +3,21 @@
 #include "core/Limits.h"
 #include "rooms/records/RoomRecord.h" // ExtraDescRecord
 
-#include <array>
+#include "core/Document.h"
+
+#include <vector>
 #include <cstdint>
 #include <string>
 
 namespace zw {
 
 struct AffectRecord {
-    std::int16_t location = 0;  // 0: none, ends the run
-    std::string locationName;   // filled by the affects dialog; not in the file, not reset
+    std::int16_t location = 0;
     std::int32_t modifier = 0;
+
+    bool operator==(const AffectRecord&) const = default;
 };
-using Affects = std::array<AffectRecord, MaxSubRecords>;
+using Affects = std::vector<AffectRecord>;
 
 struct ObjectRecord {
     std::int32_t vnum = 0;
@@ -34,12 +37,11 @@ struct ObjectRecord {
     std::int32_t rentPerDay = 0;
     ExtraDescs extraDescs{};
     Affects affects{};
-    std::int32_t savedLightDuration = 0; // set aside by the values dialog; not reset
+    std::int32_t savedLightDuration = 0; // set aside by the values dialog; not in the file
+
+    bool operator==(const ObjectRecord&) const = default;
 };
 
-using ObjectTable = std::array<ObjectRecord, TableCapacity>;
-
-// Leaves locationName and savedLightDuration as they are.
-void ResetObjectTable(ObjectTable& table);
+using ObjectDocument = Document<ObjectRecord>;
 
 } // namespace zw

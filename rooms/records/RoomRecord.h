@@ -1,25 +1,34 @@
 #pragma once
 
+#include "core/Document.h"
 #include "core/Limits.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zw {
 
 // One extra description: a keyword list and the text shown for it. Used by rooms and
-// objects. An entry with an empty keyword list is not in use and ends the run.
+// objects.
 struct ExtraDescRecord {
     std::string keywords;
     std::string description;
 
     bool operator==(const ExtraDescRecord&) const = default;
 };
-using ExtraDescs = std::array<ExtraDescRecord, MaxSubRecords>;
+using ExtraDescs = std::vector<ExtraDescRecord>;
 
 enum Direction : int { North = 0, East = 1, South = 2, West = 3, Up = 4, Down = 5 };
 inline constexpr int DirectionCount = 6;
+inline constexpr const char* DirectionNames[DirectionCount] = {"north", "east", "south",
+                                                               "west",  "up",   "down"};
+
+// "the north exit".
+inline std::string ExitName(int direction) {
+    return std::string("the ") + DirectionNames[direction] + " exit";
+}
 
 // The exit of one room in one direction.
 struct ExitRecord {
@@ -47,8 +56,6 @@ struct RoomRecord {
     bool operator==(const RoomRecord&) const = default;
 };
 
-using RoomTable = std::array<RoomRecord, TableCapacity>;
-
-void ResetRoomTable(RoomTable& table);
+using RoomDocument = Document<RoomRecord>;
 
 } // namespace zw

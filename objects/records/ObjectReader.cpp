@@ -1,11 +1,11 @@
-#include "objects/records/ObjectFile.h"
+#include "objects/records/ObjectReader.h"
+#include "objects/records/ObjectWriter.h"
 
 #include "core/Limits.h"
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
-#include "rooms/records/ExtraDescFile.h"
 
-#include <optional>
+
 
 namespace zw {
 namespace {
@@ -35,7 +35,7 @@ void ReadExtraDesc(TextReader& in, const RecordLine& line, ObjectRecord& record,
         FailOverLimit(in, line.number, MaxUsedSubRecords, "extra descriptions in an object",
                       "'E' line");
     }
-    ExtraDescRecord& extra = record.extraDescs[static_cast<std::size_t>(index)];
+    ExtraDescRecord& extra = record.extraDescs.emplace_back();
     const std::string name = "extra description " + std::to_string(index + 1);
     const int keywordsLine = in.line();
     extra.keywords = ReadTildeLine(in, "the keywords of " + name);
@@ -52,7 +52,7 @@ void ReadApply(TextReader& in, const RecordLine& line, ObjectRecord& record, int
     if (index == MaxUsedSubRecords) {
         FailOverLimit(in, line.number, MaxUsedSubRecords, "applies in an object", "'A' line");
     }
-    AffectRecord& affect = record.affects[static_cast<std::size_t>(index)];
+    AffectRecord& affect = record.affects.emplace_back();
     const std::string name = "apply " + std::to_string(index + 1);
     const RecordLine apply = NextLine(in, "the line of " + name + " (location and modifier)");
     const auto pieces = SplitBlanks(apply.text);
@@ -122,130 +122,29 @@ RecordLine ReadObject(TextReader& in, const RecordLine& current, ObjectRecord& r
     }
 }
 
-// The applies in use: the run up to the first location 0.
-int ApplyRun(const ObjectRecord& record) {
-    int n = 0;
-    while (n < MaxSubRecords && record.affects[static_cast<std::size_t>(n)].location != 0) {
-        ++n;
-    }
-    return n;
-}
-
-std::optional<Error> CheckObject(const ObjectRecord& record, int index) {
-    const auto refuse = [&](const std::string& problem) {
-        return Error{"", 0,
-                     "object " + std::to_string(record.vnum) + " (record " +
-                         std::to_string(index + 1) + "): " + problem};
-    };
-    const std::pair<const std::string*, const char*> texts[] = {
-        {&record.aliasList, "the alias list"},
-        {&record.shortDesc, "the short description"},
-        {&record.longDesc, "the long description"},
-        {&record.actionDesc, "the action description"},
-    };
-    for (const auto& [text, field] : texts) {
-        if (HoldsTilde(*text)) {
-            return refuse(TildeRefusal(field));
-        }
-    }
-    // The flag strings are pieces of the type line.
-    const std::pair<const std::string*, const char*> flags[] = {
-        {&record.effectFlags, "the effect flags"},
-        {&record.wearFlags, "the wear flags"},
-    };
-    for (const auto& [text, field] : flags) {
-        if (SplitsLine(*text)) {
-            return refuse(SplitRefusal(field, true, "the type line"));
-        }
-    }
-    if (const std::string problem = ExtraDescsProblem(record.extraDescs, "an object");
-        !problem.empty()) {
-        return refuse(problem);
-    }
-    if (const int applies = ApplyRun(record); applies > MaxUsedSubRecords) {
-        return refuse(std::to_string(applies) + " applies are more than the " +
-                      std::to_string(MaxUsedSubRecords) + " an object can hold");
-    }
-    return std::nullopt;
-}
-
-std::string Numbers(std::initializer_list<std::int32_t> numbers) {
-    std::string line;
-    for (std::int32_t number : numbers) {
-        if (!line.empty()) {
-            line += ' ';
-        }
-        line += std::to_string(number);
-    }
-    return line;
-}
-
 } // namespace
 
-Result<LoadInfo> ParseObjects(std::string_view data, const std::string& fileName,
-                              ObjectTable& table) {
+Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName) {
     try {
         TextReader in(data, fileName);
+        DocumentBuilder<ObjectRecord> built{data, {}, 0};
         RecordLine line = NextLine(in, "an object's '#' line or '$'");
-        int count = 0;
         while (!EndsFile(line)) {
-            if (count == TableCapacity) {
-                FailOverLimit(in, line.number, TableCapacity, "objects in a file",
-                              "object " + QuoteFound(TrimTrailingBlanks(line.text)));
-            }
-            line = ReadObject(in, line, table[count]);
-            ++count;
+            ObjectRecord record;
+            line = ReadObject(in, line, record);
+            // The object ends where the read of the line after it began.
+            built.Add(std::move(record), line.from);
         }
-        return LoadInfo{count, in.lineEnd()};
+        built.End(in.lineEnd());
+        return std::move(built.document);
     } catch (const ParseError& failure) {
-        ResetObjectTable(table);
         return failure.error;
     }
 }
 
-Result<LoadInfo> LoadObjects(const std::string& path, ObjectTable& table) {
-    Result<std::string> data = ReadWholeFile(path);
-    if (!data) {
-        return data.error();
-    }
-    return ParseObjects(data.value(), BareFileName(path), table);
-}
-
-Result<std::string> FormatObjects(const ObjectTable& table, int count, LineEnd lineEnd) {
-    if (count < 0 || count > TableCapacity) {
-        return Error{"", 0, "cannot write " + std::to_string(count) + " objects"};
-    }
-    for (int i = 0; i < count; ++i) {
-        if (auto refused = CheckObject(table[i], i)) {
-            return *refused;
-        }
-    }
-
-    TextWriter out(lineEnd);
-    for (int i = 0; i < count; ++i) {
-        const ObjectRecord& record = table[i];
-        out.Line("#" + std::to_string(record.vnum));
-        for (const std::string* text :
-             {&record.aliasList, &record.shortDesc, &record.longDesc, &record.actionDesc}) {
-            out.Tilde(*text);
-        }
-        out.Line(std::to_string(record.type) + " " + FlagField(record.effectFlags) + " " +
-                 FlagField(record.wearFlags));
-        out.Line(Numbers({record.value0, record.value1, record.value2, record.value3}));
-        out.Line(Numbers({record.weight, record.cost, record.rentPerDay}));
-        WriteExtraDescs(out, record.extraDescs);
-        const int applies = ApplyRun(record);
-        for (int j = 0; j < applies; ++j) {
-            out.Line("A");
-            out.Line(Numbers({record.affects[j].location, record.affects[j].modifier}));
-        }
-    }
-    out.Line("$");
-    return out.str();
-}
-
-Status WriteObjects(const std::string& path, const ObjectTable& table, int count, LineEnd lineEnd) {
-    return WriteFormatted(path, FormatObjects(table, count, lineEnd));
+Result<ObjectDocument> LoadObjects(const std::string& path) {
+    return LoadDocument(ObjectFile, path);
 }
 
 } // namespace zw
+

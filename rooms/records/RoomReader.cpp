@@ -1,8 +1,9 @@
-#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomReader.h"
 
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
-#include "rooms/records/ExtraDescFile.h"
+#include "rooms/records/ExtraDescLines.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <array>
 #include <string>
@@ -10,12 +11,6 @@
 namespace zw {
 
 namespace {
-
-const char* const DirectionNames[DirectionCount] = {"north", "east", "south", "west", "up", "down"};
-
-std::string ExitName(int d) {
-    return std::string("the ") + DirectionNames[d] + " exit";
-}
 
 // What the reads of an exit and of an extra description expect, for their messages; built
 // once, since a file has hundreds of these blocks and fails at most once.
@@ -62,23 +57,20 @@ const ExtraWhat& ExtraWhatOf(int index) {
 
 class RoomReader {
 public:
-    RoomReader(std::string_view data, const std::string& fileName, RoomTable& table)
-        : in_(data, fileName), table_(table) {}
+    RoomReader(std::string_view data, const std::string& fileName)
+        : in_(data, fileName), built_{data, {}, 0} {}
 
-    LoadInfo Read() {
-        int count = 0;
+    RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
         while (!EndsFile(current_)) {
-            if (count == TableCapacity) {
-                FailOverLimit(in_, current_.number, TableCapacity, "rooms in a file",
-                              "room " + QuoteFound(TrimTrailingBlanks(current_.text)));
-            }
-            ReadRoom(table_[static_cast<std::size_t>(count)]);
-            ++count;
+            RoomRecord room;
+            ReadRoom(room);
+            built_.Add(std::move(room), in_.offset());
             NextLine("the next room ('#' and its number) or '$'");
         }
-        // What follows the "$" line is not read.
-        return LoadInfo{count, in_.lineEnd()};
+        // What follows the "$" line is not read, but kept.
+        built_.End(in_.lineEnd());
+        return std::move(built_.document);
     }
 
 private:
@@ -169,7 +161,7 @@ private:
             FailOverLimit(in_, current_.number, MaxUsedSubRecords, "extra descriptions in a room",
                           "'E' line");
         }
-        ExtraDescRecord& extra = room.extraDescs[static_cast<std::size_t>(index)];
+        ExtraDescRecord& extra = room.extraDescs.emplace_back();
         const ExtraWhat& what = ExtraWhatOf(index);
         const int keywordsLine = in_.line();
         extra.keywords = in_.ReadTilde(what.keywords);
@@ -185,116 +177,22 @@ private:
     }
 
     TextReader in_;
-    RoomTable& table_;
+    DocumentBuilder<RoomRecord> built_;
     RecordLine current_; // the line the reader stands on
-};
-
-// ---------------------------------------------------------------------------------------
-// Writing
-
-class RoomWriter {
-public:
-    explicit RoomWriter(LineEnd lineEnd) : out_(lineEnd) {}
-
-    // The first problem that keeps `room` from being written, or "".
-    static std::string Problem(const RoomRecord& room) {
-        if (HoldsTilde(room.name)) {
-            return TildeRefusal("the name");
-        }
-        if (HoldsTilde(room.description)) {
-            return TildeRefusal("the description");
-        }
-        // The flags are one piece of their line.
-        if (SplitsLine(room.roomFlags)) {
-            return SplitRefusal("the room flags", true,
-                                "the line of zone number, flags and sector type");
-        }
-        for (int d = 0; d < DirectionCount; ++d) {
-            const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
-            if (exit.noExit) {
-                continue;
-            }
-            if (HoldsTilde(exit.description)) {
-                return TildeRefusal("the description of " + ExitName(d));
-            }
-            if (HoldsTilde(exit.keywords)) {
-                return TildeRefusal("the keywords of " + ExitName(d), true);
-            }
-        }
-        return ExtraDescsProblem(room.extraDescs, "a room");
-    }
-
-    void Room(const RoomRecord& room, int zone) {
-        out_.Line("#" + std::to_string(room.vnum));
-        out_.Tilde(room.name);
-        out_.Description(room.description);
-        out_.Line(std::to_string(zone) + " " + FlagField(room.roomFlags) + " " +
-                  std::to_string(room.sectorType));
-        for (int d = 0; d < DirectionCount; ++d) {
-            const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
-            if (exit.noExit) {
-                continue;
-            }
-            out_.Line("D" + std::to_string(d));
-            out_.Description(exit.description);
-            out_.Tilde(exit.keywords);
-            out_.Line(std::to_string(exit.doorFlag) + " " + std::to_string(exit.keyVnum) + " " +
-                      std::to_string(exit.toVnum));
-        }
-        WriteExtraDescs(out_, room.extraDescs);
-        out_.Line("S");
-    }
-
-    void End() { out_.Line("$"); }
-    std::string str() const { return out_.str(); }
-
-private:
-    TextWriter out_;
 };
 
 } // namespace
 
-Result<LoadInfo> ParseRooms(std::string_view data, const std::string& fileName, RoomTable& table) {
+Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName) {
     try {
-        return RoomReader(data, fileName, table).Read();
+        return RoomReader(data, fileName).Read();
     } catch (const ParseError& e) {
-        ResetRoomTable(table);
         return e.error;
     }
 }
 
-Result<LoadInfo> LoadRooms(const std::string& path, RoomTable& table) {
-    const Result<std::string> data = ReadWholeFile(path);
-    if (!data) {
-        ResetRoomTable(table);
-        return data.error();
-    }
-    return ParseRooms(data.value(), BareFileName(path), table);
-}
-
-Result<std::string> FormatRooms(const RoomTable& table, int count, int zone, LineEnd lineEnd) {
-    if (count < 0 || count > TableCapacity) {
-        return Error{"", 0,
-                     "cannot write " + std::to_string(count) + " rooms: a room file holds 0 to " +
-                         std::to_string(TableCapacity)};
-    }
-    RoomWriter writer(lineEnd);
-    for (int i = 0; i < count; ++i) {
-        const RoomRecord& room = table[static_cast<std::size_t>(i)];
-        if (const std::string problem = RoomWriter::Problem(room); !problem.empty()) {
-            return Error{"", 0,
-                         "room " + std::to_string(room.vnum) + " (record " + std::to_string(i + 1) +
-                             "): " + problem};
-        }
-        writer.Room(room, zone);
-    }
-    writer.End();
-    return writer.str();
-}
-
-Status WriteRooms(const std::string& path, const RoomTable& table, int count, int zone,
-                  LineEnd lineEnd) {
-    return WriteFormatted(path, FormatRooms(table, count, zone, lineEnd));
+Result<RoomDocument> LoadRooms(const std::string& path) {
+    return LoadDocument(RoomFile, path);
 }
 
 } // namespace zw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Document.h"
+#include "core/Result.h"
+#include "mobiles/records/MobileRecord.h"
+
+#include <string>
+
+namespace zw {
+
+// The mobile file's row: how mobiles are read and written.
+extern const RecordKind<MobileRecord> MobileFile;
+
+// The first problem that keeps `record` from being written, or "".
+std::string MobileProblem(const MobileRecord& record);
+
+// A mobile in the canonical form; an empty action or affect flag string is written "0".
+void FormatMobile(TextWriter& out, const MobileRecord& record, int zone);
+
+Result<std::string> FormatMobiles(const MobileDocument& document,
+                                  WriteForm form = WriteForm::Faithful);
+Status WriteMobiles(const std::string& path, const MobileDocument& document,
+                    WriteForm form = WriteForm::Faithful);
+
+} // namespace zw
