@@ -13,9 +13,6 @@ Json Text(const std::string& text) {
 Json ExtraDescsJson(const ExtraDescs& extraDescs) {
     Json list = Json::array();
     for (const auto& entry : extraDescs) {
-        if (entry.keywords.empty()) {
-            break;
-        }
         list.push_back(
             {{"keywords", Text(entry.keywords)}, {"description", Text(entry.description)}});
     }
@@ -39,7 +36,7 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return out;
 }
 
-Json RoomJson(const RoomRecord& room) {
+Json RecordJson(const RoomRecord& room) {
     Json exits = Json::array();
     for (int d = 0; d < DirectionCount; ++d) {
         const ExitRecord& exit = room.exits[d];
@@ -62,7 +59,7 @@ Json RoomJson(const RoomRecord& room) {
             {"extraDescs", ExtraDescsJson(room.extraDescs)}};
 }
 
-Json MobileJson(const MobileRecord& m) {
+Json RecordJson(const MobileRecord& m) {
     return {{"vnum", m.vnum},
             {"aliasList", Text(m.aliasList)},
             {"shortDesc", Text(m.shortDesc)},
@@ -92,12 +89,9 @@ Json MobileJson(const MobileRecord& m) {
             {"charisma", m.charisma}};
 }
 
-Json ObjectJson(const ObjectRecord& o) {
+Json RecordJson(const ObjectRecord& o) {
     Json affects = Json::array();
     for (const auto& affect : o.affects) {
-        if (affect.location == 0) {
-            break;
-        }
         affects.push_back({{"location", affect.location}, {"modifier", affect.modifier}});
     }
     return {{"vnum", o.vnum},

@@ -17,11 +17,10 @@ std::string Latin1ToUtf8(std::string_view bytes);
 
 // One JSON object per record, named by the record's fields. Exits are listed only where
 // the room has one, each with its direction number; extra descriptions and applies as
-// the run in use, as the writer writes them. Fields that live in memory only (the saved
-// key and destination of a door, an apply's location name, a saved light duration) are
-// left out.
-nlohmann::ordered_json RoomJson(const RoomRecord& room);
-nlohmann::ordered_json MobileJson(const MobileRecord& mobile);
-nlohmann::ordered_json ObjectJson(const ObjectRecord& object);
+// arrays of their entries, in the record's order. Fields that live in memory only (the
+// saved key and destination of a door, a saved light duration) are left out.
+nlohmann::ordered_json RecordJson(const RoomRecord& room);
+nlohmann::ordered_json RecordJson(const MobileRecord& mobile);
+nlohmann::ordered_json RecordJson(const ObjectRecord& object);
 
 } // namespace zw::check

@@ -1,103 +1,85 @@
 #include "tools/check/WorldFile.h"
 
 #include "core/TextReader.h"
-#include "mobiles/records/MobileFile.h"
-#include "objects/records/ObjectFile.h"
-#include "rooms/records/RoomFile.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace zw::check {
 
-Result<FileName> ReadFileName(const std::string& path) {
-    FileName name;
-    name.bare = BareFileName(path);
-    const std::string_view bare = name.bare;
+namespace {
 
-    const auto lastDot = bare.rfind('.');
-    const std::string_view extension =
-        lastDot == std::string_view::npos ? std::string_view{} : bare.substr(lastDot);
-    if (extension == ".wld") {
-        name.kind = FileKind::Rooms;
-    } else if (extension == ".mob") {
-        name.kind = FileKind::Mobiles;
-    } else if (extension == ".obj") {
-        name.kind = FileKind::Objects;
-    } else {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob or .obj"};
-    }
-
-    const std::string_view zoneText = bare.substr(0, bare.find('.'));
+Result<std::int32_t> ReadZone(const std::string& bare) {
+    const std::string_view zoneText = std::string_view(bare).substr(0, bare.find('.'));
     const char* first = zoneText.data();
     const char* last = first + zoneText.size();
-    const auto [end, ec] = std::from_chars(first, last, name.zone);
+    std::int32_t zone = 0;
+    const auto [end, ec] = std::from_chars(first, last, zone);
     if (zoneText.empty() || zoneText.front() == '-' || ec != std::errc{} || end != last) {
-        return Error{name.bare, 0,
+        return Error{bare, 0,
                      "expected the zone number before the first '.' of the name, found '" +
                          std::string(zoneText) + "'"};
     }
-    return name;
+    return zone;
 }
+
+template <typename Record>
+Result<LoadedFile> LoadAs(const RecordKind<Record>& kind, const std::string& path,
+                          const FileName& name) {
+    Result<Document<Record>> document = LoadDocument(kind, path);
+    if (!document) {
+        return document.error();
+    }
+    return LoadedFile{name, KindDocument<Record>{&kind, std::move(document.value())}};
+}
+
+} // namespace
 
 Result<LoadedFile> LoadWorldFile(const std::string& path) {
-    auto name = ReadFileName(path);
-    if (!name) {
-        return name.error();
+    FileName name;
+    name.bare = BareFileName(path);
+    const auto lastDot = name.bare.rfind('.');
+    const std::string_view extension = lastDot == std::string::npos
+                                           ? std::string_view{}
+                                           : std::string_view(name.bare).substr(lastDot);
+    // The row whose extension the name ends in reads the file.
+    std::optional<Result<LoadedFile>> loaded;
+    const auto tryKind = [&](const auto& kind) {
+        if (loaded || extension != kind.extension) {
+            return;
+        }
+        const Result<std::int32_t> zone = ReadZone(name.bare);
+        if (!zone) {
+            loaded = Result<LoadedFile>(zone.error());
+            return;
+        }
+        name.zone = zone.value();
+        loaded = LoadAs(kind, path, name);
+    };
+    std::apply([&](const auto&... kind) { (tryKind(kind), ...); }, Kinds);
+    if (!loaded) {
+        return Error{name.bare, 0, "expected a name ending in .wld, .mob or .obj"};
     }
-    LoadedFile file;
-    file.name = name.value();
-    Result<LoadInfo> info = Error{};
-    switch (file.name.kind) {
-    case FileKind::Rooms:
-        file.rooms = std::make_unique<RoomTable>();
-        ResetRoomTable(*file.rooms);
-        info = LoadRooms(path, *file.rooms);
-        break;
-    case FileKind::Mobiles:
-        file.mobiles = std::make_unique<MobileTable>();
-        ResetMobileTable(*file.mobiles);
-        info = LoadMobiles(path, *file.mobiles);
-        break;
-    case FileKind::Objects:
-        file.objects = std::make_unique<ObjectTable>();
-        ResetObjectTable(*file.objects);
-        info = LoadObjects(path, *file.objects);
-        break;
-    }
-    if (!info) {
-        return info.error();
-    }
-    file.info = info.value();
-    return file;
+    return std::move(*loaded);
 }
 
-Status WriteWorldFile(const std::string& path, LoadedFile& file) {
-    switch (file.name.kind) {
-    case FileKind::Rooms:
-        return WriteRooms(path, *file.rooms, file.info.count, file.name.zone, file.info.lineEnd);
-    case FileKind::Mobiles:
-        return WriteMobiles(path, *file.mobiles, file.info.count, file.info.lineEnd);
-    case FileKind::Objects:
-        return WriteObjects(path, *file.objects, file.info.count, file.info.lineEnd);
-    }
-    return Error{file.name.bare, 0, "unknown kind of world file"};
+Status WriteWorldFile(const std::string& path, const LoadedFile& file) {
+    return std::visit(
+        [&](const auto& read) {
+            return WriteDocument(*read.kind, path, read.document, file.name.zone,
+                                 WriteForm::Canonical);
+        },
+        file.file);
 }
 
-std::string CountText(FileKind kind, int count) {
-    const char* noun = "room";
-    switch (kind) {
-    case FileKind::Rooms:
-        noun = "room";
-        break;
-    case FileKind::Mobiles:
-        noun = "mobile";
-        break;
-    case FileKind::Objects:
-        noun = "object";
-        break;
-    }
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+std::string CountText(const LoadedFile& file) {
+    return std::visit(
+        [](const auto& read) {
+            const int count = read.document.size();
+            return std::to_string(count) + " " + read.kind->noun + (count == 1 ? "" : "s");
+        },
+        file.file);
 }
 
 } // namespace zw::check

@@ -1,48 +1,51 @@
 #pragma once
 
-#include "core/LoadInfo.h"
+#include "core/Document.h"
 #include "core/Result.h"
-#include "mobiles/records/MobileRecord.h"
-#include "objects/records/ObjectRecord.h"
-#include "rooms/records/RoomRecord.h"
+#include "mobiles/records/MobileWriter.h"
+#include "objects/records/ObjectWriter.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <tuple>
+#include <variant>
 
 namespace zw::check {
 
-enum class FileKind { Rooms, Mobiles, Objects };
+// The kinds of world file the checker reads, each by its row.
+inline const std::tuple<const RecordKind<RoomRecord>&, const RecordKind<MobileRecord>&,
+                        const RecordKind<ObjectRecord>&>
+    Kinds{RoomFile, MobileFile, ObjectFile};
 
-// What the name of a world file says: its kind by extension and the zone number, the
-// part of the bare name before the first ".", as the editor takes it.
+// What the name of a world file says: the zone number, the part of the bare name before
+// the first ".", as the editor takes it. The kind comes from the extension.
 struct FileName {
     std::string bare; // "30.wld"
-    FileKind kind = FileKind::Rooms;
     std::int32_t zone = 0;
 };
 
-// Refuses a name whose extension is not .wld, .mob or .obj, or whose part before the
-// first "." is not a zone number.
-Result<FileName> ReadFileName(const std::string& path);
-
-// One world file read into the table of its kind. The tables are large (101 records,
-// each room and object with 128 extra descriptions), so they live on the heap.
-struct LoadedFile {
-    FileName name;
-    LoadInfo info;
-    std::unique_ptr<RoomTable> rooms;
-    std::unique_ptr<MobileTable> mobiles;
-    std::unique_ptr<ObjectTable> objects;
+// A world file read into the document of its kind, with the row that read it.
+template <typename Record> struct KindDocument {
+    const RecordKind<Record>* kind;
+    Document<Record> document;
 };
 
+struct LoadedFile {
+    FileName name;
+    std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>>
+        file;
+};
+
+// Reads the file at `path` with the row of its extension. Refuses a name whose extension
+// is not .wld, .mob or .obj, or whose part before the first "." is not a zone number.
 Result<LoadedFile> LoadWorldFile(const std::string& path);
 
-// Writes the file again, in the editor's format, at `path`, keeping its line-end style
-// and (for rooms) writing its zone number on every room.
-Status WriteWorldFile(const std::string& path, LoadedFile& file);
+// Writes the file again at `path`, in the editor's canonical form, keeping its line-end
+// style and (for rooms) writing its zone number on every room.
+Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 
 // "57 rooms", "1 mobile", "40 objects".
-std::string CountText(FileKind kind, int count);
+std::string CountText(const LoadedFile& file);
 
 } // namespace zw::check

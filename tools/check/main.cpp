@@ -1,5 +1,5 @@
 // zonewright-check: reads world files with the editor's own readers, so that a builder
-// can check a zone before booting the server, rewrite it in the editor's format, or hand
+// can check a zone before booting the server, rewrite it in the editor's canonical form, or hand
 // its records to other tools as JSON.
 
 #include "core/Result.h"
@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -30,10 +31,11 @@ a name that does not start with a zone number is an error.
 
 Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
-                 editor's format: the exact text the editor's Save would write (its zone
-                 number on every room, single blanks, exits in direction order, empty
-                 descriptions as a lone "~" line, the file's own line ends). Each file is
-                 written atomically; DIR is created when it does not exist.
+                 editor's canonical form: every record written anew (its zone number on
+                 every room, single blanks, exits in direction order, empty descriptions
+                 as a lone "~" line, the file's own line ends, nothing after the "$"
+                 line). Each file is written atomically; DIR is created when it does not
+                 exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
                  per file: {"file", "kind" ("rooms", "mobiles" or "objects"), "zone",
@@ -55,34 +57,20 @@ struct Options {
     bool json = false;
 };
 
-const char* KindName(FileKind kind) {
-    switch (kind) {
-    case FileKind::Rooms:
-        return "rooms";
-    case FileKind::Mobiles:
-        return "mobiles";
-    case FileKind::Objects:
-        return "objects";
-    }
-    return "";
-}
-
-nlohmann::ordered_json RecordsJson(const LoadedFile& file) {
-    auto records = nlohmann::ordered_json::array();
-    for (int i = 0; i < file.info.count; ++i) {
-        switch (file.name.kind) {
-        case FileKind::Rooms:
-            records.push_back(RoomJson((*file.rooms)[i]));
-            break;
-        case FileKind::Mobiles:
-            records.push_back(MobileJson((*file.mobiles)[i]));
-            break;
-        case FileKind::Objects:
-            records.push_back(ObjectJson((*file.objects)[i]));
-            break;
-        }
-    }
-    return records;
+// The kind's name ("rooms") and the records as JSON.
+nlohmann::ordered_json FileJson(const LoadedFile& file) {
+    return std::visit(
+        [&](const auto& read) {
+            auto records = nlohmann::ordered_json::array();
+            for (const auto& entry : read.document.entries) {
+                records.push_back(RecordJson(entry.record));
+            }
+            return nlohmann::ordered_json{{"file", Latin1ToUtf8(file.name.bare)},
+                                          {"kind", read.kind->name},
+                                          {"zone", file.name.zone},
+                                          {"records", records}};
+        },
+        file.file);
 }
 
 int Run(const Options& options) {
@@ -111,8 +99,8 @@ int Run(const Options& options) {
                 {{"file", Latin1ToUtf8(BareFileName(path))}, {"error", Latin1ToUtf8(message)}});
             continue;
         }
-        LoadedFile& file = loaded.value();
-        report << file.name.bare << ": " << CountText(file.name.kind, file.info.count) << "\n";
+        const LoadedFile& file = loaded.value();
+        report << file.name.bare << ": " << CountText(file) << "\n";
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
@@ -123,10 +111,7 @@ int Run(const Options& options) {
             }
         }
         if (options.json) {
-            document.push_back({{"file", Latin1ToUtf8(file.name.bare)},
-                                {"kind", KindName(file.name.kind)},
-                                {"zone", file.name.zone},
-                                {"records", RecordsJson(file)}});
+            document.push_back(FileJson(file));
         }
     }
 
