@@ -1,5 +1,8 @@
 #include "app/ExtraDescsDialog.h"
 
+#include "objects/windows/formObject.h"
+#include "rooms/windows/formRoom.h"
+
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -77,14 +80,11 @@ void ExtraDescsDialog::SetupForm(int index) {
     editing_ = false;
     loaded_ = -1;
     listExtraDescs_->clear();
-    const ExtraDescs& run = entries();
-    int n = 0;
-    while (n < MaxSubRecords && !run[static_cast<std::size_t>(n)].keywords.empty()) {
-        listExtraDescs_->addItem(ToDisplay(run[static_cast<std::size_t>(n)].keywords));
-        ++n;
+    for (const ExtraDescRecord& entry : entries()) {
+        listExtraDescs_->addItem(ToDisplay(entry.keywords));
     }
     listButtons_.removeAll->setEnabled(listExtraDescs_->count() > 0);
-    count_ = n;
+    count_ = static_cast<int>(entries().size());
     setCaption(0);
     changed_ = false;
 }
@@ -140,7 +140,7 @@ void ExtraDescsDialog::edit() {
     changed_ = false;
 }
 
-// An entry without keywords would end the run and take every later entry out of the file.
+// An entry without keywords could never be looked at in the game.
 bool ExtraDescsDialog::keywordsGiven() {
     if (!textKeywords_->text().isEmpty()) {
         return true;
@@ -163,7 +163,7 @@ void ExtraDescsDialog::add() {
         return;
     }
     listButtons_.added();
-    ExtraDescRecord& entry = entries()[static_cast<std::size_t>(count_)];
+    ExtraDescRecord& entry = entries().emplace_back();
     entry.keywords = FromDisplay(textKeywords_->text());
     entry.description = FromDisplay(textDesc_->toPlainText());
     listExtraDescs_->addItem(textKeywords_->text());
@@ -195,11 +195,7 @@ void ExtraDescsDialog::remove() {
     if (row < 0 || row >= count_) {
         return;
     }
-    ExtraDescs& run = entries();
-    for (int i = row; i + 1 < count_; ++i) {
-        run[static_cast<std::size_t>(i)] = run[static_cast<std::size_t>(i + 1)];
-    }
-    run[static_cast<std::size_t>(count_ - 1)] = ExtraDescRecord{};
+    entries().erase(entries().begin() + row);
     delete listExtraDescs_->takeItem(row);
     ClearAll();
     --count_;
@@ -210,11 +206,8 @@ void ExtraDescsDialog::remove() {
 }
 
 void ExtraDescsDialog::removeAll() {
-    ExtraDescs& run = entries();
-    for (int i = count_ - 1; i >= 0; --i) {
-        run[static_cast<std::size_t>(i)] = ExtraDescRecord{};
-        delete listExtraDescs_->takeItem(i);
-    }
+    entries().clear();
+    listExtraDescs_->clear();
     count_ = 0;
     editing_ = false;
     loaded_ = -1;
@@ -272,14 +265,12 @@ ExtraDescsKind ObjectKind() {
 
 } // namespace
 
-formRoomExtraDescs::formRoomExtraDescs(Globals& globals, RecordEditor& editor)
-    : ExtraDescsDialog(RoomKind(), editor, [&globals](int index) -> ExtraDescs& {
-          return globals.roomTable()[static_cast<std::size_t>(index)].extraDescs;
-      }) {}
+formRoomExtraDescs::formRoomExtraDescs(Globals&, formRoom& editor)
+    : ExtraDescsDialog(RoomKind(), editor,
+                       [&editor](int) -> ExtraDescs& { return editor.working().extraDescs; }) {}
 
-formObjectExtraDescs::formObjectExtraDescs(Globals& globals, RecordEditor& editor)
-    : ExtraDescsDialog(ObjectKind(), editor, [&globals](int index) -> ExtraDescs& {
-          return globals.objectTable()[static_cast<std::size_t>(index)].extraDescs;
-      }) {}
+formObjectExtraDescs::formObjectExtraDescs(Globals&, formObject& editor)
+    : ExtraDescsDialog(ObjectKind(), editor,
+                       [&editor](int) -> ExtraDescs& { return editor.working().extraDescs; }) {}
 
 } // namespace zw

@@ -17,6 +17,8 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
+class formObject;
+class formRoom;
 
 // What tells the room's and the object's extra descriptions dialogs apart.
 struct ExtraDescsKind {
@@ -32,9 +34,9 @@ struct ExtraDescsKind {
     bool closeBox = true;
 };
 
-// Lists and edits the extra descriptions of the record at the editor's current index.
-// Add, Update, Remove and Remove All change the record in the table at once and mark the
-// editor changed; the file is written by the editor's Save.
+// Lists and edits the extra descriptions of the editor's working copy. Add, Update,
+// Remove and Remove All change the copy at once and mark the editor changed; the file is
+// written by the editor's Save.
 class ExtraDescsDialog : public ZoneWindow {
     Q_OBJECT
 public:
@@ -90,14 +92,14 @@ private:
 class formRoomExtraDescs : public ExtraDescsDialog {
     Q_OBJECT
 public:
-    formRoomExtraDescs(Globals& globals, RecordEditor& editor);
+    formRoomExtraDescs(Globals& globals, formRoom& editor);
 };
 
 // The object editor's extra descriptions dialog.
 class formObjectExtraDescs : public ExtraDescsDialog {
     Q_OBJECT
 public:
-    formObjectExtraDescs(Globals& globals, RecordEditor& editor);
+    formObjectExtraDescs(Globals& globals, formObject& editor);
 };
 
 } // namespace zw

@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zw {
 namespace {
@@ -18,6 +19,19 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
             return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        }
+        if (request.buttons == MessageButtons::OverwriteReloadCancel) {
+            QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"),
+                                                   QMessageBox::DestructiveRole);
+            QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::ResetRole);
+            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+            box.setDefaultButton(cancel);
+            box.setEscapeButton(cancel);
+            box.exec();
+            if (box.clickedButton() == overwrite) {
+                return MessageAnswer::Overwrite;
+            }
+            return box.clickedButton() == reload ? MessageAnswer::Reload : MessageAnswer::Cancel;
         }
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
@@ -44,6 +58,10 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
 
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
     return Messages().show(parent, {title, text, MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+MessageAnswer AskOverwriteOrReload(QWidget* parent, const QString& title, const QString& text) {
+    return Messages().show(parent, {title, text, MessageButtons::OverwriteReloadCancel});
 }
 
 bool AskConfirmClear(QWidget* parent, const QString& what) {

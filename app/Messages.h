@@ -6,8 +6,8 @@ class QWidget;
 
 namespace zw {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, OverwriteReloadCancel };
+enum class MessageAnswer { Ok, Yes, No, Overwrite, Reload, Cancel };
 
 struct MessageRequest {
     QString title; // empty: the application title
@@ -32,6 +32,9 @@ void SetMessageService(MessageService* service);
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 // A Yes/No box; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+
+// An Overwrite / Reload / Cancel box, Cancel the default.
+MessageAnswer AskOverwriteOrReload(QWidget* parent, const QString& title, const QString& text);
 
 // The questions and notes the windows share.
 // "Confirm Clear" / "Really Clear <what>?"; true on Yes.

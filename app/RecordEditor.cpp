@@ -5,6 +5,8 @@
 #include "app/Widgets.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -43,12 +45,12 @@ RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     connect(buttonEdit_, &QPushButton::clicked, this, [this] { editSelected(); });
     connect(buttonDelete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(listSelect_, &QListWidget::clicked, this, [this] { listClicked(); });
     connect(listSelect_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedRow() >= 0) {
-            LoadRecord(selectedRow());
+        if (const int row = selectedRow(); row >= 0 && discardAsked()) {
+            LoadRecord(row);
         }
     });
     setFrameCloseButton(buttonCancel_);
@@ -58,15 +60,25 @@ QString RecordEditor::filePath() const {
     return globals_.worldDir + QString::number(zone_) + kind_.extension;
 }
 
+std::string RecordEditor::diskPath() const {
+    return QFile::encodeName(QDir::toNativeSeparators(filePath())).toStdString();
+}
+
 QString RecordEditor::title(const QString& what) const {
     return what.arg(kind_.word);
 }
 
+RecordEditor::Stamp RecordEditor::StampOf(std::string_view bytes) {
+    return Stamp{true, bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
 void RecordEditor::NewFile(int zone) {
     zone_ = zone;
-    count_ = 0;
+    span_ = FindZoneSpan(QFile::encodeName(globals_.worldDir).toStdString(), zone);
+    clearDocument(NativeLineEnd());
+    stamp_ = Stamp{};
     current_ = 0;
-    lineEnd_ = NativeLineEnd();
+    newWorking();
     ClearAll();
     textVNum_->setText(QString::number(zone) + QStringLiteral("00"));
     applyNewFileDefaults();
@@ -75,31 +87,44 @@ void RecordEditor::NewFile(int zone) {
 
 Status RecordEditor::LoadFile(int zone) {
     zone_ = zone;
-    resetTable();
-    Result<LoadInfo> read = readTable(FromDisplay(QDir::toNativeSeparators(filePath())));
-    if (!read) {
-        resetTable();
-        return read.error();
+    span_ = FindZoneSpan(QFile::encodeName(globals_.worldDir).toStdString(), zone);
+    clearDocument(NativeLineEnd());
+    const std::string path = diskPath();
+    const Result<std::string> data = ReadWholeFile(path);
+    if (!data) {
+        return data.error();
     }
-    count_ = read.value().count;
-    current_ = count_ - 1;
-    lineEnd_ = read.value().lineEnd;
+    if (Status read = readDocument(data.value(), BareFileName(path)); !read) {
+        clearDocument(NativeLineEnd());
+        return read;
+    }
+    stamp_ = StampOf(data.value());
+    current_ = documentSize() - 1;
     fillList();
+    afterLoad();
     return Done{};
 }
 
 void RecordEditor::fillList() {
     listSelect_->clear();
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < documentSize(); ++i) {
         listSelect_->addItem(listLine(i));
     }
 }
 
+void RecordEditor::showCaption() {
+    setWindowTitle(QStringLiteral("%1 [%2/%3]")
+                       .arg(kind_.designCaption)
+                       .arg(current_)
+                       .arg(span_.size() - 1));
+}
+
 void RecordEditor::LoadRecord(int index) {
     current_ = index;
+    copyToWorking(index);
     ClearAll();
-    fillFields(index);
-    setWindowTitle(QStringLiteral("%1 [%2/99]").arg(kind_.designCaption).arg(index));
+    fillFields();
+    showCaption();
     buttonSave_->setEnabled(false);
     changed_ = false;
 }
@@ -150,18 +175,23 @@ void RecordEditor::listClicked() {
     }
 }
 
+bool RecordEditor::discardAsked() {
+    return !changed_ ||
+           AskYesNo(this, title(QStringLiteral("%1 Not Saved")),
+                    title(QStringLiteral("Changes to %1 Not Saved.\nDiscard Changes?")));
+}
+
 void RecordEditor::newRecord() {
-    if (changed_ &&
-        !AskYesNo(this, title(QStringLiteral("%1 Not Saved")),
-                  title(QStringLiteral("Changes to %1 Not Saved.\nDiscard Changes?")))) {
+    if (!discardAsked()) {
         return;
     }
-    if (count_ >= EditorRecordLimit) {
-        ShowMessage(this, QString(), title(QStringLiteral("Zone Already Contains 99 %1s")));
+    if (documentSize() >= span_.size()) {
+        ShowMessage(this, QString(),
+                    title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1));
         return;
     }
-    current_ = count_;
-    resetRecord(current_);
+    current_ = documentSize();
+    newWorking();
     ClearAll();
     textVNum_->setText(QString::number(zone_));
     applyNewDefaults();
@@ -176,81 +206,141 @@ void RecordEditor::Save() {
         ShowMessage(this, QString(), problem);
         return;
     }
-    const auto restore = snapshot();
-    const int countBefore = count_;
-    const int currentBefore = current_;
-    beforeSearch();
-
     const std::int32_t vnum = vnumField();
-    int target = current_;
-    bool matched = false;
-    for (int i = 0; i < count_; ++i) {
-        if (!recordMatches(i, vnum)) {
-            continue;
-        }
-        matched = true;
-        if (AskYesNo(this, title(QStringLiteral("Overwrite Existing %1")),
-                     title(QStringLiteral("Overwrite Existing %1?")))) {
-            storeFields(i);
-            target = i;
+    int match = -1;
+    for (int i = 0; i < documentSize() && match < 0; ++i) {
+        if (vnumAt(i) == vnum) {
+            match = i;
         }
     }
-    if (!matched) {
-        storeFields(count_);
-        target = count_;
-        ++count_;
+    if (match >= 0) {
+        if (!AskYesNo(this, title(QStringLiteral("Overwrite Existing %1")),
+                      title(QStringLiteral("Overwrite Existing %1?")))) {
+            return;
+        }
+    } else {
+        if (documentSize() >= span_.size()) {
+            ShowMessage(this, QString(),
+                        title(QStringLiteral("Zone Already Contains %2 %1s"))
+                            .arg(span_.size() - 1));
+            return;
+        }
+        if (!span_.holds(vnum) &&
+            !AskYesNo(this, title(QStringLiteral("%1 Outside the Zone")),
+                      title(QStringLiteral("%1 %2 lies outside zone %3, which holds %4 to %5.\n"
+                                           "Save It Anyway?"))
+                          .arg(vnum)
+                          .arg(zone_)
+                          .arg(span_.bottom)
+                          .arg(span_.top))) {
+            return;
+        }
     }
-    if (!writeAndReadBack([&] {
+
+    const auto restore = snapshot();
+    const int currentBefore = current_;
+    storeFields();
+    int target = match;
+    if (match >= 0) {
+        commitWorking(match, false);
+    } else {
+        target = insertPosition(vnum);
+        commitWorking(target, true);
+    }
+    if (!writeDocument([&] {
             restore();
-            count_ = countBefore;
             current_ = currentBefore;
         })) {
         return;
     }
     current_ = target;
+    showCaption();
     textVNum_->setFocus();
     changed_ = false;
 }
 
-bool RecordEditor::writeAndReadBack(const std::function<void()>& before) {
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
-    if (Status written = writeTable(path); !written) {
-        // The file on disk is untouched: put the table back as it was before the command.
-        before();
-        fillList();
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was not saved.\n") +
-                        ToDisplay(FormatError(written.error())));
-        return false;
-    }
-    const auto asWritten = snapshot();
-    const int count = count_;
-    resetTable();
-    Result<LoadInfo> read = readTable(path);
-    if (!read) {
-        // What was written is on disk; keep showing it rather than an empty table.
-        asWritten();
-        count_ = count;
-        fillList();
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was saved but could not be read back.\n") +
-                        ToDisplay(FormatError(read.error())));
+bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
+    const std::string path = diskPath();
+    const Result<std::string> onDisk = ReadWholeFile(path);
+    const bool exists = QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)));
+    Stamp now;
+    if (onDisk) {
+        now = StampOf(onDisk.value());
+    } else if (exists) {
+        // It is there but cannot be read: the write will say why it cannot be replaced.
         return true;
     }
-    count_ = read.value().count;
+    if (now.exists == stamp_.exists && now.size == stamp_.size && now.hash == stamp_.hash) {
+        return true;
+    }
+    if (!stamp_.exists && !now.exists) {
+        return true;
+    }
+    const QString name = QString::number(zone_) + kind_.extension;
+    const MessageAnswer answer = AskOverwriteOrReload(
+        this, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(name));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    before();
+    if (answer == MessageAnswer::Reload) {
+        reload();
+    }
+    return false;
+}
+
+void RecordEditor::reload() {
+    if (Status read = LoadFile(zone_); !read) {
+        fillList();
+        ShowMessage(this, QString(),
+                    QStringLiteral("The file could not be read again.\n") +
+                        ToDisplay(FormatError(read.error())));
+        return;
+    }
+    if (documentSize() > 0) {
+        LoadRecord(0);
+    } else {
+        current_ = 0;
+        newWorking();
+        ClearAll();
+        changed_ = false;
+    }
+}
+
+bool RecordEditor::writeDocument(const std::function<void()>& before) {
+    if (!mayOverwrite(before)) {
+        return false;
+    }
+    const std::string path = diskPath();
+    Result<std::string> text = formatDocument();
+    Status written = text ? WriteFileAtomically(path, text.value()) : Status(text.error());
+    if (!written) {
+        // The file on disk is untouched: put the document back as it was before.
+        before();
+        fillList();
+        Error error = written.error();
+        error.file = BareFileName(path);
+        ShowMessage(this, QString(),
+                    QStringLiteral("The file was not saved.\n") + ToDisplay(FormatError(error)));
+        return false;
+    }
+    stamp_ = StampOf(text.value());
     fillList();
     return true;
 }
 
 void RecordEditor::editSelected() {
-    if (const int row = selectedRow(); row >= 0) {
+    if (const int row = selectedRow(); row >= 0 && discardAsked()) {
         LoadRecord(row);
     }
 }
 
 void RecordEditor::deleteSelected() {
     const int row = selectedRow();
-    if (row < 0 || row >= count_) {
+    if (row < 0 || row >= documentSize()) {
         return;
     }
     if (!AskYesNo(this, QStringLiteral("Confirm Delete"),
@@ -260,19 +350,15 @@ void RecordEditor::deleteSelected() {
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
     const auto restore = snapshot();
-    const int countBefore = count_;
     const int currentBefore = current_;
     removeRecord(row);
-    delete listSelect_->takeItem(row);
-    --count_;
-    if (!writeAndReadBack([&] {
+    if (!writeDocument([&] {
             restore();
-            count_ = countBefore;
             current_ = currentBefore;
         })) {
         return;
     }
-    current_ = count_;
+    current_ = documentSize();
 }
 
 void RecordEditor::clearAllAsked() {
@@ -285,7 +371,7 @@ void RecordEditor::clearAllAsked() {
     }
 }
 
-void RecordEditor::done() {
+void RecordEditor::doneClicked() {
     if (changed_) {
         ShowMessage(this, title(QStringLiteral("%1 Not Saved")),
                     title(QStringLiteral("Changes to %1 Not Saved.\nEither Save or Use Cancel.")));
@@ -302,7 +388,7 @@ void RecordEditor::cancel() {
 }
 
 void RecordEditor::onFinished() {
-    resetTable();
+    clearDocument(NativeLineEnd());
     globals_.ChProgDir();
 }
 

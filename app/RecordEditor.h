@@ -2,14 +2,16 @@
 
 #include "app/Globals.h"
 #include "app/ZoneWindow.h"
-#include "core/LoadInfo.h"
+#include "core/Document.h"
 #include "core/Result.h"
+#include "core/ZoneSpan.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -20,7 +22,7 @@ class QPushButton;
 
 namespace zw {
 
-// What tells the three editors apart in the shared workflow.
+// What tells the editors apart in the shared workflow.
 struct EditorKind {
     QString word;             // "Room": stands in the messages
     QString windowName;       // "formRoom"
@@ -33,10 +35,11 @@ struct EditorKind {
 };
 
 // The record editor workflow shared by the room, mobile and object editors: the record
-// list, the caption counter, New, Save with its overwrite questions, Edit and
-// double-click, Delete, Clear All, Done and Cancel, the changed flag, and the write and
-// read-back of the whole file at every Save and Delete. An editor adds its fields through
-// the hooks below; TableEditor binds the hooks that only concern the table.
+// list, the caption counter, New, Save with its questions, Edit and double-click,
+// Delete, Clear All, Done and Cancel, and the changed flag. The window edits a working
+// copy of one record, which its dialogs edit too; Save commits the copy to the file's
+// document and writes the document, Cancel drops it. An editor adds its fields through
+// the hooks below; DocumentEditor binds the hooks that concern the document.
 class RecordEditor : public ZoneWindow {
     Q_OBJECT
 public:
@@ -44,22 +47,25 @@ public:
 
     // A new file of `zone`: nothing is read; the first Save creates the file.
     void NewFile(int zone);
-    // Reads the zone's file from the world directory into the table and fills the list.
-    // On an error the table is reset and the error returned.
+    // Reads the zone's file from the world directory into the document and fills the
+    // list. On an error the document stays empty and the error is returned.
     Status LoadFile(int zone);
-    // Shows the record at `index`.
+    // Shows the record at `index` on the window.
     void LoadRecord(int index);
     // The Save command.
     void Save();
     // Sets the changed flag and enables Save.
     void HasChanged();
-    // Clears every field of the window (the editor's own rules); the table is untouched.
+    // Clears every field of the window (the editor's own rules); the document is untouched.
     virtual void ClearAll() = 0;
 
     int zoneNumber() const { return zone_; }
-    int recordCount() const { return count_; }
+    int recordCount() const { return documentSize(); }
+    // The record on the window: an index of the document, or recordCount() for a record
+    // not yet saved.
     int currentIndex() const { return current_; }
     bool isChanged() const { return changed_; }
+    const ZoneSpan& span() const { return span_; }
     // The file the editor reads and writes: world directory, zone number, extension.
     QString filePath() const;
 
@@ -79,10 +85,9 @@ protected:
 
     Globals& globals_;
     const EditorKind kind_;
-    LineEnd lineEnd_ = NativeLineEnd();
 
-    // Fills the fields from record `index` (the window has just been cleared).
-    virtual void fillFields(int index) = 0;
+    // Fills the fields from the working copy (the window has just been cleared).
+    virtual void fillFields() = 0;
     // Sets the defaults a New record starts with (after ClearAll and the VNum).
     virtual void applyNewDefaults() {}
     // Sets the defaults the first record of a new file starts with (after ClearAll and
@@ -90,25 +95,30 @@ protected:
     virtual void applyNewFileDefaults() {}
     // A message naming the field that cannot be stored, or an empty text.
     virtual QString invalidField() const;
-    // Runs at Save once the fields are valid, before the search for the record to store
-    // into (the object editor stores its flags into the current record here).
-    virtual void beforeSearch() {}
-    // Stores the fields into record `target`; sub-record controls go to the current index.
-    virtual void storeFields(int target) = 0;
-    // Whether Save treats record `index` as the one `vnum` names.
-    virtual bool recordMatches(int index, std::int32_t vnum) const = 0;
+    // Stores the fields into the working copy.
+    virtual void storeFields() = 0;
+    // Runs once a file has been read; an editor may tell the builder about the file here.
+    virtual void afterLoad() {}
+
+    // The document.
+    virtual Status readDocument(std::string_view data, const std::string& fileName) = 0;
+    virtual Result<std::string> formatDocument() const = 0;
+    virtual void clearDocument(LineEnd lineEnd) = 0;
+    virtual int documentSize() const = 0;
+    virtual std::int32_t vnumAt(int index) const = 0;
+    // The working copy: a copy of record `index`, or a new record.
+    virtual void copyToWorking(int index) = 0;
+    virtual void newWorking() = 0;
+    // Commits the working copy into record `index`, or inserts it at `index` (a new
+    // record); returns where it now stands.
+    virtual void commitWorking(int index, bool insert) = 0;
+    virtual void removeRecord(int index) = 0;
+    // Where a new record of `vnum` goes to keep the file in vnum order.
+    virtual int insertPosition(std::int32_t vnum) const = 0;
+    // A copy of the document that the returned function puts back.
+    virtual std::function<void()> snapshot() = 0;
     // The list line of record `index`: vnum, tab, name or short description.
     virtual QString listLine(int index) const = 0;
-
-    // The table.
-    virtual Result<LoadInfo> readTable(const std::string& path) = 0;
-    virtual Status writeTable(const std::string& path) = 0;
-    virtual void resetTable() = 0;
-    virtual void resetRecord(int index) = 0;
-    // Moves the records after `index` down one place; the last place becomes a reset one.
-    virtual void removeRecord(int index) = 0;
-    // A copy of the table that the returned function puts back.
-    virtual std::function<void()> snapshot() = 0;
 
     // The VNum the field holds (checked by invalidField()).
     std::int32_t vnumField() const;
@@ -117,10 +127,9 @@ protected:
     // Done and Cancel at the right edge.
     QHBoxLayout* makeEditorButtonRow(std::initializer_list<QPushButton*> more = {}) const;
 
-    // Opens a dialog of the current record: made of the globals and this editor, and set
-    // up for the current index.
-    template <typename Dialog> void openRecordDialog() {
-        auto dialog = std::make_unique<Dialog>(globals_, *this);
+    // Opens a dialog of the working copy, made of the globals and `editor` (this editor).
+    template <typename Dialog, typename Editor> void openRecordDialog(Editor& editor) {
+        auto dialog = std::make_unique<Dialog>(globals_, editor);
         dialog->SetupForm(currentIndex());
         openChild(std::move(dialog));
     }
@@ -132,64 +141,103 @@ private:
     void editSelected();
     void deleteSelected();
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     void listClicked();
     int selectedRow() const;
-    // Writes the table and reads it back; on a failed write puts `before` back.
-    bool writeAndReadBack(const std::function<void()>& before);
+    // Whether the builder lets unsaved edits go (New's question).
+    bool discardAsked();
+    // Writes the document; on a failure puts `before` back and says why.
+    bool writeDocument(const std::function<void()>& before);
+    // Whether another program changed the file since it was read or written here; asks
+    // what to do when it did. False: do not write (the file was reloaded or the builder
+    // cancelled).
+    bool mayOverwrite(const std::function<void()>& before);
+    // Reads the file again, dropping every edit.
+    void reload();
     void fillList();
+    void showCaption();
     QString title(const QString& what) const;
+    std::string diskPath() const;
 
     int zone_ = 0;
-    int count_ = 0;
     int current_ = 0;
     bool changed_ = false;
+    ZoneSpan span_;
+    // What the file on disk held when it was last read or written here.
+    struct Stamp {
+        bool exists = false;
+        std::size_t size = 0;
+        std::size_t hash = 0;
+    };
+    static Stamp StampOf(std::string_view bytes);
+    Stamp stamp_;
 };
 
-// The table hooks of RecordEditor for one kind of table.
-template <typename Table> class TableEditor : public RecordEditor {
+// The document hooks of RecordEditor for one kind of record.
+template <typename Record> class DocumentEditor : public RecordEditor {
 public:
-    using Reader = std::function<Result<LoadInfo>(const std::string& path, Table& table)>;
-    using Writer = std::function<Status(const std::string& path, Table& table, int count, int zone,
-                                        LineEnd lineEnd)>;
+    DocumentEditor(Globals& globals, EditorKind kind, const RecordKind<Record>& file)
+        : RecordEditor(globals, std::move(kind)), file_(file) {}
 
-    TableEditor(Globals& globals, EditorKind kind, Table& table, Reader reader, Writer writer,
-                void (*reset)(Table&))
-        : RecordEditor(globals, std::move(kind)), table_(table), reader_(std::move(reader)),
-          writer_(std::move(writer)), reset_(reset) {}
+    // The record on the window, which the dialogs edit.
+    Record& working() { return working_; }
+    const Record& working() const { return working_; }
+    const Document<Record>& document() const { return document_; }
 
 protected:
-    Table& table_;
+    const RecordKind<Record>& file_;
+    Document<Record> document_;
+    Record working_{};
 
-    Result<LoadInfo> readTable(const std::string& path) override { return reader_(path, table_); }
-    Status writeTable(const std::string& path) override {
-        return writer_(path, table_, recordCount(), zoneNumber(), lineEnd_);
+    const Record& record(int index) const { return document_[index]; }
+
+    Status readDocument(std::string_view data, const std::string& fileName) override {
+        Result<Document<Record>> read = file_.parse(data, fileName);
+        if (!read) {
+            return read.error();
+        }
+        document_ = std::move(read.value());
+        return Done{};
     }
-    void resetTable() override { reset_(table_); }
-    // A record's reset state is its default value, but for what the kind's reset keeps.
-    void resetRecord(int index) override {
-        typename Table::value_type fresh{};
-        keepAcrossReset(table_[index], fresh);
-        table_[index] = std::move(fresh);
+    Result<std::string> formatDocument() const override {
+        return FormatDocument(file_, document_, zoneNumber());
+    }
+    void clearDocument(LineEnd lineEnd) override {
+        document_ = Document<Record>{};
+        document_.lineEnd = lineEnd;
+    }
+    int documentSize() const override { return document_.size(); }
+    std::int32_t vnumAt(int index) const override { return file_.vnum(document_[index]); }
+    void copyToWorking(int index) override { working_ = document_[index]; }
+    void newWorking() override { working_ = Record{}; }
+    void commitWorking(int index, bool insert) override {
+        auto& entries = document_.entries;
+        if (insert) {
+            entries.insert(entries.begin() + index, Entry<Record>{working_, {}, true});
+            return;
+        }
+        Entry<Record>& entry = entries[static_cast<std::size_t>(index)];
+        entry.record = working_;
+        entry.edited = true;
     }
     void removeRecord(int index) override {
-        for (int i = index; i + 1 < static_cast<int>(table_.size()); ++i) {
-            table_[i] = table_[i + 1];
+        document_.entries.erase(document_.entries.begin() + index);
+    }
+    int insertPosition(std::int32_t vnum) const override {
+        // After the last record whose number is lower: a file in order stays in order.
+        int at = 0;
+        for (int i = 0; i < document_.size(); ++i) {
+            if (file_.vnum(document_[i]) < vnum) {
+                at = i + 1;
+            }
         }
-        resetRecord(static_cast<int>(table_.size()) - 1);
+        return at;
     }
     std::function<void()> snapshot() override {
-        auto copy = std::make_shared<Table>(table_);
-        return [this, copy] { table_ = *copy; };
+        auto copy = std::make_shared<Document<Record>>(document_);
+        return [this, copy] { document_ = *copy; };
     }
-    // What a kind's reset leaves alone in a record (objects keep some display state).
-    virtual void keepAcrossReset(const typename Table::value_type&, typename Table::value_type&) {}
-
-private:
-    Reader reader_;
-    Writer writer_;
-    void (*reset_)(Table&);
 };
 
 } // namespace zw

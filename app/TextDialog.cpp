@@ -1,5 +1,8 @@
 #include "app/TextDialog.h"
 
+#include "mobiles/windows/formMobile.h"
+#include "objects/windows/formObject.h"
+
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -71,18 +74,14 @@ void TextDialog::cancel() {
     finish();
 }
 
-formMobileDesc::formMobileDesc(Globals& globals, RecordEditor& editor)
+formMobileDesc::formMobileDesc(Globals&, formMobile& editor)
     : TextDialog(
           {QStringLiteral("formMobileDesc"), QStringLiteral("Mobile Detailed Description"), true},
-          editor, [&globals](int index) -> std::string& {
-              return globals.mobileTable()[static_cast<std::size_t>(index)].detailedDesc;
-          }) {}
+          editor, [&editor](int) -> std::string& { return editor.working().detailedDesc; }) {}
 
-formObjectActionDesc::formObjectActionDesc(Globals& globals, RecordEditor& editor)
+formObjectActionDesc::formObjectActionDesc(Globals&, formObject& editor)
     : TextDialog({QStringLiteral("formObjectActionDesc"),
                   QStringLiteral("Object Action Description"), false},
-                 editor, [&globals](int index) -> std::string& {
-                     return globals.objectTable()[static_cast<std::size_t>(index)].actionDesc;
-                 }) {}
+                 editor, [&editor](int) -> std::string& { return editor.working().actionDesc; }) {}
 
 } // namespace zw

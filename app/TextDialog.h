@@ -13,6 +13,8 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
+class formMobile;
+class formObject;
 
 // What tells the single-text dialogs apart.
 struct TextDialogKind {
@@ -59,14 +61,14 @@ private:
 class formMobileDesc : public TextDialog {
     Q_OBJECT
 public:
-    formMobileDesc(Globals& globals, RecordEditor& editor);
+    formMobileDesc(Globals& globals, formMobile& editor);
 };
 
 // The object editor's action description dialog.
 class formObjectActionDesc : public TextDialog {
     Q_OBJECT
 public:
-    formObjectActionDesc(Globals& globals, RecordEditor& editor);
+    formObjectActionDesc(Globals& globals, formObject& editor);
 };
 
 } // namespace zw

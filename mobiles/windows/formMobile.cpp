@@ -3,7 +3,7 @@
 #include "app/Fields.h"
 #include "app/TextDialog.h"
 #include "app/Widgets.h"
-#include "mobiles/records/MobileFile.h"
+#include "mobiles/records/MobileWriter.h"
 #include "mobiles/records/MobileTables.h"
 #include "mobiles/windows/formMobileESpecs.h"
 #include "mobiles/windows/formMobileFlags.h"
@@ -84,15 +84,6 @@ EditorKind MobileKind() {
     return kind;
 }
 
-Result<LoadInfo> ReadMobileFile(const std::string& path, MobileTable& table) {
-    return LoadMobiles(path, table);
-}
-
-Status WriteMobileFile(const std::string& path, MobileTable& table, int count, int,
-                       LineEnd lineEnd) {
-    return WriteMobiles(path, table, count, lineEnd);
-}
-
 bool HasESpecs(const MobileRecord& mobile) {
     for (std::int16_t value :
          {mobile.bareHandAttack, mobile.strength, mobile.strengthAdd, mobile.intelligence,
@@ -144,8 +135,7 @@ std::string formMobile::DiceRow::text() const {
 }
 
 formMobile::formMobile(Globals& globals)
-    : TableEditor<MobileTable>(globals, MobileKind(), globals.mobileTable(), ReadMobileFile,
-                               WriteMobileFile, ResetMobileTable) {
+    : DocumentEditor<MobileRecord>(globals, MobileKind(), MobileFile) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     FilterNumberKeys(textVNum_, false);
@@ -279,24 +269,24 @@ void formMobile::ClearAll() {
     fieldChanged();
 }
 
-void formMobile::ParseMHP(int index) {
-    hitPoints_.parse(table_[static_cast<std::size_t>(index)].hitPointDice);
+void formMobile::ParseMHP() {
+    hitPoints_.parse(working_.hitPointDice);
 }
 
-void formMobile::ParseBHD(int index) {
-    damage_.parse(table_[static_cast<std::size_t>(index)].bareHandDamage);
+void formMobile::ParseBHD() {
+    damage_.parse(working_.bareHandDamage);
 }
 
-void formMobile::ParseGender(int index) {
-    gender_.parse(table_[static_cast<std::size_t>(index)].gender);
+void formMobile::ParseGender() {
+    gender_.parse(working_.gender);
 }
 
-void formMobile::ParseLPos(int index) {
-    loadPosition_.parse(table_[static_cast<std::size_t>(index)].loadPosition);
+void formMobile::ParseLPos() {
+    loadPosition_.parse(working_.loadPosition);
 }
 
-void formMobile::ParseDPos(int index) {
-    defaultPosition_.parse(table_[static_cast<std::size_t>(index)].defaultPosition);
+void formMobile::ParseDPos() {
+    defaultPosition_.parse(working_.defaultPosition);
 }
 
 std::int16_t formMobile::CalculateGender() const {
@@ -311,8 +301,8 @@ std::int16_t formMobile::CalculateDPos() const {
     return defaultPosition_.calculate();
 }
 
-void formMobile::fillFields(int index) {
-    const MobileRecord& mobile = table_[static_cast<std::size_t>(index)];
+void formMobile::fillFields() {
+    const MobileRecord& mobile = working_;
     textVNum_->setText(QString::number(mobile.vnum));
     textAlias_->setText(ToDisplay(mobile.aliasList));
     textSDesc_->setText(ToDisplay(mobile.shortDesc));
@@ -323,11 +313,11 @@ void formMobile::fillFields(int index) {
     textTHAC0_->setText(QString::number(mobile.thac0));
     textAC_->setText(QString::number(mobile.armorClass));
     textGold_->setText(QString::number(mobile.gold));
-    ParseMHP(index);
-    ParseBHD(index);
-    ParseGender(index);
-    ParseLPos(index);
-    ParseDPos(index);
+    ParseMHP();
+    ParseBHD();
+    ParseGender();
+    ParseLPos();
+    ParseDPos();
 }
 
 void formMobile::applyNewDefaults() {
@@ -368,8 +358,8 @@ QString formMobile::invalidField() const {
     return {};
 }
 
-void formMobile::storeFields(int target) {
-    MobileRecord& mobile = table_[static_cast<std::size_t>(target)];
+void formMobile::storeFields() {
+    MobileRecord& mobile = working_;
     mobile.vnum = vnumField();
     mobile.aliasList = FromDisplay(textAlias_->text());
     mobile.shortDesc = FromDisplay(textSDesc_->text());
@@ -388,12 +378,8 @@ void formMobile::storeFields(int target) {
     mobile.gender = CalculateGender();
 }
 
-bool formMobile::recordMatches(int index, std::int32_t vnum) const {
-    return table_[static_cast<std::size_t>(index)].vnum == vnum;
-}
-
 QString formMobile::listLine(int index) const {
-    const MobileRecord& mobile = table_[static_cast<std::size_t>(index)];
+    const MobileRecord& mobile = record(index);
     return QString::number(mobile.vnum) + QLatin1Char('\t') + ToDisplay(mobile.shortDesc);
 }
 
@@ -407,19 +393,19 @@ void formMobile::fieldChanged() {
 }
 
 void formMobile::openDetailedDesc() {
-    openRecordDialog<formMobileDesc>();
+    openRecordDialog<formMobileDesc>(*this);
 }
 
 void formMobile::openActionFlags() {
-    openRecordDialog<formMobileAction>();
+    openRecordDialog<formMobileAction>(*this);
 }
 
 void formMobile::openAffectFlags() {
-    openRecordDialog<formMobileAffect>();
+    openRecordDialog<formMobileAffect>(*this);
 }
 
 void formMobile::openESpecs() {
-    openRecordDialog<formMobileESpecs>();
+    openRecordDialog<formMobileESpecs>(*this);
 }
 
 } // namespace zw

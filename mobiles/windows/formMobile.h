@@ -18,7 +18,7 @@ namespace zw {
 // hit-point and damage dice, gender and positions, and the buttons of its four dialogs
 // (detailed description, action flags, affect flags, E-specs), which work on the record
 // at the current index.
-class formMobile : public TableEditor<MobileTable> {
+class formMobile : public DocumentEditor<MobileRecord> {
     Q_OBJECT
 public:
     explicit formMobile(Globals& globals);
@@ -32,27 +32,24 @@ public:
     // Empties the 16 boxes and selects Neutral and both Standing options.
     void ClearAll() override;
     // Cut the record's hit-point or bare-hand dice text into the three boxes of its row.
-    void ParseMHP(int index);
-    void ParseBHD(int index);
+    void ParseMHP();
+    void ParseBHD();
     // Select the option of the record's code; a code without an option selects none and
     // is kept by Save unless an option is chosen.
-    void ParseGender(int index);
-    void ParseLPos(int index);
-    void ParseDPos(int index);
+    void ParseGender();
+    void ParseLPos();
+    void ParseDPos();
     // The codes Save stores: the selected option's, or the loaded one when none is.
     std::int16_t CalculateGender() const;
     std::int16_t CalculateLPos() const;
     std::int16_t CalculateDPos() const;
 
-    MobileTable& mobiles() { return table_; }
-
 protected:
-    void fillFields(int index) override;
+    void fillFields() override;
     void applyNewDefaults() override;
     void applyNewFileDefaults() override;
     QString invalidField() const override;
-    void storeFields(int target) override;
-    bool recordMatches(int index, std::int32_t vnum) const override;
+    void storeFields() override;
     QString listLine(int index) const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "mobiles/windows/formMobileESpecs.h"
 
+#include "mobiles/windows/formMobile.h"
+
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -41,7 +43,7 @@ constexpr int AttackHit = 0;
 
 } // namespace
 
-formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
+formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
     : globals_(globals), editor_(editor) {
     setObjectName(QStringLiteral("formMobileESpecs"));
     setWindowTitle(QStringLiteral("Mobile ESpecs"));
@@ -87,7 +89,7 @@ formMobileESpecs::formMobileESpecs(Globals& globals, RecordEditor& editor)
 formMobileESpecs::~formMobileESpecs() = default;
 
 MobileRecord& formMobileESpecs::record() {
-    return globals_.mobileTable()[static_cast<std::size_t>(index_)];
+    return editor_.working();
 }
 
 void formMobileESpecs::SetupForm(int index) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace zw {
 
+class formMobile;
+
 class RecordEditor;
 
 // Edits the E-specs of the record at the editor's current index: the bare-hand attack
@@ -21,7 +23,7 @@ class RecordEditor;
 class formMobileESpecs : public ZoneWindow {
     Q_OBJECT
 public:
-    formMobileESpecs(Globals& globals, RecordEditor& editor);
+    formMobileESpecs(Globals& globals, formMobile& editor);
     ~formMobileESpecs() override;
 
     // Shows the E-specs of record `index`, nothing changed yet.
@@ -41,7 +43,7 @@ private:
     MobileRecord& record();
 
     Globals& globals_;
-    RecordEditor& editor_;
+    formMobile& editor_;
     std::unique_ptr<OptionGroup> attacks_;
     QList<QLineEdit*> abilities_; // in the order of the ability table
     QPushButton* buttonClearAll_;

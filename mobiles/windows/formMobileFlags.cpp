@@ -1,5 +1,7 @@
 #include "mobiles/windows/formMobileFlags.h"
 
+#include "mobiles/windows/formMobile.h"
+
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
@@ -11,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace zw {
-MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, RecordEditor& editor)
+MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, formMobile& editor)
     : kind_(std::move(kind)), globals_(globals), editor_(editor) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.caption);
@@ -41,7 +43,7 @@ MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, Rec
 MobileFlagsDialog::~MobileFlagsDialog() = default;
 
 std::string& MobileFlagsDialog::flags() {
-    return globals_.mobileTable()[static_cast<std::size_t>(index_)].*kind_.field;
+    return editor_.working().*kind_.field;
 }
 
 void MobileFlagsDialog::SetupForm(int index) {
@@ -87,13 +89,13 @@ void MobileFlagsDialog::cancel() {
     finish();
 }
 
-formMobileAction::formMobileAction(Globals& globals, RecordEditor& editor)
+formMobileAction::formMobileAction(Globals& globals, formMobile& editor)
     : MobileFlagsDialog({QStringLiteral("formMobileAction"), QStringLiteral("Action Bitvector"),
                          QStringLiteral("frameActionBit"), MobileActionTable,
                          &MobileRecord::actionFlags, 3},
                         globals, editor) {}
 
-formMobileAffect::formMobileAffect(Globals& globals, RecordEditor& editor)
+formMobileAffect::formMobileAffect(Globals& globals, formMobile& editor)
     : MobileFlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
                          QStringLiteral("frameAffectionBit"), MobileAffectTable,
                          &MobileRecord::affectFlags, 3},

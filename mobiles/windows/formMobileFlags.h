@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace zw {
 
+class formMobile;
+
 class RecordEditor;
 
 // What tells the action and the affect flag dialogs apart.
@@ -36,7 +38,7 @@ struct MobileFlagsKind {
 class MobileFlagsDialog : public ZoneWindow {
     Q_OBJECT
 public:
-    MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, RecordEditor& editor);
+    MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, formMobile& editor);
     ~MobileFlagsDialog() override;
 
     // Shows the flags of record `index`, nothing changed yet.
@@ -56,7 +58,7 @@ private:
 
     const MobileFlagsKind kind_;
     Globals& globals_;
-    RecordEditor& editor_;
+    formMobile& editor_;
     std::unique_ptr<FlagBoxes> boxes_;
     QPushButton* buttonClearAll_;
     QPushButton* buttonCancel_;
@@ -72,14 +74,14 @@ private:
 class formMobileAction : public MobileFlagsDialog {
     Q_OBJECT
 public:
-    formMobileAction(Globals& globals, RecordEditor& editor);
+    formMobileAction(Globals& globals, formMobile& editor);
 };
 
 // The mobile editor's affect flags dialog.
 class formMobileAffect : public MobileFlagsDialog {
     Q_OBJECT
 public:
-    formMobileAffect(Globals& globals, RecordEditor& editor);
+    formMobileAffect(Globals& globals, formMobile& editor);
 };
 
 } // namespace zw

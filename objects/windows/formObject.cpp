@@ -5,7 +5,8 @@
 #include "app/Messages.h"
 #include "app/TextDialog.h"
 #include "app/Widgets.h"
-#include "objects/records/ObjectFile.h"
+#include "objects/records/ObjectWriter.h"
+#include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/windows/formObjectAffects.h"
 #include "objects/windows/formObjectValues.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace zw {
@@ -35,15 +37,6 @@ EditorKind ObjectKind() {
     return kind;
 }
 
-Result<LoadInfo> ReadObjects(const std::string& path, ObjectTable& table) {
-    return LoadObjects(path, table);
-}
-
-Status WriteObjectFile(const std::string& path, ObjectTable& table, int count, int,
-                       LineEnd lineEnd) {
-    return WriteObjects(path, table, count, lineEnd);
-}
-
 // Weight, cost and rent per day.
 constexpr NumberRule AmountRule{0, false, 0, 2147483647};
 
@@ -59,8 +52,7 @@ QString NotANumber(const QLineEdit* field, const char* name) {
 } // namespace
 
 formObject::formObject(Globals& globals)
-    : TableEditor<ObjectTable>(globals, ObjectKind(), globals.objectTable(), ReadObjects,
-                               WriteObjectFile, ResetObjectTable) {
+    : DocumentEditor<ObjectRecord>(globals, ObjectKind(), ObjectFile) {
     hideCloseBox();
     MakeNumberField(textVNum_, NumberRule{5, false, 0, 99999});
     KeepFileText(textVNum_);
@@ -210,12 +202,25 @@ void formObject::ParseWBitV() {
     TickBoxes(*wears_, loadedWears_);
 }
 
+namespace {
+
+// The flags the boxes give, as letters; the string as the file wrote it while the boxes
+// say what it says.
+void StoreFlags(const FlagBoxes& boxes, FlagBits loaded, std::string& flags) {
+    const std::string fromBoxes = boxes.flagString(loaded);
+    if (ReadFlagString(fromBoxes) != ReadFlagString(flags)) {
+        flags = fromBoxes;
+    }
+}
+
+} // namespace
+
 void formObject::CalculateEBitV() {
-    current().effectFlags = effects_->flagString(loadedEffects_);
+    StoreFlags(*effects_, loadedEffects_, current().effectFlags);
 }
 
 void formObject::CalculateWBitV() {
-    current().wearFlags = wears_->flagString(loadedWears_);
+    StoreFlags(*wears_, loadedWears_, current().wearFlags);
 }
 
 void formObject::ClearEBits() {
@@ -228,8 +233,8 @@ void formObject::ClearWBits() {
     HasChanged();
 }
 
-void formObject::fillFields(int index) {
-    const ObjectRecord& object = table_[static_cast<std::size_t>(index)];
+void formObject::fillFields() {
+    const ObjectRecord& object = working_;
     textVNum_->setText(QString::number(object.vnum));
     textAlias_->setText(ToDisplay(object.aliasList));
     textSDesc_->setText(ToDisplay(object.shortDesc));
@@ -262,13 +267,10 @@ QString formObject::invalidField() const {
     return {};
 }
 
-void formObject::beforeSearch() {
+void formObject::storeFields() {
     CalculateEBitV();
     CalculateWBitV();
-}
-
-void formObject::storeFields(int target) {
-    ObjectRecord& object = table_[static_cast<std::size_t>(target)];
+    ObjectRecord& object = working_;
     object.vnum = vnumField();
     object.weight = static_cast<std::int32_t>(FieldNumber(textWeight_).value_or(0));
     object.cost = static_cast<std::int32_t>(FieldNumber(textCost_).value_or(0));
@@ -277,27 +279,30 @@ void formObject::storeFields(int target) {
     object.shortDesc = FromDisplay(textSDesc_->text());
     object.longDesc = FromDisplay(textLDesc_->text());
     object.type = type_;
-    // The flags went into the record at the current index before the search; a record
-    // saved under another number gets them too, or it would be written without flags.
-    const ObjectRecord& current = table_[static_cast<std::size_t>(currentIndex())];
-    object.effectFlags = current.effectFlags;
-    object.wearFlags = current.wearFlags;
 }
 
-bool formObject::recordMatches(int index, std::int32_t vnum) const {
-    return table_[static_cast<std::size_t>(index)].vnum == vnum;
+void formObject::afterLoad() {
+    // The servers stop booting at an object with more applies than they keep.
+    QStringList over;
+    for (int i = 0; i < recordCount(); ++i) {
+        if (static_cast<int>(record(i).affects.size()) > ServerApplyLimit) {
+            over << QStringLiteral("%1 (%2 applies)")
+                        .arg(record(i).vnum)
+                        .arg(record(i).affects.size());
+        }
+    }
+    if (!over.isEmpty()) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("The server will refuse to boot with these objects, which "
+                                   "have more than %1 applies:\n%2")
+                        .arg(ServerApplyLimit)
+                        .arg(over.join(QStringLiteral(", "))));
+    }
 }
 
 QString formObject::listLine(int index) const {
-    const ObjectRecord& object = table_[static_cast<std::size_t>(index)];
+    const ObjectRecord& object = record(index);
     return QString::number(object.vnum) + QLatin1Char('\t') + ToDisplay(object.shortDesc);
-}
-
-void formObject::keepAcrossReset(const ObjectRecord& old, ObjectRecord& fresh) {
-    fresh.savedLightDuration = old.savedLightDuration;
-    for (std::size_t i = 0; i < fresh.affects.size(); ++i) {
-        fresh.affects[i].locationName = old.affects[i].locationName;
-    }
 }
 
 void formObject::fieldChanged() {
@@ -323,15 +328,15 @@ void formObject::openValues() {
 }
 
 void formObject::openAffects() {
-    openRecordDialog<formObjectAffects>();
+    openRecordDialog<formObjectAffects>(*this);
 }
 
 void formObject::openExtraDescs() {
-    openRecordDialog<formObjectExtraDescs>();
+    openRecordDialog<formObjectExtraDescs>(*this);
 }
 
 void formObject::openActionDesc() {
-    openRecordDialog<formObjectActionDesc>();
+    openRecordDialog<formObjectActionDesc>(*this);
 }
 
 } // namespace zw

@@ -17,7 +17,7 @@ namespace zw {
 // cost and rent, its type, effect and wear flags, and the buttons of its four dialogs
 // (values, applies, extra descriptions, action description), which work on the record at
 // the current index.
-class formObject : public TableEditor<ObjectTable> {
+class formObject : public DocumentEditor<ObjectRecord> {
     Q_OBJECT
 public:
     explicit formObject(Globals& globals);
@@ -46,17 +46,14 @@ public:
     // The type Save stores: the selected option's code, or the loaded object's code when
     // no option stands for it.
     std::int16_t selectedType() const { return type_; }
-    ObjectTable& objects() { return table_; }
 
 protected:
-    void fillFields(int index) override;
+    void fillFields() override;
     void applyNewDefaults() override;
     QString invalidField() const override;
-    void beforeSearch() override;
-    void storeFields(int target) override;
-    bool recordMatches(int index, std::int32_t vnum) const override;
+    void storeFields() override;
+    void afterLoad() override;
     QString listLine(int index) const override;
-    void keepAcrossReset(const ObjectRecord& old, ObjectRecord& fresh) override;
 
 private:
     void fieldChanged();
@@ -65,7 +62,7 @@ private:
     void openAffects();
     void openExtraDescs();
     void openActionDesc();
-    ObjectRecord& current() { return table_[static_cast<std::size_t>(currentIndex())]; }
+    ObjectRecord& current() { return working_; }
 
     QLineEdit* textAlias_;
     QLineEdit* textSDesc_;

@@ -1,5 +1,8 @@
 #include "objects/windows/formObjectAffects.h"
 
+#include "core/Limits.h"
+#include "objects/windows/formObject.h"
+
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -16,7 +19,7 @@
 #include <cstdint>
 
 namespace zw {
-formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
+formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
     : globals_(globals), editor_(editor) {
     setObjectName(QStringLiteral("formObjectAffects"));
     setWindowTitle(QStringLiteral("Object Affects"));
@@ -71,15 +74,23 @@ formObjectAffects::formObjectAffects(Globals& globals, RecordEditor& editor)
 
 formObjectAffects::~formObjectAffects() = default;
 
+Affects& formObjectAffects::entries() {
+    return editor_.working().affects;
+}
+
 AffectRecord& formObjectAffects::entry(int i) {
-    return globals_.objectTable()[static_cast<std::size_t>(index_)]
-        .affects[static_cast<std::size_t>(i)];
+    return entries()[static_cast<std::size_t>(i)];
 }
 
 QString formObjectAffects::line(int i) const {
-    const AffectRecord& affect = globals_.objectTable()[static_cast<std::size_t>(index_)]
-                                     .affects[static_cast<std::size_t>(i)];
-    return ToDisplay(affect.locationName) + QLatin1Char('\t') + QString::number(affect.modifier);
+    const AffectRecord& affect = editor_.working().affects[static_cast<std::size_t>(i)];
+    return LocationName(affect.location) + QLatin1Char('\t') + QString::number(affect.modifier);
+}
+
+QString formObjectAffects::LocationName(std::int16_t location) {
+    // A location this window has no option for: its code stands for its name.
+    const char* name = ApplyLocationName(location);
+    return name ? QString::fromLatin1(name) : QString::number(location);
 }
 
 void formObjectAffects::setCaption(int i) {
@@ -91,13 +102,9 @@ void formObjectAffects::SetupForm(int index) {
     count_ = 0;
     editing_ = false;
     loaded_ = -1;
-    int n = 0;
-    while (n < MaxSubRecords && (entry(n).location != 0 || entry(n).modifier != 0)) {
-        ++n;
-    }
+    const int n = static_cast<int>(entries().size());
     listObjectAffects_->clear();
     for (int i = 0; i < n; ++i) {
-        ParseNames(i);
         listObjectAffects_->addItem(line(i));
     }
     if (listObjectAffects_->count() > 0) {
@@ -110,16 +117,6 @@ void formObjectAffects::SetupForm(int index) {
 
 void formObjectAffects::ParseLocation(int i) {
     locations_->select(entry(i).location);
-}
-
-void formObjectAffects::ParseNames(int i) {
-    AffectRecord& affect = entry(i);
-    if (const char* name = ApplyLocationName(affect.location)) {
-        affect.locationName = name;
-    } else if (affect.locationName.empty()) {
-        // A location this window has no option for: its code stands for its name.
-        affect.locationName = std::to_string(affect.location);
-    }
 }
 
 void formObjectAffects::CalculateLocation(int i) {
@@ -178,6 +175,11 @@ void formObjectAffects::edit() {
 }
 
 bool formObjectAffects::readValue(std::int32_t& modifier) {
+    // An apply without a location does nothing in the game.
+    if (locations_->selected().value_or(0) == 0) {
+        ShowMessage(this, QString(), QStringLiteral("Choose a location other than None."));
+        return false;
+    }
     const auto value = FieldNumber(textValue_);
     if (!value) {
         ShowMessage(this, QString(), QStringLiteral("The value must be a whole number."));
@@ -188,11 +190,12 @@ bool formObjectAffects::readValue(std::int32_t& modifier) {
 }
 
 void formObjectAffects::add() {
-    if (count_ >= MaxUsedSubRecords) {
+    if (count_ >= ServerApplyLimit) {
         ShowMessage(this, QString(),
                     QStringLiteral("This object already has %1 applies,\n"
-                                   "as many as its file can hold.")
-                        .arg(MaxUsedSubRecords));
+                                   "as many as the server keeps: a %2th stops it booting.")
+                        .arg(count_)
+                        .arg(ServerApplyLimit + 1));
         return;
     }
     std::int32_t modifier = 0;
@@ -200,8 +203,8 @@ void formObjectAffects::add() {
         return;
     }
     listButtons_.added();
+    entries().emplace_back();
     CalculateLocation(count_);
-    ParseNames(count_);
     entry(count_).modifier = modifier;
     listObjectAffects_->addItem(line(count_));
     ClearAll();
@@ -232,13 +235,7 @@ void formObjectAffects::remove() {
     if (row < 0 || row >= count_) {
         return;
     }
-    for (int i = row; i + 1 < count_; ++i) {
-        entry(i).location = entry(i + 1).location;
-        entry(i).modifier = entry(i + 1).modifier;
-        entry(i).locationName = entry(i + 1).locationName;
-    }
-    entry(count_ - 1).location = 0;
-    entry(count_ - 1).modifier = 0;
+    entries().erase(entries().begin() + row);
     delete listObjectAffects_->takeItem(row);
     // The entry an Edit loaded moves with the others; once removed, there is nothing left
     // for Update to store into.
@@ -255,12 +252,9 @@ void formObjectAffects::remove() {
 }
 
 void formObjectAffects::removeAll() {
-    for (int i = count_ - 1; i >= 0; --i) {
-        delete listObjectAffects_->takeItem(i);
-        entry(i).location = 0;
-        entry(i).modifier = 0;
-        --count_;
-    }
+    entries().clear();
+    listObjectAffects_->clear();
+    count_ = 0;
     loaded_ = -1;
     editing_ = false;
     ClearAll();

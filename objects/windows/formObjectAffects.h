@@ -15,6 +15,7 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
+class formObject;
 
 // Lists and edits the applies of the record at the object editor's current index: a
 // location and a modifier each. Add, Update, Remove and Remove All change the record in
@@ -22,16 +23,15 @@ class RecordEditor;
 class formObjectAffects : public ZoneWindow {
     Q_OBJECT
 public:
-    formObjectAffects(Globals& globals, RecordEditor& editor);
+    formObjectAffects(Globals& globals, formObject& editor);
     ~formObjectAffects() override;
 
-    // Lists the applies of record `index`: the run ends at the first entry whose location
-    // and modifier are both 0.
+    // Lists the applies of the editor's working copy.
     void SetupForm(int index);
     // Selects the option of the entry's location (none for a code without an option).
     void ParseLocation(int entry);
-    // Sets the entry's display name from its location.
-    void ParseNames(int entry);
+    // The name the list shows for a location.
+    static QString LocationName(std::int16_t location);
     // Stores the selected option's code into the entry's location.
     void CalculateLocation(int entry);
     // Empties the value box, selects None and sets the buttons.
@@ -59,9 +59,10 @@ private:
     QString line(int entry) const;
     void setCaption(int entry);
     AffectRecord& entry(int i);
+    Affects& entries();
 
     Globals& globals_;
-    RecordEditor& editor_;
+    formObject& editor_;
 
     QListWidget* listObjectAffects_;
     std::unique_ptr<OptionGroup> locations_;

@@ -1,5 +1,7 @@
 #include "objects/windows/formObjectValues.h"
 
+#include "objects/windows/formObject.h"
+
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -50,7 +52,7 @@ int PickerStartCode(ValuePicker picker) {
 
 } // namespace
 
-formObjectValues::formObjectValues(Globals& globals, RecordEditor& editor)
+formObjectValues::formObjectValues(Globals& globals, formObject& editor)
     : globals_(globals), editor_(editor) {
     setObjectName(QStringLiteral("formObjectValues"));
     setWindowTitle(QStringLiteral("Object Values"));
@@ -127,7 +129,7 @@ formObjectValues::formObjectValues(Globals& globals, RecordEditor& editor)
 formObjectValues::~formObjectValues() = default;
 
 ObjectRecord& formObjectValues::record() {
-    return globals_.objectTable()[static_cast<std::size_t>(index_)];
+    return editor_.working();
 }
 
 QLineEdit* formObjectValues::field(const char* objectName) const {

@@ -16,6 +16,7 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
+class formObject;
 struct ValueFieldDef;
 
 // "Object Values": the four type-dependent values of the object the editor is editing,
@@ -28,7 +29,7 @@ struct ValueFieldDef;
 class formObjectValues : public ZoneWindow {
     Q_OBJECT
 public:
-    formObjectValues(Globals& globals, RecordEditor& editor);
+    formObjectValues(Globals& globals, formObject& editor);
     ~formObjectValues() override;
 
     // Edits the values of record `index` as type `type` shows them (the editor's current
@@ -72,7 +73,7 @@ private:
     void clearAllAsked();
 
     Globals& globals_;
-    RecordEditor& editor_;
+    formObject& editor_;
 
     QList<Field> fields_;
     QList<Frame> frames_;

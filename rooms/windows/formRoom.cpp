@@ -4,7 +4,7 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
-#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomWriter.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoomDoor.h"
 
@@ -34,20 +34,10 @@ EditorKind RoomKind() {
     return kind;
 }
 
-Result<LoadInfo> ReadRooms(const std::string& path, RoomTable& table) {
-    return LoadRooms(path, table);
-}
-
-Status WriteRoomFile(const std::string& path, RoomTable& table, int count, int zone,
-                     LineEnd lineEnd) {
-    return WriteRooms(path, table, count, zone, lineEnd);
-}
-
 } // namespace
 
 formRoom::formRoom(Globals& globals)
-    : TableEditor<RoomTable>(globals, RoomKind(), globals.roomTable(), ReadRooms, WriteRoomFile,
-                             ResetRoomTable) {
+    : DocumentEditor<RoomRecord>(globals, RoomKind(), RoomFile) {
     MakeNumberField(textVNum_, NumberRule{5, true, -9999, 99999});
 
     auto* frameName = MakeFrame(this, "frameName", "Room Name");
@@ -154,6 +144,7 @@ void formRoom::ClearAll() {
     sector_ = 0;
     // A cleared window stands for a room without flags of any kind.
     loadedFlags_ = 0;
+    loadedFlagString_.clear();
     ClearBitV();
     textVNum_->clear();
     buttonSave_->setEnabled(false);
@@ -173,7 +164,7 @@ void formRoom::ClearBitV() {
 }
 
 void formRoom::ParseExits() {
-    const RoomRecord& room = table_[static_cast<std::size_t>(currentIndex())];
+    const RoomRecord& room = working_;
     for (int d = 0; d < DirectionCount; ++d) {
         const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (exit.toVnum == 0) {
@@ -186,21 +177,24 @@ void formRoom::ParseExits() {
 }
 
 void formRoom::ParseSecType() {
-    sector_ = table_[static_cast<std::size_t>(currentIndex())].sectorType;
+    sector_ = working_.sectorType;
     sectors_->select(sector_);
 }
 
 void formRoom::ParseBitV() {
-    loadedFlags_ = ReadFlagString(table_[static_cast<std::size_t>(currentIndex())].roomFlags);
+    loadedFlagString_ = working_.roomFlags;
+    loadedFlags_ = ReadFlagString(loadedFlagString_);
     flags_->show(loadedFlags_);
 }
 
 std::string formRoom::CalculateBitV() const {
-    return flags_->flagString(loadedFlags_);
+    const std::string flags = flags_->flagString(loadedFlags_);
+    return ReadFlagString(flags) == loadedFlags_ && !loadedFlagString_.empty() ? loadedFlagString_
+                                                                               : flags;
 }
 
 void formRoom::SaveExits() {
-    RoomRecord& room = table_[static_cast<std::size_t>(currentIndex())];
+    RoomRecord& room = working_;
     for (int d = 0; d < DirectionCount; ++d) {
         ExitRow& r = row(d);
         const auto destination = FieldNumber(r.field);
@@ -215,8 +209,7 @@ void formRoom::SaveExits() {
 }
 
 void formRoom::KillExits(int direction) {
-    ExitRecord& exit =
-        table_[static_cast<std::size_t>(currentIndex())].exits[static_cast<std::size_t>(direction)];
+    ExitRecord& exit = working_.exits[static_cast<std::size_t>(direction)];
     exit.noExit = true;
     exit.description.clear();
     exit.keywords.clear();
@@ -225,8 +218,8 @@ void formRoom::KillExits(int direction) {
     exit.toVnum = 0;
 }
 
-void formRoom::fillFields(int index) {
-    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
+void formRoom::fillFields() {
+    const RoomRecord& room = working_;
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));
     textDesc_->setPlainText(ToDisplay(room.description));
@@ -250,8 +243,8 @@ QString formRoom::invalidField() const {
     return {};
 }
 
-void formRoom::storeFields(int target) {
-    RoomRecord& room = table_[static_cast<std::size_t>(target)];
+void formRoom::storeFields() {
+    RoomRecord& room = working_;
     room.vnum = vnumField();
     room.description = FromDisplay(textDesc_->toPlainText());
     room.name = FromDisplay(textName_->text());
@@ -260,13 +253,8 @@ void formRoom::storeFields(int target) {
     room.roomFlags = CalculateBitV();
 }
 
-bool formRoom::recordMatches(int index, std::int32_t vnum) const {
-    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
-    return room.vnum == vnum && !room.name.empty();
-}
-
 QString formRoom::listLine(int index) const {
-    const RoomRecord& room = table_[static_cast<std::size_t>(index)];
+    const RoomRecord& room = record(index);
     return QString::number(room.vnum) + QLatin1Char('\t') + ToDisplay(room.name);
 }
 
@@ -313,7 +301,7 @@ void formRoom::openDoor(int direction) {
 }
 
 void formRoom::openExtraDescs() {
-    openRecordDialog<formRoomExtraDescs>();
+    openRecordDialog<formRoomExtraDescs>(*this);
 }
 
 } // namespace zw

@@ -20,7 +20,7 @@ namespace zw {
 
 // The room editor: the shared record workflow with a room's name, description, sector,
 // flags, the six exits with their door buttons, and the extra descriptions button.
-class formRoom : public TableEditor<RoomTable> {
+class formRoom : public DocumentEditor<RoomRecord> {
     Q_OBJECT
 public:
     explicit formRoom(Globals& globals);
@@ -31,29 +31,28 @@ public:
     void ClearExits();
     // Unchecks the flag boxes.
     void ClearBitV();
-    // Fills the exits panel from the record at the current index: every direction whose
-    // destination is not 0 is checked and shows it; the others are left as they are.
+    // Fills the exits panel from the working copy: every direction whose destination is
+    // not 0 is checked and shows it; the others are left as they are.
     void ParseExits();
-    // Selects the sector option of the record at the current index (none for a code
-    // without an option, which is then kept).
+    // Selects the sector option of the working copy (none for a code without an option,
+    // which is then kept).
     void ParseSecType();
-    // Checks the flag boxes of the record at the current index.
+    // Checks the flag boxes of the working copy.
     void ParseBitV();
-    // The flag string the boxes give, keeping the flags of the loaded room that have no box.
+    // The flag string the boxes give, keeping the flags of the loaded room that have no
+    // box; the loaded string itself, as written, when the boxes say what it says.
     std::string CalculateBitV() const;
-    // Store the exits panel into the record at the current index.
+    // Store the exits panel into the working copy.
     void SaveExits();
     void KillExits(int direction);
 
     // What the VNum field shows (the door dialog displays it).
     QString vnumText() const;
-    RoomTable& rooms() { return table_; }
 
 protected:
-    void fillFields(int index) override;
+    void fillFields() override;
     QString invalidField() const override;
-    void storeFields(int target) override;
-    bool recordMatches(int index, std::int32_t vnum) const override;
+    void storeFields() override;
     QString listLine(int index) const override;
 
 private:
@@ -86,6 +85,7 @@ private:
     std::int16_t sector_ = 0;
     // The loaded room's flags; those without a box are written back after the boxed ones.
     FlagBits loadedFlags_ = 0;
+    std::string loadedFlagString_;
 };
 
 } // namespace zw

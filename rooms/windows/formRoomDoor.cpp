@@ -111,8 +111,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
 }
 
 ExitRecord& formRoomDoor::exit() {
-    return globals_.roomTable()[static_cast<std::size_t>(room_)]
-        .exits[static_cast<std::size_t>(direction_)];
+    return editor_.working().exits[static_cast<std::size_t>(direction_)];
 }
 
 void formRoomDoor::SetupForm(int room, int direction, const QString& directionText,
