@@ -3,8 +3,9 @@
 // Helpers the core tests share. Header-only: every tests/core/*.cpp is a test program of
 // its own.
 
-#include "core/LoadInfo.h"
+#include "core/Document.h"
 #include "core/Result.h"
+#include "core/TextReader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -107,33 +108,62 @@ inline std::vector<fs::path> WorldFiles(const fs::path& folder, const std::strin
     return files;
 }
 
-// How many records a world file holds by its own lines: the lines beginning with "#"
-// before the first line that holds a "$".
+// How many records a world file holds by its own lines: the lines beginning with "#" and
+// a digit before the first line that holds a "$" (54.wld draws frames of "#=" lines in a
+// description).
 inline int RecordLinesBeforeDollar(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     int hashes = 0;
     while (std::getline(in, line) && line.find('$') == std::string::npos) {
-        hashes += line.starts_with('#') ? 1 : 0;
+        hashes += line.size() > 1 && line[0] == '#' && line[1] >= '0' && line[1] <= '9' ? 1 : 0;
     }
     return hashes;
 }
 
-// What a reader put into `table` (`read` is its LoadInfo) written with `format`, read
-// back into the reset table `again` with `parse` and written again: as many records and
-// the same text. Returns the text written first. `format(table, info)` gives the
-// writer's Result, `parse(text, name, table)` the reader's.
-template <typename Table, typename Parse, typename Format>
-std::string ExpectRewriteIsStable(Table& table, const LoadInfo& read, Table& again,
-                                  const std::string& name, Parse parse, Format format) {
-    const std::string written = Written(format(table, read));
-    const Result<LoadInfo> reread = parse(written, name, again);
+// `text` read with `kind`'s reader as the file `name`; a refusal fails the test and gives
+// an empty document.
+template <typename Record>
+Document<Record> Parsed(const RecordKind<Record>& kind, std::string_view text,
+                        const std::string& name = "30.wld") {
+    Result<Document<Record>> read = kind.parse(text, name);
+    EXPECT_TRUE(read.ok()) << FormatError(read.error());
+    return read.ok() ? std::move(read.value()) : Document<Record>{};
+}
+
+// A document of `records` that were not read from a file, as the editor makes new ones.
+template <typename Record>
+Document<Record> NewDocument(std::vector<Record> records, LineEnd lineEnd = LineEnd::LF) {
+    Document<Record> document;
+    document.lineEnd = lineEnd;
+    for (Record& record : records) {
+        document.entries.push_back(Entry<Record>{std::move(record), "", false});
+    }
+    return document;
+}
+
+// The records of two documents are the same, in the same order.
+template <typename Record>
+void ExpectSameRecords(const Document<Record>& a, const Document<Record>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        EXPECT_TRUE(a[i] == b[i]) << "record " << i + 1 << " differs";
+    }
+}
+
+// `document` written in the canonical form for `zone`, read back as the file `name` and
+// written again: the same records and the same text. Returns the text written first.
+template <typename Record>
+std::string ExpectRewriteIsStable(const RecordKind<Record>& kind, const Document<Record>& document,
+                                  const std::string& name, int zone) {
+    const std::string written = Written(FormatDocument(kind, document, zone, WriteForm::Canonical));
+    const Result<Document<Record>> reread = kind.parse(written, name);
     EXPECT_TRUE(reread.ok()) << FormatError(reread.error());
     if (!reread.ok()) {
         return written;
     }
-    EXPECT_EQ(reread.value().count, read.count);
-    EXPECT_EQ(Written(format(again, reread.value())), written);
+    EXPECT_EQ(reread.value().size(), document.size());
+    EXPECT_EQ(Written(FormatDocument(kind, reread.value(), zone, WriteForm::Canonical)), written);
     return written;
 }
 
@@ -151,27 +181,27 @@ inline void ExpectMissingFolderRefused(const Status& failed, const std::string& 
         << failed.error().message;
 }
 
-// Every stock file of `kind` ("mob", "obj"; see StockFolder), read with `load` into the
-// table `fresh()` gives, holds as many records as "#" lines before the "$" and is written
-// back stably (ExpectRewriteIsStable, with `parse` and `format`). Skips the test when
-// ZW_WORLD_DIR is not set; `what` names the files in the skip.
-template <typename Fresh, typename Load, typename Parse, typename Format>
-void ExpectStockFilesRewriteStably(const char* kind, const char* what, Fresh fresh, Load load,
-                                   Parse parse, Format format) {
-    const auto folder = StockFolder(kind);
-    if (!folder || !fs::is_directory(*folder)) {
-        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's " << what << " files were not read";
+// Every stock file of `kind` from the folder `folder` ("wld", "mob", "obj"; see
+// StockFolder) reads, holds as many records as "#" lines before the "$", is written back
+// as read byte for byte, and in the canonical form stably (ExpectRewriteIsStable). Skips
+// the test when ZW_WORLD_DIR is not set.
+template <typename Record>
+void ExpectStockFilesRewriteStably(const RecordKind<Record>& kind, const char* folder) {
+    const auto stock = StockFolder(folder);
+    if (!stock || !fs::is_directory(*stock)) {
+        GTEST_SKIP() << "ZW_WORLD_DIR is not set: the server's " << kind.name
+                     << " files were not read";
     }
-    const auto files = WorldFiles(*folder, kind);
+    const auto files = WorldFiles(*stock, folder);
     for (const fs::path& path : files) {
-        SCOPED_TRACE(path.string());
-        auto table = fresh();
-        const auto read = load(path.string(), *table);
+        const std::string name = path.filename().string();
+        SCOPED_TRACE(name);
+        const Result<Document<Record>> read = LoadDocument(kind, path.string());
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().count, RecordLinesBeforeDollar(path));
-        auto again = fresh();
-        ExpectRewriteIsStable(*table, read.value(), *again, path.filename().string(), parse,
-                              format);
+        EXPECT_EQ(read.value().size(), RecordLinesBeforeDollar(path));
+        EXPECT_EQ(Written(FormatDocument(kind, read.value(), std::atoi(name.c_str()))),
+                  ReadBytes(path));
+        ExpectRewriteIsStable(kind, read.value(), name, std::atoi(name.c_str()));
     }
     EXPECT_GT(files.size(), 0u);
 }

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "core/TextReader.h"
-#include "mobiles/records/MobileFile.h"
+#include "mobiles/records/MobileReader.h"
+#include "mobiles/records/MobileWriter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,27 +16,14 @@ using namespace zw;
 using namespace zw::test;
 namespace fs = std::filesystem;
 
-std::unique_ptr<MobileTable> FreshTable() {
-    auto table = std::make_unique<MobileTable>();
-    ResetMobileTable(*table);
-    return table;
+// The canonical text of `document`.
+std::string Format(const MobileDocument& document) {
+    return Written(FormatMobiles(document, WriteForm::Canonical));
 }
 
-bool IsReset(const MobileTable& table) {
-    for (const MobileRecord& r : table) {
-        if (r.vnum != 0 || !r.aliasList.empty() || !r.shortDesc.empty() || !r.longDesc.empty() ||
-            !r.detailedDesc.empty() || !r.actionFlags.empty() || !r.mobType.empty() ||
-            r.alignment != 0 || r.level != 0 || r.hitPointDice != "0" || r.bareHandDamage != "0" ||
-            r.gold != 0 || r.gender != 0 || r.bareHandAttack != 0 || r.strength != 0 ||
-            r.charisma != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string Format(MobileTable& table, int count, LineEnd lineEnd = LineEnd::LF) {
-    return Written(FormatMobiles(table, count, lineEnd));
+// The canonical text of a file of `mobiles`.
+std::string Format(std::vector<MobileRecord> mobiles, LineEnd lineEnd = LineEnd::LF) {
+    return Format(NewDocument(std::move(mobiles), lineEnd));
 }
 
 // The number lines of a plain mobile, for fixtures that are about something else.
@@ -51,7 +39,7 @@ struct ReadCase {
     const char* name;
     std::string file;
     int count;
-    std::function<void(const MobileTable&)> check;
+    std::function<void(const MobileDocument&)> check;
 };
 
 TEST(MobileFileRead, Grammar) {
@@ -60,7 +48,7 @@ TEST(MobileFileRead, Grammar) {
          "#3000\nwizard~\nthe wizard~\nA wizard walks around.\n~\nHe looks old.\nVery old.\n~\n"
          "ablno d -900 S\n33 2 -2 1d1+30000 2d8+18\n30000 160000\n8 6 1\n$\n",
          1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              const MobileRecord& m = t[0];
              EXPECT_EQ(m.vnum, 3000);
              EXPECT_EQ(m.aliasList, "wizard");
@@ -81,40 +69,39 @@ TEST(MobileFileRead, Grammar) {
              EXPECT_EQ(m.loadPosition, 8);
              EXPECT_EQ(m.defaultPosition, 6);
              EXPECT_EQ(m.gender, 1);
-             EXPECT_EQ(t[1].vnum, 0);
          }},
         {"empty descriptions as lone '~' lines", "#1\na~\nb~\n~\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].longDesc, "");
              EXPECT_EQ(t[0].detailedDesc, "");
          }},
         {"empty descriptions as an empty line before the '~'",
          "#1\na~\nb~\n\n~\n\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].longDesc, "");
              EXPECT_EQ(t[0].detailedDesc, "");
          }},
         {"'~' behind the sentence on its line keeps the whole sentence",
          "#1\nfido~\na fido~\nA fido is here.~\nA mangy dog.~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].longDesc, "A fido is here.");
              EXPECT_EQ(t[0].detailedDesc, "A mangy dog.");
          }},
         {"a description ending in a line break keeps it",
          "#1\na~\nb~\nLong.\n\n~\nOne.\n\n\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].longDesc, "Long.\n");
              EXPECT_EQ(t[0].detailedDesc, "One.\n\n");
          }},
         {"a comma in the alias list is kept whole",
          "#1\nfido, dog~\nthe dog, a fido~\n~\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].aliasList, "fido, dog");
              EXPECT_EQ(t[0].shortDesc, "the dog, a fido");
          }},
         {"text after a '~' on its line is dropped",
          "#1\nfido~ junk\nthe fido~junk\nHere.\n~ junk\n~junk\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].aliasList, "fido");
              EXPECT_EQ(t[0].shortDesc, "the fido");
              EXPECT_EQ(t[0].longDesc, "Here.");
@@ -125,7 +112,7 @@ TEST(MobileFileRead, Grammar) {
              "#2\nc~\nd~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
              "Str: 18\nStrAdd: 50\nE\n$\n",
          2,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].vnum, 1);
              EXPECT_EQ(t[0].strength, 0);
              EXPECT_EQ(t[1].vnum, 2);
@@ -138,7 +125,7 @@ TEST(MobileFileRead, Grammar) {
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
          "BareHandAttack: 4\nSaves: 3\nE\n$\n",
          1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].bareHandAttack, 4);
              EXPECT_EQ(t[0].strength, 0);
              EXPECT_EQ(t[0].intelligence, 0);
@@ -147,7 +134,7 @@ TEST(MobileFileRead, Grammar) {
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
          "str: 11\nDex : 12\nCon: 13\nE\n$\n",
          1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].strength, 0);
              EXPECT_EQ(t[0].dexterity, 0);
              EXPECT_EQ(t[0].constitution, 13);
@@ -157,7 +144,7 @@ TEST(MobileFileRead, Grammar) {
          "BareHandAttack: 10\nStr: 25\nStrAdd: 99\nInt: 24\nWis: 23\nDex: 22\nCon: 21\n"
          "Cha: -3\nE\n$\n",
          1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              const MobileRecord& m = t[0];
              EXPECT_EQ(m.bareHandAttack, 10);
              EXPECT_EQ(m.strength, 25);
@@ -172,7 +159,7 @@ TEST(MobileFileRead, Grammar) {
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\nE\n#2\nc~\nd~\n~\n~\n" +
              Numbers + "$\n",
          2,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].mobType, "E");
              EXPECT_EQ(t[0].bareHandAttack, 0);
              EXPECT_EQ(t[1].vnum, 2);
@@ -180,7 +167,7 @@ TEST(MobileFileRead, Grammar) {
         {"E-specs of an S mobile without the closing 'E' end at the next mobile",
          "#1\na~\nb~\n~\n~\n" + Numbers + "Dex: 15\n#2\nc~\nd~\n~\n~\n" + Numbers + "Str: 3\n$\n",
          2,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].mobType, "S");
              EXPECT_EQ(t[0].dexterity, 15);
              EXPECT_EQ(t[1].vnum, 2);
@@ -189,17 +176,17 @@ TEST(MobileFileRead, Grammar) {
         {"the type letter does not open a block, only the colon does",
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n#2\nc~\nd~\n~\n~\n" + Numbers +
              "$\n",
-         2, [](const MobileTable& t) { EXPECT_EQ(t[1].vnum, 2); }},
+         2, [](const MobileDocument& t) { EXPECT_EQ(t[1].vnum, 2); }},
         {"a file of '$' alone holds no mobiles", "$\n", 0,
-         [](const MobileTable& t) { EXPECT_EQ(t[0].vnum, 0); }},
+         [](const MobileDocument& t) { EXPECT_EQ(t.tail, "$\n"); }},
         {"'$' anywhere in the first line", "  end of file: $~\n#1\n", 0, nullptr},
         {"'$' anywhere in the line after a mobile ends the file",
          "#1\na~\nb~\n~\n~\n" + Numbers + "the end $ here\n#2\n", 1, nullptr},
         {"the number after the first '#'", "#3001#7\na~\nb~\n~\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) { EXPECT_EQ(t[0].vnum, 3001); }},
+         [](const MobileDocument& t) { EXPECT_EQ(t[0].vnum, 3001); }},
         {"bytes of every value are kept",
          "#1\n\xe9l\xe8ve~\n\x01\x7f\xff~\nTabs\tand \r returns.\n~\n~\n" + Numbers + "$\n", 1,
-         [](const MobileTable& t) {
+         [](const MobileDocument& t) {
              EXPECT_EQ(t[0].aliasList, "\xe9l\xe8ve");
              EXPECT_EQ(t[0].shortDesc, "\x01\x7f\xff");
              EXPECT_EQ(t[0].longDesc, "Tabs\tand \r returns.");
@@ -207,21 +194,20 @@ TEST(MobileFileRead, Grammar) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        const Result<LoadInfo> read = ParseMobiles(c.file, "30.mob", *table);
+        const Result<MobileDocument> read = ParseMobiles(c.file, "30.mob");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().count, c.count);
+        ASSERT_EQ(read.value().size(), c.count);
         if (c.check) {
-            c.check(*table);
+            c.check(read.value());
         }
+        EXPECT_EQ(Written(FormatMobiles(read.value())), c.file) << "written as read";
     }
 }
 
 TEST(MobileFileRead, ACommaOnTheFlagsLineIsRefused) {
     // The line read ends at the comma, so the alignment is missing from its line.
-    auto table = FreshTable();
     const auto read = ParseMobiles(
-        "#1\na~\nb~\n~\n~\nabc d,ef 0 S\n0 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n$\n", "30.mob", *table);
+        "#1\na~\nb~\n~\n~\nabc d,ef 0 S\n0 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n$\n", "30.mob");
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().line, 6);
 }
@@ -233,17 +219,19 @@ TEST(MobileFileRead, LineEnds) {
     const std::pair<std::string, LineEnd> files[] = {
         {lf, LineEnd::LF}, {crlf, LineEnd::CRLF}, {mixed, LineEnd::CRLF}};
     for (const auto& [file, style] : files) {
-        auto table = FreshTable();
-        const auto read = ParseMobiles(file, "30.mob", *table);
+        const auto read = ParseMobiles(file, "30.mob");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().lineEnd, style);
-        EXPECT_EQ((*table)[0].longDesc, "Long.");
-        EXPECT_EQ((*table)[0].detailedDesc, "One.\nTwo.");
-        EXPECT_EQ((*table)[0].gender, 1);
-        // Written in the style read, a CR LF file comes back byte for byte.
+        const MobileDocument& document = read.value();
+        EXPECT_EQ(document.lineEnd, style);
+        EXPECT_EQ(document[0].longDesc, "Long.");
+        EXPECT_EQ(document[0].detailedDesc, "One.\nTwo.");
+        EXPECT_EQ(document[0].gender, 1);
+        // Written canonically in the style read, a CR LF file comes back byte for byte;
+        // written as read, any file does.
         if (style == LineEnd::CRLF && file == crlf) {
-            EXPECT_EQ(Format(*table, 1, style), crlf);
+            EXPECT_EQ(Format(document), crlf);
         }
+        EXPECT_EQ(Written(FormatMobiles(document)), file);
     }
 }
 
@@ -263,10 +251,9 @@ TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
                              "$\n"
                              "\n"
                              "\n";
-    auto table = FreshTable();
-    const auto read = ParseMobiles(file, "30.mob", *table);
+    const auto read = ParseMobiles(file, "30.mob");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    const MobileRecord& m = (*table)[0];
+    const MobileRecord& m = read.value()[0];
     EXPECT_EQ(m.vnum, 5233);
     EXPECT_EQ(m.alignment, 200);
     EXPECT_EQ(m.mobType, "S");
@@ -274,35 +261,27 @@ TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
     EXPECT_EQ(m.experience, 13000);
     EXPECT_EQ(m.gender, 1);
     EXPECT_EQ(m.bareHandAttack, 4);
-    // The writer writes the canonical form.
-    EXPECT_EQ(Format(*table, 1), "#5233\nguard~\nthe guard~\nA guard.\n~\n~\n"
-                                 "c k 200 S\n3 18 7 3d6+30 1d7+0\n3500 13000\n8 8 1\n"
-                                 "BareHandAttack: 4\n$\n");
+    // The canonical form; and written as read, the file, with what follows its "$".
+    EXPECT_EQ(Written(FormatMobiles(read.value())), file);
+    EXPECT_EQ(Format(read.value()), "#5233\nguard~\nthe guard~\nA guard.\n~\n~\n"
+                                    "c k 200 S\n3 18 7 3d6+30 1d7+0\n3500 13000\n8 8 1\n"
+                                    "BareHandAttack: 4\n$\n");
 }
 
-TEST(MobileFileRead, HoldsAFullTable) {
+TEST(MobileFileRead, HoldsAFileOfAnySize) {
     std::string file;
-    for (int i = 0; i < TableCapacity; ++i) {
+    for (int i = 0; i < 250; ++i) {
         file += "#" + std::to_string(100 + i) + "\na~\nb~\n~\n~\n" + Numbers;
     }
-    auto table = FreshTable();
-    const auto read = ParseMobiles(file + "$\n", "30.mob", *table);
+    const auto read = ParseMobiles(file + "$\n", "30.mob");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    EXPECT_EQ(read.value().count, TableCapacity);
-    EXPECT_EQ((*table)[TableCapacity - 1].vnum, 100 + TableCapacity - 1);
-
-    // One more cannot be held: refused at the 102nd "#" line, never cut.
-    const std::string more = file + "#999\na~\nb~\n~\n~\n" + Numbers + "$\n";
-    const auto refused = ParseMobiles(more, "30.mob", *table);
-    ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(FormatError(refused.error()),
-              "30.mob line " + std::to_string(TableCapacity * 9 + 1) +
-                  ": expected at most 101 mobiles in a file, found a 102nd mobile '#999'");
-    EXPECT_TRUE(IsReset(*table));
+    ASSERT_EQ(read.value().size(), 250);
+    EXPECT_EQ(read.value()[249].vnum, 349);
+    EXPECT_EQ(Format(read.value()), file + "$\n");
 }
 
 // ---------------------------------------------------------------------------------------
-// Bad input: refused with the file, the line and what was expected, the table reset.
+// Bad input: refused with the file, the line and what was expected.
 
 struct BadCase {
     const char* name;
@@ -355,42 +334,37 @@ TEST(MobileFileRead, RefusesBadInput) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        const Result<LoadInfo> read = ParseMobiles(c.file, "30.mob", *table);
+        const Result<MobileDocument> read = ParseMobiles(c.file, "30.mob");
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().file, "30.mob");
         EXPECT_EQ(read.error().line, c.line);
         ExpectMessage(read.error().message, c.message);
-        EXPECT_TRUE(IsReset(*table));
     }
 }
 
-TEST(MobileFileRead, RefusedFileLeavesTheTableReset) {
+TEST(MobileFileRead, AFileFailingAfterAGoodMobileIsRefusedWhole) {
     // The first mobile reads whole before the second one fails.
     const std::string file = "#1\nwizard~\nthe wizard~\nHere.\n~\n~\n" + Numbers + "#2\nx~\n";
-    auto table = FreshTable();
-    const auto read = ParseMobiles(file, "30.mob", *table);
+    const auto read = ParseMobiles(file, "30.mob");
     ASSERT_FALSE(read.ok());
-    EXPECT_TRUE(IsReset(*table));
+    EXPECT_EQ(read.error().line, 12);
 }
 
 TEST(MobileFileRead, LoadNamesTheFile) {
-    auto table = FreshTable();
-    const auto bad = LoadMobiles(ZW_TEST_DATA "/mobiles/bad/30.mob", *table);
+    const auto bad = LoadMobiles(ZW_TEST_DATA "/mobiles/bad/30.mob");
     ASSERT_FALSE(bad.ok());
     EXPECT_EQ(FormatError(bad.error()),
               "30.mob line 12: expected the alignment as a number, found 'x'");
-    EXPECT_TRUE(IsReset(*table));
 
-    const auto missing = LoadMobiles(ZW_TEST_DATA "/mobiles/no-such-dir/31.mob", *table);
+    const auto missing = LoadMobiles(ZW_TEST_DATA "/mobiles/no-such-dir/31.mob");
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().file, "31.mob");
     EXPECT_EQ(missing.error().line, 0);
 
-    const auto good = LoadMobiles(ZW_TEST_DATA "/mobiles/30.mob", *table);
+    const auto good = LoadMobiles(ZW_TEST_DATA "/mobiles/30.mob");
     ASSERT_TRUE(good.ok()) << FormatError(good.error());
-    EXPECT_EQ(good.value().count, 2);
-    EXPECT_EQ((*table)[1].bareHandAttack, 12);
+    ASSERT_EQ(good.value().size(), 2);
+    EXPECT_EQ(good.value()[1].bareHandAttack, 12);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -462,80 +436,68 @@ TEST(MobileFileWrite, Lines) {
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        (*table)[0] = Plain(3001);
-        c.change((*table)[0]);
-        EXPECT_EQ(Format(*table, 1), descs + c.expected + "$\n");
+        MobileRecord mobile = Plain(3001);
+        c.change(mobile);
+        EXPECT_EQ(Format({mobile}), descs + c.expected + "$\n");
     }
 }
 
 TEST(MobileFileWrite, EmptyDescriptionsAreLoneTildeLines) {
-    auto table = FreshTable();
-    (*table)[0] = Plain(1);
-    (*table)[0].longDesc.clear();
-    (*table)[0].detailedDesc.clear();
-    const std::string text = Format(*table, 1);
+    MobileRecord mobile = Plain(1);
+    mobile.longDesc.clear();
+    mobile.detailedDesc.clear();
+    const std::string text = Format({mobile});
     EXPECT_EQ(text.substr(0, text.find("ab d")), "#1\nfido dog~\na fido~\n~\n~\n");
-    auto back = FreshTable();
-    ASSERT_TRUE(ParseMobiles(text, "1.mob", *back).ok());
-    EXPECT_EQ((*back)[0].longDesc, "");
-    EXPECT_EQ((*back)[0].detailedDesc, "");
+    const MobileDocument back = Parsed(MobileFile, text, "1.mob");
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].longDesc, "");
+    EXPECT_EQ(back[0].detailedDesc, "");
 }
 
-TEST(MobileFileWrite, EmptyFlagStringsBecomeZeroInTheRecord) {
-    auto table = FreshTable();
-    (*table)[0] = Plain(1);
-    (*table)[0].actionFlags.clear();
-    Format(*table, 1);
-    EXPECT_EQ((*table)[0].actionFlags, "0");
-    EXPECT_EQ((*table)[0].affectFlags, "d");
+TEST(MobileFileWrite, EmptyFlagStringsAreWrittenAsZeroAndReadBackSo) {
+    MobileRecord mobile = Plain(1);
+    mobile.actionFlags.clear();
+    const MobileDocument document = NewDocument<MobileRecord>({mobile});
+    const MobileDocument back = Parsed(MobileFile, Format(document), "1.mob");
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].actionFlags, "0");
+    EXPECT_EQ(back[0].affectFlags, "d");
+    EXPECT_EQ(document[0].actionFlags, "") << "the write leaves the record as it is";
 }
 
 TEST(MobileFileWrite, NoMobilesIsADollarLine) {
-    auto table = FreshTable();
-    EXPECT_EQ(Format(*table, 0), "$\n");
-    EXPECT_EQ(Format(*table, 0, LineEnd::CRLF), "$\r\n");
-    const auto back = ParseMobiles("$\n", "30.mob", *table);
+    EXPECT_EQ(Format(std::vector<MobileRecord>{}), "$\n");
+    EXPECT_EQ(Format(std::vector<MobileRecord>{}, LineEnd::CRLF), "$\r\n");
+    const auto back = ParseMobiles("$\n", "30.mob");
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.value().count, 0);
+    EXPECT_EQ(back.value().size(), 0);
 }
 
 TEST(MobileFileWrite, WritesTheLineEndItIsGiven) {
-    auto table = FreshTable();
-    (*table)[0] = Plain(1);
-    const std::string crlf = Format(*table, 1, LineEnd::CRLF);
-    EXPECT_EQ(crlf, WithCrlf(Format(*table, 1, LineEnd::LF)));
+    const std::string crlf = Format({Plain(1)}, LineEnd::CRLF);
+    EXPECT_EQ(crlf, WithCrlf(Format({Plain(1)}, LineEnd::LF)));
     EXPECT_NE(crlf.find("A mangy dog.\r\nIt smells.\r\n~\r\n"), std::string::npos);
 }
 
 TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
-    auto table = FreshTable();
-    (*table)[0] = Plain(10);
-    (*table)[1] = Plain(11);
-    (*table)[1].mobType = "E";
-    (*table)[1].strength = 18;
-    (*table)[1].strengthAdd = 50;
-    (*table)[1].longDesc = "Ends in a break.\n";
-    (*table)[1].detailedDesc = "\xff\xfe bytes, commas, \"quotes\" and $ signs\n\nkept";
-    (*table)[2] = Plain(12);
-    (*table)[2].mobType = "E"; // no E-specs: an "E" line right after the positions
-    (*table)[3] = Plain(13);
-    (*table)[3].constitution = 7; // type S with an E-spec: no closing "E"
-    (*table)[4] = Plain(14);
-    (*table)[4].longDesc = "Ends in a lone CR\r"; // not to be taken for a CR LF break
+    std::vector<MobileRecord> mobiles = {Plain(10), Plain(11), Plain(12), Plain(13), Plain(14)};
+    mobiles[1].mobType = "E";
+    mobiles[1].strength = 18;
+    mobiles[1].strengthAdd = 50;
+    mobiles[1].longDesc = "Ends in a break.\n";
+    mobiles[1].detailedDesc = "\xff\xfe bytes, commas, \"quotes\" and $ signs\n\nkept";
+    mobiles[2].mobType = "E";    // no E-specs: an "E" line right after the positions
+    mobiles[3].constitution = 7; // type S with an E-spec: no closing "E"
+    mobiles[4].longDesc = "Ends in a lone CR\r"; // not to be taken for a CR LF break
     for (LineEnd style : {LineEnd::LF, LineEnd::CRLF}) {
-        const std::string text = Format(*table, 5, style);
-        auto back = FreshTable();
-        const auto read = ParseMobiles(text, "30.mob", *back);
+        const MobileDocument document = NewDocument(mobiles, style);
+        const std::string text = Format(document);
+        const auto read = ParseMobiles(text, "30.mob");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().count, 5);
-        EXPECT_EQ(read.value().lineEnd, style);
-        EXPECT_EQ(Format(*back, 5, style), text);
-        EXPECT_EQ((*back)[1].detailedDesc, (*table)[1].detailedDesc);
-        EXPECT_EQ((*back)[1].longDesc, "Ends in a break.\n");
-        EXPECT_EQ((*back)[2].mobType, "E");
-        EXPECT_EQ((*back)[3].constitution, 7);
-        EXPECT_EQ((*back)[4].longDesc, "Ends in a lone CR\r");
+        const MobileDocument& back = read.value();
+        ExpectSameRecords(back, document);
+        EXPECT_EQ(back.lineEnd, style);
+        EXPECT_EQ(Format(back), text);
     }
 }
 
@@ -543,12 +505,11 @@ TEST(MobileFileWrite, WhatTheNumberLinesHoldIsWrittenBackAsRead) {
     // Read up to a comma and cut at blanks, these lines take a "~" or a quote inside a
     // piece as a byte of the piece.
     const std::string file = "#1\na~\nb~\n~\n~\na~b d\"e 0 S~\n1 2 3 1d4~ 2\"d\n0 0\n8 8 0\n$\n";
-    auto table = FreshTable();
-    const auto read = ParseMobiles(file, "30.mob", *table);
+    const auto read = ParseMobiles(file, "30.mob");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    EXPECT_EQ((*table)[0].affectFlags, "d\"e");
-    EXPECT_EQ((*table)[0].mobType, "S~");
-    EXPECT_EQ(Format(*table, 1), file);
+    EXPECT_EQ(read.value()[0].affectFlags, "d\"e");
+    EXPECT_EQ(read.value()[0].mobType, "S~");
+    EXPECT_EQ(Format(read.value()), file);
 }
 
 TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
@@ -576,20 +537,17 @@ TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
     const fs::path path = dir / "30.mob";
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
-        auto table = FreshTable();
-        (*table)[0] = Plain(3000);
-        (*table)[1] = Plain(3001);
-        (*table)[1].actionFlags.clear();
-        (*table)[2] = Plain(3002);
-        (*table)[3] = Plain(3003);
-        change((*table)[3]);
-        const auto text = FormatMobiles(*table, 4, LineEnd::LF);
+        MobileDocument document =
+            NewDocument<MobileRecord>({Plain(3000), Plain(3001), Plain(3002), Plain(3003)});
+        document.entries[1].record.actionFlags.clear();
+        change(document.entries[3].record);
+        const auto text = FormatMobiles(document);
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.error().message, "mobile 3003 (record 4): " + message);
-        EXPECT_EQ((*table)[1].actionFlags, "") << "a refused write changes nothing";
+        EXPECT_EQ(document[1].actionFlags, "") << "a refused write changes nothing";
 
         std::ofstream(path, std::ios::binary) << "old\n";
-        const Status written = WriteMobiles(path.string(), *table, 4, LineEnd::LF);
+        const Status written = WriteMobiles(path.string(), document);
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(written.error(), (Error{"30.mob", 0, "mobile 3003 (record 4): " + message}));
         EXPECT_EQ(ReadBytes(path), "old\n");
@@ -598,40 +556,24 @@ TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {
 
 TEST(MobileFileWrite, WritesAtomicallyAndReportsFailure) {
     const TempDir dir("zw-test-mobile-write");
-    auto table = FreshTable();
-    (*table)[0] = Plain(3001);
+    const MobileDocument document = NewDocument<MobileRecord>({Plain(3001)}, LineEnd::CRLF);
     const fs::path path = dir / "30.mob";
-    ASSERT_TRUE(WriteMobiles(path.string(), *table, 1, LineEnd::CRLF).ok());
-    auto back = FreshTable();
-    const auto read = LoadMobiles(path.string(), *back);
+    ASSERT_TRUE(WriteMobiles(path.string(), document).ok());
+    const auto read = LoadMobiles(path.string());
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value().lineEnd, LineEnd::CRLF);
-    EXPECT_EQ((*back)[0].detailedDesc, "A mangy dog.\nIt smells.");
+    EXPECT_EQ(read.value()[0].detailedDesc, "A mangy dog.\nIt smells.");
     EXPECT_EQ(EntryCount(dir.path()), 1) << "no temporary file is left behind";
 
-    ExpectMissingFolderRefused(
-        WriteMobiles((dir / "missing" / "31.mob").string(), *table, 1, LineEnd::LF), "31.mob");
-}
-
-TEST(MobileTable, ResetState) {
-    auto table = FreshTable();
-    (*table)[7] = Plain(7);
-    (*table)[7].strength = 18;
-    (*table)[100].hitPointDice = "1d2";
-    ResetMobileTable(*table);
-    EXPECT_TRUE(IsReset(*table));
-    EXPECT_EQ((*table)[7].hitPointDice, "0");
-    EXPECT_EQ((*table)[100].bareHandDamage, "0");
+    ExpectMissingFolderRefused(WriteMobiles((dir / "missing" / "31.mob").string(), document),
+                               "31.mob");
 }
 
 // ---------------------------------------------------------------------------------------
 // The server's own files
 
 TEST(MobileFileStock, EveryFileReadsAndWritesBackStably) {
-    ExpectStockFilesRewriteStably("mob", "mobile", FreshTable, LoadMobiles, ParseMobiles,
-                                  [](MobileTable& t, const LoadInfo& info) {
-                                      return FormatMobiles(t, info.count, info.lineEnd);
-                                  });
+    ExpectStockFilesRewriteStably(MobileFile, "mob");
 }
 
 } // namespace

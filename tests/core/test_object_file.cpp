@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "core/TextReader.h"
-#include "objects/records/ObjectFile.h"
+#include "objects/records/ObjectReader.h"
+#include "objects/records/ObjectWriter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,38 +16,14 @@ using namespace zw;
 using namespace zw::test;
 namespace fs = std::filesystem;
 
-// The table is large (128 extra descriptions and applies per record): keep it off the
-// stack.
-std::unique_ptr<ObjectTable> FreshTable() {
-    auto table = std::make_unique<ObjectTable>();
-    ResetObjectTable(*table);
-    return table;
+// The canonical text of `document`.
+std::string Format(const ObjectDocument& document) {
+    return Written(FormatObjects(document, WriteForm::Canonical));
 }
 
-bool IsReset(const ObjectTable& table) {
-    for (const ObjectRecord& r : table) {
-        if (r.vnum != 0 || !r.aliasList.empty() || !r.shortDesc.empty() || !r.longDesc.empty() ||
-            !r.actionDesc.empty() || r.type != 0 || !r.effectFlags.empty() ||
-            !r.wearFlags.empty() || r.value0 != 0 || r.value3 != 0 || r.weight != 0 ||
-            r.cost != 0 || r.rentPerDay != 0) {
-            return false;
-        }
-        for (const ExtraDescRecord& e : r.extraDescs) {
-            if (!e.keywords.empty() || !e.description.empty()) {
-                return false;
-            }
-        }
-        for (const AffectRecord& a : r.affects) {
-            if (a.location != 0 || a.modifier != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-std::string Format(const ObjectTable& table, int count, LineEnd lineEnd = LineEnd::LF) {
-    return Written(FormatObjects(table, count, lineEnd));
+// The canonical text of a file of `objects`.
+std::string Format(std::vector<ObjectRecord> objects, LineEnd lineEnd = LineEnd::LF) {
+    return Format(NewDocument(std::move(objects), lineEnd));
 }
 
 // The texts and numbers of a plain object, for fixtures that are about something else.
@@ -60,7 +37,7 @@ struct ReadCase {
     const char* name;
     std::string file;
     int count;
-    std::function<void(const ObjectTable&)> check;
+    std::function<void(const ObjectDocument&)> check;
 };
 
 TEST(ObjectFileRead, Grammar) {
@@ -69,7 +46,7 @@ TEST(ObjectFileRead, Grammar) {
          "#3020\ndagger~\na dagger~\nA dagger has been left here.~\n~\n"
          "5 g an\n0 1 4 11\n1 -10 1\n$\n",
          1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              const ObjectRecord& o = t[0];
              EXPECT_EQ(o.vnum, 3020);
              EXPECT_EQ(o.aliasList, "dagger");
@@ -86,12 +63,12 @@ TEST(ObjectFileRead, Grammar) {
              EXPECT_EQ(o.weight, 1);
              EXPECT_EQ(o.cost, -10);
              EXPECT_EQ(o.rentPerDay, 1);
-             EXPECT_EQ(o.extraDescs[0].keywords, "");
-             EXPECT_EQ(o.affects[0].location, 0);
+             EXPECT_TRUE(o.extraDescs.empty());
+             EXPECT_TRUE(o.affects.empty());
          }},
         {"no extra descriptions or applies, then the next '#'",
          "#1\n" + Sword + "#2\n" + Sword + "$\n", 2,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].vnum, 1);
              EXPECT_EQ(t[1].vnum, 2);
              EXPECT_EQ(t[1].rentPerDay, 60);
@@ -101,13 +78,13 @@ TEST(ObjectFileRead, Grammar) {
              "E\nsword blade~\nThe blade is sharp.\nVery sharp.\n~\nE\nhilt~\nGold.\n~\n"
              "A\n18 2\nA\n19 -1\n$\n",
          1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              const ObjectRecord& o = t[0];
              EXPECT_EQ(o.extraDescs[0].keywords, "sword blade");
              EXPECT_EQ(o.extraDescs[0].description, "The blade is sharp.\nVery sharp.");
              EXPECT_EQ(o.extraDescs[1].keywords, "hilt");
              EXPECT_EQ(o.extraDescs[1].description, "Gold.");
-             EXPECT_EQ(o.extraDescs[2].keywords, "");
+             EXPECT_EQ(o.extraDescs.size(), 2u);
              EXPECT_EQ(o.affects[0].location, 18);
              EXPECT_EQ(o.affects[0].modifier, 2);
              EXPECT_EQ(o.affects[1].location, 19);
@@ -115,7 +92,7 @@ TEST(ObjectFileRead, Grammar) {
          }},
         {"applies before and among extra descriptions",
          "#1\n" + Sword + "A\n1 1\nE\na~\nA.\n~\nA\n2 2\nE\nb~\nB.\n~\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].affects[0].location, 1);
              EXPECT_EQ(t[0].affects[1].location, 2);
              EXPECT_EQ(t[0].extraDescs[0].keywords, "a");
@@ -123,7 +100,7 @@ TEST(ObjectFileRead, Grammar) {
          }},
         {"empty extra descriptions in both forms",
          "#1\n" + Sword + "E\nfirst~\n~\nE\nsecond~\n\n~\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].extraDescs[0].keywords, "first");
              EXPECT_EQ(t[0].extraDescs[0].description, "");
              EXPECT_EQ(t[0].extraDescs[1].keywords, "second");
@@ -131,33 +108,33 @@ TEST(ObjectFileRead, Grammar) {
          }},
         {"'~' behind an extra description's text keeps the whole text",
          "#1\n" + Sword + "E\nsign~\nIt reads: keep out.~\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].extraDescs[0].description, "It reads: keep out.");
          }},
         {"an action description keeps its trailing line break",
          "#1\na~\nb~\nc~\nYou hear a hum.\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) { EXPECT_EQ(t[0].actionDesc, "You hear a hum.\n"); }},
+         [](const ObjectDocument& t) { EXPECT_EQ(t[0].actionDesc, "You hear a hum.\n"); }},
         {"an action description without a trailing line break",
          "#1\na~\nb~\nc~\nYou hear a hum.~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) { EXPECT_EQ(t[0].actionDesc, "You hear a hum."); }},
+         [](const ObjectDocument& t) { EXPECT_EQ(t[0].actionDesc, "You hear a hum."); }},
         {"the long description is a tilde text, kept verbatim",
          "#1\na~\nb~\nA pool\nof water.\n~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) { EXPECT_EQ(t[0].longDesc, "A pool\nof water.\n"); }},
+         [](const ObjectDocument& t) { EXPECT_EQ(t[0].longDesc, "A pool\nof water.\n"); }},
         {"empty flag strings are two blanks", "#1\na~\nb~\nc~\n~\n12  \n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].type, 12);
              EXPECT_EQ(t[0].effectFlags, "");
              EXPECT_EQ(t[0].wearFlags, "");
          }},
         {"an empty effect flag string before wear flags",
          "#1\na~\nb~\nc~\n~\n12  ak\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].effectFlags, "");
              EXPECT_EQ(t[0].wearFlags, "ak");
          }},
         {"flags given as numbers are kept as read",
          "#1\na~\nb~\nc~\n~\n9 0 8193\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].effectFlags, "0");
              EXPECT_EQ(t[0].wearFlags, "8193");
          }},
@@ -165,7 +142,7 @@ TEST(ObjectFileRead, Grammar) {
          "#1\nsword~ junk\nthe sword~junk\nHere.~ junk\nHums.\n~ junk\n1 0 0\n0 0 0 0\n0 0 0\n"
          "E\nkw~ junk\nText.\n~ junk\n$\n",
          1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "sword");
              EXPECT_EQ(t[0].shortDesc, "the sword");
              EXPECT_EQ(t[0].longDesc, "Here.");
@@ -175,7 +152,7 @@ TEST(ObjectFileRead, Grammar) {
          }},
         {"after a '~', text with a comma leaves its rest to the next text",
          "#1\nsword~ junk, the sword~\nHere.~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "sword");
              EXPECT_EQ(t[0].shortDesc, " the sword");
              EXPECT_EQ(t[0].longDesc, "Here.");
@@ -184,20 +161,20 @@ TEST(ObjectFileRead, Grammar) {
          "#1\nsword, long~\na sword, long~\nA sword, long, lies here.~\n~\n1 0 0\n0 0 0 0\n"
          "0 0 0\n$\n",
          1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "sword, long");
              EXPECT_EQ(t[0].longDesc, "A sword, long, lies here.");
          }},
         {"a file of '$' alone holds no objects", "$\n", 0, nullptr},
         {"'$~' ends the file", "#1\n" + Sword + "$~\n", 1,
-         [](const ObjectTable& t) { EXPECT_EQ(t[0].vnum, 1); }},
+         [](const ObjectDocument& t) { EXPECT_EQ(t[0].vnum, 1); }},
         {"'$' anywhere in the line after an object ends the file",
          "#1\n" + Sword + "E\nkw~\nText.\n~\nthe end: $\n#2\n", 1, nullptr},
         {"bytes of every value are kept",
          "#1\n\xe9p\xe9"
          "e~\n\x01\xff~\nTabs\tand \r returns.~\n\x80\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n",
          1,
-         [](const ObjectTable& t) {
+         [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "\xe9p\xe9"
                                        "e");
              EXPECT_EQ(t[0].shortDesc, "\x01\xff");
@@ -207,13 +184,13 @@ TEST(ObjectFileRead, Grammar) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        const Result<LoadInfo> read = ParseObjects(c.file, "30.obj", *table);
+        const Result<ObjectDocument> read = ParseObjects(c.file, "30.obj");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().count, c.count);
+        ASSERT_EQ(read.value().size(), c.count);
         if (c.check) {
-            c.check(*table);
+            c.check(read.value());
         }
+        EXPECT_EQ(Written(FormatObjects(read.value())), c.file) << "written as read";
     }
 }
 
@@ -225,16 +202,15 @@ TEST(ObjectFileRead, LineEnds) {
     const std::pair<std::string, LineEnd> files[] = {
         {lf, LineEnd::LF}, {crlf, LineEnd::CRLF}, {mixed, LineEnd::CRLF}};
     for (const auto& [file, style] : files) {
-        auto table = FreshTable();
-        const auto read = ParseObjects(file, "30.obj", *table);
+        const auto read = ParseObjects(file, "30.obj");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
         EXPECT_EQ(read.value().lineEnd, style);
-        EXPECT_EQ((*table)[0].actionDesc, "Hums.\n");
-        EXPECT_EQ((*table)[0].extraDescs[0].description, "One.\nTwo.");
+        EXPECT_EQ(read.value()[0].actionDesc, "Hums.\n");
+        ASSERT_EQ(read.value()[0].extraDescs.size(), 1u);
+        EXPECT_EQ(read.value()[0].extraDescs[0].description, "One.\nTwo.");
+        EXPECT_EQ(Written(FormatObjects(read.value())), file) << "written as read";
     }
-    auto table = FreshTable();
-    ASSERT_TRUE(ParseObjects(crlf, "30.obj", *table).ok());
-    EXPECT_EQ(Format(*table, 1, LineEnd::CRLF), crlf);
+    EXPECT_EQ(Format(Parsed(ObjectFile, crlf, "30.obj")), crlf);
 }
 
 TEST(ObjectFileRead, ToleratesWhatTheServerFilesCarry) {
@@ -257,21 +233,23 @@ TEST(ObjectFileRead, ToleratesWhatTheServerFilesCarry) {
                              "$\n"
                              "\n"
                              "\n";
-    auto table = FreshTable();
-    const auto read = ParseObjects(file, "52.obj", *table);
+    const auto read = ParseObjects(file, "52.obj");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    const ObjectRecord& o = (*table)[0];
+    const ObjectRecord& o = read.value()[0];
     EXPECT_EQ(o.vnum, 5233);
     EXPECT_EQ(o.wearFlags, "513");
     EXPECT_EQ(o.value1, 2);
     EXPECT_EQ(o.value2, 200);
     EXPECT_EQ(o.rentPerDay, 10);
+    ASSERT_EQ(o.affects.size(), 2u);
     EXPECT_EQ(o.affects[0].location, 17);
     EXPECT_EQ(o.affects[1].location, 5);
-    // The canonical form: single blanks, no '+', extra descriptions before applies.
-    EXPECT_EQ(Format(*table, 1), "#5233\nring~\na ring~\nA ring lies here.~\n~\n"
-                                 "9 0 513\n17 2 200 0\n1 10000 10\n"
-                                 "E\nring~\nIt shines.\n~\nA\n17 2\nA\n5 -1\n$\n");
+    // Written as read, the file, with what follows its "$"; the canonical form: single
+    // blanks, no '+', extra descriptions before applies.
+    EXPECT_EQ(Written(FormatObjects(read.value())), file);
+    EXPECT_EQ(Format(read.value()), "#5233\nring~\na ring~\nA ring lies here.~\n~\n"
+                                    "9 0 513\n17 2 200 0\n1 10000 10\n"
+                                    "E\nring~\nIt shines.\n~\nA\n17 2\nA\n5 -1\n$\n");
 }
 
 TEST(ObjectFileRead, RunsOfBlanksOnTheTypeLine) {
@@ -285,13 +263,12 @@ TEST(ObjectFileRead, RunsOfBlanksOnTheTypeLine) {
     };
     for (const auto& [line, flags] : cases) {
         SCOPED_TRACE(line);
-        auto table = FreshTable();
         const auto read =
-            ParseObjects("#1\na~\nb~\nc~\n~\n" + line + "\n0 0 0 0\n0 0 0\n$\n", "1.obj", *table);
+            ParseObjects("#1\na~\nb~\nc~\n~\n" + line + "\n0 0 0 0\n0 0 0\n$\n", "1.obj");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ((*table)[0].type, 12);
-        EXPECT_EQ((*table)[0].effectFlags, flags.first);
-        EXPECT_EQ((*table)[0].wearFlags, flags.second);
+        EXPECT_EQ(read.value()[0].type, 12);
+        EXPECT_EQ(read.value()[0].effectFlags, flags.first);
+        EXPECT_EQ(read.value()[0].wearFlags, flags.second);
     }
 }
 
@@ -303,16 +280,17 @@ std::string ManyBlocks(const std::string& block, int n) {
     return text;
 }
 
-TEST(ObjectFileRead, LimitsOfTheTableAndTheRecord) {
+TEST(ObjectFileRead, LimitsOfTheRecord) {
     // 127 extra descriptions and 127 applies are held, and written back whole.
     const std::string full = "#1\n" + Sword + ManyBlocks("E\nkw~\nText.\n~\n", 127) +
                              ManyBlocks("A\n1 1\n", 127) + "$\n";
-    auto table = FreshTable();
-    const auto read = ParseObjects(full, "30.obj", *table);
+    const auto read = ParseObjects(full, "30.obj");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    EXPECT_EQ((*table)[0].extraDescs[126].keywords, "kw");
-    EXPECT_EQ((*table)[0].affects[126].location, 1);
-    EXPECT_EQ(Format(*table, 1), full);
+    ASSERT_EQ(read.value()[0].extraDescs.size(), 127u);
+    ASSERT_EQ(read.value()[0].affects.size(), 127u);
+    EXPECT_EQ(read.value()[0].extraDescs[126].keywords, "kw");
+    EXPECT_EQ(read.value()[0].affects[126].location, 1);
+    EXPECT_EQ(Format(read.value()), full);
 
     // One more cannot be held: refused at its line, never cut.
     struct Over {
@@ -320,10 +298,6 @@ TEST(ObjectFileRead, LimitsOfTheTableAndTheRecord) {
         std::string error;
     };
     const int firstBlock = 9; // "#1" and the 7 lines of the sword come first
-    std::string objects;
-    for (int i = 0; i < TableCapacity + 1; ++i) {
-        objects += "#" + std::to_string(i + 1) + "\n" + Sword;
-    }
     const Over overs[] = {
         {"#1\n" + Sword + ManyBlocks("E\nkw~\nText.\n~\n", 128) + "$\n",
          "30.obj line " + std::to_string(firstBlock + 127 * 4) +
@@ -334,25 +308,29 @@ TEST(ObjectFileRead, LimitsOfTheTableAndTheRecord) {
         {"#1\n" + Sword + ManyBlocks("A\n1 1\nE\nkw~\nText.\n~\n", 128) + "$\n",
          "30.obj line " + std::to_string(firstBlock + 127 * 6) +
              ": expected at most 127 applies in an object, found a 128th 'A' line"},
-        {objects + "$\n",
-         "30.obj line " + std::to_string(TableCapacity * 8 + 1) +
-             ": expected at most 101 objects in a file, found a 102nd object '#102'"},
     };
     for (const Over& over : overs) {
         SCOPED_TRACE(over.error);
-        const auto refused = ParseObjects(over.file, "30.obj", *table);
+        const auto refused = ParseObjects(over.file, "30.obj");
         ASSERT_FALSE(refused.ok());
         EXPECT_EQ(FormatError(refused.error()), over.error);
-        EXPECT_TRUE(IsReset(*table));
     }
-    const auto hundredOne =
-        ParseObjects(objects.substr(0, objects.rfind("#102")) + "$\n", "30.obj", *table);
-    ASSERT_TRUE(hundredOne.ok()) << FormatError(hundredOne.error());
-    EXPECT_EQ(hundredOne.value().count, TableCapacity);
+}
+
+TEST(ObjectFileRead, HoldsAFileOfAnySize) {
+    std::string objects;
+    for (int i = 0; i < 250; ++i) {
+        objects += "#" + std::to_string(i + 1) + "\n" + Sword;
+    }
+    const auto read = ParseObjects(objects + "$\n", "30.obj");
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    ASSERT_EQ(read.value().size(), 250);
+    EXPECT_EQ(read.value()[249].vnum, 250);
+    EXPECT_EQ(Format(read.value()), objects + "$\n");
 }
 
 // ---------------------------------------------------------------------------------------
-// Bad input: refused with the file, the line and what was expected, the table reset.
+// Bad input: refused with the file, the line and what was expected.
 
 struct BadCase {
     const char* name;
@@ -412,33 +390,30 @@ TEST(ObjectFileRead, RefusesBadInput) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        const Result<LoadInfo> read = ParseObjects(c.file, "30.obj", *table);
+        const Result<ObjectDocument> read = ParseObjects(c.file, "30.obj");
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().file, "30.obj");
         EXPECT_EQ(read.error().line, c.line);
         ExpectMessage(read.error().message, c.message);
-        EXPECT_TRUE(IsReset(*table));
     }
 }
 
 TEST(ObjectFileRead, LoadNamesTheFile) {
-    auto table = FreshTable();
-    const auto bad = LoadObjects(ZW_TEST_DATA "/objects/bad/30.obj", *table);
+    const auto bad = LoadObjects(ZW_TEST_DATA "/objects/bad/30.obj");
     ASSERT_FALSE(bad.ok());
     EXPECT_EQ(FormatError(bad.error()),
               "30.obj line 17: expected the modifier of apply 2 as a number, found '+x'");
-    EXPECT_TRUE(IsReset(*table));
 
-    const auto missing = LoadObjects(ZW_TEST_DATA "/objects/no-such-dir/31.obj", *table);
+    const auto missing = LoadObjects(ZW_TEST_DATA "/objects/no-such-dir/31.obj");
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().file, "31.obj");
     EXPECT_EQ(missing.error().line, 0);
 
-    const auto good = LoadObjects(ZW_TEST_DATA "/objects/30.obj", *table);
+    const auto good = LoadObjects(ZW_TEST_DATA "/objects/30.obj");
     ASSERT_TRUE(good.ok()) << FormatError(good.error());
-    EXPECT_EQ(good.value().count, 2);
-    EXPECT_EQ((*table)[1].extraDescs[0].keywords, "fountain");
+    ASSERT_EQ(good.value().size(), 2);
+    ASSERT_FALSE(good.value()[1].extraDescs.empty());
+    EXPECT_EQ(good.value()[1].extraDescs[0].keywords, "fountain");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -486,66 +461,53 @@ TEST(ObjectFileWrite, Lines) {
          "~\n5 0 0\n" + numbers},
         {"extra descriptions then applies",
          [](ObjectRecord& o) {
-             o.affects[0] = {18, "", 2};
-             o.extraDescs[0] = {"blade", "Sharp.\nVery."};
-             o.extraDescs[1] = {"hilt", ""};
+             o.affects = {{18, 2}};
+             o.extraDescs = {{"blade", "Sharp.\nVery."}, {"hilt", ""}};
          },
          "~\n5 g an\n" + numbers + "E\nblade~\nSharp.\nVery.\n~\nE\nhilt~\n~\nA\n18 2\n"},
-        {"runs stop at the first empty entry",
+        {"every entry in its order",
          [](ObjectRecord& o) {
-             o.extraDescs[0] = {"a", "A."};
-             o.extraDescs[1] = {"b", "B."};
-             o.extraDescs[3] = {"d", "D~ never written"};
-             o.affects[0] = {1, "", 1};
-             o.affects[2] = {3, "", 3};
+             o.extraDescs = {{"a", "A."}, {"b", "B."}};
+             o.affects = {{3, 3}, {1, -1}};
          },
-         "~\n5 g an\n" + numbers + "E\na~\nA.\n~\nE\nb~\nB.\n~\nA\n1 1\n"},
-        {"nothing after an empty first entry",
-         [](ObjectRecord& o) {
-             o.extraDescs[1] = {"b", "B."};
-             o.affects[1] = {2, "", 2};
-         },
-         "~\n5 g an\n" + numbers},
+         "~\n5 g an\n" + numbers + "E\na~\nA.\n~\nE\nb~\nB.\n~\nA\n3 3\nA\n1 -1\n"},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = FreshTable();
-        (*table)[0] = Plain(3021);
-        c.change((*table)[0]);
-        EXPECT_EQ(Format(*table, 1), head + c.expected + "$\n");
+        ObjectRecord object = Plain(3021);
+        c.change(object);
+        EXPECT_EQ(Format({object}), head + c.expected + "$\n");
     }
 }
 
 TEST(ObjectFileWrite, NoObjectsIsADollarLine) {
-    auto table = FreshTable();
-    EXPECT_EQ(Format(*table, 0), "$\n");
-    EXPECT_EQ(Format(*table, 0, LineEnd::CRLF), "$\r\n");
+    EXPECT_EQ(Format(std::vector<ObjectRecord>{}), "$\n");
+    EXPECT_EQ(Format(std::vector<ObjectRecord>{}, LineEnd::CRLF), "$\r\n");
 }
 
 TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
-    auto table = FreshTable();
-    (*table)[0] = Plain(10);
-    (*table)[1] = Plain(11);
-    (*table)[1].effectFlags.clear();
-    (*table)[1].wearFlags.clear();
-    (*table)[1].actionDesc = "You feel\nstrange.\n";
-    (*table)[1].extraDescs[0] = {"blade", "Ends in a break.\n"};
-    (*table)[1].extraDescs[1] = {"hilt", ""};
-    (*table)[1].extraDescs[2] = {"gem, red", "\xff bytes, commas, \"quotes\" and $ signs"};
-    (*table)[1].affects[0] = {12, "", -30000};
-    (*table)[1].extraDescs[3] = {"cr", "Ends in a lone CR\r"};
-    (*table)[2] = Plain(12);
-    (*table)[2].effectFlags.clear();
-    (*table)[2].actionDesc = "No break.";
+    std::vector<ObjectRecord> objects = {Plain(10), Plain(11), Plain(12)};
+    objects[1].effectFlags.clear();
+    objects[1].wearFlags.clear();
+    objects[1].actionDesc = "You feel\nstrange.\n";
+    objects[1].extraDescs = {{"blade", "Ends in a break.\n"},
+                             {"hilt", ""},
+                             {"gem, red", "\xff bytes, commas, \"quotes\" and $ signs"},
+                             {"cr", "Ends in a lone CR\r"}};
+    objects[1].affects = {{12, -30000}};
+    objects[2].effectFlags.clear();
+    objects[2].actionDesc = "No break.";
     for (LineEnd style : {LineEnd::LF, LineEnd::CRLF}) {
-        const std::string text = Format(*table, 3, style);
-        auto back = FreshTable();
-        const auto read = ParseObjects(text, "30.obj", *back);
+        const std::string text = Format(objects, style);
+        const auto read = ParseObjects(text, "30.obj");
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value().count, 3);
-        EXPECT_EQ(read.value().lineEnd, style);
-        EXPECT_EQ(Format(*back, 3, style), text);
-        const ObjectRecord& o = (*back)[1];
+        const ObjectDocument& back = read.value();
+        ASSERT_EQ(back.size(), 3);
+        EXPECT_EQ(back.lineEnd, style);
+        EXPECT_EQ(Format(back), text);
+        const ObjectRecord& o = back[1];
+        ASSERT_EQ(o.extraDescs.size(), 4u);
+        ASSERT_EQ(o.affects.size(), 1u);
         // No flags are written as "0", which the server reads as no flags.
         EXPECT_EQ(o.effectFlags, "0");
         EXPECT_EQ(o.wearFlags, "0");
@@ -553,12 +515,12 @@ TEST(ObjectFileWrite, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(o.extraDescs[0].description, "Ends in a break.\n");
         EXPECT_EQ(o.extraDescs[1].description, "");
         EXPECT_EQ(o.extraDescs[2].keywords, "gem, red");
-        EXPECT_EQ(o.extraDescs[2].description, (*table)[1].extraDescs[2].description);
+        EXPECT_EQ(o.extraDescs[2].description, objects[1].extraDescs[2].description);
         EXPECT_EQ(o.extraDescs[3].description, "Ends in a lone CR\r");
         EXPECT_EQ(o.affects[0].modifier, -30000);
-        EXPECT_EQ((*back)[2].effectFlags, "0");
-        EXPECT_EQ((*back)[2].wearFlags, "an");
-        EXPECT_EQ((*back)[2].actionDesc, "No break.");
+        EXPECT_EQ(back[2].effectFlags, "0");
+        EXPECT_EQ(back[2].wearFlags, "an");
+        EXPECT_EQ(back[2].actionDesc, "No break.");
     }
 }
 
@@ -566,12 +528,11 @@ TEST(ObjectFileWrite, WhatTheTypeLineHoldsIsWrittenBackAsRead) {
     // Read up to a comma and cut at blanks, the type line takes a "~" or a quote inside a
     // piece as a byte of the piece.
     const std::string file = "#1\na~\nb~\nc~\n~\n5 a~ \"b\"\n0 0 0 0\n0 0 0\n$\n";
-    auto table = FreshTable();
-    const auto read = ParseObjects(file, "30.obj", *table);
+    const auto read = ParseObjects(file, "30.obj");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    EXPECT_EQ((*table)[0].effectFlags, "a~");
-    EXPECT_EQ((*table)[0].wearFlags, "\"b\"");
-    EXPECT_EQ(Format(*table, 1), file);
+    EXPECT_EQ(read.value()[0].effectFlags, "a~");
+    EXPECT_EQ(read.value()[0].wearFlags, "\"b\"");
+    EXPECT_EQ(Format(read.value()), file);
 }
 
 TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
@@ -585,12 +546,11 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
         {[](ObjectRecord& o) { o.actionDesc = "Hums.\n~\n"; },
          "the action description holds a '~', which would end it early"},
         {[](ObjectRecord& o) {
-             o.extraDescs[0] = {"a", "A."};
-             o.extraDescs[1] = {"b~", "B."};
+             o.extraDescs = {{"a", "A."}, {"b~", "B."}};
          },
          "the keywords of extra description 2 hold a '~', which would end them early"},
         {[](ObjectRecord& o) {
-             o.extraDescs[0] = {"a", "A~."};
+             o.extraDescs = {{"a", "A~."}};
          },
          "the text of extra description 1 holds a '~', which would end it early"},
         {[](ObjectRecord& o) { o.wearFlags = "a b"; },
@@ -599,15 +559,19 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
          "the effect flags hold a blank, a comma or a line break, which would split the type "
          "line"},
         {[](ObjectRecord& o) {
-             for (ExtraDescRecord& e : o.extraDescs) {
-                 e = {"kw", "Text."};
-             }
+             o.extraDescs = {{"a", "A."}, {"", "B."}};
+         },
+         "the keywords of extra description 2 are empty"},
+        {[](ObjectRecord& o) {
+             o.affects = {{1, 1}, {0, 2}};
+         },
+         "apply 2 has no location"},
+        {[](ObjectRecord& o) {
+             o.extraDescs.assign(128, {"kw", "Text."});
          },
          "128 extra descriptions are more than the 127 an object can hold"},
         {[](ObjectRecord& o) {
-             for (AffectRecord& a : o.affects) {
-                 a.location = 1;
-             }
+             o.affects.assign(128, {1, 0});
          },
          "128 applies are more than the 127 an object can hold"},
     };
@@ -615,16 +579,14 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
     const fs::path path = dir / "30.obj";
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
-        auto table = FreshTable();
-        (*table)[0] = Plain(3020);
-        (*table)[1] = Plain(3021);
-        change((*table)[1]);
-        const auto text = FormatObjects(*table, 2, LineEnd::LF);
+        ObjectDocument document = NewDocument<ObjectRecord>({Plain(3020), Plain(3021)});
+        change(document.entries[1].record);
+        const auto text = FormatObjects(document);
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.error().message, "object 3021 (record 2): " + message);
 
         std::ofstream(path, std::ios::binary) << "old\n";
-        const Status written = WriteObjects(path.string(), *table, 2, LineEnd::LF);
+        const Status written = WriteObjects(path.string(), document);
         ASSERT_FALSE(written.ok());
         EXPECT_EQ(FormatError(written.error()), "30.obj: object 3021 (record 2): " + message);
         EXPECT_EQ(ReadBytes(path), "old\n");
@@ -633,44 +595,26 @@ TEST(ObjectFileWrite, RefusesRecordsThatWouldCorruptTheFile) {
 
 TEST(ObjectFileWrite, WritesAtomicallyAndReportsFailure) {
     const TempDir dir("zw-test-object-write");
-    auto table = FreshTable();
-    (*table)[0] = Plain(3021);
-    (*table)[0].extraDescs[0] = {"blade", "Sharp."};
+    ObjectRecord object = Plain(3021);
+    object.extraDescs = {{"blade", "Sharp."}};
+    const ObjectDocument document = NewDocument<ObjectRecord>({object});
     const fs::path path = dir / "30.obj";
     std::ofstream(path, std::ios::binary) << "old\n";
-    ASSERT_TRUE(WriteObjects(path.string(), *table, 1, LineEnd::LF).ok());
-    auto back = FreshTable();
-    const auto read = LoadObjects(path.string(), *back);
+    ASSERT_TRUE(WriteObjects(path.string(), document).ok());
+    const auto read = LoadObjects(path.string());
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
-    EXPECT_EQ((*back)[0].extraDescs[0].description, "Sharp.");
+    ExpectSameRecords(read.value(), document);
     EXPECT_EQ(EntryCount(dir.path()), 1) << "no temporary file is left behind";
 
-    ExpectMissingFolderRefused(
-        WriteObjects((dir / "missing" / "31.obj").string(), *table, 1, LineEnd::LF), "31.obj");
-}
-
-TEST(ObjectTable, ResetKeepsWhatTheDialogsSetAside) {
-    auto table = FreshTable();
-    ObjectRecord& o = (*table)[4];
-    o = Plain(4);
-    o.actionDesc = "Hums.";
-    o.extraDescs[127] = {"kw", "Text."};
-    o.affects[5] = {3, "INT", 2};
-    o.savedLightDuration = 24;
-    ResetObjectTable(*table);
-    EXPECT_TRUE(IsReset(*table));
-    EXPECT_EQ((*table)[4].affects[5].locationName, "INT");
-    EXPECT_EQ((*table)[4].savedLightDuration, 24);
+    ExpectMissingFolderRefused(WriteObjects((dir / "missing" / "31.obj").string(), document),
+                               "31.obj");
 }
 
 // ---------------------------------------------------------------------------------------
 // The server's own files
 
 TEST(ObjectFileStock, EveryFileReadsAndWritesBackStably) {
-    ExpectStockFilesRewriteStably("obj", "object", FreshTable, LoadObjects, ParseObjects,
-                                  [](const ObjectTable& t, const LoadInfo& info) {
-                                      return FormatObjects(t, info.count, info.lineEnd);
-                                  });
+    ExpectStockFilesRewriteStably(ObjectFile, "obj");
 }
 
 } // namespace

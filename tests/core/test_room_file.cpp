@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "core/TextReader.h"
-#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomReader.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,38 +16,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zw::test;
 using zw::LineEnd;
+using zw::RoomDocument;
 using zw::RoomRecord;
-using zw::RoomTable;
-
-// The table is large (101 rooms of 128 extra descriptions each): keep it off the stack.
-std::unique_ptr<RoomTable> NewTable() {
-    auto table = std::make_unique<RoomTable>();
-    zw::ResetRoomTable(*table);
-    return table;
-}
-
-bool IsReset(const RoomTable& table) {
-    return std::all_of(table.begin(), table.end(),
-                       [](const RoomRecord& room) { return room == RoomRecord{}; });
-}
+using zw::WriteForm;
 
 // Reads `data`, expecting success.
-zw::LoadInfo Parse(const std::string& data, RoomTable& table) {
-    const auto result = zw::ParseRooms(data, "30.wld", table);
-    EXPECT_TRUE(result.ok()) << zw::FormatError(result.error());
-    return result.ok() ? result.value() : zw::LoadInfo{};
+RoomDocument Parse(const std::string& data) {
+    return Parsed(zw::RoomFile, data);
 }
 
-std::string Format(const RoomTable& table, int count, int zone = 30,
-                   LineEnd lineEnd = LineEnd::LF) {
-    return Written(zw::FormatRooms(table, count, zone, lineEnd));
+// The canonical text of `document` for `zone`.
+std::string Format(const RoomDocument& document, int zone = 30) {
+    return Written(zw::FormatRooms(document, zone, WriteForm::Canonical));
 }
 
-// Reads `data` and writes it again for zone 30.
+// The canonical text of a file of `rooms`.
+std::string Format(std::vector<RoomRecord> rooms, LineEnd lineEnd = LineEnd::LF) {
+    return Format(NewDocument(std::move(rooms), lineEnd));
+}
+
+// Reads `data` and writes it again, canonically, for zone 30.
 std::string Rewrite(const std::string& data) {
-    auto table = NewTable();
-    const zw::LoadInfo info = Parse(data, *table);
-    return Format(*table, info.count, 30, info.lineEnd);
+    return Format(Parse(data));
+}
+
+// A room that can be written, for the cases that are about one of its fields.
+RoomRecord PlainRoom(std::int32_t vnum) {
+    RoomRecord room;
+    room.vnum = vnum;
+    room.roomFlags = "0";
+    return room;
 }
 
 const char* const ReadingRoom = "#3000\n"
@@ -71,11 +70,10 @@ const char* const ReadingRoom = "#3000\n"
 // Reading and writing good files
 
 TEST(RoomFile, ReadsEveryField) {
-    auto table = NewTable();
-    const zw::LoadInfo info = Parse(ReadingRoom, *table);
-    EXPECT_EQ(info.count, 1);
-    EXPECT_EQ(info.lineEnd, LineEnd::LF);
-    const RoomRecord& room = (*table)[0];
+    const RoomDocument document = Parse(ReadingRoom);
+    ASSERT_EQ(document.size(), 1);
+    EXPECT_EQ(document.lineEnd, LineEnd::LF);
+    const RoomRecord& room = document[0];
     EXPECT_EQ(room.vnum, 3000);
     EXPECT_EQ(room.name, "The Reading Room");
     EXPECT_EQ(room.description, "   You are in a small, simple room.\nWooden desks.");
@@ -90,15 +88,17 @@ TEST(RoomFile, ReadsEveryField) {
     EXPECT_EQ(east.doorFlag, 0);
     EXPECT_EQ(east.keyVnum, -1);
     EXPECT_EQ(east.toVnum, 3001);
+    ASSERT_EQ(room.extraDescs.size(), 1u);
     EXPECT_EQ(room.extraDescs[0].keywords, "desks benches");
     EXPECT_EQ(room.extraDescs[0].description, "They are wooden.");
-    EXPECT_EQ(room.extraDescs[1], zw::ExtraDescRecord{});
-    EXPECT_EQ((*table)[1], RoomRecord{});
-    EXPECT_EQ(Format(*table, 1), ReadingRoom);
+    const std::string text = ReadingRoom;
+    EXPECT_EQ(document.entries[0].raw, text.substr(0, text.size() - 2)) << "all but the '$' line";
+    EXPECT_EQ(document.tail, "$\n");
+    EXPECT_EQ(Format(document), ReadingRoom);
 }
 
 // Files that read and are written back in the canonical form: `written` is the exact
-// output for zone 30 ("" when it is the input itself).
+// output for zone 30 ("" when it is the input itself). Written as read, each is the input.
 struct RewriteCase {
     const char* name;
     std::string input;
@@ -159,83 +159,75 @@ TEST(RoomFile, FilesWriteBackInTheCanonicalForm) {
         EXPECT_EQ(written, c.written.empty() ? c.input : c.written);
         // The canonical form reads back to itself.
         EXPECT_EQ(Rewrite(written), written);
+        // Written as read, nothing changes.
+        EXPECT_EQ(Written(zw::FormatRooms(Parse(c.input), 30)), c.input);
     }
 }
 
 TEST(RoomFile, EmptyDescriptionsReadEmptyInBothForms) {
     for (const std::string blank : {"", "\n", "\r\n"}) {
         SCOPED_TRACE(::testing::PrintToString(blank));
-        auto table = NewTable();
-        Parse("#1\nA~\n" + blank + "~\n30 0 0\nD0\n" + blank + "~\n~\n0 0 2\nE\nk~\n" + blank +
-                  "~\nS\n$\n",
-              *table);
-        EXPECT_EQ((*table)[0].description, "");
-        EXPECT_EQ((*table)[0].exits[0].description, "");
-        EXPECT_EQ((*table)[0].extraDescs[0].description, "");
+        const RoomDocument document = Parse("#1\nA~\n" + blank + "~\n30 0 0\nD0\n" + blank +
+                                            "~\n~\n0 0 2\nE\nk~\n" + blank + "~\nS\n$\n");
+        ASSERT_EQ(document.size(), 1);
+        EXPECT_EQ(document[0].description, "");
+        EXPECT_EQ(document[0].exits[0].description, "");
+        ASSERT_EQ(document[0].extraDescs.size(), 1u);
+        EXPECT_EQ(document[0].extraDescs[0].description, "");
     }
 }
 
 TEST(RoomFile, DescriptionEndingInALineBreakKeepsIt) {
-    auto table = NewTable();
-    RoomRecord& room = (*table)[0];
-    room.vnum = 1;
+    RoomRecord room = PlainRoom(1);
     room.name = "A";
     room.description = "Line one.\n";
-    room.roomFlags = "0";
-    const std::string text = Format(*table, 1);
+    const std::string text = Format({room});
     EXPECT_EQ(text, "#1\nA~\nLine one.\n\n~\n30 0 0\nS\n$\n");
-    auto back = NewTable();
-    Parse(text, *back);
-    EXPECT_EQ((*back)[0].description, "Line one.\n");
+    const RoomDocument back = Parse(text);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0].description, "Line one.\n");
 }
 
-TEST(RoomFile, ExtraDescriptionRunEndsAtTheFirstEmptyKeywordList) {
-    auto table = NewTable();
-    RoomRecord& room = (*table)[0];
-    room.vnum = 1;
-    room.roomFlags = "0";
-    room.extraDescs[0] = {"one", "first"};
-    room.extraDescs[1] = {"two", ""};
-    room.extraDescs[2] = {"", "not in use"};
-    room.extraDescs[3] = {"four", "after the end of the run"};
-    EXPECT_EQ(Format(*table, 1), "#1\n~\n~\n30 0 0\nE\none~\nfirst\n~\nE\ntwo~\n~\nS\n$\n");
+TEST(RoomFile, ExtraDescriptionsAreWrittenInTheirOrder) {
+    RoomRecord room = PlainRoom(1);
+    room.extraDescs = {{"one", "first"}, {"two", ""}, {"three", "third"}};
+    EXPECT_EQ(Format({room}),
+              "#1\n~\n~\n30 0 0\nE\none~\nfirst\n~\nE\ntwo~\n~\nE\nthree~\nthird\n~\nS\n$\n");
 }
 
 TEST(RoomFile, AnExitAddedWithoutTheDoorDialog) {
-    auto table = NewTable();
-    RoomRecord& room = (*table)[0];
-    room.vnum = 3001;
+    RoomRecord room = PlainRoom(3001);
     room.name = "A";
-    room.roomFlags = "0";
     room.exits[zw::North].noExit = false;
     room.exits[zw::North].toVnum = 3002;
     room.exits[zw::South].toVnum = 9999; // noExit: not written
-    EXPECT_EQ(Format(*table, 1), "#3001\nA~\n~\n30 0 0\nD0\n~\n~\n0 0 3002\nS\n$\n");
+    EXPECT_EQ(Format({room}), "#3001\nA~\n~\n30 0 0\nD0\n~\n~\n0 0 3002\nS\n$\n");
 }
 
 TEST(RoomFile, NoRooms) {
-    auto table = NewTable();
-    EXPECT_EQ(Format(*table, 0), "$\n");
-    EXPECT_EQ(Format(*table, 0, 30, LineEnd::CRLF), "$\r\n");
-    EXPECT_EQ(Parse("$\n", *table).count, 0);
-    EXPECT_TRUE(IsReset(*table));
+    EXPECT_EQ(Format(std::vector<RoomRecord>{}), "$\n");
+    EXPECT_EQ(Format(std::vector<RoomRecord>{}, LineEnd::CRLF), "$\r\n");
+    const RoomDocument none = Parse("$\n");
+    EXPECT_EQ(none.size(), 0);
+    EXPECT_EQ(none.tail, "$\n");
 }
 
 TEST(RoomFile, LineEndsAreReadInAnyFormAndWrittenInTheFilesStyle) {
     const std::string crlf = WithCrlf(ReadingRoom);
-    auto table = NewTable();
-    const zw::LoadInfo info = Parse(crlf, *table);
-    EXPECT_EQ(info.lineEnd, LineEnd::CRLF);
-    EXPECT_EQ((*table)[0].description, "   You are in a small, simple room.\nWooden desks.");
-    EXPECT_EQ(Format(*table, 1, 30, info.lineEnd), crlf);
-    EXPECT_EQ(Format(*table, 1, 30, LineEnd::LF), ReadingRoom);
+    RoomDocument document = Parse(crlf);
+    EXPECT_EQ(document.lineEnd, LineEnd::CRLF);
+    EXPECT_EQ(document[0].description, "   You are in a small, simple room.\nWooden desks.");
+    EXPECT_EQ(Format(document), crlf);
+    document.lineEnd = LineEnd::LF;
+    EXPECT_EQ(Format(document), ReadingRoom);
 
     // A file mixing the two: every line break reads as "\n"; the first one sets the style.
-    auto mixed = NewTable();
-    const zw::LoadInfo mixedInfo = Parse("#1\nA~\r\nOne\r\nTwo\n~\r\n30 0 0\nS\r\n$\r\n", *mixed);
-    EXPECT_EQ(mixedInfo.lineEnd, LineEnd::LF);
-    EXPECT_EQ((*mixed)[0].description, "One\nTwo");
-    EXPECT_EQ(Format(*mixed, 1, 30, mixedInfo.lineEnd), "#1\nA~\nOne\nTwo\n~\n30 0 0\nS\n$\n");
+    const std::string mixedText = "#1\nA~\r\nOne\r\nTwo\n~\r\n30 0 0\nS\r\n$\r\n";
+    const RoomDocument mixed = Parse(mixedText);
+    EXPECT_EQ(mixed.lineEnd, LineEnd::LF);
+    EXPECT_EQ(mixed[0].description, "One\nTwo");
+    EXPECT_EQ(Format(mixed), "#1\nA~\nOne\nTwo\n~\n30 0 0\nS\n$\n");
+    EXPECT_EQ(Written(zw::FormatRooms(mixed, 30)), mixedText) << "as read, each line end stays";
 }
 
 // A file of `rooms` rooms, the first of which has `extras` extra descriptions.
@@ -251,32 +243,14 @@ std::string Generated(int rooms, int extras) {
     return text + "$\n";
 }
 
-TEST(RoomFile, TheTableHoldsAFullFile) {
-    auto table = NewTable();
-    const std::string full = Generated(zw::TableCapacity, zw::MaxUsedSubRecords);
-    EXPECT_EQ(Parse(full, *table).count, 101);
-    EXPECT_EQ((*table)[100].vnum, 3100);
-    EXPECT_EQ((*table)[0].extraDescs[126].keywords, "k126");
-    EXPECT_EQ((*table)[0].extraDescs[127], zw::ExtraDescRecord{});
-    EXPECT_EQ(Format(*table, 101), full);
-}
-
-TEST(RoomFile, ResetRoomTableResetsAllRecords) {
-    auto table = NewTable();
-    for (const int i : {0, 57, 100}) {
-        RoomRecord& room = (*table)[static_cast<std::size_t>(i)];
-        room.vnum = 3000 + i;
-        room.name = "Name";
-        room.description = std::string(100, 'd');
-        room.roomFlags = "ab";
-        room.sectorType = 3;
-        room.exits[zw::Down] = {"down", "hatch", 1, 5, 6, 7, 8, false};
-        room.extraDescs[127] = {"k", "v"};
-    }
-    EXPECT_FALSE(IsReset(*table));
-    zw::ResetRoomTable(*table);
-    EXPECT_TRUE(IsReset(*table));
-    EXPECT_TRUE((*table)[100].exits[zw::Down].noExit);
+TEST(RoomFile, AFileOfAnySizeAndAFullRoomAreRead) {
+    const std::string full = Generated(300, zw::MaxUsedSubRecords);
+    const RoomDocument document = Parse(full);
+    ASSERT_EQ(document.size(), 300);
+    EXPECT_EQ(document[299].vnum, 3299);
+    ASSERT_EQ(document[0].extraDescs.size(), 127u);
+    EXPECT_EQ(document[0].extraDescs[126].keywords, "k126");
+    EXPECT_EQ(Format(document), full);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -339,53 +313,36 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
     };
     for (const auto& c : fixtures) {
         SCOPED_TRACE(c.data);
-        auto table = NewTable();
-        (*table)[50].name = "left over"; // the error resets the whole table
-        const auto result = zw::LoadRooms(std::string(ZW_TEST_DATA "/rooms/") + c.data, *table);
+        const auto result = zw::LoadRooms(std::string(ZW_TEST_DATA "/rooms/") + c.data);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(zw::FormatError(result.error()), c.expected);
-        EXPECT_TRUE(IsReset(*table));
     }
 }
 
-TEST(RoomFile, FilesBeyondTheLimitsAreRefusedNotCut) {
-    const BadCase cases[] = {
-        {"102 rooms", "30.wld line 506: expected at most 101 rooms in a file, found a 102nd "
-                      "room '#3101'"},
-        {"128 extra descriptions", "30.wld line 386: expected at most 127 extra descriptions in "
-                                   "a room, found a 128th 'E' line"},
-    };
-    const std::string files[] = {Generated(102, 0), Generated(1, 128)};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(cases[i].data);
-        auto table = NewTable();
-        const auto result = zw::ParseRooms(files[i], "30.wld", *table);
-        ASSERT_FALSE(result.ok());
-        EXPECT_EQ(zw::FormatError(result.error()), cases[i].expected);
-        EXPECT_TRUE(IsReset(*table));
-    }
+TEST(RoomFile, ARoomBeyondTheExtraDescriptionLimitIsRefusedNotCut) {
+    const auto result = zw::ParseRooms(Generated(1, 128), "30.wld");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(zw::FormatError(result.error()),
+              "30.wld line 386: expected at most 127 extra descriptions in a room, found a "
+              "128th 'E' line");
 }
 
 TEST(RoomFile, NoInputCrashesOrHangs) {
     // Every prefix of a good file, and a few stray bytes, end in a result, never a crash.
     const std::string good = std::string(ReadingRoom) + "junk";
     for (std::size_t n = 0; n <= good.size(); ++n) {
-        auto table = NewTable();
-        const auto result = zw::ParseRooms(good.substr(0, n), "30.wld", *table);
+        const auto result = zw::ParseRooms(good.substr(0, n), "30.wld");
         if (!result.ok()) {
-            EXPECT_TRUE(IsReset(*table));
             EXPECT_GT(result.error().line, 0);
         }
     }
     for (const char* odd : {"\"", ",", "#", "#\n~", "\r", "\r\n\r\n", "~~~~", "#1,~,~,~\n"}) {
-        auto table = NewTable();
-        EXPECT_FALSE(zw::ParseRooms(odd, "30.wld", *table).ok()) << odd;
+        EXPECT_FALSE(zw::ParseRooms(odd, "30.wld").ok()) << odd;
     }
 }
 
 TEST(RoomFile, MissingFileNamesTheFileAndTheReason) {
-    auto table = NewTable();
-    const auto result = zw::LoadRooms(ZW_TEST_DATA "/rooms/no-such-file.wld", *table);
+    const auto result = zw::LoadRooms(ZW_TEST_DATA "/rooms/no-such-file.wld");
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(zw::FormatError(result.error()),
               "no-such-file.wld: cannot open the file: No such file or directory");
@@ -429,22 +386,19 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
          "early"},
         {"extra keywords",
          [](RoomRecord& r) {
-             r.extraDescs[0] = {"sign", "x"};
-             r.extraDescs[1] = {"~", "x"};
+             r.extraDescs = {{"sign", "x"}, {"~", "x"}};
          },
          "room 3001 (record 2): the keywords of extra description 2 hold a '~', which would end "
          "them early"},
         {"extra description",
          [](RoomRecord& r) {
-             r.extraDescs[0] = {"sign", "Read~me"};
+             r.extraDescs = {{"sign", "Read~me"}};
          },
          "room 3001 (record 2): the text of extra description 1 holds a '~', which would end it "
          "early"},
         {"128 extra descriptions",
          [](RoomRecord& r) {
-             for (auto& e : r.extraDescs) {
-                 e = {"k", ""};
-             }
+             r.extraDescs.assign(128, {"k", ""});
          },
          "room 3001 (record 2): 128 extra descriptions are more than the 127 a room can hold"},
     };
@@ -452,47 +406,35 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
     const fs::path file = dir / "30.wld";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto table = NewTable();
-        (*table)[0].vnum = 3000;
-        (*table)[1].vnum = 3001;
-        c.spoil((*table)[1]);
-        const auto text = zw::FormatRooms(*table, 2, 30, LineEnd::LF);
+        RoomDocument document = NewDocument<RoomRecord>({PlainRoom(3000), PlainRoom(3001)});
+        c.spoil(document.entries[1].record);
+        const auto text = zw::FormatRooms(document, 30);
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(zw::FormatError(text.error()), std::string(": ") + c.expected);
 
         std::ofstream(file, std::ios::binary) << "old";
-        const auto status = zw::WriteRooms(file.string(), *table, 2, 30, LineEnd::LF);
+        const auto status = zw::WriteRooms(file.string(), document, 30);
         ASSERT_FALSE(status.ok());
         EXPECT_EQ(zw::FormatError(status.error()), std::string("30.wld: ") + c.expected);
         EXPECT_EQ(ReadBytes(file), "old"); // nothing written
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-        // Texts of absent exits and of entries after the run are never written: no refusal.
-        (*table)[1] = RoomRecord{};
-        (*table)[1].exits[zw::Down].keywords = "~";
-        (*table)[1].extraDescs[1].keywords = "~";
-        EXPECT_TRUE(zw::FormatRooms(*table, 2, 30, LineEnd::LF).ok());
+        EXPECT_EQ(EntryCount(dir.path()), 1);
+        // The texts of absent exits are never written: no refusal.
+        document.entries[1].record = PlainRoom(3001);
+        document.entries[1].record.exits[zw::Down].keywords = "~";
+        EXPECT_TRUE(zw::FormatRooms(document, 30).ok());
     }
-}
-
-TEST(RoomFile, CountOutsideTheTableIsRefused) {
-    auto table = NewTable();
-    EXPECT_EQ(zw::FormatError(zw::FormatRooms(*table, 102, 30, LineEnd::LF).error()),
-              ": cannot write 102 rooms: a room file holds 0 to 101");
-    EXPECT_FALSE(zw::FormatRooms(*table, -1, 30, LineEnd::LF).ok());
 }
 
 TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
     const TempDir dir("zw-room-write");
-    auto table = NewTable();
-    Parse(ReadingRoom, *table);
+    const RoomDocument document = Parse(ReadingRoom);
 
     const fs::path file = dir / "30.wld";
     std::ofstream(file) << "old";
-    ASSERT_TRUE(zw::WriteRooms(file.string(), *table, 1, 30, LineEnd::LF).ok());
+    ASSERT_TRUE(zw::WriteRooms(file.string(), document, 30).ok());
     EXPECT_EQ(ReadBytes(file), ReadingRoom);
 
-    const auto missingDir =
-        zw::WriteRooms((dir / "gone" / "31.wld").string(), *table, 1, 31, LineEnd::LF);
+    const auto missingDir = zw::WriteRooms((dir / "gone" / "31.wld").string(), document, 31);
     ASSERT_FALSE(missingDir.ok());
     EXPECT_EQ(zw::FormatError(missingDir.error()),
               "31.wld: cannot write the file: No such file or directory");
@@ -502,47 +444,22 @@ TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
     const fs::path blocked = dir / "32.wld";
     fs::create_directory(blocked);
     std::ofstream(blocked / "keep") << "old";
-    const auto status = zw::WriteRooms(blocked.string(), *table, 1, 32, LineEnd::LF);
+    const auto status = zw::WriteRooms(blocked.string(), document, 32);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().file, "32.wld");
     EXPECT_NE(status.error().message.find("cannot replace the file: "), std::string::npos);
     EXPECT_EQ(ReadBytes(blocked / "keep"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    EXPECT_EQ(EntryCount(dir.path()), 2);
 }
 
 // ---------------------------------------------------------------------------------------
-// The stock files (from ZW_WORLD_DIR): every one reads but the two over the table's size,
-// and writing what was read, then reading and writing that again, changes nothing. The
-// byte-for-byte comparison with the originals is the round-trip test's.
+// The stock files (from ZW_WORLD_DIR): every one reads, 25.wld and 54.wld with their 183
+// and 285 rooms too; written as read it is the file, and writing it canonically, then
+// reading and writing that again, changes nothing. The comparison of the canonical text
+// with the originals is the round-trip test's.
 
 TEST(RoomFile, StockFilesReadAndWriteBackStably) {
-    const auto folder = StockFolder("wld");
-    if (!folder) {
-        GTEST_SKIP() << "ZW_WORLD_DIR is not set";
-    }
-    const auto files = WorldFiles(*folder, "wld");
-    for (const fs::path& path : files) {
-        const std::string name = path.filename().string();
-        SCOPED_TRACE(name);
-        auto table = NewTable();
-        const auto result = zw::LoadRooms(path.string(), *table);
-        if (name == "25.wld" || name == "54.wld") {
-            ASSERT_FALSE(result.ok());
-            EXPECT_NE(result.error().message.find("expected at most 101 rooms in a file"),
-                      std::string::npos)
-                << zw::FormatError(result.error());
-            continue;
-        }
-        ASSERT_TRUE(result.ok()) << zw::FormatError(result.error());
-        const int zone = std::stoi(name);
-        auto again = NewTable();
-        ExpectRewriteIsStable(*table, result.value(), *again, name, zw::ParseRooms,
-                              [zone](const RoomTable& t, const zw::LoadInfo& info) {
-                                  return zw::FormatRooms(t, info.count, zone, info.lineEnd);
-                              });
-        EXPECT_TRUE(std::equal(table->begin(), table->end(), again->begin()));
-    }
-    EXPECT_GT(files.size(), 0u);
+    ExpectStockFilesRewriteStably(zw::RoomFile, "wld");
 }
 
 } // namespace

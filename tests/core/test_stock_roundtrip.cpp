@@ -1,7 +1,7 @@
 // The server's stock world files (ZW_WORLD_DIR with wld/, mob/ and obj/) read, are written
-// back in the editor's format, and read again.
+// back as read (byte for byte the file) and in the editor's canonical form, and read again.
 //
-// The writer's text is compared with the original file through a canonical form of the
+// The canonical text is compared with the original file through a canonical form of the
 // original, built here line by line and independently of the readers. Each rule below
 // changes the original only where the editor's format differs from the file, and counts
 // the lines it changed; every file has its expected counts, and every line no rule
@@ -9,22 +9,20 @@
 // as they are, trailing blanks and all; only record and number lines are made canonical.
 
 #include "CoreTestSupport.h"
-#include "core/Limits.h"
+#include "core/Document.h"
 #include "core/TextReader.h"
-#include "mobiles/records/MobileFile.h"
-#include "objects/records/ObjectFile.h"
-#include "rooms/records/RoomFile.h"
+#include "mobiles/records/MobileWriter.h"
+#include "objects/records/ObjectWriter.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -68,17 +66,18 @@ const std::string ZeroESpec = "zero E-spec";
 // A mobile's E-spec lines are written in the editor's order of the E-specs.
 const std::string ESpecOrder = "E-spec order";
 
-// The differences each stock file's round trip has; a file not listed has none.
-// Files that cannot be read are in `OverLimit`.
+// The differences each stock file's canonical round trip has; a file not listed has none.
 const std::map<std::string, Counts> Expected = {
     // Rooms. Zone field: rooms marked with another zone (46 rooms of 72.wld say 73); block
     // order: rooms whose extra descriptions stand before exits, or exits out of direction
     // order. The trailing blanks of texts (33.wld has 236 such lines) are kept and do not
-    // count.
+    // count. The two largest zones, 25.wld (183 rooms) and 54.wld (285 rooms), have one
+    // room with its blocks out of order and no difference at all.
     {"0.wld", {{ZoneField, 1}}},
     {"12.wld", {{TrailingBlanks, 1}}},
     {"120.wld", {{BlockOrder, 3}, {TrailingBlanks, 6}}},
     {"15.wld", {{BlockOrder, 13}}},
+    {"25.wld", {{BlockOrder, 1}}},
     {"150.wld", {{TrailingBlanks, 2}}},
     {"31.wld", {{ZoneField, 4}}},
     {"35.wld", {{AfterDollar, 1}, {ZoneField, 1}}},
@@ -119,9 +118,6 @@ const std::map<std::string, Counts> Expected = {
     {"64.obj", {{AfterDollar, 1}}},
     {"71.obj", {{TrailingBlanks, 1}}},
 };
-
-// The two zones with more rooms than the table holds (183 and 285).
-const std::set<std::string> OverLimit = {"25.wld", "54.wld"};
 
 // ---------------------------------------------------------------------------------------
 // Lines of a text: split at "\n" (a CR before it dropped); a final line break gives no
@@ -568,92 +564,23 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------
-// Record comparison, for the second round trip. Fields that live in memory only are left
-// out.
-
-auto Fields(const zw::ExitRecord& e) {
-    return std::tie(e.description, e.keywords, e.doorFlag, e.keyVnum, e.toVnum, e.noExit);
-}
-auto Fields(const zw::ExtraDescRecord& e) {
-    return std::tie(e.keywords, e.description);
-}
-auto Fields(const zw::AffectRecord& a) {
-    return std::tie(a.location, a.modifier);
-}
-
-template <typename T, std::size_t N>
-bool SameArray(const std::array<T, N>& a, const std::array<T, N>& b) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (Fields(a[i]) != Fields(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Same(const zw::RoomRecord& a, const zw::RoomRecord& b) {
-    return std::tie(a.vnum, a.name, a.description, a.roomFlags, a.sectorType) ==
-               std::tie(b.vnum, b.name, b.description, b.roomFlags, b.sectorType) &&
-           SameArray(a.exits, b.exits) && SameArray(a.extraDescs, b.extraDescs);
-}
-
-auto Fields(const zw::MobileRecord& m) {
-    return std::tie(m.vnum, m.aliasList, m.shortDesc, m.longDesc, m.detailedDesc, m.actionFlags,
-                    m.affectFlags, m.alignment, m.mobType, m.level, m.thac0, m.armorClass,
-                    m.hitPointDice, m.bareHandDamage, m.gold, m.experience, m.loadPosition,
-                    m.defaultPosition, m.gender, m.bareHandAttack, m.strength, m.strengthAdd,
-                    m.intelligence, m.wisdom, m.dexterity, m.constitution, m.charisma);
-}
-bool Same(const zw::MobileRecord& a, const zw::MobileRecord& b) {
-    return Fields(a) == Fields(b);
-}
-
-bool Same(const zw::ObjectRecord& a, const zw::ObjectRecord& b) {
-    const auto fields = [](const zw::ObjectRecord& o) {
-        return std::tie(o.vnum, o.aliasList, o.shortDesc, o.longDesc, o.actionDesc, o.type,
-                        o.effectFlags, o.wearFlags, o.value0, o.value1, o.value2, o.value3,
-                        o.weight, o.cost, o.rentPerDay);
-    };
-    return fields(a) == fields(b) && SameArray(a.extraDescs, b.extraDescs) &&
-           SameArray(a.affects, b.affects);
-}
-
-// ---------------------------------------------------------------------------------------
-// The three kinds of file behind one interface.
+// The three kinds of file, each by its row.
 
 struct RoomFiles {
-    using Table = zw::RoomTable;
     static constexpr const char* Folder = "wld";
-    static auto Parse(const std::string& text, const std::string& name, Table& table) {
-        return zw::ParseRooms(text, name, table);
-    }
-    static auto Format(Table& table, const zw::LoadInfo& info, int zone) {
-        return zw::FormatRooms(table, info.count, zone, info.lineEnd);
-    }
+    static const zw::RecordKind<zw::RoomRecord>& Kind() { return zw::RoomFile; }
     static void Canon(Canonical& canon) { canon.Rooms(); }
 };
 
 struct MobileFiles {
-    using Table = zw::MobileTable;
     static constexpr const char* Folder = "mob";
-    static auto Parse(const std::string& text, const std::string& name, Table& table) {
-        return zw::ParseMobiles(text, name, table);
-    }
-    static auto Format(Table& table, const zw::LoadInfo& info, int) {
-        return zw::FormatMobiles(table, info.count, info.lineEnd);
-    }
+    static const zw::RecordKind<zw::MobileRecord>& Kind() { return zw::MobileFile; }
     static void Canon(Canonical& canon) { canon.Mobiles(); }
 };
 
 struct ObjectFiles {
-    using Table = zw::ObjectTable;
     static constexpr const char* Folder = "obj";
-    static auto Parse(const std::string& text, const std::string& name, Table& table) {
-        return zw::ParseObjects(text, name, table);
-    }
-    static auto Format(Table& table, const zw::LoadInfo& info, int) {
-        return zw::FormatObjects(table, info.count, info.lineEnd);
-    }
+    static const zw::RecordKind<zw::ObjectRecord>& Kind() { return zw::ObjectFile; }
     static void Canon(Canonical& canon) { canon.Objects(); }
 };
 
@@ -665,11 +592,12 @@ std::string Describe(const Counts& counts) {
     return "{" + text + "}";
 }
 
-template <typename Kind> void RoundTripFolder(const fs::path& world, int& filesRead) {
-    const fs::path folder = world / Kind::Folder;
+template <typename Files> void RoundTripFolder(const fs::path& world, int& filesRead) {
+    const auto& kind = Files::Kind();
+    const fs::path folder = world / Files::Folder;
     ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
-    const auto files = zw::test::WorldFiles(folder, Kind::Folder);
-    ASSERT_FALSE(files.empty()) << "no ." << Kind::Folder << " file in " << folder;
+    const auto files = zw::test::WorldFiles(folder, Files::Folder);
+    ASSERT_FALSE(files.empty()) << "no ." << Files::Folder << " file in " << folder;
 
     for (const fs::path& path : files) {
         const std::string name = path.filename().string();
@@ -682,33 +610,25 @@ template <typename Kind> void RoundTripFolder(const fs::path& world, int& filesR
         const Lines originalLines = SplitLines(original.value(), &finalBreak);
         Canonical canon(originalLines, zone);
         try {
-            Kind::Canon(canon);
+            Files::Canon(canon);
         } catch (const CanonError& e) {
             ADD_FAILURE() << "the original does not have the expected form: " << e.what();
             continue;
         }
 
-        auto table = std::make_unique<typename Kind::Table>();
-        const auto loaded = Kind::Parse(original.value(), name, *table);
-
-        if (OverLimit.count(name) != 0) {
-            ASSERT_FALSE(loaded.ok()) << "a file over the table's limit was read";
-            const zw::Error& error = loaded.error();
-            EXPECT_EQ(error.file, name);
-            // The refused record is the 102nd, whose "#" line the message quotes.
-            ASSERT_GT(canon.recordLines().size(), static_cast<std::size_t>(zw::TableCapacity));
-            const int line102 = canon.recordLines()[zw::TableCapacity];
-            EXPECT_EQ(error.line, line102);
-            EXPECT_EQ(error.message, "expected at most 101 rooms in a file, found a 102nd room '" +
-                                         TrimEnd(originalLines[line102 - 1]) + "'");
-            continue;
-        }
+        const auto loaded = kind.parse(original.value(), name);
         ASSERT_TRUE(loaded.ok()) << zw::FormatError(loaded.error());
         ++filesRead;
-        EXPECT_EQ(loaded.value().count, static_cast<int>(canon.recordLines().size()));
-        EXPECT_EQ(loaded.value().lineEnd, zw::LineEnd::LF);
+        const auto& document = loaded.value();
+        EXPECT_EQ(document.size(), static_cast<int>(canon.recordLines().size()));
+        EXPECT_EQ(document.lineEnd, zw::LineEnd::LF);
 
-        const auto written = Kind::Format(*table, loaded.value(), zone);
+        // Written as read, the file comes back byte for byte.
+        const auto faithful = zw::FormatDocument(kind, document, zone, zw::WriteForm::Faithful);
+        ASSERT_TRUE(faithful.ok()) << zw::FormatError(faithful.error());
+        EXPECT_TRUE(faithful.value() == original.value()) << "written as read, the file differs";
+
+        const auto written = zw::FormatDocument(kind, document, zone, zw::WriteForm::Canonical);
         ASSERT_TRUE(written.ok()) << zw::FormatError(written.error());
 
         // The writer's text against the canonical form of the original, line by line.
@@ -739,14 +659,11 @@ template <typename Kind> void RoundTripFolder(const fs::path& world, int& filesR
         }
 
         // Reading the written text gives the same records, and writing them the same text.
-        auto again = std::make_unique<typename Kind::Table>();
-        const auto reloaded = Kind::Parse(written.value(), name, *again);
+        const auto reloaded = kind.parse(written.value(), name);
         ASSERT_TRUE(reloaded.ok()) << zw::FormatError(reloaded.error());
-        EXPECT_EQ(reloaded.value().count, loaded.value().count);
-        for (std::size_t i = 0; i < again->size(); ++i) {
-            EXPECT_TRUE(Same((*table)[i], (*again)[i])) << "record " << i << " differs";
-        }
-        const auto rewritten = Kind::Format(*again, reloaded.value(), zone);
+        zw::test::ExpectSameRecords(reloaded.value(), document);
+        const auto rewritten =
+            zw::FormatDocument(kind, reloaded.value(), zone, zw::WriteForm::Canonical);
         ASSERT_TRUE(rewritten.ok()) << zw::FormatError(rewritten.error());
         EXPECT_EQ(rewritten.value(), written.value());
     }
@@ -769,7 +686,7 @@ protected:
 TEST_F(StockRoundTrip, RoomFiles) {
     int read = 0;
     RoundTripFolder<RoomFiles>(world_, read);
-    EXPECT_EQ(read, 27);
+    EXPECT_EQ(read, 29);
 }
 
 TEST_F(StockRoundTrip, MobileFiles) {

@@ -1,6 +1,6 @@
 #include "CoreTestSupport.h"
 #include "core/TextReader.h"
-#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -372,15 +372,8 @@ namespace {
 // kept through a write and a second read.
 TEST(TextWriterLineEnds, CrBeforeLineBreakSurvivesRewrite) {
     const auto roomTwice = [](const std::string& in) {
-        auto table = std::make_unique<zw::RoomTable>();
-        zw::ResetRoomTable(*table);
-        auto read = zw::ParseRooms(in, "1.wld", *table);
-        EXPECT_TRUE(read.ok()) << (read.ok() ? "" : zw::FormatError(read.error()));
-        if (!read.ok()) {
-            return std::string();
-        }
-        auto text = zw::FormatRooms(*table, read.value().count, 1, read.value().lineEnd);
-        return text.ok() ? text.value() : std::string();
+        return zw::test::Written(zw::FormatRooms(zw::test::Parsed(zw::RoomFile, in, "1.wld"), 1,
+                                                 zw::WriteForm::Canonical));
     };
     const std::string once = roomTwice("#1\nname~\n\r\r\nx~\n1 0 0\nS\n$\n");
     ASSERT_FALSE(once.empty());
