@@ -3,21 +3,22 @@
 // Checks shared by the fuzz targets. A failed check prints what broke and aborts, which
 // libFuzzer reports as a crash and saves the input.
 
-#include "core/Limits.h"
-#include "core/LoadInfo.h"
+#include "core/Document.h"
 #include "core/Result.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zw::fuzz {
 
 inline const std::string FileName = "30.fuzz";
+inline constexpr int Zone = 30;
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -30,67 +31,85 @@ inline void Check(bool ok, const char* what) {
     }
 }
 
-// A refusal names the file, a line and what was wrong.
-inline void CheckRefusal(const Error& error) {
-    if (error.file != FileName || error.line < 1 || error.message.empty()) {
+// A refusal names the file, a line of the input and what was wrong.
+inline void CheckRefusal(const Error& error, std::string_view input) {
+    const auto lines = static_cast<int>(std::count(input.begin(), input.end(), '\n')) + 1;
+    if (error.file != FileName || error.line < 1 || error.line > lines || error.message.empty()) {
         std::fprintf(stderr, "check failed: a refusal without file, line or message: %s\n",
                      FormatError(error).c_str());
         std::abort();
     }
 }
 
-// The text the writer produced reads back, with as many records.
-inline void CheckReadBack(const Result<LoadInfo>& reloaded, int count) {
-    if (!reloaded) {
-        std::fprintf(stderr, "check failed: written text does not read back: %s\n",
-                     FormatError(reloaded.error()).c_str());
+// The value of `result`; an error fails the check.
+template <typename T> T Checked(Result<T> result, const char* what) {
+    if (!result) {
+        std::fprintf(stderr, "check failed: %s: %s\n", what, FormatError(result.error()).c_str());
         std::abort();
     }
-    Check(reloaded.value().count == count, "written text reads back with another count");
+    return std::move(result.value());
 }
 
-// Writing what was read back gives the text that was read.
-inline void CheckSameText(const Result<std::string>& rewritten, const std::string& text) {
-    if (!rewritten) {
-        std::fprintf(stderr, "check failed: read-back records cannot be written: %s\n",
-                     FormatError(rewritten.error()).c_str());
-        std::abort();
-    }
-    if (rewritten.value() != text) {
-        std::fprintf(stderr, "check failed: second write differs from the first\n");
-        std::abort();
+// The records of `a` and `b` are the same, in the same order, once `asWritten` has put
+// each in the form its text takes (an empty flag string is written "0").
+template <typename Record, typename AsWritten>
+void CheckSameRecords(const Document<Record>& a, const Document<Record>& b, AsWritten asWritten,
+                      const char* what) {
+    Check(a.size() == b.size(), what);
+    for (int i = 0; i < a.size(); ++i) {
+        Check(asWritten(a[i]) == asWritten(b[i]), what);
     }
 }
 
-// The check of one input, the same for each reader. Every input is read into a table in
-// its reset state; a refusal must name the file and a line and leave the table reset.
-// What loaded is written again, and that text must read back to the same text.
-// The tables are allocated once: allocating some hundred kilobytes afresh for each input
-// would cost more than the read.
-template <typename Table, typename ResetFn, typename ParseFn, typename FormatFn, typename IsResetFn>
-int CheckRoundTrip(const std::uint8_t* data, std::size_t size, ResetFn reset, ParseFn parse,
-                   FormatFn format, IsResetFn isReset) {
-    static const auto table = std::make_unique<Table>();
-    static const auto again = std::make_unique<Table>();
-    reset(*table);
-    const auto loaded = parse(Bytes(data, size), FileName, *table);
-    if (!loaded) {
-        CheckRefusal(loaded.error());
-        Check(isReset(*table), "a refused file left data in the table");
-        return 0;
+// An empty flag string as the writers write it.
+inline void FlagsAsWritten(std::string& flags) {
+    if (flags.empty()) {
+        flags = "0";
     }
-    const int count = loaded.value().count;
-    Check(count >= 0 && count <= TableCapacity, "record count out of range");
-    const auto text = format(*table, count, loaded.value().lineEnd);
-    if (!text) {
-        return 0;
-    }
+}
 
-    reset(*again);
-    const auto reloaded = parse(text.value(), FileName, *again);
-    CheckReadBack(reloaded, count);
-    const auto rewritten = format(*again, count, loaded.value().lineEnd);
-    CheckSameText(rewritten, text.value());
+// The check of one input, the same for each kind. An input that is refused must name the
+// file and a line. What is read must be written back as read when nothing was edited;
+// written in the canonical form, it must read back to the same records and write the same
+// text again; and with every record marked edited, the faithful writer's text must read
+// back to the same records.
+template <typename Record, typename AsWritten>
+int CheckRoundTrip(const RecordKind<Record>& kind, const std::uint8_t* data, std::size_t size,
+                   AsWritten asWritten) {
+    const std::string_view input = Bytes(data, size);
+    const Result<Document<Record>> read = kind.parse(input, FileName);
+    if (!read) {
+        CheckRefusal(read.error(), input);
+        return 0;
+    }
+    const Document<Record>& document = read.value();
+
+    const std::string faithful = Checked(FormatDocument(kind, document, Zone, WriteForm::Faithful),
+                                         "a document as read cannot be written");
+    Check(faithful == input, "written as read, the text differs from the input");
+
+    const Result<std::string> canonical =
+        FormatDocument(kind, document, Zone, WriteForm::Canonical);
+    if (!canonical) {
+        return 0; // a record the writer refuses, as it would refuse it in the editor
+    }
+    const Document<Record> reread =
+        Checked(kind.parse(canonical.value(), FileName), "the canonical text does not read back");
+    CheckSameRecords(document, reread, asWritten, "the canonical text reads back to other records");
+    const std::string again = Checked(FormatDocument(kind, reread, Zone, WriteForm::Canonical),
+                                      "read-back records cannot be written");
+    Check(again == canonical.value(), "the second canonical text differs from the first");
+
+    Document<Record> edited = document;
+    for (Entry<Record>& entry : edited.entries) {
+        entry.edited = true;
+    }
+    const std::string kept = Checked(FormatDocument(kind, edited, Zone, WriteForm::Faithful),
+                                     "edited records cannot be written");
+    const Document<Record> keptRead =
+        Checked(kind.parse(kept, FileName), "the edited records' text does not read back");
+    CheckSameRecords(document, keptRead, asWritten,
+                     "the edited records' text reads back to other records");
     return 0;
 }
 

@@ -1,43 +1,24 @@
-// Any bytes given to the object reader either load, or are refused with an error naming
-// the file and a line, leaving the table reset. What loaded is written again, and that
-// text must read back to the same text.
+// Any bytes given to the object reader either read, or are refused with an error naming
+// the file and a line. What was read is written back as it was; written in the canonical
+// form, and with every record edited, it reads back to the same records (an empty flag
+// string coming back as the "0" it is written as).
 
 #include "fuzz/FuzzCheck.h"
-#include "objects/records/ObjectFile.h"
+#include "objects/records/ObjectWriter.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-bool IsReset(const zw::ObjectTable& table) {
-    for (const auto& o : table) {
-        const bool texts = o.aliasList.empty() && o.shortDesc.empty() && o.longDesc.empty() &&
-                           o.actionDesc.empty() && o.effectFlags.empty() && o.wearFlags.empty();
-        const bool numbers = o.vnum == 0 && o.type == 0 && o.value0 == 0 && o.value1 == 0 &&
-                             o.value2 == 0 && o.value3 == 0 && o.weight == 0 && o.cost == 0 &&
-                             o.rentPerDay == 0;
-        if (!texts || !numbers) {
-            return false;
-        }
-        for (const auto& extra : o.extraDescs) {
-            if (!extra.keywords.empty() || !extra.description.empty()) {
-                return false;
-            }
-        }
-        for (const auto& affect : o.affects) {
-            if (affect.location != 0 || affect.modifier != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
+zw::ObjectRecord AsWritten(zw::ObjectRecord record) {
+    zw::fuzz::FlagsAsWritten(record.effectFlags);
+    zw::fuzz::FlagsAsWritten(record.wearFlags);
+    return record;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace zw;
-    return fuzz::CheckRoundTrip<ObjectTable>(data, size, ResetObjectTable, ParseObjects,
-                                             FormatObjects, IsReset);
+    return zw::fuzz::CheckRoundTrip(zw::ObjectFile, data, size, AsWritten);
 }

@@ -1,44 +1,23 @@
-// Any bytes given to the room reader either load, or are refused with an error naming the
-// file and a line, leaving the table reset. What loaded is written again, and that text
-// must read back to the same text.
+// Any bytes given to the room reader either read, or are refused with an error naming
+// the file and a line. What was read is written back as it was; written in the canonical
+// form, and with every record edited, it reads back to the same records (an empty flag
+// string coming back as the "0" it is written as).
 
 #include "fuzz/FuzzCheck.h"
-#include "rooms/records/RoomFile.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-bool IsReset(const zw::RoomTable& table) {
-    for (const auto& room : table) {
-        if (room.vnum != 0 || !room.name.empty() || !room.description.empty() ||
-            !room.roomFlags.empty() || room.sectorType != 0) {
-            return false;
-        }
-        for (const auto& exit : room.exits) {
-            if (!exit.noExit || !exit.description.empty() || !exit.keywords.empty() ||
-                exit.doorFlag != 0 || exit.keyVnum != 0 || exit.toVnum != 0) {
-                return false;
-            }
-        }
-        for (const auto& extra : room.extraDescs) {
-            if (!extra.keywords.empty() || !extra.description.empty()) {
-                return false;
-            }
-        }
-    }
-    return true;
+zw::RoomRecord AsWritten(zw::RoomRecord record) {
+    zw::fuzz::FlagsAsWritten(record.roomFlags);
+    return record;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace zw;
-    return fuzz::CheckRoundTrip<RoomTable>(
-        data, size, ResetRoomTable, ParseRooms,
-        [](const RoomTable& rooms, int count, LineEnd lineEnd) {
-            return FormatRooms(rooms, count, 30, lineEnd);
-        },
-        IsReset);
+    return zw::fuzz::CheckRoundTrip(zw::RoomFile, data, size, AsWritten);
 }

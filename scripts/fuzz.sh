@@ -41,10 +41,9 @@ for kind in rooms mobiles objects; do
         find "$ZW_WORLD_DIR/$ext" -maxdepth 1 -name "*.$ext" -exec cp -n {} "$corpus/" \;
     fi
     find tests/data -name "*.$ext" -exec cp -n {} "$corpus/" \; 2>/dev/null || true
-    # Every input is a world file, the largest stock ones under 64 KiB once the two
-    # zones over the table's limit are set aside.
+    # Every input is a world file, the largest stock one (54.wld, 83 KiB) under 128 KiB.
     UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/fuzz/fuzz_$kind \
-        -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+        -max_total_time="$seconds" -max_len=131072 -timeout=10 -rss_limit_mb=2048 \
         -dict=fuzz/world.dict -artifact_prefix=fuzz/ -print_final_stats=1 \
         "$corpus" >"build-fuzz/fuzz_$kind.log" 2>&1 &
     pids[$kind]=$!
