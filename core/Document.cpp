@@ -29,10 +29,6 @@ std::string_view Content(std::string_view line) {
     return line;
 }
 
-bool IsComment(std::string_view line) {
-    return !line.empty() && line.front() == '*';
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -94,18 +90,19 @@ std::vector<std::pair<int, int>> CommonLines(const std::vector<std::string_view>
 } // namespace
 
 std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
-                               std::string_view fresh) {
+                               std::string_view fresh, const std::vector<bool>& comments) {
     const std::vector<std::string_view> freshLines = Lines(fresh);
     if (before.empty()) {
         return std::string(fresh);
     }
     const std::vector<std::string_view> rawLines = Lines(raw);
     const std::vector<std::string_view> beforeLines = Lines(before);
+    const auto isComment = [&](std::size_t k) { return k < comments.size() && comments[k]; };
 
     // The raw lines that hold the record (not its comments).
     std::vector<int> recordLines;
     for (std::size_t k = 0; k < rawLines.size(); ++k) {
-        if (!IsComment(rawLines[k])) {
+        if (!isComment(k)) {
             recordLines.push_back(static_cast<int>(k));
         }
     }
@@ -155,14 +152,13 @@ std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
     int next = 0; // the first raw line not yet passed
     const auto commentsUpTo = [&](int end) {
         for (; next < end; ++next) {
-            if (IsComment(rawLines[static_cast<std::size_t>(next)])) {
+            if (isComment(static_cast<std::size_t>(next))) {
                 out += rawLines[static_cast<std::size_t>(next)];
             }
         }
     };
     // The comments before the record stay before it.
-    while (next < static_cast<int>(rawLines.size()) &&
-           IsComment(rawLines[static_cast<std::size_t>(next)])) {
+    while (next < static_cast<int>(rawLines.size()) && isComment(static_cast<std::size_t>(next))) {
         out += rawLines[static_cast<std::size_t>(next++)];
     }
     for (std::size_t j = 0; j < freshLines.size(); ++j) {

@@ -70,47 +70,100 @@ std::string FormatRecord(const RecordKind<Record>& kind, const Record& record, i
 // Writes an edited record: the canonical text `fresh`, in which each line that the
 // canonical text of the record as read (`before`) also has, at the same place of the
 // record, takes the line of `raw` it came from, as it was written there (blanks, signs,
-// line break). Comment lines of `raw` are kept where they stood. `before` empty: `fresh`
-// as it is.
+// line break). The comment lines of `raw` (those whose index `comments` marks) are kept
+// where they stood. `before` empty: `fresh` as it is.
 std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
-                               std::string_view fresh);
+                               std::string_view fresh, const std::vector<bool>& comments);
+
+// Which lines of `raw`, the bytes `record` was read from, are comments, by index: the
+// lines beginning with "*" that the reader passed over. A line of a text may begin with
+// "*" too (a sign drawn in stars); told apart by reading `raw` without the line, which
+// for a comment gives the same record.
+template <typename Record>
+std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view raw,
+                               const Record& record) {
+    std::vector<bool> comments;
+    std::size_t from = 0;
+    while (from < raw.size()) {
+        std::size_t next = raw.find('\n', from);
+        next = next == std::string_view::npos ? raw.size() : next + 1;
+        bool comment = false;
+        if (raw[from] == '*') {
+            std::string without(raw.substr(0, from));
+            without += raw.substr(next);
+            without += "$\n";
+            const Result<Document<Record>> read = kind.parse(without, "");
+            comment = read && read.value().size() == 1 && read.value()[0] == record;
+        }
+        comments.push_back(comment);
+        from = next;
+    }
+    return comments;
+}
+
+// The text of one edited record that was read as `raw`: its canonical text `fresh`
+// keeping the lines of `raw` that still say the same (KeepUnchangedLines), or `fresh`
+// alone when that text would not read back to `record`.
+template <typename Record>
+std::string KeepUnchangedLines(const RecordKind<Record>& kind, const std::string& raw,
+                               const Record& record, std::string fresh, int zone, LineEnd lineEnd) {
+    Result<Document<Record>> read = kind.parse(raw + "$\n", "");
+    if (!read || read.value().size() != 1) {
+        return fresh;
+    }
+    const std::string before = FormatRecord(kind, read.value()[0], zone, lineEnd);
+    std::string kept =
+        KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, read.value()[0]));
+    Result<Document<Record>> back = kind.parse(kept + "$\n", "");
+    if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
+        return fresh;
+    }
+    return kept;
+}
 
 // The text of `document`. Refuses a record that cannot be written, naming it ("room 3001
 // (record 2): ..."); the error's file is empty here.
 template <typename Record>
 Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Document<Record>& document,
                                    int zone, WriteForm form = WriteForm::Faithful) {
-    std::string text;
-    for (int i = 0; i < document.size(); ++i) {
-        const Entry<Record>& entry = document.entries[static_cast<std::size_t>(i)];
-        const bool asRead = form == WriteForm::Faithful && !entry.raw.empty();
-        if (asRead && !entry.edited) {
-            text += entry.raw;
+    // A record whose text must be written with CR LF (see TextWriter::str) makes a
+    // canonical text CR LF throughout, so that it reads back with the style it was
+    // written in.
+    LineEnd lineEnd = document.lineEnd;
+    for (;;) {
+        std::string text;
+        bool crlfNeeded = false;
+        for (int i = 0; i < document.size() && !crlfNeeded; ++i) {
+            const Entry<Record>& entry = document.entries[static_cast<std::size_t>(i)];
+            const bool asRead = form == WriteForm::Faithful && !entry.raw.empty();
+            if (asRead && !entry.edited) {
+                text += entry.raw;
+                continue;
+            }
+            if (const std::string problem = kind.problem(entry.record); !problem.empty()) {
+                return Error{"", 0,
+                             std::string(kind.noun) + " " +
+                                 std::to_string(kind.vnum(entry.record)) + " (record " +
+                                 std::to_string(i + 1) + "): " + problem};
+            }
+            std::string fresh = FormatRecord(kind, entry.record, zone, lineEnd);
+            crlfNeeded = form == WriteForm::Canonical && lineEnd == LineEnd::LF &&
+                         fresh.find("\r\n") != std::string::npos;
+            text += asRead ? KeepUnchangedLines(kind, entry.raw, entry.record, std::move(fresh),
+                                                zone, lineEnd)
+                           : fresh;
+        }
+        if (crlfNeeded) {
+            lineEnd = LineEnd::CRLF;
             continue;
         }
-        if (const std::string problem = kind.problem(entry.record); !problem.empty()) {
-            return Error{"", 0,
-                         std::string(kind.noun) + " " + std::to_string(kind.vnum(entry.record)) +
-                             " (record " + std::to_string(i + 1) + "): " + problem};
+        if (form == WriteForm::Faithful && !document.tail.empty()) {
+            text += document.tail;
+        } else {
+            text += lineEnd == LineEnd::CRLF ? "$\r\n" : "$\n";
         }
-        std::string fresh = FormatRecord(kind, entry.record, zone, document.lineEnd);
-        if (asRead) {
-            // The record as read, to tell which of its lines still say the same.
-            std::string before;
-            Result<Document<Record>> read = kind.parse(entry.raw + "$\n", "");
-            if (read && read.value().size() == 1) {
-                before = FormatRecord(kind, read.value()[0], zone, document.lineEnd);
-            }
-            fresh = KeepUnchangedLines(entry.raw, before, fresh);
-        }
-        text += fresh;
+        return text;
     }
-    if (form == WriteForm::Faithful && !document.tail.empty()) {
-        text += document.tail;
-    } else {
-        text += LineBreak(document.lineEnd) == std::string_view("\r\n") ? "$\r\n" : "$\n";
-    }
-    return text;
 }
 
 // Reads the file of `kind` at `path`.
