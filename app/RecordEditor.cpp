@@ -121,7 +121,12 @@ void RecordEditor::showCaption() {
 
 void RecordEditor::LoadRecord(int index) {
     current_ = index;
-    copyToWorking(index);
+    // An empty file shows a record in its reset state.
+    if (index >= 0 && index < documentSize()) {
+        copyToWorking(index);
+    } else {
+        newWorking();
+    }
     ClearAll();
     fillFields();
     showCaption();
@@ -254,7 +259,6 @@ void RecordEditor::Save() {
         return;
     }
     current_ = target;
-    showCaption();
     textVNum_->setFocus();
     changed_ = false;
 }
@@ -262,18 +266,14 @@ void RecordEditor::Save() {
 bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
     const std::string path = diskPath();
     const Result<std::string> onDisk = ReadWholeFile(path);
-    const bool exists = QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)));
     Stamp now;
     if (onDisk) {
         now = StampOf(onDisk.value());
-    } else if (exists) {
-        // It is there but cannot be read: the write will say why it cannot be replaced.
+    } else {
+        // Gone, or there but unreadable: the write recreates it, or says why it cannot.
         return true;
     }
     if (now.exists == stamp_.exists && now.size == stamp_.size && now.hash == stamp_.hash) {
-        return true;
-    }
-    if (!stamp_.exists && !now.exists) {
         return true;
     }
     const QString name = QString::number(zone_) + kind_.extension;

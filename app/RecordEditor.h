@@ -184,6 +184,14 @@ public:
     Record& working() { return working_; }
     const Record& working() const { return working_; }
     const Document<Record>& document() const { return document_; }
+    // Record `index` as the document holds it.
+    Record& storedRecord(int index) { return document_.entries[static_cast<std::size_t>(index)].record; }
+    // Record `index` as the window sees it: the working copy when it is the record on the
+    // window, otherwise the document's.
+    Record& recordAt(int index) {
+        return index == currentIndex() ? working_
+                                       : document_.entries[static_cast<std::size_t>(index)].record;
+    }
 
 protected:
     const RecordKind<Record>& file_;

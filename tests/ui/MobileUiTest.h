@@ -41,7 +41,7 @@ protected:
         return readFixture(QStringLiteral("mobiles-ui/") + name);
     }
     MobileRecord& record(int index) {
-        return globals_.mobileTable()[static_cast<std::size_t>(index)];
+        return editor_->recordAt(index);
     }
 
     bool selected(const char* name) {

@@ -37,7 +37,7 @@ protected:
 
     std::string objectFile() const { return readFile(QStringLiteral("30.obj")); }
     ObjectRecord& record(int index) {
-        return globals_.objectTable()[static_cast<std::size_t>(index)];
+        return editor_->recordAt(index);
     }
 
     // The name of the checked option among `names` in `window`, or "" when none is.

@@ -37,7 +37,7 @@ protected:
     formRoom* openNew() { return openNewZone(30); }
 
     std::string roomFile() const { return readFile(QStringLiteral("30.wld")); }
-    RoomRecord& record(int index) { return globals_.roomTable()[static_cast<std::size_t>(index)]; }
+    RoomRecord& record(int index) { return editor_->recordAt(index); }
 
     QPlainTextEdit* desc() { return Child<QPlainTextEdit>(editor_.get(), "textDesc"); }
 

@@ -8,9 +8,9 @@
 #include "app/Globals.h"
 #include "app/RecordEditor.h"
 #include "app/formMain.h"
-#include "mobiles/records/MobileFile.h"
-#include "objects/records/ObjectFile.h"
-#include "rooms/records/RoomFile.h"
+#include "mobiles/records/MobileWriter.h"
+#include "objects/records/ObjectWriter.h"
+#include "rooms/records/RoomWriter.h"
 #include "support/UiTest.h"
 
 #include <QAction>
@@ -26,17 +26,15 @@
 
 namespace zw::test {
 
-// An editor with a VNum and a name field over one kind of table, built on the shared
+// An editor with a VNum and a name field over one kind of record, built on the shared
 // record editor workflow.
-template <typename Table> class StandInEditor final : public TableEditor<Table> {
+template <typename Record> class StandInEditor final : public DocumentEditor<Record> {
 public:
-    using Base = TableEditor<Table>;
-    using Record = typename Table::value_type;
+    using Base = DocumentEditor<Record>;
 
-    StandInEditor(Globals& globals, EditorKind kind, Table& table, typename Base::Reader reader,
-                  typename Base::Writer writer, void (*reset)(Table&), std::string Record::*name)
-        : Base(globals, std::move(kind), table, std::move(reader), std::move(writer), reset),
-          name_(name) {
+    StandInEditor(Globals& globals, EditorKind kind, const RecordKind<Record>& file,
+                  std::string Record::*name)
+        : Base(globals, std::move(kind), file), name_(name) {
         textName_ = new QLineEdit(this);
         textName_->setObjectName(QStringLiteral("textName"));
         QObject::connect(textName_, &QLineEdit::textEdited, this, [this] { this->HasChanged(); });
@@ -59,20 +57,17 @@ public:
     }
 
 protected:
-    void fillFields(int index) override {
-        this->textVNum_->setText(QString::number(this->table_[index].vnum));
-        textName_->setText(ToDisplay(this->table_[index].*name_));
+    void fillFields() override {
+        this->textVNum_->setText(QString::number(this->working_.vnum));
+        textName_->setText(ToDisplay(this->working_.*name_));
     }
-    void storeFields(int target) override {
-        this->table_[target].vnum = this->vnumField();
-        this->table_[target].*name_ = FromDisplay(textName_->text());
-    }
-    bool recordMatches(int index, std::int32_t vnum) const override {
-        return this->table_[index].vnum == vnum;
+    void storeFields() override {
+        this->working_.vnum = this->vnumField();
+        this->working_.*name_ = FromDisplay(textName_->text());
     }
     QString listLine(int index) const override {
-        return QString::number(this->table_[index].vnum) + QLatin1Char('\t') +
-               ToDisplay(this->table_[index].*name_);
+        return QString::number(this->record(index).vnum) + QLatin1Char('\t') +
+               ToDisplay(this->record(index).*name_);
     }
 
 private:
@@ -96,25 +91,16 @@ inline EditorKind StandInKind(const char* word, const char* extension) {
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
-        return std::make_unique<StandInEditor<MobileTable>>(
-            g, StandInKind("Mobile", ".mob"), g.mobileTable(), LoadMobiles,
-            [](const std::string& path, MobileTable& t, int count, int, LineEnd end) {
-                return WriteMobiles(path, t, count, end);
-            },
-            ResetMobileTable, &MobileRecord::shortDesc);
+        return std::make_unique<StandInEditor<MobileRecord>>(g, StandInKind("Mobile", ".mob"),
+                                                             MobileFile, &MobileRecord::shortDesc);
     };
     editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
-        return std::make_unique<StandInEditor<RoomTable>>(g, StandInKind("Room", ".wld"),
-                                                          g.roomTable(), LoadRooms, WriteRooms,
-                                                          ResetRoomTable, &RoomRecord::name);
+        return std::make_unique<StandInEditor<RoomRecord>>(g, StandInKind("Room", ".wld"),
+                                                           RoomFile, &RoomRecord::name);
     };
     editors.object = [](Globals& g) -> std::unique_ptr<RecordEditor> {
-        return std::make_unique<StandInEditor<ObjectTable>>(
-            g, StandInKind("Object", ".obj"), g.objectTable(), LoadObjects,
-            [](const std::string& path, ObjectTable& t, int count, int, LineEnd end) {
-                return WriteObjects(path, t, count, end);
-            },
-            ResetObjectTable, &ObjectRecord::shortDesc);
+        return std::make_unique<StandInEditor<ObjectRecord>>(g, StandInKind("Object", ".obj"),
+                                                             ObjectFile, &ObjectRecord::shortDesc);
     };
     return editors;
 }

@@ -66,7 +66,7 @@ protected:
     std::string objectFile() const { return readFile(QStringLiteral("30.obj")); }
 
     ObjectRecord& record(int index) {
-        return globals_.objectTable()[static_cast<std::size_t>(index)];
+        return editor_->recordAt(index);
     }
 
     // Shows record `index` in the editor.

@@ -296,7 +296,6 @@ TEST_F(ShellTest, AFileThatCannotBeReadIsNamedWithTheReadersError) {
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1);
     EXPECT_EQ(main_->openWindow(), nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_EQ(globals_.roomTable()[0], RoomRecord{});
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
     // The file entered the list before it was read.
     EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->text(), QStringLiteral("30.wld"));
@@ -341,7 +340,6 @@ TEST_F(ShellTest, TheMainWindowWaitsWhileAnEditorIsOpen) {
     EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
-    EXPECT_EQ(globals_.roomTable()[0], RoomRecord{});
     EXPECT_EQ(globals_.worldDir, wld) << "the world directory keeps its last value";
 
     // The menus answer again.
@@ -414,7 +412,6 @@ TEST_F(ShellTest, TheRoomEditorOpensAStockZoneAndHandsTheMainWindowBack) {
     EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
-    EXPECT_EQ(globals_.roomTable()[0], RoomRecord{});
     EXPECT_EQ(messages_.count(), 0u);
 }
 

@@ -145,9 +145,11 @@ TEST_F(MobileDialogs, FlagStringsShownAndRebuilt) {
     };
     open(QStringLiteral("three-mobiles.mob"));
     for (const FlagCase& c : cases) {
-        std::string& flags = c.dialog == &Action ? record(0).actionFlags : record(0).affectFlags;
-        flags = c.before;
+        std::string& stored =
+            c.dialog == &Action ? editor_->storedRecord(0).actionFlags : editor_->storedRecord(0).affectFlags;
+        stored = c.before;
         editor_->LoadMobile(0);
+        std::string& flags = c.dialog == &Action ? record(0).actionFlags : record(0).affectFlags;
         QWidget* dialog = openDialog(c.dialog->button, c.dialog->window);
         ASSERT_NE(dialog, nullptr);
         std::vector<QString> shown;

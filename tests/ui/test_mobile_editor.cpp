@@ -460,7 +460,6 @@ TEST_F(MobileEditor, WorkflowQuestionsUseTheMobileWord) {
     messages_.answerYes();
     Key(field("textAlias"), Qt::Key_Escape);
     EXPECT_EQ(FindWindow(QStringLiteral("formMobile")), nullptr);
-    EXPECT_EQ(record(0).vnum, 0) << "the table is reset on closing";
 }
 
 TEST_F(MobileEditor, ClearAllEmptiesTheBoxesAndLeavesTheFocus) {
@@ -511,7 +510,7 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
             QFile::copy(world + QStringLiteral("/mob/") + name, path(QStringLiteral("30.mob"))));
         QFile(path(QStringLiteral("30.mob"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         openFile();
-        const MobileTable before = globals_.mobileTable();
+        const MobileDocument before = editor_->document();
         const int count = editor_->recordCount();
         for (int i = 0; i < count; ++i) {
             editor_->LoadMobile(i);
@@ -525,7 +524,7 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
         }
         ASSERT_EQ(editor_->recordCount(), count) << name.toStdString();
         for (int i = 0; i < count; ++i) {
-            const MobileRecord& was = before[static_cast<std::size_t>(i)];
+            const MobileRecord& was = before[i];
             const MobileRecord& is = record(i);
             const std::string where = name.toStdString() + " record " + std::to_string(i);
             EXPECT_EQ(is.vnum, was.vnum) << where;

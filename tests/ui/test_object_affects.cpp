@@ -119,26 +119,24 @@ TEST_F(ObjectAffects, TheDialogHasItsControlsAndOpensOnTheRecordsApplies) {
     }
 }
 
-TEST_F(ObjectAffects, SetupFormCountsEntriesUpToTheFirstWithLocationAndModifierZero) {
+TEST_F(ObjectAffects, SetupFormListsEveryApply) {
     struct Case {
         Applies entries;
         QStringList shown;
     };
     const Case cases[] = {
         {{}, {}},
-        // Location 0 with a modifier is counted and listed.
+        // Location 0 with a modifier, as a file may hold it, is listed too.
         {{{0, 5}, {18, 2}}, {"None\t5", "HitRoll\t2"}},
-        {{{1, -1}, {0, 0}, {2, 2}}, {"Str\t-1"}},
         {{{24, -2147483647 - 1}, {17, 2147483647}}, {"SavingSpell\t-2147483648", "AC\t2147483647"}},
         // Codes without an option are named by their code.
         {{{7, 3}, {15, 1}}, {"7\t3", "15\t1"}},
     };
     open(QStringLiteral("three-objects.obj"), 2);
     for (const Case& c : cases) {
-        record(2).affects = Affects{};
-        for (std::size_t i = 0; i < c.entries.size(); ++i) {
-            record(2).affects[i].location = static_cast<std::int16_t>(c.entries[i].first);
-            record(2).affects[i].modifier = c.entries[i].second;
+        record(2).affects.clear();
+        for (const auto& [location, modifier] : c.entries) {
+            record(2).affects.push_back({static_cast<std::int16_t>(location), modifier});
         }
         openDialog();
         ASSERT_NE(dialog_, nullptr);
@@ -149,13 +147,11 @@ TEST_F(ObjectAffects, SetupFormCountsEntriesUpToTheFirstWithLocationAndModifierZ
     }
 }
 
-TEST_F(ObjectAffects, ALocationWithoutAnOptionKeepsTheNameItHolds) {
+TEST_F(ObjectAffects, ALocationWithoutAnOptionIsNamedByItsCode) {
     open(QStringLiteral("three-objects.obj"), 2);
-    record(2).affects[0].location = 8;
-    record(2).affects[0].modifier = 4;
-    record(2).affects[0].locationName = "Gold";
+    record(2).affects = {{8, 4}};
     openDialog();
-    EXPECT_EQ(lines(), QStringList{QStringLiteral("Gold\t4")});
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("8\t4")});
     selectEntry(0);
     press("buttonEdit");
     EXPECT_TRUE(location().isEmpty());
@@ -235,18 +231,6 @@ TEST_F(ObjectAffects, AddAppendsAnApplyAndMarksTheEditorChanged) {
     EXPECT_TRUE(applies(2).empty());
 }
 
-TEST_F(ObjectAffects, AValueTypedWithNoneSelectedAddsALocationZeroApply) {
-    openAffects(2);
-    Type(dialog_, QStringLiteral("textValue"), QStringLiteral("4"));
-    press("buttonAdd");
-    EXPECT_EQ(lines(), QStringList{QStringLiteral("None\t4")});
-    EXPECT_EQ(applies(2), (Applies{{0, 4}}));
-    press("buttonDone");
-    saveAnswering();
-    // The file's applies end at the first location 0.
-    EXPECT_NE(objectFile().find("1 5 1\n$\n"), std::string::npos);
-}
-
 TEST_F(ObjectAffects, ChoosingNoneEmptiesAndDisablesTheValueBox) {
     openAffects(2);
     choose("optionHit");
@@ -304,43 +288,40 @@ TEST_F(ObjectAffects, AddAndUpdateRefuseAValueThatIsNoNumber) {
     EXPECT_TRUE(dialog_->isEditing());
 }
 
-TEST_F(ObjectAffects, AddIsRefusedWhenTheRecordHasNoPlaceLeft) {
+// The servers keep six applies and stop booting at a seventh.
+TEST_F(ObjectAffects, ASeventhApplyIsRefusedNamingTheServersLimit) {
     open(QStringLiteral("three-objects.obj"), 2);
-    for (int i = 0; i < MaxUsedSubRecords; ++i) {
-        record(2).affects[static_cast<std::size_t>(i)].location = 1;
-        record(2).affects[static_cast<std::size_t>(i)].modifier = i + 1;
-    }
+    record(2).affects.assign(6, AffectRecord{1, 1});
     openDialog();
-    EXPECT_EQ(dialog_->applyCount(), 127);
+    EXPECT_EQ(dialog_->applyCount(), 6);
     choose("optionDex");
     Type(dialog_, QStringLiteral("textValue"), QStringLiteral("1"));
     press("buttonAdd");
-    EXPECT_EQ(
-        messages_.last().text,
-        QStringLiteral("This object already has 127 applies,\nas many as its file can hold."));
-    EXPECT_EQ(dialog_->applyCount(), 127);
-    EXPECT_EQ(record(2).affects[127].location, 0);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("This object already has 6 applies,\n"
+                             "as many as the server keeps: a 7th stops it booting."));
+    EXPECT_EQ(dialog_->applyCount(), 6);
+    EXPECT_EQ(record(2).affects.size(), 6u);
     EXPECT_FALSE(editor_->isChanged());
-    press("buttonRemoveAll");
 
-    // A record whose 128 places are all in use lists them all and takes no more.
-    for (AffectRecord& a : record(2).affects) {
-        a.location = 2;
-        a.modifier = 1;
-    }
-    press("buttonCancel");
-    openDialog();
-    EXPECT_EQ(dialog_->applyCount(), 128);
-    EXPECT_EQ(lines().size(), 128);
-    choose("optionDex");
-    Type(dialog_, QStringLiteral("textValue"), QStringLiteral("1"));
-    press("buttonAdd");
-    EXPECT_EQ(dialog_->applyCount(), 128);
+    // One removed, one more fits.
     selectEntry(0);
     press("buttonRemove");
-    EXPECT_EQ(dialog_->applyCount(), 127);
-    EXPECT_EQ(record(2).affects[127].location, 0);
-    EXPECT_EQ(record(2).affects[127].modifier, 0);
+    choose("optionDex");
+    Type(dialog_, QStringLiteral("textValue"), QStringLiteral("1"));
+    press("buttonAdd");
+    EXPECT_EQ(dialog_->applyCount(), 6);
+    EXPECT_EQ(record(2).affects.back(), (AffectRecord{2, 1}));
+}
+
+// An apply at location None does nothing in the game; Add and Update refuse it.
+TEST_F(ObjectAffects, LocationNoneIsRefusedWithAValue) {
+    openAffects(2);
+    Type(dialog_, QStringLiteral("textValue"), QStringLiteral("3"));
+    press("buttonAdd");
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Choose a location other than None."));
+    EXPECT_EQ(dialog_->applyCount(), 0);
+    EXPECT_TRUE(record(2).affects.empty());
 }
 
 TEST_F(ObjectAffects, RemovingTheFirstOfThreeMovesTheOthersDown) {
@@ -349,10 +330,9 @@ TEST_F(ObjectAffects, RemovingTheFirstOfThreeMovesTheOthersDown) {
     press("buttonRemove");
     EXPECT_EQ(lines(), (QStringList{"Str\t1", "Dex\t1"}));
     EXPECT_EQ(dialog_->applyCount(), 2);
+    ASSERT_EQ(record(1).affects.size(), 2u);
     EXPECT_EQ(record(1).affects[0].location, 1);
     EXPECT_EQ(record(1).affects[1].location, 2);
-    EXPECT_EQ(record(1).affects[2].location, 0);
-    EXPECT_EQ(record(1).affects[2].modifier, 0);
     EXPECT_FALSE(dialog_->isChanged());
     EXPECT_FALSE(on("buttonRemove"));
     EXPECT_TRUE(editor_->isChanged());

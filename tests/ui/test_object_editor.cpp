@@ -402,12 +402,13 @@ TEST_F(ObjectEditor, TypeElevenIsKeptUnlessTheBuilderChoosesAType) {
     touch();
     saveAnswering();
     EXPECT_EQ(record(2).type, 11);
-    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "11 64 ab", "11 g ab"));
+    // Nothing changed: the file stays as it was, flags written as a number included.
+    EXPECT_EQ(objectFile(), ThreeObjects);
 
     click("optionTrash");
     saveAnswering();
     EXPECT_EQ(record(2).type, 13);
-    EXPECT_NE(objectFile().find("\n13 g ab\n"), std::string::npos);
+    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "11 64 ab", "13 64 ab"));
 }
 
 TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
@@ -417,7 +418,7 @@ TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
     EXPECT_FALSE(enabled("buttonValues"));
     EXPECT_EQ(editor_->selectedType(), 22);
     saveAnswering();
-    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "22 gj an"));
+    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "22 gj 8193"));
     EXPECT_EQ(record(0).value1, 2);
 
     click("optionWeapon");
@@ -437,7 +438,7 @@ TEST_F(ObjectEditor, BoatAfterWeaponDisablesValuesButKeepsThem) {
     EXPECT_EQ(FindWindow(QStringLiteral("formObjectValues")), nullptr);
     EXPECT_TRUE(editor_->isEnabled());
     saveAnswering();
-    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "5 gj 8193", "5 gj an"));
+    EXPECT_EQ(objectFile(), ThreeObjects);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -459,7 +460,7 @@ TEST_F(ObjectEditor, FlagBoxesCarryTheirTablesCaptions) {
     EXPECT_EQ(check("checkHold")->parent()->objectName(), QStringLiteral("fraActionBit"));
 }
 
-TEST_F(ObjectEditor, FlagStringsTickTheirBoxesAndSaveAsLetters) {
+TEST_F(ObjectEditor, FlagStringsTickTheirBoxesAndKeepTheirFormUntilChanged) {
     struct Case {
         const char* effects;
         const char* wears;
@@ -468,12 +469,12 @@ TEST_F(ObjectEditor, FlagStringsTickTheirBoxesAndSaveAsLetters) {
         const char* savedWears;
     };
     const Case cases[] = {
-        // Letters anywhere tick their boxes; saving unchanged keeps them.
+        // Letters anywhere tick their boxes; saving unchanged keeps them as written.
         {"gj", "a", {"checkMagic", "checkAntiGood", "checkTake"}, "gj", "a"},
-        {"jg", "0", {"checkMagic", "checkAntiGood"}, "gj", "0"},
-        // The stock files' decimal wear flags: 8193 is Take and Wield, saved as letters.
-        {"0", "8193", {"checkTake", "checkWield"}, "0", "an"},
-        {"64", "16385", {"checkMagic", "checkTake", "checkHold"}, "g", "ao"},
+        {"jg", "0", {"checkMagic", "checkAntiGood"}, "jg", "0"},
+        // The stock files' decimal wear flags: 8193 is Take and Wield.
+        {"0", "8193", {"checkTake", "checkWield"}, "0", "8193"},
+        {"64", "16385", {"checkMagic", "checkTake", "checkHold"}, "64", "16385"},
         // The last letter of each table.
         {"q", "o", {"checkNoSell", "checkHold"}, "q", "o"},
         // Flags without a box are kept after the boxed ones.
@@ -555,14 +556,15 @@ TEST_F(ObjectEditor, EditingTheThirdObjectChangesOnlyItsFlags) {
     EXPECT_TRUE(field("textVNum")->hasFocus());
 }
 
-TEST_F(ObjectEditor, SaveAnsweredNoWritesTheFileWithTheFlagsOfTheCurrentRecord) {
+TEST_F(ObjectEditor, SaveAnsweredNoWritesNothingAndKeepsTheEdits) {
     open(QStringLiteral("three-objects.obj"), 1);
     click("checkGlow");
     messages_.answerNo();
     Click(editor_.get(), QStringLiteral("buttonSave"));
-    // The flags go into the record on the window before the search, whatever the answer.
-    EXPECT_EQ(objectFile(), Replaced(ThreeObjects, "9 0 a", "9 a a"));
-    EXPECT_FALSE(editor_->isChanged());
+    EXPECT_EQ(objectFile(), ThreeObjects);
+    EXPECT_EQ(record(1).effectFlags, "0");
+    EXPECT_TRUE(editor_->isChanged());
+    EXPECT_TRUE(check("checkGlow")->isChecked());
     EXPECT_EQ(editor_->currentIndex(), 1);
 }
 
@@ -579,9 +581,15 @@ TEST_F(ObjectEditor, SavingUnderANewVNumAppendsTheObject) {
     EXPECT_EQ(record(3).cost, 100);
     EXPECT_EQ(record(3).rentPerDay, 5);
     EXPECT_EQ(record(0).vnum, 3001);
-    // The copy carries the window's flags: an empty flag field would not load in the server.
+    // The copy carries the window's flags, as the file wrote them, and everything the
+    // dialogs edit.
     EXPECT_EQ(record(3).effectFlags, "gj");
-    EXPECT_EQ(record(3).wearFlags, "an");
+    EXPECT_EQ(record(3).wearFlags, "8193");
+    EXPECT_EQ(record(3).value1, 2);
+    EXPECT_EQ(record(3).affects, record(0).affects);
+    EXPECT_NE(objectFile().find("#3050\nsword long~\na long sword~\nA long sword lies here.~\n~\n5 gj "
+                                "8193\n0 2 5 3\n10 100 5\nA\n18 2\n$\n"),
+              std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -621,7 +629,6 @@ TEST_F(ObjectEditor, EscActsAsDone) {
     Key(editor_.get(), Qt::Key_Escape);
     EXPECT_TRUE(messages_.shown().empty());
     EXPECT_EQ(FindWindow(QStringLiteral("formObject")), nullptr);
-    EXPECT_EQ(record(0).vnum, 0); // the table is reset
 }
 
 TEST_F(ObjectEditor, CancelWithChangesAsksAndThenDropsThem) {
@@ -689,8 +696,7 @@ TEST_F(ObjectEditor, NewDropsWhatTheDialogsStoredForAnUnsavedObject) {
     messages_.answerYes(); // discard the unsaved object
     Click(editor_.get(), QStringLiteral("buttonNew"));
     EXPECT_EQ(editor_->currentIndex(), 3);
-    EXPECT_EQ(record(3).affects[0].location, 0);
-    EXPECT_EQ(record(3).affects[0].modifier, 0);
+    EXPECT_TRUE(record(3).affects.empty());
     EXPECT_EQ(objectFile(), ThreeObjects);
 }
 

@@ -58,20 +58,32 @@ TEST_F(RecordWorkflow, NewFileStartsEmptyAndTheFirstSaveCreatesIt) {
     EXPECT_EQ(room->focusWidget(), field("textVNum"));
 }
 
-TEST_F(RecordWorkflow, ListClickEnablesEditAndDeleteAndEditLoadsWithoutAsking) {
+TEST_F(RecordWorkflow, ListClickEnablesEditAndDeleteAndEditAsksBeforeDroppingEdits) {
     formRoom* room = open(QStringLiteral("three-rooms.wld"));
     Type(room, QStringLiteral("textName"), QStringLiteral("Unsaved"));
     selectLine(2);
     EXPECT_TRUE(enabled("buttonEdit"));
     EXPECT_TRUE(enabled("buttonDelete"));
+    // No keeps the edits on the window.
+    messages_.answerNo();
     Click(room, QStringLiteral("buttonEdit"));
-    EXPECT_EQ(messages_.count(), 0u);
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Room Not Saved"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?"));
+    EXPECT_EQ(text("textName"), QStringLiteral("Unsaved"));
+    EXPECT_TRUE(room->isChanged());
+    messages_.answerYes();
+    Click(room, QStringLiteral("buttonEdit"));
+    EXPECT_EQ(messages_.count(), 2u);
     EXPECT_EQ(room->windowTitle(), QStringLiteral("Room Editor [2/99]"));
     EXPECT_EQ(text("textName"), QStringLiteral("The Garden"));
     EXPECT_FALSE(room->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
 
+    // Nothing unsaved: no question.
     doubleClickLine(1);
+    EXPECT_EQ(messages_.count(), 2u);
     EXPECT_EQ(room->currentIndex(), 1);
     EXPECT_EQ(text("textName"), QStringLiteral("The Hall"));
     EXPECT_EQ(room->windowTitle(), QStringLiteral("Room Editor [1/99]"));
@@ -85,7 +97,7 @@ TEST_F(RecordWorkflow, NewTwiceReusesThePlaceAndDropsWhatTheFirstOneCollected) {
     EXPECT_EQ(room->windowTitle(), QStringLiteral("Room Editor [1/99]"));
     EXPECT_FALSE(room->isChanged());
     // What a dialog stores for the new room lands at its place.
-    record(3).extraDescs[0] = {"left", "Left behind."};
+    record(3).extraDescs.push_back({"left", "Left behind."});
     Type(room, QStringLiteral("textName"), QStringLiteral("First try"));
 
     messages_.answerNo();
@@ -125,61 +137,56 @@ TEST_F(RecordWorkflow, NewInAFullZoneSaysSoAndChangesNothing) {
     EXPECT_EQ(text("textName"), QStringLiteral("Room 3005"));
 }
 
-struct TwinCase {
-    const char* name;
-    MessageAnswer first;
-    MessageAnswer second;
-    const char* firstName;
-    const char* secondName;
-    int currentAfter;
-};
-
-class SaveMatchingTwoRooms : public RecordWorkflow,
-                             public ::testing::WithParamInterface<TwinCase> {};
-
-TEST_P(SaveMatchingTwoRooms, AsksForEachAndStoresWhereYes) {
-    const TwinCase c = GetParam();
-    formRoom* room = open(QStringLiteral("same-vnum-twice.wld"), 1);
-    Type(room, QStringLiteral("textVNum"), QStringLiteral("3001"));
-    Type(room, QStringLiteral("textName"), QStringLiteral("Renamed"));
-    messages_.answer(c.first);
-    messages_.answer(c.second);
-    Click(room, QStringLiteral("buttonSave"));
-    ASSERT_EQ(messages_.count(), 2u);
-    for (const MessageRequest& asked : messages_.shown()) {
-        EXPECT_EQ(asked.title, QStringLiteral("Overwrite Existing Room"));
-        EXPECT_EQ(asked.text, QStringLiteral("Overwrite Existing Room?"));
-        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+// A file may hold one number twice (the world checks report it): Save asks once and
+// stores into the first of them.
+TEST_F(RecordWorkflow, SaveMatchingTwoRoomsAsksOnceAndStoresIntoTheFirst) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        formRoom* room = open(QStringLiteral("same-vnum-twice.wld"), 1);
+        Type(room, QStringLiteral("textVNum"), QStringLiteral("3001"));
+        Type(room, QStringLiteral("textName"), QStringLiteral("Renamed"));
+        messages_.clear();
+        messages_.answer(answer);
+        Click(room, QStringLiteral("buttonSave"));
+        ASSERT_EQ(messages_.count(), 1u);
+        EXPECT_EQ(messages_.last().title, QStringLiteral("Overwrite Existing Room"));
+        const std::string file = roomFile();
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(file, fixtureText(QStringLiteral("same-vnum-twice.wld")));
+            EXPECT_TRUE(room->isChanged());
+        } else {
+            EXPECT_NE(file.find("#3001\nRenamed~\n"), std::string::npos) << file;
+            EXPECT_NE(file.find("#3001\nSecond Twin~\n"), std::string::npos) << file;
+            EXPECT_EQ(room->currentIndex(), 0);
+            EXPECT_FALSE(room->isChanged());
+        }
+        EXPECT_EQ(room->recordCount(), 3);
+        room->forceClose();
     }
-    const std::string file = roomFile();
-    EXPECT_NE(file.find(std::string("#3001\n") + c.firstName + "~\n"), std::string::npos) << file;
-    EXPECT_NE(file.find(std::string("#3001\n") + c.secondName + "~\n"), std::string::npos) << file;
-    EXPECT_EQ(room->recordCount(), 3);
-    EXPECT_EQ(room->currentIndex(), c.currentAfter);
-    EXPECT_FALSE(room->isChanged());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SaveMatchingTwoRooms,
-                         ::testing::Values(TwinCase{"YesYes", MessageAnswer::Yes,
-                                                    MessageAnswer::Yes, "Renamed", "Renamed", 2},
-                                           TwinCase{"NoYes", MessageAnswer::No, MessageAnswer::Yes,
-                                                    "First Twin", "Renamed", 2},
-                                           TwinCase{"YesNo", MessageAnswer::Yes, MessageAnswer::No,
-                                                    "Renamed", "Second Twin", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(RecordWorkflow, SavingANewNumberAppendsAndKeepsTheCaption) {
+TEST_F(RecordWorkflow, SavingANumberOutsideTheZoneAsksAndAppends) {
     formRoom* room = open(QStringLiteral("three-rooms.wld"), 1);
     Click(room, QStringLiteral("buttonNew"));
     Type(room, QStringLiteral("textVNum"), QStringLiteral("3150"));
     Type(room, QStringLiteral("textName"), QStringLiteral("Far Away"));
+    // No leaves everything as it was.
+    messages_.answerNo();
     Click(room, QStringLiteral("buttonSave"));
-    EXPECT_EQ(messages_.count(), 0u);
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Room Outside the Zone"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Room 3150 lies outside zone 30, which holds 3000 to 3099.\n"
+                             "Save It Anyway?"));
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_EQ(roomFile(), fixtureText(QStringLiteral("three-rooms.wld")));
+    EXPECT_TRUE(room->isChanged());
+    messages_.answerYes();
+    Click(room, QStringLiteral("buttonSave"));
+    EXPECT_EQ(messages_.count(), 2u);
     ASSERT_EQ(list()->count(), 4);
     EXPECT_EQ(list()->item(3)->text(), QStringLiteral("3150\tFar Away"));
     EXPECT_EQ(room->windowTitle(), QStringLiteral("Room Editor [1/99]"));
     EXPECT_EQ(room->currentIndex(), 3);
-    // A number outside the zone's hundred is saved like any other.
     EXPECT_NE(roomFile().find("#3150\nFar Away~\n~\n30 0 0\nS\n$\n"), std::string::npos);
 }
 
@@ -204,14 +211,13 @@ TEST_F(RecordWorkflow, ANewRecordAfterEditingRecordThreeLeavesRecordFourAlone) {
                               "#3077\nAdded~\n~\n30 b 0\nD5\n~\n~\n0 0 3003\nS\n$\n");
 }
 
-TEST_F(RecordWorkflow, NoToTheOverwriteQuestionWritesTheFileUnchanged) {
+TEST_F(RecordWorkflow, NoToTheOverwriteQuestionWritesNothing) {
     formRoom* room = open(QStringLiteral("three-rooms.wld"));
-    QFile::remove(path(QStringLiteral("30.wld")));
     Type(room, QStringLiteral("textName"), QStringLiteral("Not Stored"));
     messages_.answerNo();
     Click(room, QStringLiteral("buttonSave"));
     EXPECT_EQ(roomFile(), fixtureText(QStringLiteral("three-rooms.wld")));
-    EXPECT_FALSE(room->isChanged());
+    EXPECT_TRUE(room->isChanged());
     EXPECT_EQ(text("textName"), QStringLiteral("Not Stored"));
     EXPECT_EQ(room->currentIndex(), 0);
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("3001\tThe Temple"));
@@ -294,7 +300,6 @@ TEST_F(RecordWorkflow, DoneRefusesUnsavedEditsAndCancelAsks) {
     messages_.answerYes();
     Click(room, QStringLiteral("buttonCancel"));
     EXPECT_FALSE(room->isVisible());
-    EXPECT_EQ(record(0), RoomRecord{});
     EXPECT_EQ(roomFile(), fixtureText(QStringLiteral("three-rooms.wld")));
 }
 
@@ -349,7 +354,6 @@ TEST_F(RecordWorkflow, CloseThroughTheFrameActsLikeCancel) {
     room->close();
     Settle();
     EXPECT_FALSE(room->isVisible());
-    EXPECT_EQ(record(0), RoomRecord{});
 
     openFile();
     editor_->close();
@@ -381,7 +385,7 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
         ASSERT_TRUE(QFile::remove(path(QStringLiteral("world/30.wld"))));
         ASSERT_TRUE(QDir(path(QStringLiteral("world"))).mkdir(QStringLiteral("30.wld")));
     }
-    const RoomTable before = globals_.roomTable();
+    const RoomDocument before = room->document();
     if (command == Command::Save) {
         saveAnswering();
     } else {
@@ -395,7 +399,10 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
         << messages_.last().text.toStdString();
     EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("30.wld")))
         << messages_.last().text.toStdString();
-    EXPECT_TRUE(globals_.roomTable() == before);
+    ASSERT_EQ(room->document().size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(room->document()[i], before[i]);
+    }
     EXPECT_EQ(room->recordCount(), 3);
     EXPECT_EQ(room->currentIndex(), 1);
     EXPECT_EQ(list()->count(), 3);

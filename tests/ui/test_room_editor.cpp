@@ -151,8 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{1, "", "optionSecTypeInside", "#3011\nZero Flags~\nNone.\n~\n30 0 0\nS\n"},
         // "l" has no box: it is kept, after the boxed letters.
         FlagCase{2, "ad", "optionSecTypeHills", "#3012\nUnknown Letter~\nAn l.\n~\n30 adl 4\nS\n"},
-        // A decimal field is a bitmask, as the server reads it: 8 is Indoors.
-        FlagCase{3, "d", "optionSecTypeInside", "#3013\nNumeric Flags~\nEight.\n~\n30 d 0\nS\n"},
+        // A decimal field is a bitmask, as the server reads it: 8 is Indoors. Unchanged,
+        // it stays as written.
+        FlagCase{3, "d", "optionSecTypeInside", "#3013\nNumeric Flags~\nEight.\n~\n30 8 0\nS\n"},
         // Sectors the server knows but the window has no option for are kept.
         FlagCase{4, "", "", "#3014\nSector Nine~\nNine.\n~\n30 0 9\nS\n"},
         FlagCase{5, "d", "", "#3015\nSector Eight~\nEight.\n~\n30 d 8\nS\n"}));
@@ -332,7 +333,9 @@ TEST_F(RoomEditor, ADoorForANewlyCheckedDirectionIsKept) {
               "#3001\nAlone~\nThe only room.\n~\n30 0 0\nD1\n~\nhatch~\n1 3060 3003\nS\n$\n");
 }
 
-TEST_F(RoomEditor, AMatchedOtherRoomTakesTheFieldsAndTheLoadedOneTheExits) {
+// A room saved over another number is copied whole, exits and extra descriptions
+// included; the room it was loaded from stays as it was.
+TEST_F(RoomEditor, AMatchedOtherRoomTakesTheWholeWindowAndTheLoadedOneStays) {
     open(QStringLiteral("three-rooms.wld"));
     Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("3002"));
     Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Moved"));
@@ -340,15 +343,12 @@ TEST_F(RoomEditor, AMatchedOtherRoomTakesTheFieldsAndTheLoadedOneTheExits) {
     saveAnswering();
     EXPECT_EQ(editor_->currentIndex(), 1);
     const std::string file = roomFile();
-    // Record 0 keeps its texts but takes the exits panel: South is gone.
-    EXPECT_EQ(file.substr(0, file.find("#3002")),
-              "#3001\nThe Temple~\nA quiet temple.\nCandles burn here.\n~\n30 ad 0\n"
-              "D0\nA gate to the north.\n~\ngate~\n1 3050 3002\n"
-              "E\naltar~\nA stone altar.\n~\nE\ncandles~\nTall candles.\n~\nS\n");
-    // Record 1 takes the name, description, flags and sector, and keeps its own exits.
+    const std::string fixture = readFixture(QStringLiteral("rooms-ui/three-rooms.wld"));
+    EXPECT_EQ(file.substr(0, file.find("#3002")), fixture.substr(0, fixture.find("#3002")));
     EXPECT_EQ(file.substr(file.find("#3002"), file.find("#3003") - file.find("#3002")),
               "#3002\nMoved~\nA quiet temple.\nCandles burn here.\n~\n30 ad 0\n"
-              "D2\n~\n~\n0 -1 3001\nE\nhall~\nIt is long.\n~\nS\n");
+              "D0\nA gate to the north.\n~\ngate~\n1 3050 3002\n"
+              "E\naltar~\nA stone altar.\n~\nE\ncandles~\nTall candles.\n~\nS\n");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The single-text dialogs: the mobile's detailed description (from the mobile editor)
-// and the object's action description (on the object table, from a plain record editor).
+// and the object's action description (from the object editor).
 
 #include "app/TextDialog.h"
-#include "objects/records/ObjectFile.h"
+#include "objects/windows/formObject.h"
 #include "ui/MobileUiTest.h"
 
 #include <QGroupBox>
@@ -144,47 +144,7 @@ TEST_F(MobileDesc, CancelAfterTypingAsksAndLeavesTheRecord) {
 // ---------------------------------------------------------------------------------------
 // The object's action description
 
-// A record editor on the object table that only reads and writes the file.
-class ObjectFileEditor : public TableEditor<ObjectTable> {
-public:
-    explicit ObjectFileEditor(Globals& globals)
-        : TableEditor<ObjectTable>(
-              globals, Kind(), globals.objectTable(),
-              [](const std::string& path, ObjectTable& table) { return LoadObjects(path, table); },
-              [](const std::string& path, ObjectTable& table, int count, int, LineEnd lineEnd) {
-                  return WriteObjects(path, table, count, lineEnd);
-              },
-              ResetObjectTable) {}
-
-    void ClearAll() override { textVNum_->clear(); }
-
-protected:
-    void fillFields(int index) override {
-        textVNum_->setText(QString::number(table_[static_cast<std::size_t>(index)].vnum));
-    }
-    void storeFields(int) override {}
-    bool recordMatches(int index, std::int32_t vnum) const override {
-        return table_[static_cast<std::size_t>(index)].vnum == vnum;
-    }
-    QString listLine(int index) const override {
-        return QString::number(table_[static_cast<std::size_t>(index)].vnum);
-    }
-
-private:
-    static EditorKind Kind() {
-        EditorKind kind;
-        kind.word = QStringLiteral("Object");
-        kind.windowName = QStringLiteral("objectFileEditor");
-        kind.designCaption = QStringLiteral("Object Editor");
-        kind.listName = QStringLiteral("listObjectSelect");
-        kind.listFrameName = QStringLiteral("frameObjectSelect");
-        kind.listFrameCaption = QStringLiteral("Object Select");
-        kind.extension = QStringLiteral(".obj");
-        return kind;
-    }
-};
-
-class ObjectActionDesc : public EditorUiTest<ObjectFileEditor> {
+class ObjectActionDesc : public EditorUiTest<formObject> {
 protected:
     ObjectActionDesc() : EditorUiTest("listObjectSelect") {}
 
@@ -204,9 +164,7 @@ protected:
         Settle();
         return shown;
     }
-    ObjectRecord& object(int index) {
-        return globals_.objectTable()[static_cast<std::size_t>(index)];
-    }
+    ObjectRecord& object(int index) { return editor_->recordAt(index); }
 };
 
 TEST_F(ObjectActionDesc, TheWindowHasNoCloseBox) {
