@@ -37,6 +37,32 @@ template <typename Record> struct Document {
     const Record& operator[](int i) const { return entries[static_cast<std::size_t>(i)].record; }
 };
 
+// Where a new record numbered `vnum` goes in `document` to keep the file in number
+// order: just after the last record whose number is lower, or first when none is. In a
+// file in order that is before the first record with a number as high or higher; in a
+// file out of order it is still after every lower number.
+template <typename Record> int InsertPosition(const Document<Record>& document, std::int32_t vnum) {
+    int position = 0;
+    for (int i = 0; i < document.size(); ++i) {
+        if (document[i].vnum < vnum) {
+            position = i + 1;
+        }
+    }
+    return position;
+}
+
+// The numbers of the records that stand out of order: each record whose number is not
+// above that of the record before it, in file order.
+template <typename Record> std::vector<std::int32_t> OutOfOrder(const Document<Record>& document) {
+    std::vector<std::int32_t> out;
+    for (int i = 1; i < document.size(); ++i) {
+        if (document[i].vnum <= document[i - 1].vnum) {
+            out.push_back(document[i].vnum);
+        }
+    }
+    return out;
+}
+
 // How a kind of world file is read and written: one row per kind, so that the editors,
 // the checker and the tests take a kind's row instead of code of their own per kind.
 template <typename Record> struct RecordKind {
