@@ -62,7 +62,7 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
     connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
     connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
     connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
     setEscapeButton(buttonCancel_);
@@ -225,7 +225,7 @@ void ExtraDescsDialog::clearAllAsked() {
     textKeywords_->setFocus();
 }
 
-void ExtraDescsDialog::done() {
+void ExtraDescsDialog::doneClicked() {
     if (changed_) {
         ShowAddOrCancel(this, QStringLiteral("Desc"));
         if (kind_.doneMarksChanged) {

@@ -62,7 +62,7 @@ private:
     void remove();
     void removeAll();
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     int selectedRow() const;
     bool keywordsGiven();

@@ -36,7 +36,7 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
 
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
     // Enter starts a new line in the text; no button answers it.
@@ -59,7 +59,7 @@ void TextDialog::clearAllAsked() {
     changed_ = true;
 }
 
-void TextDialog::done() {
+void TextDialog::doneClicked() {
     if (changed_) {
         text_(index_) = FromDisplay(textDesc_->toPlainText());
         editor_.HasChanged();

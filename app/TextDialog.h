@@ -41,7 +41,7 @@ public:
 
 private:
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
 
     const TextDialogKind kind_;

@@ -77,7 +77,7 @@ formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
     layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
     setEscapeButton(buttonCancel_);
@@ -137,7 +137,7 @@ void formMobileESpecs::clearAllAsked() {
     changed_ = true;
 }
 
-void formMobileESpecs::done() {
+void formMobileESpecs::doneClicked() {
     if (changed_) {
         CalculateESpecs();
         editor_.HasChanged();

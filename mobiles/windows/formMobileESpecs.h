@@ -38,7 +38,7 @@ public:
 
 private:
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     MobileRecord& record();
 

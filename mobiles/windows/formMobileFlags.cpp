@@ -31,7 +31,7 @@ MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, for
     layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
 
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
     setEscapeButton(buttonCancel_);
@@ -73,7 +73,7 @@ void MobileFlagsDialog::clearAllAsked() {
     boxes_->clear();
 }
 
-void MobileFlagsDialog::done() {
+void MobileFlagsDialog::doneClicked() {
     // Without a change the record keeps its text exactly as it was.
     if (changed_) {
         flags() = CalculateBitV();

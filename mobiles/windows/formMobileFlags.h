@@ -52,7 +52,7 @@ public:
 
 private:
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     std::string& flags();
 

@@ -69,7 +69,7 @@ OptionPicker::OptionPicker(formObjectValues& values, const OptionPickerDef& def)
     options_.select(def.startCode);
     current_ = def.startCode;
     options_.onClicked([this](int code) { optionClicked(code); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     buttonDone_->setDefault(true);
@@ -108,7 +108,7 @@ void OptionPicker::optionClicked(int code) {
     current_ = code;
 }
 
-void OptionPicker::done() {
+void OptionPicker::doneClicked() {
     if (const char* field = targetField()) {
         values_.PutCode(QString::fromLatin1(field), current_);
     }
@@ -238,7 +238,7 @@ formObjectContainerState::formObjectContainerState(formObjectValues& values) : v
     layout->addWidget(frame);
     layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
 
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     buttonDone_->setDefault(true);
@@ -273,7 +273,7 @@ void formObjectContainerState::boxToggled(int index, bool checked) {
     state_ = static_cast<std::int16_t>(checked ? state_ + value : state_ - value);
 }
 
-void formObjectContainerState::done() {
+void formObjectContainerState::doneClicked() {
     values_.PutCode(QStringLiteral("textContainerState"), state_);
     if (changed_) {
         values_.HasChanged();

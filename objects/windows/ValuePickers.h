@@ -65,7 +65,7 @@ protected:
 
 private:
     void optionClicked(int code);
-    void done();
+    void doneClicked();
     void cancel();
     void clearAllAsked();
 
@@ -142,7 +142,7 @@ public:
 
 private:
     void boxToggled(int index, bool checked);
-    void done();
+    void doneClicked();
     void cancel();
     void clearAllAsked();
 

@@ -62,7 +62,7 @@ formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
     connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
     connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
     connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
 
     locations_->select(0);
@@ -270,7 +270,7 @@ void formObjectAffects::clearAllAsked() {
     ClearAll();
 }
 
-void formObjectAffects::done() {
+void formObjectAffects::doneClicked() {
     if (changed_) {
         ShowAddOrCancel(this, QStringLiteral("Object Affects"));
         return;

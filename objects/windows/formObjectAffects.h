@@ -51,7 +51,7 @@ private:
     void remove();
     void removeAll();
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     int selectedRow() const;
     // The value box as a modifier; shows why not and gives false when it holds none.

@@ -116,7 +116,7 @@ formObjectValues::formObjectValues(Globals& globals, formObject& editor)
     layout->addLayout(columnsLayout);
     layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
 
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     buttonDone_->setDefault(true);
@@ -278,7 +278,7 @@ void formObjectValues::openPicker(const ValueFieldDef& def) {
     }
 }
 
-void formObjectValues::done() {
+void formObjectValues::doneClicked() {
     if (changed_) {
         if (!SaveValues()) {
             return;

@@ -68,7 +68,7 @@ private:
     QLineEdit* field(const char* objectName) const;
     void eternalClicked();
     void openPicker(const ValueFieldDef& def);
-    void done();
+    void doneClicked();
     void cancel();
     void clearAllAsked();
 

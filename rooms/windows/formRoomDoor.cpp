@@ -102,7 +102,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
     connect(textKeyVNum_, &QLineEdit::textChanged, this, [this] { changed_ = true; });
     connect(textToVNum_, &QLineEdit::textChanged, this, [this] { changed_ = true; });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
 
@@ -210,7 +210,7 @@ void formRoomDoor::ClearAll() {
     textDesc_->clear();
 }
 
-void formRoomDoor::done() {
+void formRoomDoor::doneClicked() {
     // A key field without a number ("" or a lone "-") means no key.
     if (!FieldNumber(textKeyVNum_)) {
         textKeyVNum_->setText(QStringLiteral("-1"));

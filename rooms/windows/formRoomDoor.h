@@ -39,7 +39,7 @@ private:
     void nowhereClicked();
     void noKeyClicked();
     void doorFlagClicked(int code);
-    void done();
+    void doneClicked();
     void cancel();
     void clearAllAsked();
 
