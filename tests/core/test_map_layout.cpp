@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -308,6 +309,29 @@ TEST(MapLayout, RoomsOfATableKeepTheirExitsInUse) {
     EXPECT_EQ(rooms[0].exits[0].keyVnum, 3050);
     EXPECT_EQ(rooms[1].vnum, 3002);
     EXPECT_TRUE(rooms[1].exits.empty());
+}
+
+TEST(MapLayout, WorldRoomsAreTheOtherFilesRoomsAndTheZonesOfFilesNotRead) {
+    test::TempDir dir("zonewright-world-rooms");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    };
+    write("30.wld", "#3000\nOwn~\nThe zone itself.\n~\n30 0 0\nS\n$\n");
+    write("31.wld", "#3100\nA~\nOne.\n~\n31 0 0\nS\n#3105\nB~\nTwo.\n~\n31 0 0\nS\n$\n");
+    write("25.wld", "#2500\nBroken~\n");
+    write("notes.txt", "#3200\n");
+    const WorldRooms world = ReadWorldRooms(dir.path().string(), "30.wld");
+    EXPECT_EQ(world.vnums, (std::set<std::int32_t>{3100, 3105}));
+    EXPECT_EQ(world.unread, (std::set<std::int32_t>{25}));
+    struct Row {
+        std::int32_t vnum;
+        bool mayExist;
+    };
+    const Row rows[] = {{3100, true}, {3101, false}, {3000, false}, {2500, true},
+                        {2599, true}, {2600, false}, {-1, false}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(world.mayExist(row.vnum), row.mayExist) << row.vnum;
+    }
 }
 
 // The stock worlds: ZW_WORLD_DIR (CircleMUD) and the tbaMUD world beside it.
