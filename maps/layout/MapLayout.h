@@ -77,15 +77,16 @@ struct MapLayout {
 
 // Lays the rooms out on the grid from their exits. The builder's `fixed` cells are taken
 // first and kept (a fixed cell for a room not in `rooms`, or on a cell a lower room
-// number has taken already, is passed over). Then each part of the zone that its flat
-// exits connect is laid out, in the order of its lowest room number: from the room with
-// the lowest number (at 0,0 for the first part, unless it has a fixed cell), each room
-// one step from the room that reaches it first, through its own exits or through the
-// exits into it. A room whose cell is taken goes further out in the same direction, to
-// the first free cell, and takes its branch along. A part that holds fixed rooms grows
-// from them; every other part is laid out on its own and put beside the ones before, in
-// rows. Up and down lead to other parts (a floor above is a part of its own). A room
-// number given twice is laid out once.
+// number has taken already, is passed over). The parts of the zone that flat exits
+// connect are then laid out in the order of their lowest room number. Within a part each
+// room goes one step from the room that reaches it, through its own exits or the exits
+// into it, two-way exits before one-way ones; a room whose cell is taken goes further out
+// in the same direction, to the first free cell, and takes its branch along. The first
+// part grows from its lowest room, at 0,0 unless that room is fixed (or 0,0 is taken:
+// then the first free cell east of it); a later part that holds fixed rooms grows from
+// them; every other part is laid out on its own and put beside the ones before, in rows.
+// Up and down lead to other parts (a floor above is a part of its own). A room number
+// given twice is laid out once, with the first one's exits.
 MapLayout LayOutRooms(const std::vector<MapRoom>& rooms, const MapPositions& fixed = {});
 
 // Whether `to` lies in `direction` from `from`, any number of steps out.

@@ -1,5 +1,6 @@
 #include "maps/windows/formZoneMap.h"
 
+#include "app/Fields.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
@@ -35,7 +36,7 @@ QString ZoneOf(const QString& zoneFilePath) {
 }
 
 QString ErrorText(const Error& error) {
-    return QString::fromStdString(FormatError(error));
+    return ToDisplay(FormatError(error));
 }
 
 } // namespace
@@ -85,7 +86,7 @@ formZoneMap::formZoneMap() {
 formZoneMap::~formZoneMap() = default;
 
 QString formZoneMap::positionsPath() const {
-    return QString::fromStdString(MapPositionsPath(zoneFile_.toStdString()));
+    return ToDisplay(MapPositionsPath(FromDisplay(zoneFile_)));
 }
 
 void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath) {
@@ -93,7 +94,7 @@ void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePa
     if (zoneFilePath != zoneFile_) {
         zoneFile_ = zoneFilePath;
         setWindowTitle(QStringLiteral("Zone Map [%1]").arg(ZoneOf(zoneFile_)));
-        const Result<MapPositions> read = LoadMapPositions(positionsPath().toStdString());
+        const Result<MapPositions> read = LoadMapPositions(FromDisplay(positionsPath()));
         positionsUnreadable_ = !read.ok();
         positions_ = read.ok() ? read.value() : MapPositions{};
         if (!read.ok()) {
@@ -103,8 +104,19 @@ void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePa
         }
     }
     relayout();
-    if (!shown_) {
-        shown_ = true;
+    if (isVisible()) {
+        fitOnce();
+    }
+}
+
+void formZoneMap::showEvent(QShowEvent* event) {
+    ZoneWindow::showEvent(event);
+    fitOnce();
+}
+
+void formZoneMap::fitOnce() {
+    if (!fitted_ && !rooms_.empty()) {
+        fitted_ = true;
         view_->fit();
     }
 }
@@ -172,7 +184,7 @@ void formZoneMap::roomDropped(std::int32_t vnum, MapCell cell) {
     // A room fixed on that cell before gives it up and is laid out afresh.
     std::erase_if(moved, [&](const auto& entry) { return entry.second == cell; });
     moved[vnum] = cell;
-    const Status written = WriteMapPositions(positionsPath().toStdString(), moved);
+    const Status written = WriteMapPositions(FromDisplay(positionsPath()), moved);
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Positions Not Saved"), ErrorText(written.error()));
         redraw();
@@ -224,7 +236,7 @@ void formZoneMap::exportPng() {
         return;
     }
     const Status written =
-        WriteFileAtomically(file.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
     }
@@ -253,7 +265,7 @@ void formZoneMap::exportSvg() {
         scene_->render(&painter, QRectF(QPointF(), source.size()), source);
     }
     const Status written =
-        WriteFileAtomically(file.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
     }

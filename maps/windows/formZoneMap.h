@@ -48,7 +48,12 @@ public:
 signals:
     void roomClicked(std::int32_t vnum);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Shows the whole zone the first time the window shows rooms.
+    void fitOnce();
     void relayout();
     void redraw();
     void roomDropped(std::int32_t vnum, MapCell cell);
@@ -73,7 +78,7 @@ private:
     MapLayout layout_;
     std::function<bool(std::int32_t)> exists_;
     std::int32_t selected_ = -1;
-    bool shown_ = false;
+    bool fitted_ = false;
 };
 
 } // namespace zw
