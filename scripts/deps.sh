@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2
+          nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
           clang libclang-rt-14-dev "$@")
 
 missing=()

@@ -4,11 +4,15 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
+#include "maps/layout/MapRooms.h"
+#include "maps/windows/formZoneMap.h"
 #include "rooms/records/RoomWriter.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoomDoor.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,6 +91,7 @@ formRoom::formRoom(Globals& globals)
     exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
 
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
+    buttonMap_ = MakeButton(this, "buttonMap", "Map");
 
     auto* fields = new QVBoxLayout;
     fields->addWidget(frameVNum_);
@@ -97,7 +102,7 @@ formRoom::formRoom(Globals& globals)
     panels->addWidget(frameBitV);
     panels->addWidget(frameExits);
     panels->addStretch();
-    QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_});
+    QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_, buttonMap_});
 
     frameSelect_->setMinimumWidth(300);
     auto* layout = new QGridLayout(this);
@@ -118,6 +123,10 @@ formRoom::formRoom(Globals& globals)
         ClearExits();
     });
     connect(buttonExtraDescs_, &QPushButton::clicked, this, [this] { openExtraDescs(); });
+    connect(buttonMap_, &QPushButton::clicked, this, [this] { openMap(); });
+    // After the editor's own Save and Delete, which are connected first.
+    connect(buttonSave_, &QPushButton::clicked, this, [this] { updateMap(); });
+    connect(buttonDelete_, &QPushButton::clicked, this, [this] { updateMap(); });
 
     sectors_->select(0);
     fixSize();
@@ -226,6 +235,9 @@ void formRoom::fillFields() {
     ParseExits();
     ParseSecType();
     ParseBitV();
+    if (map_) {
+        map_->selectRoom(room.vnum);
+    }
 }
 
 QString formRoom::invalidField() const {
@@ -302,6 +314,66 @@ void formRoom::openDoor(int direction) {
 
 void formRoom::openExtraDescs() {
     openRecordDialog<formRoomExtraDescs>(*this);
+}
+
+// ---------------------------------------------------------------------------------------
+// The zone map
+
+void formRoom::openMap() {
+    if (!map_) {
+        map_ = std::make_unique<formZoneMap>();
+        connect(map_.get(), &formZoneMap::roomClicked, this,
+                [this](std::int32_t vnum) { mapRoomClicked(vnum); });
+        connect(map_.get(), &ZoneWindow::windowFinished, this,
+                [this] { map_.release()->deleteLater(); });
+        const QString file = QDir::toNativeSeparators(filePath());
+        auto world = std::make_shared<WorldRooms>(ReadWorldRooms(
+            FromDisplay(QFileInfo(file).absolutePath()), FromDisplay(QFileInfo(file).fileName())));
+        map_->setRoomExists([world](std::int32_t vnum) { return world->mayExist(vnum); });
+    }
+    updateMap();
+    map_->show();
+    map_->raise();
+    map_->activateWindow();
+}
+
+void formRoom::updateMap() {
+    if (!map_) {
+        return;
+    }
+    map_->setRooms(MapRoomsOf(document_), QDir::toNativeSeparators(filePath()));
+    map_->selectRoom(loadedRoomVnum());
+}
+
+std::int32_t formRoom::loadedRoomVnum() const {
+    const int index = currentIndex();
+    return index >= 0 && index < recordCount() ? record(index).vnum : -1;
+}
+
+void formRoom::mapRoomClicked(std::int32_t vnum) {
+    int index = -1;
+    for (int i = 0; i < recordCount() && index < 0; ++i) {
+        index = record(i).vnum == vnum ? i : -1;
+    }
+    // A dialog of the editor is open, or the builder keeps the edits on the window.
+    const bool refused =
+        index < 0 || !isEnabled() ||
+        (isChanged() && !AskYesNo(this, QStringLiteral("Room Not Saved"),
+                                  QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?")));
+    if (refused) {
+        map_->selectRoom(loadedRoomVnum());
+        return;
+    }
+    LoadRecord(index);
+    raise();
+}
+
+void formRoom::onFinished() {
+    if (map_) {
+        map_->forceClose();
+        map_.reset();
+    }
+    DocumentEditor<RoomRecord>::onFinished();
 }
 
 } // namespace zw

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace zw {
 
+class formZoneMap;
+
 // The room editor: the shared record workflow with a room's name, description, sector,
 // flags, the six exits with their door buttons, and the extra descriptions button.
 class formRoom : public DocumentEditor<RoomRecord> {
@@ -51,6 +53,7 @@ public:
 
 protected:
     void fillFields() override;
+    void onFinished() override;
     QString invalidField() const override;
     void storeFields() override;
     QString listLine(int index) const override;
@@ -86,6 +89,19 @@ private:
     // The loaded room's flags; those without a box are written back after the boxed ones.
     FlagBits loadedFlags_ = 0;
     std::string loadedFlagString_;
+
+    // ---- The zone map ----------------------------------------------------------------
+    // Map opens the map of the file beside the editor; a room clicked there is loaded
+    // (asking first when the window has unsaved edits); a room loaded, saved or deleted
+    // here is selected and redrawn there.
+    void openMap();
+    void mapRoomClicked(std::int32_t vnum);
+    void updateMap();
+    // The number of the room on the window, or -1 for a new one.
+    std::int32_t loadedRoomVnum() const;
+
+    QPushButton* buttonMap_;
+    std::unique_ptr<formZoneMap> map_;
 };
 
 } // namespace zw

@@ -1,0 +1,331 @@
+#include "maps/windows/MapScene.h"
+
+#include "app/Fields.h"
+#include "maps/windows/MapStyle.h"
+
+#include <QBrush>
+#include <QCursor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSimpleTextItem>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <cmath>
+#include <unordered_map>
+
+namespace zw {
+
+namespace {
+
+constexpr double CellWidth = 170;
+constexpr double CellHeight = 110;
+constexpr double BoxWidth = 124;
+constexpr double BoxHeight = 54;
+constexpr double StubLength = 26;
+constexpr double DoorLength = 18;
+constexpr double DoorThickness = 6;
+
+const char* const DirectionWords[MapDirectionCount] = {
+    "north", "east",       "south",      "west",       "up",
+    "down",  "north-west", "north-east", "south-east", "south-west"};
+
+QString DirectionWord(int direction) {
+    return direction >= 0 && direction < MapDirectionCount
+               ? QString::fromLatin1(DirectionWords[direction])
+               : QStringLiteral("direction %1").arg(direction);
+}
+
+// The unit vector of a flat direction in the scene.
+QPointF Unit(int direction) {
+    const MapCell step = DirectionStep(direction);
+    const double length = std::hypot(step.x, step.y);
+    return length == 0 ? QPointF() : QPointF(step.x / length, step.y / length);
+}
+
+// Where an exit leaves the box centred at `centre`: the middle of a side, or a corner.
+QPointF Anchor(QPointF centre, int direction) {
+    const MapCell step = DirectionStep(direction);
+    return centre + QPointF(step.x * BoxWidth / 2, step.y * BoxHeight / 2);
+}
+
+QPen LinePen(QRgb colour, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen{QColor::fromRgba(colour)};
+    pen.setWidthF(2);
+    pen.setStyle(style);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+bool HasKey(const MapExit& exit) {
+    return exit.keyVnum > 0;
+}
+
+// A room's box: a click or a drag reported to the handlers.
+class RoomBoxItem : public QGraphicsRectItem {
+public:
+    RoomBoxItem(std::int32_t vnum, const MapRoomHandlers& handlers)
+        : QGraphicsRectItem(-BoxWidth / 2, -BoxHeight / 2, BoxWidth, BoxHeight), vnum_(vnum),
+          handlers_(handlers) {
+        setFlag(ItemIsMovable);
+        setCursor(Qt::PointingHandCursor);
+        setData(0, vnum);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+        pressedAt_ = pos();
+        QGraphicsRectItem::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override {
+        QGraphicsRectItem::mouseReleaseEvent(event);
+        if ((pos() - pressedAt_).manhattanLength() < 4) {
+            setPos(pressedAt_);
+            if (handlers_.clicked) {
+                handlers_.clicked(vnum_);
+            }
+        } else if (handlers_.dropped) {
+            handlers_.dropped(vnum_, pos());
+        }
+    }
+
+private:
+    std::int32_t vnum_;
+    MapRoomHandlers handlers_;
+    QPointF pressedAt_;
+};
+
+class Painter {
+public:
+    Painter(QGraphicsScene& scene, const MapDrawing& drawing)
+        : scene_(scene), rooms_(*drawing.rooms), layout_(*drawing.layout),
+          exists_(drawing.existsElsewhere) {
+        for (const MapRoom& room : rooms_) {
+            byVnum_.emplace(room.vnum, &room);
+        }
+    }
+
+    void draw(const MapRoomHandlers& handlers) {
+        for (const auto& [vnum, cell] : layout_.cells) {
+            const MapRoom& room = *byVnum_.at(vnum);
+            for (const MapExit& exit : room.exits) {
+                drawExit(room, cell, exit);
+            }
+        }
+        for (const auto& [vnum, cell] : layout_.cells) {
+            drawRoom(*byVnum_.at(vnum), cell, handlers);
+        }
+    }
+
+private:
+    bool inZone(std::int32_t vnum) const { return layout_.cells.count(vnum) != 0; }
+    bool existsNowhere(std::int32_t vnum) const {
+        return vnum != -1 && !inZone(vnum) && exists_ && !exists_(vnum);
+    }
+    const MapExit* wayBack(const MapRoom& from, const MapExit& exit) const {
+        const auto to = byVnum_.find(exit.toVnum);
+        if (to == byVnum_.end()) {
+            return nullptr;
+        }
+        for (const MapExit& back : to->second->exits) {
+            if (back.direction == OppositeDirection(exit.direction) && back.toVnum == from.vnum) {
+                return &back;
+            }
+        }
+        return nullptr;
+    }
+
+    void drawExit(const MapRoom& room, MapCell cell, const MapExit& exit) {
+        if (!IsFlatDirection(exit.direction)) {
+            return; // up and down are marks in the box
+        }
+        const QPointF from = Anchor(CellCentre(cell), exit.direction);
+        const QPointF unit = Unit(exit.direction);
+        if (exit.toVnum == -1) {
+            line({from, from + unit * StubLength / 2}, LinePen(MapNowhereColour, Qt::DashLine));
+        } else if (!inZone(exit.toVnum) || exit.toVnum == room.vnum) {
+            const QRgb colour = existsNowhere(exit.toVnum) ? MapMissingColour : MapLineColour;
+            const QPointF end = from + unit * StubLength;
+            line({from, end}, LinePen(colour));
+            label(QString::number(exit.toVnum), end + unit * 4, colour);
+        } else {
+            drawLink(room, cell, exit);
+        }
+        if (exit.doorFlag != 0) {
+            door(from + unit * 9, unit, HasKey(exit));
+        }
+    }
+
+    // An exit between two rooms of the zone; a two-way pair is drawn once.
+    void drawLink(const MapRoom& room, MapCell cell, const MapExit& exit) {
+        const MapExit* back = wayBack(room, exit);
+        if (back != nullptr && exit.toVnum < room.vnum) {
+            return;
+        }
+        const MapCell target = layout_.cells.at(exit.toVnum);
+        const int opposite = OppositeDirection(exit.direction);
+        const QPointF from = Anchor(CellCentre(cell), exit.direction);
+        const QPointF to = Anchor(CellCentre(target), opposite);
+        QPolygonF points;
+        QRgb colour = MapLineColour;
+        if (LiesInDirection(cell, target, exit.direction)) {
+            points = {from, to};
+        } else {
+            colour = MapBentColour;
+            points = {from, from + Unit(exit.direction) * StubLength,
+                      to + Unit(opposite) * StubLength, to};
+        }
+        line(points, LinePen(colour));
+        if (back == nullptr) {
+            arrowHead(points[points.size() - 2], to, colour);
+        }
+    }
+
+    void line(const QPolygonF& points, const QPen& pen) {
+        QPainterPath path;
+        path.addPolygon(points);
+        scene_.addPath(path, pen)->setZValue(0);
+    }
+
+    void arrowHead(QPointF before, QPointF tip, QRgb colour) {
+        QPointF along = tip - before;
+        const double length = std::hypot(along.x(), along.y());
+        if (length == 0) {
+            return;
+        }
+        along /= length;
+        const QPointF across(-along.y(), along.x());
+        const QPolygonF head{tip, tip - along * 12 + across * 6, tip - along * 12 - across * 6};
+        scene_.addPolygon(head, QPen(Qt::NoPen), QBrush(QColor::fromRgba(colour)))->setZValue(0.5);
+    }
+
+    // A bar across the exit at `at`; filled when the door has a key.
+    void door(QPointF at, QPointF unit, bool keyed) {
+        const QPointF across(-unit.y(), unit.x());
+        const QPolygonF bar{at + across * DoorLength / 2 - unit * DoorThickness / 2,
+                            at + across * DoorLength / 2 + unit * DoorThickness / 2,
+                            at - across * DoorLength / 2 + unit * DoorThickness / 2,
+                            at - across * DoorLength / 2 - unit * DoorThickness / 2};
+        QPen pen{QColor::fromRgba(MapLineColour)};
+        pen.setWidthF(1.5);
+        scene_
+            .addPolygon(bar, pen,
+                        keyed ? QBrush(QColor::fromRgba(MapLineColour)) : QBrush(Qt::white))
+            ->setZValue(0.6);
+    }
+
+    void label(const QString& text, QPointF at, QRgb colour) {
+        auto* item = scene_.addSimpleText(text, smallFont());
+        item->setBrush(QColor::fromRgba(colour));
+        const QRectF box = item->boundingRect();
+        item->setPos(at - QPointF(box.width() / 2, box.height() / 2));
+        item->setZValue(2);
+    }
+
+    static QFont smallFont() {
+        QFont font;
+        font.setPointSizeF(8);
+        return font;
+    }
+
+    void drawRoom(const MapRoom& room, MapCell cell, const MapRoomHandlers& handlers) {
+        auto* box = new RoomBoxItem(room.vnum, handlers);
+        box->setPos(CellCentre(cell));
+        box->setPen(QPen(QColor::fromRgba(MapLineColour), 1.5));
+        QBrush fill(Qt::white, Qt::BDiagPattern);
+        for (const SectorStyle& style : MapSectorStyles) {
+            if (style.sector == room.sector) {
+                fill = QBrush(QColor::fromRgba(style.fill));
+            }
+        }
+        box->setBrush(fill);
+        box->setZValue(1);
+        scene_.addItem(box);
+
+        QFont bold;
+        bold.setPointSizeF(9);
+        bold.setBold(true);
+        auto* number = new QGraphicsSimpleTextItem(QString::number(room.vnum), box);
+        number->setFont(bold);
+        number->setPos(-BoxWidth / 2 + 5, -BoxHeight / 2 + 4);
+
+        QFont plain;
+        plain.setPointSizeF(9);
+        const QString name =
+            QFontMetricsF(plain).elidedText(ToDisplay(room.name), Qt::ElideRight, BoxWidth - 10);
+        auto* caption = new QGraphicsSimpleTextItem(name, box);
+        caption->setFont(plain);
+        caption->setPos(-BoxWidth / 2 + 5, 2);
+
+        QStringList tip{QStringLiteral("%1 %2").arg(room.vnum).arg(ToDisplay(room.name))};
+        for (const MapExit& exit : room.exits) {
+            tip << QStringLiteral("%1: %2").arg(DirectionWord(exit.direction)).arg(exit.toVnum);
+            if (exit.direction == MapUp || exit.direction == MapDown) {
+                verticalMark(box, exit);
+            }
+        }
+        box->setToolTip(tip.join(QLatin1Char('\n')));
+    }
+
+    // A triangle in the box's right-hand corner: up at the top, down at the bottom.
+    void verticalMark(QGraphicsRectItem* box, const MapExit& exit) {
+        const bool up = exit.direction == MapUp;
+        const double x = BoxWidth / 2 - 12;
+        const double tipY = up ? -BoxHeight / 2 + 6 : BoxHeight / 2 - 6;
+        const double baseY = up ? tipY + 10 : tipY - 10;
+        const QPolygonF mark{QPointF(x, tipY), QPointF(x - 6, baseY), QPointF(x + 6, baseY)};
+        const QRgb colour = existsNowhere(exit.toVnum) ? MapMissingColour : MapLineColour;
+        auto* item = new QGraphicsPolygonItem(mark, box);
+        item->setPen(Qt::NoPen);
+        item->setBrush(QColor::fromRgba(colour));
+        item->setData(1, up ? QStringLiteral("up") : QStringLiteral("down"));
+    }
+
+    QGraphicsScene& scene_;
+    const std::vector<MapRoom>& rooms_;
+    const MapLayout& layout_;
+    std::function<bool(std::int32_t)> exists_;
+    std::unordered_map<std::int32_t, const MapRoom*> byVnum_;
+};
+
+} // namespace
+
+QPointF CellCentre(MapCell cell) {
+    return {cell.x * CellWidth, cell.y * CellHeight};
+}
+
+MapCell CellAt(QPointF point) {
+    return {static_cast<int>(std::lround(point.x() / CellWidth)),
+            static_cast<int>(std::lround(point.y() / CellHeight))};
+}
+
+void DrawMap(QGraphicsScene& scene, const MapDrawing& drawing, const MapRoomHandlers& handlers) {
+    Painter(scene, drawing).draw(handlers);
+}
+
+QGraphicsItem* RoomBox(const QGraphicsScene& scene, std::int32_t vnum) {
+    for (QGraphicsItem* item : scene.items()) {
+        if (item->parentItem() == nullptr && item->data(0).isValid() &&
+            item->data(0).toInt() == vnum) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void ShowSelected(const QGraphicsScene& scene, std::int32_t vnum) {
+    for (QGraphicsItem* item : scene.items()) {
+        if (auto* box = dynamic_cast<RoomBoxItem*>(item)) {
+            const bool selected = vnum != -1 && box->data(0).toInt() == vnum;
+            QPen pen(QColor::fromRgba(selected ? MapSelectedColour : MapLineColour),
+                     selected ? 4 : 1.5);
+            box->setPen(pen);
+            box->setZValue(selected ? 1.5 : 1);
+        }
+    }
+}
+
+} // namespace zw

@@ -1,0 +1,274 @@
+#include "maps/windows/formZoneMap.h"
+
+#include "app/Fields.h"
+#include "app/FileDialogs.h"
+#include "app/Messages.h"
+#include "app/Widgets.h"
+#include "core/TextReader.h"
+#include "maps/layout/MapPositionFile.h"
+#include "maps/windows/MapScene.h"
+#include "maps/windows/MapView.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace zw {
+
+namespace {
+
+// Exported pictures stay within this many pixels a side.
+constexpr double MaxPictureSide = 8000;
+
+QString ZoneOf(const QString& zoneFilePath) {
+    return QFileInfo(zoneFilePath).fileName().section(QLatin1Char('.'), 0, 0);
+}
+
+QString ErrorText(const Error& error) {
+    return ToDisplay(FormatError(error));
+}
+
+} // namespace
+
+formZoneMap::formZoneMap() {
+    setObjectName(QStringLiteral("formZoneMap"));
+    setWindowTitle(QStringLiteral("Zone Map"));
+    // Unlike the editors, the map is resized by the builder.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+
+    scene_ = new QGraphicsScene(this);
+    view_ = new MapView(this);
+    view_->setObjectName(QStringLiteral("viewMap"));
+    view_->setScene(scene_);
+    view_->setMinimumSize(480, 320);
+
+    labelStatus_ = MakeLabel(this, "labelStatus", "");
+    buttonFit_ = MakeButton(this, "buttonFit", "Fit");
+    buttonExportPng_ = MakeButton(this, "buttonExportPng", "Export PNG");
+    buttonExportSvg_ = MakeButton(this, "buttonExportSvg", "Export SVG");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(labelStatus_, 1);
+    buttons->addWidget(buttonFit_);
+    buttons->addWidget(buttonExportPng_);
+    buttons->addWidget(buttonExportSvg_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+
+    connect(buttonFit_, &QPushButton::clicked, view_, &MapView::fit);
+    connect(buttonExportPng_, &QPushButton::clicked, this, &formZoneMap::exportPng);
+    connect(buttonExportSvg_, &QPushButton::clicked, this, &formZoneMap::exportSvg);
+    const auto zoomKey = [this](const QKeySequence& keys, double factor) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, view_, [this, factor] { view_->zoomBy(factor); });
+    };
+    zoomKey(QKeySequence::ZoomIn, 1.25);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25);
+    zoomKey(QKeySequence::ZoomOut, 1 / 1.25);
+
+    resize(1000, 720);
+}
+
+formZoneMap::~formZoneMap() = default;
+
+QString formZoneMap::positionsPath() const {
+    return ToDisplay(MapPositionsPath(FromDisplay(zoneFile_)));
+}
+
+void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath) {
+    rooms_ = std::move(rooms);
+    if (zoneFilePath != zoneFile_) {
+        zoneFile_ = zoneFilePath;
+        setWindowTitle(QStringLiteral("Zone Map [%1]").arg(ZoneOf(zoneFile_)));
+        const Result<MapPositions> read = LoadMapPositions(FromDisplay(positionsPath()));
+        positionsUnreadable_ = !read.ok();
+        positions_ = read.ok() ? read.value() : MapPositions{};
+        if (!read.ok()) {
+            ShowMessage(this, QStringLiteral("Map Positions Not Read"),
+                        ErrorText(read.error()) +
+                            QStringLiteral("\nRooms cannot be moved until the file is mended."));
+        }
+    }
+    relayout();
+    if (isVisible()) {
+        fitOnce();
+    }
+}
+
+void formZoneMap::showEvent(QShowEvent* event) {
+    ZoneWindow::showEvent(event);
+    fitOnce();
+}
+
+void formZoneMap::fitOnce() {
+    if (!fitted_ && !rooms_.empty()) {
+        fitted_ = true;
+        view_->fit();
+    }
+}
+
+void formZoneMap::setRoomExists(std::function<bool(std::int32_t)> exists) {
+    exists_ = std::move(exists);
+    redraw();
+}
+
+void formZoneMap::selectRoom(std::int32_t vnum) {
+    selected_ = vnum;
+    ShowSelected(*scene_, vnum);
+    if (QGraphicsItem* box = RoomBox(*scene_, vnum)) {
+        view_->ensureVisible(box, 40, 40);
+    }
+}
+
+void formZoneMap::relayout() {
+    layout_ = LayOutRooms(rooms_, positions_);
+    labelStatus_->setText(QStringLiteral("%1 rooms, %2 bent exits, %3 moved")
+                              .arg(layout_.cells.size())
+                              .arg(layout_.bent.size())
+                              .arg(positions_.size()));
+    redraw();
+}
+
+void formZoneMap::redraw() {
+    scene_->clear();
+    MapRoomHandlers handlers;
+    // A box reports from inside its own mouse handler, and the redraw destroys it: the
+    // window acts once the event is done.
+    handlers.clicked = [this](std::int32_t vnum) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, vnum] {
+                selectRoom(vnum);
+                emit roomClicked(vnum);
+            },
+            Qt::QueuedConnection);
+    };
+    handlers.dropped = [this](std::int32_t vnum, QPointF at) {
+        const MapCell cell = CellAt(at);
+        QMetaObject::invokeMethod(
+            this, [this, vnum, cell] { roomDropped(vnum, cell); }, Qt::QueuedConnection);
+    };
+    DrawMap(*scene_, MapDrawing{&rooms_, &layout_, exists_}, handlers);
+    scene_->setSceneRect(drawingRect().adjusted(-400, -400, 400, 400));
+    ShowSelected(*scene_, selected_);
+}
+
+void formZoneMap::roomDropped(std::int32_t vnum, MapCell cell) {
+    const auto current = layout_.cells.find(vnum);
+    if (current == layout_.cells.end() || current->second == cell) {
+        redraw();
+        return;
+    }
+    if (positionsUnreadable_) {
+        ShowMessage(this, QStringLiteral("Map Positions Not Read"),
+                    QStringLiteral("%1 could not be read, so the room stays where it was.")
+                        .arg(QFileInfo(positionsPath()).fileName()));
+        redraw();
+        return;
+    }
+    MapPositions moved = positions_;
+    // A room fixed on that cell before gives it up and is laid out afresh.
+    std::erase_if(moved, [&](const auto& entry) { return entry.second == cell; });
+    moved[vnum] = cell;
+    const Status written = WriteMapPositions(FromDisplay(positionsPath()), moved);
+    if (!written) {
+        ShowMessage(this, QStringLiteral("Map Positions Not Saved"), ErrorText(written.error()));
+        redraw();
+        return;
+    }
+    positions_ = std::move(moved);
+    relayout();
+}
+
+QRectF formZoneMap::drawingRect() const {
+    return scene_->itemsBoundingRect().adjusted(-30, -30, 30, 30);
+}
+
+QString formZoneMap::chooseExport(const QString& title, const QString& filter,
+                                  const QString& suffix) {
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.defaultSuffix = suffix;
+    request.initialDir = QFileInfo(zoneFile_).absolutePath();
+    request.saveStyle = true;
+    const auto choice = FileDialogs().choose(this, request);
+    return choice ? choice->fullName : QString();
+}
+
+void formZoneMap::exportPng() {
+    const QString file =
+        chooseExport(QStringLiteral("Export PNG"), QStringLiteral("PNG images (*.png)|*.png"),
+                     QStringLiteral(".png"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const QRectF source = drawingRect();
+    const double scale = std::min(1.0, MaxPictureSide / std::max(source.width(), source.height()));
+    QImage image(source.size().toSize() * scale, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        scene_->render(&painter, QRectF(QPointF(), QSizeF(image.size())), source);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        ShowMessage(this, QStringLiteral("Map Not Exported"),
+                    QStringLiteral("The picture could not be made."));
+        return;
+    }
+    const Status written =
+        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
+    if (!written) {
+        ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
+    }
+}
+
+void formZoneMap::exportSvg() {
+    const QString file =
+        chooseExport(QStringLiteral("Export SVG"), QStringLiteral("SVG drawings (*.svg)|*.svg"),
+                     QStringLiteral(".svg"));
+    if (file.isEmpty()) {
+        return;
+    }
+    const QRectF source = drawingRect();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(source.size().toSize());
+    svg.setViewBox(QRectF(QPointF(), source.size()));
+    svg.setTitle(windowTitle());
+    svg.setDescription(
+        QStringLiteral("The rooms of %1 and their exits").arg(QFileInfo(zoneFile_).fileName()));
+    {
+        QPainter painter(&svg);
+        scene_->render(&painter, QRectF(QPointF(), source.size()), source);
+    }
+    const Status written =
+        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
+    if (!written) {
+        ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
+    }
+}
+
+} // namespace zw

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/ZoneWindow.h"
+#include "maps/layout/MapLayout.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QGraphicsScene;
+class QLabel;
+class QPushButton;
+
+namespace zw {
+
+class MapView;
+
+// The map of one zone's rooms, a window that stays open beside the room editor. Rooms are
+// laid out from their exits (see LayOutRooms) around the cells the builder dragged rooms
+// to, which are kept in the position file beside the zone file. A click on a room reports
+// it (roomClicked); dragging a room to another cell writes the position file and lays the
+// zone out again. The wheel and Ctrl+plus / Ctrl+minus zoom, dragging the background pans,
+// Fit shows the whole zone; the drawing is exported as PNG or SVG.
+class formZoneMap : public ZoneWindow {
+    Q_OBJECT
+public:
+    formZoneMap();
+    ~formZoneMap() override;
+
+    // Shows `rooms`, the zone read from `zoneFilePath` (whose position file is read here).
+    // Called again, it redraws with the new rooms and keeps the zoom.
+    void setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath);
+    // Whether a room outside the zone exists in another zone's file: exits to a room that
+    // does not are drawn red. Without it every room outside the zone is taken to exist.
+    void setRoomExists(std::function<bool(std::int32_t)> exists);
+    // Outlines room `vnum` and scrolls it into view; -1 selects none.
+    void selectRoom(std::int32_t vnum);
+
+    std::int32_t selectedRoom() const { return selected_; }
+    const MapLayout& layout() const { return layout_; }
+    const MapPositions& positions() const { return positions_; }
+    QGraphicsScene* scene() const { return scene_; }
+    MapView* view() const { return view_; }
+    // The position file in use.
+    QString positionsPath() const;
+
+signals:
+    void roomClicked(std::int32_t vnum);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Shows the whole zone the first time the window shows rooms.
+    void fitOnce();
+    void relayout();
+    void redraw();
+    void roomDropped(std::int32_t vnum, MapCell cell);
+    void exportPng();
+    void exportSvg();
+    // The file name the builder picks for an export, or an empty text.
+    QString chooseExport(const QString& title, const QString& filter, const QString& suffix);
+    QRectF drawingRect() const;
+
+    MapView* view_;
+    QGraphicsScene* scene_;
+    QLabel* labelStatus_;
+    QPushButton* buttonFit_;
+    QPushButton* buttonExportPng_;
+    QPushButton* buttonExportSvg_;
+
+    std::vector<MapRoom> rooms_;
+    QString zoneFile_;
+    MapPositions positions_;
+    // The position file could not be read: it is not written over, so nothing in it is lost.
+    bool positionsUnreadable_ = false;
+    MapLayout layout_;
+    std::function<bool(std::int32_t)> exists_;
+    std::int32_t selected_ = -1;
+    bool fitted_ = false;
+};
+
+} // namespace zw
