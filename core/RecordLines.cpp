@@ -6,12 +6,13 @@ namespace zw {
 // Reading
 
 RecordLine NextLine(TextReader& in, std::string_view what) {
+    in.SkipCommentLines();
     const int number = in.line();
     return {in.ReadLine(what), number};
 }
 
 bool EndsFile(const RecordLine& line) {
-    return line.text.find('$') != std::string::npos;
+    return line.text.starts_with('$');
 }
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {

@@ -108,12 +108,12 @@ inline std::vector<fs::path> WorldFiles(const fs::path& folder, const std::strin
 }
 
 // How many records a world file holds by its own lines: the lines beginning with "#"
-// before the first line that holds a "$".
+// before the first line that begins with "$".
 inline int RecordLinesBeforeDollar(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     int hashes = 0;
-    while (std::getline(in, line) && line.find('$') == std::string::npos) {
+    while (std::getline(in, line) && !line.starts_with('$')) {
         hashes += line.starts_with('#') ? 1 : 0;
     }
     return hashes;

@@ -108,7 +108,7 @@ TEST(ReadTilde, TextsAndTheDescriptionRule) {
         {"description ending in a line break keeps it", "One.\n\n~\n", "One.\n\n", "One.\n"},
         {"tilde behind text drops nothing", "A fido is here.~\n", "A fido is here.",
          "A fido is here."},
-        {"lone CR before the tilde is kept", "abc\r~", "abc\r", "abc\r"},
+        {"lone CR before the tilde is kept", "abc\r~\n", "abc\r", "abc\r"},
         {"CR CR LF keeps the first CR", "abc\r\r\n~", "abc\r\n", "abc\r"},
         {"8-bit bytes kept", "caf\xe9 \x01\xff~", "caf\xe9 \x01\xff", "caf\xe9 \x01\xff"},
     };
@@ -355,7 +355,9 @@ TEST_F(AtomicWrite, ReadWholeFileNamesTheFileAndTheReason) {
     const auto isDir = zw::ReadWholeFile(dir_.string());
     ASSERT_FALSE(isDir.ok());
     EXPECT_EQ(zw::FormatError(isDir.error()),
-              dir_.filename().string() + ": cannot read the file: Is a directory");
+              dir_.filename().string() +
+                  ": cannot read the file: it is a folder, not a regular file; only regular "
+                  "files are read");
 
     const fs::path file = dir_ / "30.wld";
     std::ofstream(file, std::ios::binary) << std::string("a\r\n\0b", 5);
