@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
 #include "app/Widgets.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ void RecordEditor::NewFile(int zone) {
 Status RecordEditor::LoadFile(int zone) {
     zone_ = zone;
     resetTable();
-    Result<LoadInfo> read = readTable(FromDisplay(QDir::toNativeSeparators(filePath())));
+    Result<LoadInfo> read = readTable(ToFsPath(filePath()));
     if (!read) {
         resetTable();
         return read.error();
@@ -213,7 +214,7 @@ void RecordEditor::Save() {
 }
 
 bool RecordEditor::writeAndReadBack(const std::function<void()>& before) {
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
+    const std::string path = ToFsPath(filePath());
     if (Status written = writeTable(path); !written) {
         // The file on disk is untouched: put the table back as it was before the command.
         before();
