@@ -112,7 +112,8 @@ int Run(const Options& options) {
             continue;
         }
         LoadedFile& file = loaded.value();
-        report << file.name.bare << ": " << CountText(file.name.kind, file.info.count) << "\n";
+        report << EscapeControlBytes(file.name.bare) << ": "
+               << CountText(file.name.kind, file.info.count) << "\n";
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
