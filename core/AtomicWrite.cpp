@@ -143,10 +143,15 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
     mode_t mode = 0;
     if (exists) {
         mode = old.st_mode & 07777;
-        // Only root may give a file away; others keep their own, which is then the old
-        // owner anyway or the best the system allows.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
-            return fail("cannot write the file", errno);
+        // Only root may give a file away; others may still give it the old group when
+        // they belong to it, and otherwise keep what the system gave the new file.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            if (errno != EPERM) {
+                return fail("cannot write the file", errno);
+            }
+            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
+                return fail("cannot write the file", errno);
+            }
         }
     } else {
         const mode_t mask = ::umask(0);

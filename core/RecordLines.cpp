@@ -8,7 +8,8 @@ namespace zw {
 RecordLine NextLine(TextReader& in, std::string_view what) {
     in.SkipCommentLines();
     const int number = in.line();
-    return {in.ReadLine(what), number};
+    const std::size_t offset = in.offset();
+    return {in.ReadLine(what), number, offset};
 }
 
 bool EndsFile(const RecordLine& line) {

@@ -187,13 +187,17 @@ TEST(ServerLines, TheOffsetsFrameTheSkippedLines) {
     EXPECT_EQ(NextLine(in, "the first line").text, "#1");
     const std::size_t before = in.offset();
     EXPECT_EQ(before, 3u);
-    in.SkipCommentLines();
-    const std::size_t start = in.offset();
-    EXPECT_EQ(data.substr(before, start - before), "* one\n\n* two\n");
     const RecordLine s = NextLine(in, "the S line");
     EXPECT_EQ(s.text, "S");
     EXPECT_EQ(s.number, 5);
+    EXPECT_EQ(data.substr(before, s.offset - before), "* one\n\n* two\n");
     EXPECT_EQ(in.offset(), data.size());
+    // SkipCommentLines alone moves the offset past the same lines.
+    TextReader again(data, "30.wld");
+    again.ReadLine("the first line");
+    again.SkipCommentLines();
+    EXPECT_EQ(again.offset(), s.offset);
+    EXPECT_EQ(again.line(), 5);
 
     // Within a line, after a comma, nothing is skipped.
     TextReader comma("a,*b\n", "30.wld");
