@@ -44,18 +44,20 @@ Result<std::string> LinkTarget(const std::string& path) {
         if (links == MostLinks) {
             return SystemError(path, "cannot write the file", ELOOP);
         }
-        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1,
-                           '\0');
-        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-        if (length < 0) {
-            return SystemError(path, "cannot follow the link", errno);
+        // A link's size is its length on most file systems, 0 on some: grow until the
+        // text fits with room to spare.
+        std::string target(static_cast<std::size_t>(info.st_size) + 64, '\0');
+        for (;;) {
+            const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+            if (length < 0) {
+                return SystemError(path, "cannot follow the link", errno);
+            }
+            if (static_cast<std::size_t>(length) < target.size()) {
+                target.resize(static_cast<std::size_t>(length));
+                break;
+            }
+            target.resize(target.size() * 2);
         }
-        if (static_cast<std::size_t>(length) >= target.size()) {
-            // The link changed while it was read; read it again.
-            --links;
-            continue;
-        }
-        target.resize(static_cast<std::size_t>(length));
         current = target.starts_with('/') ? target : FolderOf(current) + "/" + target;
     }
 }
