@@ -52,10 +52,10 @@ public:
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
     std::string ReadLine(std::string_view what);
 
-    // Skips the lines the server takes for no line where it reads a record's lines (not
-    // inside a tilde text): those whose first byte is "*" (comments) and empty ones, the
-    // server's test being a first byte of LF or CR. Only at the start of a line; a line
-    // that begins with blanks is a line.
+    // At the start of a line, skips the lines the server passes over where it reads a
+    // record's lines (never inside a tilde text): comments, whose first byte is "*", and
+    // empty lines (the server's test: a first byte of LF or CR). A line that begins with
+    // blanks is not skipped; within a line, after a comma, nothing is.
     void SkipCommentLines();
 
     // A tilde text: characters (line breaks included) up to the next "~", which is
