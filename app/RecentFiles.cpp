@@ -1,5 +1,6 @@
 #include "app/RecentFiles.h"
 
+#include "app/Paths.h"
 #include "core/TextReader.h"
 
 #include <QDir>
@@ -16,16 +17,12 @@ bool Quotable(const QString& value) {
            !value.contains(QLatin1Char('\n'));
 }
 
-std::string NativePath(const QString& path) {
-    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
-
 } // namespace
 
 void RecentList::Load(std::string_view data) {
     std::array<int, RecentKindCount> used{};
-    TextReader in(data, "recent.dat");
     try {
+        TextReader in(data, "recent.dat");
         while (!in.atEnd()) {
             const int line = in.line();
             const std::string kindText = in.ReadLine("the kind");
@@ -36,9 +33,9 @@ void RecentList::Load(std::string_view data) {
                 continue;
             }
             const int at = place(kind, used[kind]++);
-            captions_[at] = QString::fromStdString(name);
+            captions_[at] = FromFsPath(name);
             visible_[at] = true;
-            RecentDirs[at] = QString::fromStdString(dir);
+            RecentDirs[at] = FromFsPath(dir);
         }
     } catch (const ParseError&) {
         // A damaged line ends the list; the entries before it stay.
@@ -70,9 +67,9 @@ std::string RecentList::Format() const {
             }
             text += std::to_string(kind);
             text += ",\"";
-            text += dir.toStdString();
+            text += ToFsPath(dir);
             text += "\",\"";
-            text += name.toStdString();
+            text += ToFsPath(name);
             text += "\"\r\n";
         }
     }
@@ -88,7 +85,7 @@ void LoadRecentFile(const QString& path, RecentList& list) {
     if (!QFileInfo::exists(path)) {
         return;
     }
-    const Result<std::string> data = ReadWholeFile(NativePath(path));
+    const Result<std::string> data = ReadWholeFile(ToFsPath(path));
     if (data) {
         list.Load(data.value());
     }
@@ -100,7 +97,7 @@ Status SaveRecentFile(const QString& path, const RecentList& list) {
         return Error{"recent.dat", 0,
                      "cannot create the folder " + QDir::toNativeSeparators(folder).toStdString()};
     }
-    return WriteFileAtomically(NativePath(path), list.Format());
+    return WriteFileAtomically(ToFsPath(path), list.Format());
 }
 
 } // namespace zw

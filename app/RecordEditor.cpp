@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
 #include "app/Widgets.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ QString RecordEditor::filePath() const {
 }
 
 std::string RecordEditor::diskPath() const {
-    return QFile::encodeName(QDir::toNativeSeparators(filePath())).toStdString();
+    return ToFsPath(filePath());
 }
 
 QString RecordEditor::title(const QString& what) const {
@@ -74,7 +75,7 @@ RecordEditor::Stamp RecordEditor::StampOf(std::string_view bytes) {
 
 void RecordEditor::NewFile(int zone) {
     zone_ = zone;
-    span_ = FindZoneSpan(QFile::encodeName(globals_.worldDir).toStdString(), zone);
+    span_ = FindZoneSpan(ToFsPath(globals_.worldDir), zone);
     clearDocument(NativeLineEnd());
     stamp_ = Stamp{};
     current_ = 0;
@@ -87,7 +88,7 @@ void RecordEditor::NewFile(int zone) {
 
 Status RecordEditor::LoadFile(int zone) {
     zone_ = zone;
-    span_ = FindZoneSpan(QFile::encodeName(globals_.worldDir).toStdString(), zone);
+    span_ = FindZoneSpan(ToFsPath(globals_.worldDir), zone);
     clearDocument(NativeLineEnd());
     const std::string path = diskPath();
     const Result<std::string> data = ReadWholeFile(path);

@@ -6,13 +6,16 @@ namespace zw {
 // Reading
 
 RecordLine NextLine(TextReader& in, std::string_view what) {
+    // A record ends where the read of the line after it began: the comment lines before
+    // that line belong to the next record.
     const std::size_t from = in.offset();
+    in.SkipCommentLines();
     const int number = in.line();
     return {in.ReadLine(what), number, from};
 }
 
 bool EndsFile(const RecordLine& line) {
-    return line.text.find('$') != std::string::npos;
+    return line.text.starts_with('$');
 }
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {

@@ -2,6 +2,7 @@
 
 #include "core/TextReader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,17 +17,22 @@ namespace zw {
 // ---------------------------------------------------------------------------------------
 // Reading
 
-// A line read, with the number of the line it started on.
+// A line read, with the number of the line it started on and the byte position of its
+// start in the file.
 struct RecordLine {
     std::string text;
     int number = 0;
     std::size_t from = 0; // byte offset in the file where the read of this line began
 };
 
-// The next line (TextReader::ReadLine), with its number.
+// The next line of a record or of the file's run of records (TextReader::ReadLine), with
+// its number. Comment lines and empty lines before it are skipped
+// (TextReader::SkipCommentLines), as the server skips them at each of these lines; they
+// lie between TextReader::offset() before the call and the `offset` of the line read.
 RecordLine NextLine(TextReader& in, std::string_view what);
 
-// The line ending a file's records: any line that holds a "$" ("$", "$~", "end $ here").
+// The line ending a file's records: a line that begins with "$" ("$", "$~"). A "$"
+// further on ("* $Id: 30.wld,v 1.2 $") ends nothing.
 bool EndsFile(const RecordLine& line);
 
 // The number of a record's first line: the piece after the first "#", up to any next

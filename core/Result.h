@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -16,8 +17,14 @@ struct Error {
     bool operator==(const Error&) const = default;
 };
 
-// "30.wld line 12: expected ..." or "30.wld: ..." when there is no line.
+// "30.wld line 12: expected ..." or "30.wld: ..." when there is no line. No control byte
+// of the file name or the message reaches the text (EscapeControlBytes, line breaks
+// included): a broken file cannot steer the terminal or the window that shows it.
 std::string FormatError(const Error& error);
+
+// `text` with each byte below 32 and the byte 127 written as "\x" and two hex digits
+// ("\x1b" for an escape). With `keepLineBreaks` a "\n" stays as it is.
+std::string EscapeControlBytes(std::string_view text, bool keepLineBreaks = false);
 
 // A value or an error. Small on purpose: the readers and writers return one at their
 // public functions and never throw past them.

@@ -1,18 +1,6 @@
 #include "core/TextReader.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <limits>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <fstream>
-#endif
 
 namespace zw {
 
@@ -30,10 +18,10 @@ constexpr std::size_t QuoteLimit = 60;
 std::string QuoteFound(std::string_view text) {
     std::string out = "'";
     if (text.size() > QuoteLimit) {
-        out.append(text.substr(0, QuoteLimit));
+        out += EscapeControlBytes(text.substr(0, QuoteLimit), true);
         out += "...";
     } else {
-        out.append(text);
+        out += EscapeControlBytes(text, true);
     }
     out += "'";
     return out;
@@ -47,6 +35,25 @@ TextReader::TextReader(std::string_view data, std::string fileName)
     const std::size_t firstBreak = data_.find('\n');
     if (firstBreak != std::string_view::npos) {
         lineEnd_ = (firstBreak > 0 && data_[firstBreak - 1] == '\r') ? LineEnd::CRLF : LineEnd::LF;
+    } else if (data_.find('\r') != std::string_view::npos) {
+        FailAt(1, "expected lines ending in LF or CR LF, found lines ending in CR alone (the line "
+                  "ends of old Macintosh files); convert the file's line ends first");
+    }
+}
+
+void TextReader::SkipCommentLines() {
+    const std::size_t size = data_.size();
+    if (pos_ > 0 && data_[pos_ - 1] != '\n') {
+        return; // within a line, after a comma
+    }
+    while (pos_ < size && (data_[pos_] == '*' || data_[pos_] == '\n' || data_[pos_] == '\r')) {
+        const std::size_t nl = data_.find('\n', pos_);
+        if (nl == std::string_view::npos) {
+            pos_ = size;
+            return;
+        }
+        pos_ = nl + 1;
+        ++line_;
     }
 }
 
@@ -329,140 +336,6 @@ void TextWriter::Description(std::string_view text) {
         Line(text);
     }
     Line("~");
-}
-
-std::string BareFileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-namespace {
-
-Error SystemError(const std::string& path, const std::string& doing, int errorNumber) {
-    return Error{BareFileName(path), 0, doing + ": " + std::strerror(errorNumber)};
-}
-
-} // namespace
-
-Result<std::string> ReadWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return SystemError(path, "cannot open the file", errno);
-    }
-    std::string data;
-    char buffer[65536];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        data.append(buffer, got);
-        if (got < sizeof buffer) {
-            break;
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int reason = errno;
-    std::fclose(file);
-    if (failed) {
-        return SystemError(path, "cannot read the file", reason != 0 ? reason : EIO);
-    }
-    return data;
-}
-
-#ifndef _WIN32
-
-Status WriteFileAtomically(const std::string& path, std::string_view content) {
-    // The temporary file lies in the same directory, so that the rename cannot cross file
-    // systems and either the old or the new file is there, whole, at every moment.
-    std::string temp = path + ".zw-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return SystemError(path, "cannot write the file", errno);
-    }
-    auto fail = [&](int reason) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Status(SystemError(path, "cannot write the file", reason));
-    };
-
-    // mkstemp creates the file for its owner only; give it the old file's permissions,
-    // or those a new file would get.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) {
-        return fail(errno);
-    }
-
-    const char* next = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t wrote = ::write(fd, next, left);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        next += wrote;
-        left -= static_cast<std::size_t>(wrote);
-    }
-    if (::fsync(fd) != 0) {
-        return fail(errno);
-    }
-    if (::close(fd) != 0) {
-        const int reason = errno;
-        ::unlink(temp.c_str());
-        return SystemError(path, "cannot write the file", reason);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int reason = errno;
-        ::unlink(temp.c_str());
-        return SystemError(path, "cannot replace the file", reason);
-    }
-    return Done{};
-}
-
-#else
-
-Status WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::string temp = path + ".zw-tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return SystemError(path, "cannot write the file", errno);
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            const int reason = errno;
-            out.close();
-            std::remove(temp.c_str());
-            return SystemError(path, "cannot write the file", reason);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return Error{BareFileName(path), 0, "cannot replace the file: " + ec.message()};
-    }
-    return Done{};
-}
-
-#endif
-
-Status WriteFormatted(const std::string& path, const Result<std::string>& formatted) {
-    if (!formatted) {
-        Error error = formatted.error();
-        error.file = BareFileName(path);
-        return error;
-    }
-    return WriteFileAtomically(path, formatted.value());
 }
 
 } // namespace zw

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/AtomicWrite.h"
+#include "core/FileError.h"
+#include "core/FileRead.h"
 #include "core/LineEnd.h"
 #include "core/Result.h"
 
@@ -23,6 +26,8 @@ struct ParseError : std::runtime_error {
 // handed out is "\n". Bytes are kept as they are.
 class TextReader {
 public:
+    // Throws ParseError on line 1 for a file whose lines end in CR alone (it holds a CR
+    // and no LF): read as one long line it would hold no records.
     TextReader(std::string_view data, std::string fileName);
 
     const std::string& fileName() const { return fileName_; }
@@ -45,6 +50,12 @@ public:
     // lines after it). Trailing blanks are kept.
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
     std::string ReadLine(std::string_view what);
+
+    // At the start of a line, skips the lines the server passes over where it reads a
+    // record's lines (never inside a tilde text): comments, whose first byte is "*", and
+    // empty lines (the server's test: a first byte of LF or CR). A line that begins with
+    // blanks is not skipped; within a line, after a comma, nothing is.
+    void SkipCommentLines();
 
     // A tilde text: characters (line breaks included) up to the next "~", which is
     // consumed and dropped. Fails at end of file.
@@ -86,6 +97,7 @@ std::vector<std::string_view> SplitSingleBlanks(std::string_view line);
 std::string_view TrimTrailingBlanks(std::string_view text);
 
 // `text` in single quotes for a message ("found 'x'"); a long text is cut and ends "...".
+// Control bytes other than line breaks are shown as escapes (EscapeControlBytes).
 std::string QuoteFound(std::string_view text);
 
 // Decimal integers, optionally with a leading "-" or "+". Anything else, or a value that
@@ -134,19 +146,8 @@ private:
     LineEnd style_;
 };
 
-// Writes `content` to `path` atomically: a temporary file in the same directory is
-// written, flushed and renamed over the old file. On any failure the old file is
-// untouched and the error names the file and the system's reason.
-Status WriteFileAtomically(const std::string& path, std::string_view content);
-
-// Writes the text a writer formatted for the file at `path` atomically; a record the
-// writer refused comes back as its error, with the file's name filled in.
-Status WriteFormatted(const std::string& path, const Result<std::string>& formatted);
-
-// Reads a whole file into memory; the error names the file and the system's reason.
-Result<std::string> ReadWholeFile(const std::string& path);
-
-// The bare file name of a path ("/mud/wld/30.wld" gives "30.wld").
-std::string BareFileName(const std::string& path);
+// Reading and writing whole files (ReadWholeFile, WriteFileAtomically, WriteFormatted,
+// BareFileName) are in core/FileRead.h, core/AtomicWrite.h and core/FileError.h, which
+// this header includes for the readers and writers that use them.
 
 } // namespace zw

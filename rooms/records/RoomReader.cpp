@@ -108,6 +108,7 @@ private:
     // gives as two blanks in a row, leaves two pieces: a line of two pieces ("30  0", and
     // so also "30 0") has no flags. Pieces after the third are ignored, as the server does.
     void ReadFlagsLine(RoomRecord& room) {
+        in_.SkipCommentLines();
         const int line = in_.line();
         const std::string text =
             in_.ReadLine("the line of zone number, room flags and sector type");
@@ -141,6 +142,7 @@ private:
         exit.description = ReadDescriptionLine(in_, what.description, what.descriptionRest);
         exit.keywords = ReadTildeLine(in_, what.keywords, what.keywordsRest);
 
+        in_.SkipCommentLines();
         const int doorLine = in_.line();
         const std::string text = in_.ReadLine(what.doorLine);
         const auto pieces = SplitBlanks(text);

@@ -109,13 +109,13 @@ inline std::vector<fs::path> WorldFiles(const fs::path& folder, const std::strin
 }
 
 // How many records a world file holds by its own lines: the lines beginning with "#" and
-// a digit before the first line that holds a "$" (54.wld draws frames of "#=" lines in a
-// description).
+// a digit before the first line that begins with "$" (54.wld draws frames of "#=" lines
+// in a description).
 inline int RecordLinesBeforeDollar(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     int hashes = 0;
-    while (std::getline(in, line) && line.find('$') == std::string::npos) {
+    while (std::getline(in, line) && !line.starts_with('$')) {
         hashes += line.size() > 1 && line[0] == '#' && line[1] >= '0' && line[1] <= '9' ? 1 : 0;
     }
     return hashes;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -53,9 +54,10 @@ protected:
     }
 
     Outcome Check(const std::vector<std::string>& args) {
-        std::string command;
+        // A checker that waits on a file ends after a while, as a failure (exit 124).
+        std::string command = "timeout 20 ";
 #ifdef ZW_CHECK_TOOL
-        command = Quote(ZW_CHECK_TOOL);
+        command += Quote(ZW_CHECK_TOOL);
 #endif
         for (const std::string& arg : args) {
             command += " " + Quote(arg);
@@ -285,6 +287,34 @@ TEST_F(CheckTool, RewriteFailuresAreReportedWithTheSystemsReason) {
     EXPECT_EQ(noDir.out, "");
     EXPECT_EQ(noDir.err,
               (file / "out").string() + ": cannot create the directory: Not a directory\n");
+}
+
+// Names that are no regular file are refused at once, each in its line, and the files
+// after them are still read.
+TEST_F(CheckTool, OnlyRegularFilesAreReadAndNothingWaits) {
+    ASSERT_EQ(::mkfifo((temp_ / "30.wld").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", temp_ / "31.wld");
+    fs::create_directory(temp_ / "32.wld");
+    const Outcome run = Check({(temp_ / "30.wld").string(), (temp_ / "31.wld").string(),
+                               (temp_ / "32.wld").string(), Good("30.mob")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.out, "30.mob: 1 mobile\n");
+    const std::string tail = ", not a regular file; only regular files are read\n";
+    EXPECT_EQ(run.err, "30.wld: cannot read the file: it is a FIFO (named pipe)" + tail +
+                           "31.wld: cannot read the file: it is a device" + tail +
+                           "32.wld: cannot read the file: it is a folder" + tail);
+}
+
+// What the checker prints holds no raw control byte, neither from a file's lines nor from
+// its name.
+TEST_F(CheckTool, ControlBytesOfFilesAndNamesArePrintedAsEscapes) {
+    std::ofstream(temp_ / "30.wld", std::ios::binary) << "#3000\nA~\nB\n~\n30 0 \x1b[2J\nS\n$\n";
+    std::ofstream(temp_ / "31.\x1b]0;x\x07.wld", std::ios::binary) << "$\n";
+    const Outcome run =
+        Check({(temp_ / "30.wld").string(), (temp_ / "31.\x1b]0;x\x07.wld").string()});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err, "30.wld line 5: expected the sector type as a number, found '\\x1b[2J'\n");
+    EXPECT_EQ(run.out, "31.\\x1b]0;x\\x07.wld: 0 rooms\n");
 }
 
 TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {

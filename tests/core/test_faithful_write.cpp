@@ -199,9 +199,9 @@ TEST(FaithfulWrite, WhatFollowsTheDollarLineIsKept) {
               "#3001\nA~\n~\n30 0 0\nS\n#3002\nB~\n~\n30 0 0\nS\n$\n");
 }
 
-TEST(FaithfulWrite, AnEditWhoseKeptLinesWouldNotReadBackIsWrittenCanonically) {
-    // A line the mobile reader passes over inside the E-spec block would, once the block
-    // is gone, stand where the next mobile's "#" line must.
+TEST(FaithfulWrite, ACommentInADroppedBlockStaysBeforeTheNextRecord) {
+    // A comment line inside the E-spec block stays when the block goes: the readers pass
+    // over it before the next mobile's "#" line as well.
     const std::string head = "#3010\nfido~\nthe fido~\nA fido.\n~\n~\nb 0 -200 ";
     const std::string next = "#3011\nx~\ny~\nz.\n~\n~\nb 0 0 S\n1 2 3 1d1+1 1d1+1\n0 0\n8 8 0\n$\n";
     const std::string file = head + "E\n5 15 4 1d1+1 1d6+1\n0 50\n4 6 2\nStr: 18\n*\nE\n" + next;
@@ -210,7 +210,7 @@ TEST(FaithfulWrite, AnEditWhoseKeptLinesWouldNotReadBackIsWrittenCanonically) {
                                              m.mobType = "S";
                                              m.strength = 0;
                                          }),
-              head + "S\n5 15 4 1d1+1 1d6+1\n0 50\n4 6 2\n" + next);
+              head + "S\n5 15 4 1d1+1 1d6+1\n0 50\n4 6 2\n*\n" + next);
 }
 
 // Comment lines ("*" at the start of a line) where the servers pass over them: before a

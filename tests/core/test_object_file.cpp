@@ -168,8 +168,8 @@ TEST(ObjectFileRead, Grammar) {
         {"a file of '$' alone holds no objects", "$\n", 0, nullptr},
         {"'$~' ends the file", "#1\n" + Sword + "$~\n", 1,
          [](const ObjectDocument& t) { EXPECT_EQ(t[0].vnum, 1); }},
-        {"'$' anywhere in the line after an object ends the file",
-         "#1\n" + Sword + "E\nkw~\nText.\n~\nthe end: $\n#2\n", 1, nullptr},
+        {"'$' at the start of the line after an object ends the file",
+         "#1\n" + Sword + "E\nkw~\nText.\n~\n$ the end\n#2\n", 1, nullptr},
         {"bytes of every value are kept",
          "#1\n\xe9p\xe9"
          "e~\n\x01\xff~\nTabs\tand \r returns.~\n\x80\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n",

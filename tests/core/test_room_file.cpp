@@ -111,7 +111,7 @@ TEST(RoomFile, FilesWriteBackInTheCanonicalForm) {
         {"plain room: number, name, description, zone line, S",
          "#3000\nRoom~\nText.\n~\n30 0 0\nS\n$\n", ""},
         {"no rooms is '$' alone", "$\n", ""},
-        {"'$' anywhere on the first line", "  junk $ more\n", "$\n"},
+        {"a line that begins with '$' ends the file", "$ junk $ more\n#1\n", "$\n"},
         {"'$~' ends the file", room + "S\n$~\n", room + "S\n$\n"},
         {"what follows '$' is ignored", room + "S\n$\n\n\n#2\nnot read\n", room + "S\n$\n"},
         {"last line without a line break", room + "S\n$", room + "S\n$\n"},
@@ -289,8 +289,9 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
         {"flags-line-without-sector.wld", "flags-line-without-sector.wld line 5: expected the "
                                           "room flags and the sector type after '30', found the "
                                           "end of the line"},
-        {"flags-line-empty.wld", "flags-line-empty.wld line 5: expected the zone number, room "
-                                 "flags and sector type, found an empty line"},
+        {"flags-line-of-blanks.wld",
+         "flags-line-of-blanks.wld line 5: expected the zone number, room "
+         "flags and sector type, found an empty line"},
         {"direction-out-of-range.wld", "direction-out-of-range.wld line 6: expected a direction "
                                        "number from 0 to 5 after 'D', found 'D6'"},
         {"direction-not-a-digit.wld", "direction-not-a-digit.wld line 6: expected a direction "

@@ -2,8 +2,6 @@
 #include "core/TextReader.h"
 #include "rooms/records/RoomWriter.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,7 +106,7 @@ TEST(ReadTilde, TextsAndTheDescriptionRule) {
         {"description ending in a line break keeps it", "One.\n\n~\n", "One.\n\n", "One.\n"},
         {"tilde behind text drops nothing", "A fido is here.~\n", "A fido is here.",
          "A fido is here."},
-        {"lone CR before the tilde is kept", "abc\r~", "abc\r", "abc\r"},
+        {"lone CR before the tilde is kept", "abc\r~\n", "abc\r", "abc\r"},
         {"CR CR LF keeps the first CR", "abc\r\r\n~", "abc\r\n", "abc\r"},
         {"8-bit bytes kept", "caf\xe9 \x01\xff~", "caf\xe9 \x01\xff", "caf\xe9 \x01\xff"},
     };
@@ -289,79 +287,6 @@ TEST(BareFileName, DropsTheDirectory) {
     EXPECT_EQ(zw::BareFileName("/mud/wld/30.wld"), "30.wld");
     EXPECT_EQ(zw::BareFileName("C:\\mud\\wld\\30.wld"), "30.wld");
     EXPECT_EQ(zw::BareFileName("30.wld"), "30.wld");
-}
-
-namespace fs = std::filesystem;
-
-class AtomicWrite : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zw-atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-};
-
-TEST_F(AtomicWrite, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
-    const fs::path file = dir_ / "30.wld";
-    std::ofstream(file) << "old";
-    const auto status = zw::WriteFileAtomically(file.string(), std::string("new\0\xff", 5));
-    ASSERT_TRUE(status.ok()) << zw::FormatError(status.error());
-    EXPECT_EQ(zw::test::ReadBytes(file), std::string("new\0\xff", 5));
-    EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
-}
-
-TEST_F(AtomicWrite, MissingDirectoryNamesTheFileAndTheReason) {
-    const fs::path file = dir_ / "no-such-dir" / "30.wld";
-    const auto status = zw::WriteFileAtomically(file.string(), "new");
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(zw::FormatError(status.error()),
-              "30.wld: cannot write the file: No such file or directory");
-}
-
-TEST_F(AtomicWrite, DirectoryInPlaceOfTheFileIsLeftAndTheTemporaryFileRemoved) {
-    const fs::path file = dir_ / "30.wld";
-    fs::create_directory(file);
-    std::ofstream(file / "inside") << "old";
-    const auto status = zw::WriteFileAtomically(file.string(), "new");
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error().file, "30.wld");
-    EXPECT_EQ(status.error().line, 0);
-    EXPECT_EQ(status.error().message.rfind("cannot replace the file: ", 0), 0u)
-        << status.error().message;
-    EXPECT_EQ(zw::test::ReadBytes(file / "inside"), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
-}
-
-TEST_F(AtomicWrite, ReadWholeFileNamesTheFileAndTheReason) {
-    const auto missing = zw::ReadWholeFile((dir_ / "31.wld").string());
-    ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(zw::FormatError(missing.error()),
-              "31.wld: cannot open the file: No such file or directory");
-    const auto isDir = zw::ReadWholeFile(dir_.string());
-    ASSERT_FALSE(isDir.ok());
-    EXPECT_EQ(zw::FormatError(isDir.error()),
-              dir_.filename().string() + ": cannot read the file: Is a directory");
-
-    const fs::path file = dir_ / "30.wld";
-    std::ofstream(file, std::ios::binary) << std::string("a\r\n\0b", 5);
-    const auto read = zw::ReadWholeFile(file.string());
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.value(), std::string("a\r\n\0b", 5));
 }
 
 } // namespace

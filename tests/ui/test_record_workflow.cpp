@@ -364,7 +364,7 @@ TEST_F(RecordWorkflow, CloseThroughTheFrameActsLikeCancel) {
 
 // A write that fails must lose nothing: the table, the list, the fields and the changed
 // flag stay as they were, and the builder is told why.
-enum class Failure { FolderGone, FileIsAFolder };
+enum class Failure { FolderGone, FileIsAFolder, FileIsReadOnly };
 enum class Command { Save, Delete };
 
 class FailedWrite : public RecordWorkflow,
@@ -379,11 +379,15 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
     formRoom* room = openFile(1);
     Type(room, QStringLiteral("textName"), QStringLiteral("Edited Hall"));
 
+    const std::string onDisk = readFile(QStringLiteral("world/30.wld"));
     if (failure == Failure::FolderGone) {
         ASSERT_TRUE(QDir(path(QStringLiteral("world"))).removeRecursively());
-    } else {
+    } else if (failure == Failure::FileIsAFolder) {
         ASSERT_TRUE(QFile::remove(path(QStringLiteral("world/30.wld"))));
         ASSERT_TRUE(QDir(path(QStringLiteral("world"))).mkdir(QStringLiteral("30.wld")));
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("world/30.wld")),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     const RoomDocument before = room->document();
     if (command == Command::Save) {
@@ -399,6 +403,12 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
         << messages_.last().text.toStdString();
     EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("30.wld")))
         << messages_.last().text.toStdString();
+    if (failure == Failure::FileIsReadOnly) {
+        EXPECT_TRUE(messages_.last().text.contains(
+            QStringLiteral("30.wld: the file is read-only, so it was not replaced")))
+            << messages_.last().text.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("world/30.wld")), onDisk);
+    }
     ASSERT_EQ(room->document().size(), before.size());
     for (int i = 0; i < before.size(); ++i) {
         EXPECT_EQ(room->document()[i], before[i]);
@@ -415,13 +425,16 @@ TEST_P(FailedWrite, ShowsTheErrorAndKeepsEverything) {
 std::string FailedWriteName(const ::testing::TestParamInfo<std::tuple<Failure, Command>>& info) {
     const Failure failure = std::get<0>(info.param);
     const Command command = std::get<1>(info.param);
-    return std::string(failure == Failure::FolderGone ? "FolderGone" : "FileIsAFolder") +
-           (command == Command::Save ? "AtSave" : "AtDelete");
+    const char* name = failure == Failure::FolderGone      ? "FolderGone"
+                       : failure == Failure::FileIsAFolder ? "FileIsAFolder"
+                                                           : "FileIsReadOnly";
+    return std::string(name) + (command == Command::Save ? "AtSave" : "AtDelete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
                          ::testing::Combine(::testing::Values(Failure::FolderGone,
-                                                              Failure::FileIsAFolder),
+                                                              Failure::FileIsAFolder,
+                                                              Failure::FileIsReadOnly),
                                             ::testing::Values(Command::Save, Command::Delete)),
                          FailedWriteName);
 

@@ -100,7 +100,7 @@ int Run(const Options& options) {
             continue;
         }
         const LoadedFile& file = loaded.value();
-        report << file.name.bare << ": " << CountText(file) << "\n";
+        report << EscapeControlBytes(file.name.bare) << ": " << CountText(file) << "\n";
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
