@@ -105,8 +105,7 @@ std::string EnsureBuilt(const ServerDef& server) {
     if (::access((cache / "bin" / "circle").c_str(), X_OK) == 0) {
         return "";
     }
-    const fs::path source =
-        ServersDir() / (server.name == std::string("circlemud") ? "circlemud-3.1" : server.name);
+    const fs::path source = ServersDir() / server.source;
     const std::string c = Quote(cache.string());
     const Run build = RunShell(
         "rm -rf " + c + " && mkdir -p " + c + " && cp -a " + Quote(source.string() + "/.") + " " +

@@ -15,14 +15,15 @@ namespace zw::test::server {
 
 namespace fs = std::filesystem;
 
-// One of the two servers: syntax-check's name for it and the folder of its stock world
-// beside the servers' folder.
+// One of the two servers: syntax-check's name for it, its source folder in the servers'
+// folder and the folder of its stock world beside the servers' folder.
 struct ServerDef {
     const char* name;
+    const char* source;
     const char* stockWorld;
 };
-inline constexpr ServerDef CircleMud{"circlemud", "circle-world"};
-inline constexpr ServerDef TbaMud{"tbamud", "tba-world"};
+inline constexpr ServerDef CircleMud{"circlemud", "circlemud-3.1", "circle-world"};
+inline constexpr ServerDef TbaMud{"tbamud", "tbamud", "tba-world"};
 
 // The world-file kinds zonewright-check reads, by the folder and extension they share in
 // a world (wld/30.wld). A kind the checker learns is one more entry.

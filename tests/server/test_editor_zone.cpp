@@ -17,24 +17,19 @@ namespace {
 // The zone's resets; the servers check every vnum they name at boot. The captain stands
 // in the guard room with the key and a flask, wielding the sword (position 16) and
 // wearing the shield (11); the chest lies on the tower top; the gate is closed and locked
-// (state 2) on its north side in 16000 and its south side in 16001.
-const std::string Resets = "M 0 16000 1 16001\t(the guard captain)\n"
-                           "G 1 16010 1%s\t(the gate key)\n"
-                           "G 1 16003 5%s\t(a leather flask)\n"
-                           "E 1 16000 5 16\t(a gate warden's sword)\n"
-                           "E 1 16001 5 11\t(a kite shield)\n"
-                           "O 0 16002 1 16002\t(an iron chest)\n"
-                           "D 0 16000 0 2\n"
-                           "D 0 16001 2 2\n"
-                           "S\n"
-                           "$\n";
-
-// `Resets` with each %s replaced by `gExtra`.
-std::string ResetsWith(const std::string& gExtra) {
-    std::string text = Resets;
-    for (auto at = text.find("%s"); at != std::string::npos; at = text.find("%s", at)) {
-        text.replace(at, 2, gExtra);
-    }
+// (state 2) on its north side in 16000 and its south side in 16001. `gTail` ends each G
+// command.
+std::string Resets(const std::string& gTail) {
+    std::string text = "M 0 16000 1 16001\t(the guard captain)\n";
+    text += "G 1 16010 1" + gTail + "\t(the gate key)\n";
+    text += "G 1 16003 5" + gTail + "\t(a leather flask)\n";
+    text += "E 1 16000 5 16\t(a gate warden's sword)\n"
+            "E 1 16001 5 11\t(a kite shield)\n"
+            "O 0 16002 1 16002\t(an iron chest)\n"
+            "D 0 16000 0 2\n"
+            "D 0 16001 2 2\n"
+            "S\n"
+            "$\n";
     return text;
 }
 
@@ -48,11 +43,11 @@ void PrintTo(const ZoneCase& c, std::ostream* out) {
 
 const ZoneCase Zones[] = {
     // #number, name, then bottom, top, lifespan and reset mode.
-    {CircleMud, "#160\nThe Editor's Gatehouse~\n16000 16099 30 2\n" + ResetsWith("")},
+    {CircleMud, "#160\nThe Editor's Gatehouse~\n16000 16099 30 2\n" + Resets("")},
     // tbaMUD adds the builders line and, after the reset mode, the four zone flag fields
     // and the level range; its G command takes a fourth argument.
     {TbaMud, "#160\nZoneWright~\nThe Editor's Gatehouse~\n16000 16099 30 2 0 0 0 0 -1 -1\n" +
-                 ResetsWith(" -1")},
+                 Resets(" -1")},
 };
 
 class EditorZoneBoots : public ::testing::TestWithParam<ZoneCase> {

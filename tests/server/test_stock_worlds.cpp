@@ -75,7 +75,8 @@ TEST_P(StockWorlds, BootsTheSameWithTheCheckersRewrite) {
             << "the rewritten " << server().name
             << " world now boots as the stock one: the case is expected to pass now";
         std::cout << "expected to fail until the checker reads this server's files: "
-                  << clean.message() << same.message() << "\n";
+                  << clean.message() << "\n"
+                  << same.message() << "\n";
     }
 }
 
