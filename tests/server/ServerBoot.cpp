@@ -114,7 +114,7 @@ std::string EnsureBuilt(const ServerDef& server) {
         " >../make.log 2>&1");
     if (build.status != 0) {
         return "building the " + std::string(server.name) + " server failed (see " +
-               cache.string() + "/configure.log and make.log)" + build.output;
+               cache.string() + "/configure.log and make.log): " + build.output;
     }
     return "";
 }
