@@ -3,7 +3,8 @@
 # Usage: scripts/deps.sh [extra-package ...]
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+# gcc and make also build the game servers the server tests boot.
+packages=(cmake make g++ gcc pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
           clang libclang-rt-14-dev "$@")
 

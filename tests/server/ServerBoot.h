@@ -1,0 +1,105 @@
+#pragma once
+
+// The game servers as test peers: booting a world in a real server's syntax-check mode
+// (the servers' folder's `syntax-check`) and reading what the server said, copying a stock
+// world, swapping files into it and rewriting its files through zonewright-check.
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zw::test::server {
+
+namespace fs = std::filesystem;
+
+// One of the two servers: syntax-check's name for it, its source folder in the servers'
+// folder and the folder of its stock world beside the servers' folder.
+struct ServerDef {
+    const char* name;
+    const char* source;
+    const char* stockWorld;
+};
+inline constexpr ServerDef CircleMud{"circlemud", "circlemud-3.1", "circle-world"};
+inline constexpr ServerDef TbaMud{"tbamud", "tbamud", "tba-world"};
+
+// The world-file kinds zonewright-check reads, by the folder and extension they share in
+// a world (wld/30.wld). A kind the checker learns is one more entry.
+inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj"};
+
+// The servers' folder: ZW_SERVERS_DIR when set, otherwise ../shared/servers beside the
+// project.
+fs::path ServersDir();
+// The stock world of `server`, beside the servers' folder.
+fs::path StockWorld(const ServerDef& server);
+// Why worlds cannot be booted here (no servers' folder, no stock world, no gcc or make),
+// or "" when they can.
+std::string WhyNoServer(const ServerDef& server);
+
+// The records a boot counted, or would count.
+struct Counts {
+    int rooms = 0;
+    int mobs = 0;
+    int objs = 0;
+};
+
+// What the server said about one world.
+struct Boot {
+    int status = -1;                  // syntax-check's exit status: 0 clean, 1 not, 2 no boot
+    std::string serverLine;           // "SERVER: rc N, M SYSERR, R rooms, B mobs, O objs"
+    std::vector<std::string> syserrs; // the SYSERR lines, in the order logged
+    std::optional<Counts> counts;     // none when the server stopped before counting
+    std::string output;               // all syntax-check printed
+};
+
+// Reads syntax-check's output (`status` is its exit status).
+Boot ReadBoot(int status, const std::string& output);
+
+// Boots `world` (the server's layout: wld/ mob/ obj/ zon/ shp/ ...) in `server`'s
+// syntax-check mode, building the server first when the build folder has none.
+Boot BootWorld(const ServerDef& server, const fs::path& world);
+
+// Success when the server booted with no SYSERR; otherwise a failure that quotes the
+// server's SYSERR lines and its SERVER line.
+::testing::AssertionResult BootedClean(const Boot& boot);
+// Success when `boot` counted what `baseline` counted plus `added`.
+::testing::AssertionResult CountsAre(const Boot& boot, const Boot& baseline, Counts added = {});
+
+// A copy of a world in a fresh temporary folder, removed with everything in it.
+class WorldCopy {
+public:
+    explicit WorldCopy(const fs::path& from);
+    ~WorldCopy();
+    WorldCopy(const WorldCopy&) = delete;
+    WorldCopy& operator=(const WorldCopy&) = delete;
+
+    const fs::path& path() const { return world_; }
+
+private:
+    fs::path top_;
+    fs::path world_;
+};
+
+// Copies each file of `from`'s kind folders (wld/160.wld, zon/160.zon, ...) into the same
+// folder of `world` and names it in that folder's index, in zone order: the servers load
+// the files in index order and need the rooms in vnum order. Returns "" or what failed
+// (a zone the index names already).
+std::string AddFiles(const fs::path& world, const fs::path& from);
+
+// What rewriting a world did.
+struct Rewrite {
+    std::vector<std::string> rewritten; // "wld/30.wld"
+    std::vector<std::string> refused;   // the checker's messages for the files left as they are
+    std::string failure;                // "" unless the checker could not be run
+};
+
+// Replaces every file of `kinds` the world's indexes name by zonewright-check --rewrite's
+// output; the files it refuses are left as they are.
+Rewrite RewriteWorld(const fs::path& world, std::span<const char* const> kinds = CheckedKinds);
+
+// The file names an index lists, in its order.
+std::vector<std::string> IndexEntries(const fs::path& index);
+
+} // namespace zw::test::server

@@ -1,0 +1,157 @@
+// Each server boots its stock world as it is, and again with every file the checker reads
+// replaced by zonewright-check --rewrite's output: the same records and no SYSERR. Broken
+// files swapped into a stock world stop the server, and the failure quotes its SYSERR.
+
+#include "server/ServerBoot.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <ostream>
+#include <string>
+
+namespace zw::test::server {
+namespace {
+
+struct ServerCase {
+    ServerDef server;
+    // Whether the rewritten stock world is expected to boot as the stock one does.
+    bool rewriteBoots;
+};
+void PrintTo(const ServerCase& c, std::ostream* out) {
+    *out << c.server.name;
+}
+
+const ServerCase Servers[] = {
+    {CircleMud, true},
+    // The checker's readers know the CircleMUD form of the files only: tbaMUD's 128-bit
+    // flag fields and its trigger lines are not read yet, and the rewritten tbaMUD world
+    // stops the server ("Unsupported mob type '0' in mob #400"). Once the tbaMUD dialect is
+    // read and written, this case fails: make it true.
+    {TbaMud, false},
+};
+
+class StockWorlds : public ::testing::TestWithParam<ServerCase> {
+protected:
+    void SetUp() override {
+        if (const std::string why = WhyNoServer(GetParam().server); !why.empty()) {
+            GTEST_SKIP() << "skipped: " << why;
+        }
+    }
+    const ServerDef& server() const { return GetParam().server; }
+};
+
+TEST_P(StockWorlds, BootsCleanAsItIs) {
+    const Boot baseline = BootWorld(server(), StockWorld(server()));
+    std::cout << server().name << " stock world: " << baseline.serverLine << "\n";
+    EXPECT_TRUE(BootedClean(baseline));
+    ASSERT_TRUE(baseline.counts) << baseline.output;
+    EXPECT_GT(baseline.counts->rooms, 0);
+    EXPECT_GT(baseline.counts->mobs, 0);
+    EXPECT_GT(baseline.counts->objs, 0);
+}
+
+TEST_P(StockWorlds, BootsTheSameWithTheCheckersRewrite) {
+    const Boot baseline = BootWorld(server(), StockWorld(server()));
+    ASSERT_TRUE(BootedClean(baseline));
+
+    WorldCopy world(StockWorld(server()));
+    const Rewrite rewrite = RewriteWorld(world.path());
+    ASSERT_EQ(rewrite.failure, "");
+    EXPECT_FALSE(rewrite.rewritten.empty());
+    std::cout << server().name << ": " << rewrite.rewritten.size()
+              << " files rewritten, these left as they are:\n";
+    for (const std::string& refused : rewrite.refused) {
+        std::cout << "  " << refused << "\n";
+    }
+    const Boot rewritten = BootWorld(server(), world.path());
+    std::cout << server().name << " rewritten world: " << rewritten.serverLine << "\n";
+    const auto clean = BootedClean(rewritten);
+    const auto same = CountsAre(rewritten, baseline);
+    if (GetParam().rewriteBoots) {
+        EXPECT_TRUE(clean);
+        EXPECT_TRUE(same);
+    } else {
+        EXPECT_FALSE(clean && same)
+            << "the rewritten " << server().name
+            << " world now boots as the stock one: the case is expected to pass now";
+        std::cout << "expected to fail until the checker reads this server's files: "
+                  << clean.message() << "\n"
+                  << same.message() << "\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, StockWorlds, ::testing::ValuesIn(Servers),
+                         [](const auto& info) { return std::string(info.param.server.name); });
+
+// A fixture folder of tests/data/servers (wld/ mob/ obj/ ... with the files to swap in)
+// that stops the server, with what its SYSERR says.
+struct BrokenCase {
+    ServerDef server;
+    const char* fixture;
+    const char* syserr;
+};
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.server.name << " " << c.fixture;
+}
+
+const BrokenCase Broken[] = {
+    // The type letter of a mobile read by a reader that does not know the file's form.
+    {CircleMud, "mob-type-zero", "Unsupported mob type '0' in mob #16000"},
+    {TbaMud, "mob-type-zero", "Unsupported mob type '0' in mob #16000"},
+    // The servers keep six applies per object.
+    {CircleMud, "seven-applies", "Too many A fields (6 max), object #16000"},
+    {TbaMud, "seven-applies", "Too many A fields (6 max), object #16000"},
+};
+
+class BrokenFiles : public ::testing::TestWithParam<BrokenCase> {
+protected:
+    void SetUp() override {
+        if (const std::string why = WhyNoServer(GetParam().server); !why.empty()) {
+            GTEST_SKIP() << "skipped: " << why;
+        }
+    }
+};
+
+TEST_P(BrokenFiles, StopTheServerAndTheFailureQuotesItsSyserr) {
+    const BrokenCase& c = GetParam();
+    WorldCopy world(StockWorld(c.server));
+    ASSERT_EQ(AddFiles(world.path(), fs::path(ZW_TEST_DATA) / "servers" / c.fixture), "");
+    const Boot boot = BootWorld(c.server, world.path());
+    const auto clean = BootedClean(boot);
+    ASSERT_FALSE(clean) << "the server booted " << c.fixture;
+    EXPECT_NE(boot.status, 2) << boot.output;
+    const std::string message = clean.message();
+    std::cout << c.server.name << " with " << c.fixture << ": " << message << "\n";
+    EXPECT_NE(message.find(c.syserr), std::string::npos) << message;
+    EXPECT_NE(message.find("SYSERR"), std::string::npos) << message;
+    EXPECT_NE(message.find("SERVER: rc 1"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenFiles, ::testing::ValuesIn(Broken), [](const auto& info) {
+    std::string name = std::string(info.param.server.name) + "_" + info.param.fixture;
+    for (char& ch : name) {
+        ch = ch == '-' ? '_' : ch;
+    }
+    return name;
+});
+
+// The reading of syntax-check's output, on what it prints.
+TEST(ReadBoot, TakesTheSyserrLinesAndTheCountsOfTheServerLine) {
+    const Boot boot = ReadBoot(1, "SYSERR: Room 16000 is outside of any zone.\n"
+                                  "SERVER: rc 1, 1 SYSERR,  rooms,  mobs,  objs\n");
+    EXPECT_EQ(boot.syserrs.size(), 1u);
+    EXPECT_FALSE(boot.counts);
+
+    const Boot counted = ReadBoot(0, "SERVER: rc 0, 0 SYSERR, 1880 rooms, 569 mobs, 679 objs\n");
+    ASSERT_TRUE(counted.counts);
+    EXPECT_EQ(counted.counts->rooms, 1880);
+    EXPECT_EQ(counted.counts->mobs, 569);
+    EXPECT_EQ(counted.counts->objs, 679);
+    EXPECT_TRUE(BootedClean(counted));
+    EXPECT_FALSE(CountsAre(counted, counted, Counts{1, 0, 0}));
+    EXPECT_TRUE(CountsAre(ReadBoot(0, "SERVER: rc 0, 0 SYSERR, 1881 rooms, 569 mobs, 679 objs\n"),
+                          counted, Counts{1, 0, 0}));
+}
+
+} // namespace
+} // namespace zw::test::server
