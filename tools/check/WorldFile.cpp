@@ -4,6 +4,9 @@
 #include "mobiles/records/MobileFile.h"
 #include "objects/records/ObjectFile.h"
 #include "rooms/records/RoomFile.h"
+#include "shops/records/ShopMessages.h"
+#include "shops/records/ShopReader.h"
+#include "shops/records/ShopWriter.h"
 
 #include <charconv>
 #include <string_view>
@@ -24,8 +27,10 @@ Result<FileName> ReadFileName(const std::string& path) {
         name.kind = FileKind::Mobiles;
     } else if (extension == ".obj") {
         name.kind = FileKind::Objects;
+    } else if (extension == ".shp") {
+        name.kind = FileKind::Shops;
     } else {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob or .obj"};
+        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj or .shp"};
     }
 
     const std::string_view zoneText = bare.substr(0, bare.find('.'));
@@ -64,6 +69,15 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         ResetObjectTable(*file.objects);
         info = LoadObjects(path, *file.objects);
         break;
+    case FileKind::Shops: {
+        Result<ShopDocument> shops = LoadShops(path);
+        if (!shops) {
+            return shops.error();
+        }
+        file.shops = std::make_unique<ShopDocument>(std::move(shops.value()));
+        info = LoadInfo{static_cast<int>(file.shops->shops.size()), file.shops->lineEnd};
+        break;
+    }
     }
     if (!info) {
         return info.error();
@@ -80,6 +94,8 @@ Status WriteWorldFile(const std::string& path, LoadedFile& file) {
         return WriteMobiles(path, *file.mobiles, file.info.count, file.info.lineEnd);
     case FileKind::Objects:
         return WriteObjects(path, *file.objects, file.info.count, file.info.lineEnd);
+    case FileKind::Shops:
+        return WriteShops(path, *file.shops);
     }
     return Error{file.name.bare, 0, "unknown kind of world file"};
 }
@@ -96,8 +112,31 @@ std::string CountText(FileKind kind, int count) {
     case FileKind::Objects:
         noun = "object";
         break;
+    case FileKind::Shops:
+        noun = "shop";
+        break;
     }
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string SummaryText(const LoadedFile& file) {
+    std::string text = CountText(file.name.kind, file.info.count);
+    // A file without shops shows no dialect.
+    if (file.name.kind == FileKind::Shops && !file.shops->shops.empty()) {
+        text += " (" + std::string(DialectName(file.shops->dialect)) + ")";
+    }
+    return text;
+}
+
+std::vector<std::string> WarningTexts(const LoadedFile& file) {
+    std::vector<std::string> warnings;
+    if (file.name.kind == FileKind::Shops) {
+        for (const MessageFinding& finding : FindMessageProblems(*file.shops)) {
+            warnings.push_back(FormatError(
+                {file.name.bare, finding.line, "warning: " + MessageFindingText(finding)}));
+        }
+    }
+    return warnings;
 }
 
 } // namespace zw::check

@@ -18,28 +18,37 @@ namespace {
 using namespace zw;
 using namespace zw::check;
 
-constexpr const char* Usage = R"(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
+constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
-one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects" on
-standard output, or on standard error the error that stops the file from loading, with
-the file name and line number ("30.wld line 12: expected ...").
-The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects)
-and its zone number from the part of its name before the first "." (30.wld is zone 30);
-a name that does not start with a zone number is an error.
+one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
+"30.shp: 3 shops (CircleMUD 3)" (a shop file's dialect, CircleMUD 3 or tbaMUD, told from
+its lines) on standard output, or on standard error the error that stops the file from
+loading, with the file name and line number ("30.wld line 12: expected ...").
+A shop message that breaks the rules of shop messages (it must start with "%s ", the
+player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
+standard error: "30.shp line 17: warning: shop 3000: the buy message ...", which says
+too when the server drops that message at boot. Warnings do not fail the file.
+The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
+.shp shops) and its zone number from the part of its name before the first "." (30.wld
+is zone 30); a name that does not start with a zone number is an error.
 
 Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
                  editor's format: the exact text the editor's Save would write (its zone
                  number on every room, single blanks, exits in direction order, empty
-                 descriptions as a lone "~" line, the file's own line ends). Each file is
-                 written atomically; DIR is created when it does not exist.
+                 descriptions as a lone "~" line, the file's own line ends; a shop file
+                 as read, since the editor writes a shop anew only once it changed).
+                 Each file is written atomically; DIR is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
-                 per file: {"file", "kind" ("rooms", "mobiles" or "objects"), "zone",
-                 "records"}, or {"file", "error"} for a file that failed. Each record is an
-                 object named by the record's fields (vnum, name, description, roomFlags,
-                 sectorType, exits with their direction number 0-5, extraDescs, ...).
+                 per file: {"file", "kind" ("rooms", "mobiles", "objects" or "shops"),
+                 "zone", "dialect" (shop files only), "records"}, or {
+    "file", "error"} for
+                 a file that failed. Each record is an object named by the record's
+                 fields (vnum, name, description, roomFlags, sectorType, exits with their
+                 direction number 0-5, extraDescs, ...; a shop's products, buyFactor,
+                 buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
                  Texts are 8-bit in world files; each byte is given as the ISO 8859-1
                  (Latin-1) character of the same value, so the JSON is always valid UTF-8
                  and encoding a text back to ISO 8859-1 gives the file's exact bytes.
@@ -47,7 +56,7 @@ Options:
 
 The exit status is 0 when every file was read (and, with --rewrite, written), 1 when any
 file failed, and 2 when the command line is wrong.
-)";
+)usage";
 
 struct Options {
     std::vector<std::string> files;
@@ -63,6 +72,8 @@ const char* KindName(FileKind kind) {
         return "mobiles";
     case FileKind::Objects:
         return "objects";
+    case FileKind::Shops:
+        return "shops";
     }
     return "";
 }
@@ -79,6 +90,9 @@ nlohmann::ordered_json RecordsJson(const LoadedFile& file) {
             break;
         case FileKind::Objects:
             records.push_back(ObjectJson((*file.objects)[i]));
+            break;
+        case FileKind::Shops:
+            records.push_back(ShopJson(file.shops->shops[static_cast<std::size_t>(i)].shop));
             break;
         }
     }
@@ -112,7 +126,14 @@ int Run(const Options& options) {
             continue;
         }
         LoadedFile& file = loaded.value();
-        report << file.name.bare << ": " << CountText(file.name.kind, file.info.count) << "\n";
+        report << file.name.bare << ": " << SummaryText(file) << "\n";
+        const std::vector<std::string> warnings = WarningTexts(file);
+        if (!warnings.empty()) {
+            report.flush(); // a terminal shows the warnings after the file's line
+        }
+        for (const std::string& warning : warnings) {
+            std::cerr << warning << "\n";
+        }
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
@@ -123,10 +144,14 @@ int Run(const Options& options) {
             }
         }
         if (options.json) {
-            document.push_back({{"file", Latin1ToUtf8(file.name.bare)},
-                                {"kind", KindName(file.name.kind)},
-                                {"zone", file.name.zone},
-                                {"records", RecordsJson(file)}});
+            nlohmann::ordered_json entry = {{"file", Latin1ToUtf8(file.name.bare)},
+                                            {"kind", KindName(file.name.kind)},
+                                            {"zone", file.name.zone}};
+            if (file.shops) {
+                entry["dialect"] = DialectName(file.shops->dialect);
+            }
+            entry["records"] = RecordsJson(file);
+            document.push_back(std::move(entry));
         }
     }
 
