@@ -12,9 +12,9 @@
 namespace zw {
 namespace {
 
-// The float the server reads from `text`.
-float AsRead(const std::string& text) {
-    float value = 0;
+// The value `text` reads as.
+double AsRead(const std::string& text) {
+    double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
@@ -106,17 +106,17 @@ std::optional<std::string> ShopProblem(const ShopRecord& shop, Dialect dialect) 
 } // namespace
 
 std::string FactorText(double factor, Dialect dialect) {
-    const float value = static_cast<float>(factor);
     if (dialect == Dialect::Tba) {
-        char fixed[64];
+        char fixed[400];
         std::snprintf(fixed, sizeof fixed, "%1.2f", factor);
-        if (AsRead(fixed) == value) {
+        if (AsRead(fixed) == factor) {
             return fixed;
         }
     }
-    char shortest[64];
+    // The shortest decimals that read back as the same value, never with an exponent.
+    char shortest[400];
     const auto [end, ec] =
-        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+        std::to_chars(shortest, shortest + sizeof shortest, factor, std::chars_format::fixed);
     std::string text(shortest, ec == std::errc{} ? end : shortest);
     if (text.find('.') == std::string::npos) {
         text += ".0";

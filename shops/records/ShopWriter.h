@@ -24,7 +24,7 @@ Result<std::string> FormatShop(const ShopRecord& shop, Dialect dialect, LineEnd 
 // A factor as the canonical form writes it: in tbaMUD with two decimals ("1.50"), as its
 // saver does; in CircleMUD 3 in its shortest form with at least one decimal ("1.5", as
 // the stock files have it). Either form keeps more decimals where fewer would read as
-// another value.
+// another value, and neither has an exponent, which the reader does not take.
 std::string FactorText(double factor, Dialect dialect);
 
 } // namespace zw

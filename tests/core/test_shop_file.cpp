@@ -315,9 +315,15 @@ TEST(ShopFileWrite, FactorTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {1.0, Dialect::Circle, "1.0"},     {1.15, Dialect::Circle, "1.15"},
-        {0.5, Dialect::Tba, "0.50"},       {1.125, Dialect::Tba, "1.125"},
-        {-0.25, Dialect::Circle, "-0.25"}, {2, Dialect::Tba, "2.00"},
+        {1.0, Dialect::Circle, "1.0"},
+        {1.15, Dialect::Circle, "1.15"},
+        {0.5, Dialect::Tba, "0.50"},
+        {1.125, Dialect::Tba, "1.125"},
+        {-0.25, Dialect::Circle, "-0.25"},
+        {2, Dialect::Tba, "2.00"},
+        // Every decimal a value needs to read back as itself, and no exponent.
+        {2.0032767, Dialect::Tba, "2.0032767"},
+        {0.0000001, Dialect::Circle, "0.0000001"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FactorText(c.factor, c.dialect), c.text) << c.factor;
