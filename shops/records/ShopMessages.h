@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shops/records/ShopRecord.h"
+#include "shops/records/ShopDocument.h"
 #include "shops/records/ShopTables.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/Dialect.h"
 #include "core/Result.h"
-#include "shops/records/ShopRecord.h"
+#include "shops/records/ShopDocument.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
-#include "shops/records/ShopRecord.h"
+#include "shops/records/ShopDocument.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "mobiles/records/MobileRecord.h"
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
-#include "shops/records/ShopRecord.h"
+#include "shops/records/ShopDocument.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shops/records/ShopRecord.h"
+#include "shops/records/ShopDocument.h"
 
 #include <algorithm>
 
