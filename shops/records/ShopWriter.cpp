@@ -32,9 +32,18 @@ std::optional<std::string> TypeLine(const ShopBuyType& buy, Dialect dialect) {
             forms.emplace_back(names[static_cast<std::size_t>(buy.type)]);
         }
     }
-    forms.push_back(std::to_string(buy.type));
+    const std::string number = std::to_string(buy.type);
+    // tbaMUD's saver writes a number and its keywords without a blank between them
+    // ("5fur"); keywords that start with a digit would join the number, so they get one.
+    std::vector<std::string> lines;
+    if (buy.name.empty() && dialect == Dialect::Tba) {
+        lines.push_back(number + buy.keywords);
+    }
+    forms.push_back(number);
     for (const std::string& form : forms) {
-        const std::string line = buy.keywords.empty() ? form : form + " " + buy.keywords;
+        lines.push_back(buy.keywords.empty() ? form : form + " " + buy.keywords);
+    }
+    for (const std::string& line : lines) {
         const auto read = ReadItemTypeLine(line, dialect);
         if (read && read->type == buy.type && read->keywords == buy.keywords) {
             return line + buy.comment;

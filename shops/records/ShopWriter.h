@@ -11,8 +11,11 @@ namespace zw {
 // written as those bytes; any other shop as tbaMUD's saver writes one, in the document's
 // dialect and line ends: "#vnum~", each product, -1, the factors, each item type, -1, the
 // seven messages ending in "~", temper, flags, keeper, the "will not trade with" flags,
-// each room, -1, the four hours. A document with shops and no title gets the servers'
-// title line, one without an end gets "$~". A shop the file could not hold as it is (a
+// each room, -1, the four hours. An item type written as a name stays a name, one
+// written as a number a number; keywords follow a name after a blank, and a number as
+// the saver writes them in tbaMUD (directly) and after a blank in CircleMUD 3. A document with
+// shops and no title gets the servers' title line, one without an end gets "$~". A shop the file
+// could not hold as it is (a
 // "~" in a message, a list entry below 0 that would end its list early, ...) is refused,
 // naming the shop and the field.
 Result<std::string> FormatShops(const ShopDocument& document);

@@ -282,10 +282,19 @@ TEST(ShopFileWrite, ItemTypesKeepTheirForm) {
     const Case cases[] = {
         {"a name stays a name, in its spelling", Dialect::Circle, {9, "Armor", "", ""}, "Armor"},
         {"a number stays a number", Dialect::Circle, {9, "", "", ""}, "9"},
+        {"keywords right after a number, as tbaMUD's saver writes them",
+         Dialect::Tba,
+         {5, "", "fur", ""},
+         "5fur"},
         {"keywords after a blank, so that digits stay keywords",
          Dialect::Tba,
          {5, "", "3rd", ""},
          "5 3rd"},
+        {"keywords after a blank in CircleMUD", Dialect::Circle, {5, "", "fur", ""}, "5 fur"},
+        {"keywords after a blank behind a name",
+         Dialect::Tba,
+         {5, "Weapon", "fur", ";x"},
+         "Weapon fur;x"},
         {"a name that no longer names the type gives way to the type's name",
          Dialect::Circle,
          {10, "ARMOR", "", ""},
@@ -408,7 +417,8 @@ std::optional<std::vector<fs::path>> StockShopFiles(const char* variable) {
 }
 
 // Every stock file reads as the server reads it, comes back byte for byte, and written
-// with every shop in the canonical form reads back to the same shops and the same text.
+// with every shop in the canonical form gives the same bytes and reads back to the same
+// shops.
 void ExpectStockShopsRoundTrip(const char* variable, Dialect dialect) {
     const auto files = StockShopFiles(variable);
     if (!files) {
@@ -431,6 +441,10 @@ void ExpectStockShopsRoundTrip(const char* variable, Dialect dialect) {
             entry.raw.clear();
         }
         const std::string canonical = Format(document);
+        // The stock files are in the canonical form already: tbaMUD's are its saver's
+        // output, and CircleMUD's differ from it only where the canonical form follows
+        // them (type names, factors in their shortest form).
+        EXPECT_EQ(canonical, bytes);
         const ShopDocument again = Read(canonical, dialect);
         ASSERT_EQ(again.shops.size(), document.shops.size());
         for (std::size_t i = 0; i < again.shops.size(); ++i) {
