@@ -9,6 +9,14 @@ cmake --build build -j"$(nproc)"
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
 fi
+# tbaMUD's stock world, when it lies beside the project.
+if [ -z "${ZW_TBA_WORLD_DIR:-}" ] && [ -d ../shared/tba-world ]; then
+    export ZW_TBA_WORLD_DIR="$(cd ../shared/tba-world && pwd)"
+fi
+# The servers' sources, whose tables the shop tables are compared with.
+if [ -z "${ZW_SERVERS_DIR:-}" ] && [ -d ../shared/servers ]; then
+    export ZW_SERVERS_DIR="$(cd ../shared/servers && pwd)"
+fi
 # Each world-file reader's fuzzer, briefly.
 scripts/fuzz.sh 20
 export QT_QPA_PLATFORM=offscreen

@@ -133,7 +133,7 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
         {"an extension that is not a world file's",
          {noExtension.string()},
          "",
-         "30.zon: expected a name ending in .wld, .mob or .obj\n",
+         "30.zon: expected a name ending in .wld, .mob, .obj or .shp\n",
          1},
         {"one bad file among good ones fails the run, the others are still checked",
          {Good("30.wld"), Broken("31.wld"), Good("30.obj")},
@@ -381,6 +381,59 @@ TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
 
     EXPECT_EQ(doc[3], nlohmann::json::parse(R"({"file": "31.wld",
         "error": "31.wld line 5: expected the sector type as a number, found 'x'"})"));
+}
+
+// Shop files: the summary names the dialect, broken messages are warnings that do not
+// fail the file, --rewrite keeps an unchanged file's bytes, --json gives every field.
+TEST_F(CheckTool, ShopFiles) {
+    const std::string warnings =
+        "30.shp line 13: warning: shop 3000: the does-not-buy message does not start with "
+        "'%s ' (the player's name, whom the keeper tells it)\n"
+        "30.shp line 17: warning: shop 3000: the sell message holds '%%', where only '%s' "
+        "and, buying and selling, '%d' may follow a '%' (the server drops it at boot: the "
+        "invalid format '% ')\n";
+    const std::string broken =
+        "35.shp line 7: expected an item type (a number or a type name) or -1, found 'BOOK'\n";
+
+    const fs::path out = temp_ / "out";
+    const Outcome run = Check({"--rewrite", out.string(), Good("30.shp"), Broken("35.shp")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.out, "30.shp: 2 shops (CircleMUD 3)\n");
+    EXPECT_EQ(run.err, warnings + broken);
+    EXPECT_EQ(ReadBytes(out / "30.shp"), ReadBytes(Good("30.shp")));
+    EXPECT_FALSE(fs::exists(out / "35.shp"));
+
+    const fs::path empty = temp_ / "0.shp";
+    std::ofstream(empty) << "$~\n";
+    const Outcome none = Check({empty.string()});
+    EXPECT_EQ(none.exit, 0);
+    EXPECT_EQ(none.out, "0.shp: 0 shops\n") << "no dialect without shops";
+
+    const Outcome json = Check({"--json", Good("30.shp")});
+    EXPECT_EQ(json.exit, 0);
+    EXPECT_EQ(json.err, "30.shp: 2 shops (CircleMUD 3)\n" + warnings);
+    const auto doc = nlohmann::json::parse(json.out);
+    ASSERT_EQ(doc.size(), 1u);
+    EXPECT_EQ(doc[0]["kind"], "shops");
+    EXPECT_EQ(doc[0]["dialect"], "CircleMUD 3");
+    EXPECT_EQ(doc[0]["zone"], 30);
+    ASSERT_EQ(doc[0]["records"].size(), 2u);
+    const auto expected = nlohmann::json::parse(R"({
+        "vnum": 3000, "products": [3050, 3051], "buyFactor": 1.15, "sellFactor": 0.15,
+        "buyTypes": [{"type": 2, "name": "SCROLL", "keywords": "", "comment": ""},
+                     {"type": 17, "name": "LIQ CONTAINER", "keywords": "flask", "comment": ""}],
+        "messages": {"shopLacksItem": "%s Sorry, I haven't got exactly that item.",
+                     "playerLacksItem": "%s You don't seem to have that.",
+                     "doesNotBuy": "I don't buy such items.",
+                     "shopCannotPay": "%s That is too expensive for me!",
+                     "playerCannotPay": "%s You can't afford it!",
+                     "playerBuys": "%s That'll be %d coins, please.",
+                     "playerSells": "%s You'll get %d coins, 100%% sure!"},
+        "temper": 0, "flags": 2, "keeper": 3000, "noTrade": 112, "rooms": [3033],
+        "open1": 6, "close1": 20, "open2": 0, "close2": 28})");
+    EXPECT_EQ(doc[0]["records"][0], expected);
+    EXPECT_EQ(doc[0]["records"][1]["keeper"], -1);
+    EXPECT_EQ(doc[0]["records"][1]["products"], nlohmann::json::array());
 }
 
 } // namespace

@@ -113,4 +113,31 @@ Json RecordJson(const ObjectRecord& o) {
             {"affects", affects}};
 }
 
+Json RecordJson(const ShopRecord& shop) {
+    Json buyTypes = Json::array();
+    for (const ShopBuyType& buy : shop.buyTypes) {
+        buyTypes.push_back({{"type", buy.type},
+                            {"name", Text(buy.name)},
+                            {"keywords", Text(buy.keywords)},
+                            {"comment", Text(buy.comment)}});
+    }
+    // The messages by the names of their purpose, in the order of the file.
+    constexpr const char* MessageKeys[ShopMessageCount] = {
+        "shopLacksItem",   "playerLacksItem", "doesNotBuy",  "shopCannotPay",
+        "playerCannotPay", "playerBuys",      "playerSells",
+    };
+    Json messages = Json::object();
+    for (std::size_t i = 0; i < ShopMessageCount; ++i) {
+        messages[MessageKeys[i]] = Text(shop.messages[i]);
+    }
+    return {{"vnum", shop.vnum},           {"products", shop.products},
+            {"buyFactor", shop.buyFactor}, {"sellFactor", shop.sellFactor},
+            {"buyTypes", buyTypes},        {"messages", messages},
+            {"temper", shop.temper},       {"flags", shop.flags},
+            {"keeper", shop.keeper},       {"noTrade", shop.noTrade},
+            {"rooms", shop.rooms},         {"open1", shop.open1},
+            {"close1", shop.close1},       {"open2", shop.open2},
+            {"close2", shop.close2}};
+}
+
 } // namespace zw::check

@@ -3,6 +3,7 @@
 #include "mobiles/records/MobileRecord.h"
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
+#include "shops/records/ShopRecord.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,5 +23,8 @@ std::string Latin1ToUtf8(std::string_view bytes);
 nlohmann::ordered_json RecordJson(const RoomRecord& room);
 nlohmann::ordered_json RecordJson(const MobileRecord& mobile);
 nlohmann::ordered_json RecordJson(const ObjectRecord& object);
+// A shop's item types each give their type, the name they were written with ("" for a
+// number), keywords and comment; its messages are one object named by message.
+nlohmann::ordered_json RecordJson(const ShopRecord& shop);
 
 } // namespace zw::check

@@ -1,6 +1,9 @@
 #include "tools/check/WorldFile.h"
 
 #include "core/TextReader.h"
+#include "shops/records/ShopMessages.h"
+#include "shops/records/ShopReader.h"
+#include "shops/records/ShopWriter.h"
 
 #include <charconv>
 #include <optional>
@@ -58,28 +61,77 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         loaded = LoadAs(kind, path, name);
     };
     std::apply([&](const auto&... kind) { (tryKind(kind), ...); }, Kinds);
+    if (!loaded && extension == ".shp") {
+        const Result<std::int32_t> zone = ReadZone(name.bare);
+        if (!zone) {
+            return zone.error();
+        }
+        name.zone = zone.value();
+        Result<ShopDocument> shops = LoadShops(path);
+        if (!shops) {
+            return shops.error();
+        }
+        return LoadedFile{name, ShopFile{std::move(shops.value())}};
+    }
     if (!loaded) {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob or .obj"};
+        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj or .shp"};
     }
     return std::move(*loaded);
 }
 
+namespace {
+
+struct Counted {
+    int count;
+    const char* noun;
+};
+
+template <typename Record> Counted CountOf(const KindDocument<Record>& read) {
+    return {read.document.size(), read.kind->noun};
+}
+Counted CountOf(const ShopFile& read) {
+    return {static_cast<int>(read.document.shops.size()), "shop"};
+}
+
+template <typename Record>
+Status Write(const std::string& path, const KindDocument<Record>& read, int zone) {
+    return WriteDocument(*read.kind, path, read.document, zone, WriteForm::Canonical);
+}
+Status Write(const std::string& path, const ShopFile& read, int) {
+    return WriteShops(path, read.document);
+}
+
+} // namespace
+
 Status WriteWorldFile(const std::string& path, const LoadedFile& file) {
-    return std::visit(
-        [&](const auto& read) {
-            return WriteDocument(*read.kind, path, read.document, file.name.zone,
-                                 WriteForm::Canonical);
-        },
-        file.file);
+    return std::visit([&](const auto& read) { return Write(path, read, file.name.zone); },
+                      file.file);
 }
 
 std::string CountText(const LoadedFile& file) {
-    return std::visit(
-        [](const auto& read) {
-            const int count = read.document.size();
-            return std::to_string(count) + " " + read.kind->noun + (count == 1 ? "" : "s");
-        },
-        file.file);
+    const Counted counted = std::visit([](const auto& read) { return CountOf(read); }, file.file);
+    return std::to_string(counted.count) + " " + counted.noun + (counted.count == 1 ? "" : "s");
+}
+
+std::string SummaryText(const LoadedFile& file) {
+    std::string text = CountText(file);
+    // A file without shops shows no dialect.
+    if (const auto* shops = std::get_if<ShopFile>(&file.file);
+        shops && !shops->document.shops.empty()) {
+        text += " (" + std::string(DialectName(shops->document.dialect)) + ")";
+    }
+    return text;
+}
+
+std::vector<std::string> WarningTexts(const LoadedFile& file) {
+    std::vector<std::string> warnings;
+    if (const auto* shops = std::get_if<ShopFile>(&file.file)) {
+        for (const MessageFinding& finding : FindMessageProblems(shops->document)) {
+            warnings.push_back(FormatError(
+                {file.name.bare, finding.line, "warning: " + MessageFindingText(finding)}));
+        }
+    }
+    return warnings;
 }
 
 } // namespace zw::check

@@ -5,11 +5,13 @@
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
+#include "shops/records/ShopDocument.h"
 
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 namespace zw::check {
 
@@ -31,21 +33,36 @@ template <typename Record> struct KindDocument {
     Document<Record> document;
 };
 
+// A shop file, read into its own document.
+struct ShopFile {
+    ShopDocument document;
+};
+
 struct LoadedFile {
     FileName name;
-    std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>>
+    std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>,
+                 ShopFile>
         file;
 };
 
 // Reads the file at `path` with the row of its extension. Refuses a name whose extension
-// is not .wld, .mob or .obj, or whose part before the first "." is not a zone number.
+// is not .wld, .mob, .obj or .shp, or whose part before the first "." is not a zone number.
 Result<LoadedFile> LoadWorldFile(const std::string& path);
 
 // Writes the file again at `path`, in the editor's canonical form, keeping its line-end
-// style and (for rooms) writing its zone number on every room.
+// style and (for rooms) writing its zone number on every room. A shop file is written as
+// the editor's Save writes it: a shop that did not change keeps its bytes.
 Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 
-// "57 rooms", "1 mobile", "40 objects".
+// "57 rooms", "1 mobile", "40 objects", "3 shops".
 std::string CountText(const LoadedFile& file);
+
+// What the checker says of a file read: its count, and for a shop file with shops its
+// dialect ("3 shops (CircleMUD 3)").
+std::string SummaryText(const LoadedFile& file);
+
+// The warnings of a file read that still loads: for a shop file, each message that
+// breaks the message rules ("30.shp line 17: warning: shop 3000: the buy message ...").
+std::vector<std::string> WarningTexts(const LoadedFile& file);
 
 } // namespace zw::check

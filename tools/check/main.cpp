@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,29 +20,37 @@ namespace {
 using namespace zw;
 using namespace zw::check;
 
-constexpr const char* Usage = R"(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
+constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
-one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects" on
-standard output, or on standard error the error that stops the file from loading, with
-the file name and line number ("30.wld line 12: expected ...").
-The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects)
-and its zone number from the part of its name before the first "." (30.wld is zone 30);
-a name that does not start with a zone number is an error.
+one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
+"30.shp: 3 shops (CircleMUD 3)" (a shop file's dialect, CircleMUD 3 or tbaMUD, told from
+its lines) on standard output, or on standard error the error that stops the file from
+loading, with the file name and line number ("30.wld line 12: expected ...").
+A shop message that breaks the rules of shop messages (it must start with "%s ", the
+player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
+standard error: "30.shp line 17: warning: shop 3000: the buy message ...", which says
+too when the server drops that message at boot. Warnings do not fail the file.
+The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
+.shp shops) and its zone number from the part of its name before the first "." (30.wld
+is zone 30); a name that does not start with a zone number is an error.
 
 Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
                  editor's canonical form: every record written anew (its zone number on
                  every room, single blanks, exits in direction order, empty descriptions
                  as a lone "~" line, the file's own line ends, nothing after the "$"
-                 line). Each file is written atomically; DIR is created when it does not
-                 exist.
+                 line). A shop file is written as the editor's Save writes it: a shop
+                 keeps its bytes until it changes. Each file is written atomically; DIR
+                 is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
-                 per file: {"file", "kind" ("rooms", "mobiles" or "objects"), "zone",
-                 "records"}, or {"file", "error"} for a file that failed. Each record is an
-                 object named by the record's fields (vnum, name, description, roomFlags,
-                 sectorType, exits with their direction number 0-5, extraDescs, ...).
+                 per file: {"file", "kind" ("rooms", "mobiles", "objects" or "shops"),
+                 "zone", "dialect" (shop files only), "records"}, or {"file", "error"}
+                 for a file that failed. Each record is an object named by the record's
+                 fields (vnum, name, description, roomFlags, sectorType, exits with their
+                 direction number 0-5, extraDescs, ...; a shop's products, buyFactor,
+                 buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
                  Texts are 8-bit in world files; each byte is given as the ISO 8859-1
                  (Latin-1) character of the same value, so the JSON is always valid UTF-8
                  and encoding a text back to ISO 8859-1 gives the file's exact bytes.
@@ -49,7 +58,7 @@ Options:
 
 The exit status is 0 when every file was read (and, with --rewrite, written), 1 when any
 file failed, and 2 when the command line is wrong.
-)";
+)usage";
 
 struct Options {
     std::vector<std::string> files;
@@ -57,18 +66,40 @@ struct Options {
     bool json = false;
 };
 
+template <typename Record> const char* KindName(const KindDocument<Record>& read) {
+    return read.kind->name;
+}
+const char* KindName(const ShopFile&) {
+    return "shops";
+}
+
+template <typename Record> nlohmann::ordered_json RecordsJson(const KindDocument<Record>& read) {
+    auto records = nlohmann::ordered_json::array();
+    for (const auto& entry : read.document.entries) {
+        records.push_back(RecordJson(entry.record));
+    }
+    return records;
+}
+nlohmann::ordered_json RecordsJson(const ShopFile& read) {
+    auto records = nlohmann::ordered_json::array();
+    for (const ShopEntry& entry : read.document.shops) {
+        records.push_back(RecordJson(entry.shop));
+    }
+    return records;
+}
+
 // The kind's name ("rooms") and the records as JSON.
 nlohmann::ordered_json FileJson(const LoadedFile& file) {
     return std::visit(
         [&](const auto& read) {
-            auto records = nlohmann::ordered_json::array();
-            for (const auto& entry : read.document.entries) {
-                records.push_back(RecordJson(entry.record));
+            nlohmann::ordered_json entry{{"file", Latin1ToUtf8(file.name.bare)},
+                                         {"kind", KindName(read)},
+                                         {"zone", file.name.zone}};
+            if constexpr (std::is_same_v<std::decay_t<decltype(read)>, ShopFile>) {
+                entry["dialect"] = DialectName(read.document.dialect);
             }
-            return nlohmann::ordered_json{{"file", Latin1ToUtf8(file.name.bare)},
-                                          {"kind", read.kind->name},
-                                          {"zone", file.name.zone},
-                                          {"records", records}};
+            entry["records"] = RecordsJson(read);
+            return entry;
         },
         file.file);
 }
@@ -100,7 +131,14 @@ int Run(const Options& options) {
             continue;
         }
         const LoadedFile& file = loaded.value();
-        report << EscapeControlBytes(file.name.bare) << ": " << CountText(file) << "\n";
+        report << EscapeControlBytes(file.name.bare) << ": " << SummaryText(file) << "\n";
+        const std::vector<std::string> warnings = WarningTexts(file);
+        if (!warnings.empty()) {
+            report.flush(); // a terminal shows the warnings after the file's line
+        }
+        for (const std::string& warning : warnings) {
+            std::cerr << warning << "\n";
+        }
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;

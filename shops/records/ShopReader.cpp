@@ -1,0 +1,471 @@
+#include "shops/records/ShopReader.h"
+
+#include "core/RecordLines.h"
+#include "core/TextReader.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+namespace zw {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    return TrimTrailingBlanks(SkipBlanks(text));
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The index of the first type name of `dialect` that starts `text`, or -1.
+int MatchTypeName(std::string_view text, Dialect dialect) {
+    const auto names = ItemTypeNames(dialect);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (StartsWithNoCase(text, names[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// One line of the file: its text without the line break, its number, and where it
+// begins and where the next line begins.
+struct FileLine {
+    std::string_view text;
+    int number = 0;
+    std::size_t begin = 0;
+    std::size_t next = 0;
+};
+
+// The file line by line. LF and CR LF breaks are both taken; a CR that no LF follows is a
+// byte of the line.
+class LineCursor {
+public:
+    LineCursor(std::string_view data, std::string fileName)
+        : data_(data), errors_(data, std::move(fileName)) {}
+
+    bool atEnd() const { return pos_ >= data_.size(); }
+    std::size_t pos() const { return pos_; }
+    int line() const { return number_; }
+    const TextReader& errors() const { return errors_; }
+
+    // The next line; fails with `what` at the end of the file.
+    FileLine Next(std::string_view what) {
+        if (atEnd()) {
+            FailAtEnd(what);
+        }
+        FileLine line;
+        line.begin = pos_;
+        line.number = number_;
+        const std::size_t lf = data_.find('\n', pos_);
+        std::size_t end = lf == std::string_view::npos ? data_.size() : lf;
+        line.next = lf == std::string_view::npos ? data_.size() : lf + 1;
+        if (lf != std::string_view::npos && end > pos_ && data_[end - 1] == '\r') {
+            --end;
+        }
+        line.text = data_.substr(pos_, end - pos_);
+        pos_ = line.next;
+        ++number_;
+        return line;
+    }
+
+    // The next line the server's number reader takes: blank lines and lines starting
+    // with "*" are skipped.
+    FileLine NextValue(std::string_view what) {
+        for (;;) {
+            FileLine line = Next(what);
+            if (!line.text.empty() && line.text.front() != '*' && line.text.front() != '\r') {
+                return line;
+            }
+        }
+    }
+
+    [[noreturn]] void Fail(int line, const std::string& message) const {
+        errors_.FailAt(line, message);
+    }
+
+    [[noreturn]] void FailAtEnd(std::string_view what) const {
+        // Name the last line of the file, as the other readers do.
+        int last = number_;
+        if (last > 1 && !data_.empty() && data_.back() == '\n') {
+            --last;
+        }
+        Fail(last, "expected " + std::string(what) + ", found the end of the file");
+    }
+
+private:
+    std::string_view data_;
+    TextReader errors_;
+    std::size_t pos_ = 0;
+    int number_ = 1;
+};
+
+std::string Found(std::string_view text) {
+    return text.empty() ? "an empty line" : QuoteFound(text);
+}
+
+// A text ending in "~": its lines up to the first line holding a "~", which must end
+// that line. (CircleMUD drops what follows a "~" on its line, tbaMUD reads on past a "~"
+// that does not end its line: a file that has either reads differently in the two.)
+std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr) {
+    const std::string ending = std::string(what) + " ending in '~'";
+    std::string text;
+    FileLine line = in.Next(ending);
+    if (firstLine != nullptr) {
+        *firstLine = line.number;
+    }
+    for (;;) {
+        const std::size_t tilde = line.text.find('~');
+        if (tilde != std::string_view::npos) {
+            if (tilde + 1 != line.text.size()) {
+                in.Fail(line.number,
+                        "expected " + std::string(what) + " to end at its '~', found " +
+                            QuoteFound(line.text.substr(tilde + 1)) + " after the '~' on its line");
+            }
+            text.append(line.text.substr(0, tilde));
+            return text;
+        }
+        text.append(line.text);
+        text += '\n';
+        line = in.Next(ending);
+    }
+}
+
+std::int32_t ReadNumber(LineCursor& in, std::string_view what) {
+    const FileLine line = in.NextValue(what);
+    return ToInt32(in.errors(), line.number, TrimBlanks(line.text), what);
+}
+
+// A number list up to its first negative number ("-1").
+std::vector<std::int32_t> ReadNumberList(LineCursor& in, std::string_view entry,
+                                         std::string_view entries) {
+    std::vector<std::int32_t> list;
+    const std::string what = std::string(entry) + " or -1";
+    for (;;) {
+        const FileLine line = in.NextValue(what);
+        const std::int32_t value = ToInt32(in.errors(), line.number, TrimBlanks(line.text), what);
+        if (value < 0) {
+            return list;
+        }
+        if (list.size() == MaxShopListEntries) {
+            FailOverLimit(in.errors(), line.number, MaxShopListEntries, entries,
+                          std::string(entry) + " " + QuoteFound(TrimBlanks(line.text)));
+        }
+        list.push_back(value);
+    }
+}
+
+// A factor as the server reads it into a float: a decimal number ("1.15", "2", ".5").
+double ReadFactor(LineCursor& in, std::string_view what, bool& twoDecimals) {
+    const FileLine line = in.NextValue(what);
+    std::string_view text = TrimBlanks(line.text);
+    std::string_view number = text;
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        number.remove_prefix(1);
+    }
+    const std::size_t dot = number.find('.');
+    const std::string_view whole = number.substr(0, dot);
+    const std::string_view part = dot == std::string_view::npos ? "" : number.substr(dot + 1);
+    const auto digits = [](std::string_view s) {
+        return s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    double value = 0;
+    const std::string plain(!text.empty() && text.front() == '+' ? text.substr(1) : text);
+    const auto [end, ec] = text.empty()
+                               ? std::from_chars_result{nullptr, std::errc::invalid_argument}
+                               : std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (text.empty() || !digits(whole) || !digits(part) || whole.size() + part.size() == 0 ||
+        ec != std::errc{} || end != plain.data() + plain.size()) {
+        in.Fail(line.number,
+                "expected " + std::string(what) + " as a decimal number, found " + Found(text));
+    }
+    twoDecimals = twoDecimals && dot != std::string_view::npos && part.size() == 2;
+    return value;
+}
+
+constexpr std::int32_t HasUnlimitedCash = 1 << 2;
+constexpr std::string_view KeeperWhat = "the keeper's mobile number";
+
+// An item type line as read, before the dialect tells how its name reads.
+struct PendingType {
+    int line = 0;
+    std::string body; // without the comment
+    std::string comment;
+    ShopEntry* entry = nullptr;
+    std::size_t index = 0;
+};
+
+// The item types up to the line of a negative number. The server reads these lines as
+// they come: it skips no blank or "*" line here.
+void ReadTypeLines(LineCursor& in, ShopEntry& entry, std::vector<PendingType>& pending,
+                   ShopDialectSigns& signs) {
+    constexpr std::string_view what = "an item type (a number or a type name) or -1";
+    for (std::size_t index = 0;; ++index) {
+        const FileLine line = in.Next(what);
+        const std::size_t semicolon = line.text.find(';');
+        const std::string_view body = line.text.substr(0, semicolon);
+        const std::string_view comment =
+            semicolon == std::string_view::npos ? std::string_view{} : line.text.substr(semicolon);
+        const std::string_view start = SkipBlanks(body);
+        const bool number = !start.empty() && (std::isdigit(static_cast<unsigned char>(start[0])) ||
+                                               start[0] == '-' || start[0] == '+');
+        if (number) {
+            const auto read = ReadItemTypeLine(body, Dialect::Circle);
+            if (!read) {
+                in.Fail(line.number,
+                        "expected " + std::string(what) + ", found " + Found(line.text));
+            }
+            if (read->type < 0) {
+                if (!read->keywords.empty()) {
+                    in.Fail(line.number, "expected -1 alone on the line that ends the item "
+                                         "types, found " +
+                                             QuoteFound(line.text));
+                }
+                return;
+            }
+        } else {
+            const bool circle = MatchTypeName(body, Dialect::Circle) >= 0;
+            const bool tba = MatchTypeName(body, Dialect::Tba) >= 0;
+            if (!circle && !tba) {
+                in.Fail(line.number,
+                        "expected " + std::string(what) + ", found " + Found(line.text) +
+                            (line.text.empty() || line.text[0] == '*'
+                                 ? " (the server skips no such line among the item types)"
+                                 : ""));
+            }
+            signs.circleOnly = signs.circleOnly || (circle && !tba);
+            signs.tbaOnly = signs.tbaOnly || (tba && !circle);
+            signs.saverForm = false;
+        }
+        if (index == MaxShopListEntries) {
+            FailOverLimit(in.errors(), line.number, MaxShopListEntries, "item types in a shop",
+                          "item type " + QuoteFound(line.text));
+        }
+        entry.shop.buyTypes.emplace_back();
+        pending.push_back({line.number, std::string(body), std::string(comment), nullptr, index});
+    }
+}
+
+void ReadShop(LineCursor& in, const FileLine& hashLine, ShopEntry& entry,
+              std::vector<PendingType>& pending, ShopDialectSigns& signs) {
+    ShopRecord& shop = entry.shop;
+    entry.line = hashLine.number;
+    const std::size_t tilde = hashLine.text.find('~');
+    if (tilde == std::string_view::npos) {
+        in.Fail(hashLine.number, "expected '#', the shop number and '~' on the shop's first "
+                                 "line, found " +
+                                     QuoteFound(hashLine.text));
+    }
+    if (tilde + 1 != hashLine.text.size()) {
+        in.Fail(hashLine.number, "expected the shop's first line to end at its '~', found " +
+                                     QuoteFound(hashLine.text.substr(tilde + 1)) +
+                                     " after the '~' on its line");
+    }
+    shop.vnum = ToInt32(in.errors(), hashLine.number,
+                        TrimTrailingBlanks(hashLine.text.substr(1, tilde - 1)), "the shop number");
+
+    shop.products = ReadNumberList(in, "a product's object number", "products in a shop");
+    shop.buyFactor =
+        ReadFactor(in, "the buy factor (what a player pays for an object's cost)", signs.saverForm);
+    shop.sellFactor = ReadFactor(in, "the sell factor (what the shop pays for an object's cost)",
+                                 signs.saverForm);
+    const std::size_t firstPending = pending.size();
+    ReadTypeLines(in, entry, pending, signs);
+    for (std::size_t i = firstPending; i < pending.size(); ++i) {
+        pending[i].entry = &entry;
+    }
+    for (const ShopMessageDef& def : ShopMessageTable) {
+        const auto index = static_cast<std::size_t>(def.message);
+        shop.messages[index] = ReadTildeText(in, def.field, &entry.messageLines[index]);
+    }
+    shop.temper = ReadNumber(in, "the temper");
+    shop.flags = ReadNumber(in, "the shop flags");
+    if ((shop.flags & HasUnlimitedCash) != 0) {
+        signs.tbaOnly = true;
+    }
+    {
+        const FileLine line = in.NextValue(KeeperWhat);
+        shop.keeper = ToInt32(in.errors(), line.number, TrimBlanks(line.text), KeeperWhat);
+        entry.keeperLine = line.number;
+        // Only tbaMUD reads the 16 bits as an unsigned number.
+        signs.tbaOnly = signs.tbaOnly || shop.keeper > KeeperRange(Dialect::Circle).second;
+    }
+    shop.noTrade = ReadNumber(in, "the flags of whom the shop will not trade with");
+    shop.rooms = ReadNumberList(in, "a room number", "rooms in a shop");
+    shop.open1 = ReadNumber(in, "the first opening hour");
+    shop.close1 = ReadNumber(in, "the first closing hour");
+    shop.open2 = ReadNumber(in, "the second opening hour");
+    shop.close2 = ReadNumber(in, "the second closing hour");
+    ++signs.shops;
+}
+
+} // namespace
+
+Dialect TellShopDialect(const ShopDialectSigns& signs) {
+    if (signs.circleOnly) {
+        return Dialect::Circle;
+    }
+    if (signs.tbaOnly || (signs.saverForm && signs.shops > 0)) {
+        return Dialect::Tba;
+    }
+    return Dialect::Circle;
+}
+
+std::optional<ItemTypeLine> ReadItemTypeLine(std::string_view text, Dialect dialect) {
+    ItemTypeLine read;
+    std::string_view rest;
+    if (const int index = MatchTypeName(text, dialect); index >= 0) {
+        const std::size_t length = std::strlen(ItemTypeNames(dialect)[index]);
+        read.type = index;
+        read.name = std::string(text.substr(0, length));
+        rest = text.substr(length);
+    } else {
+        // As the server's "%d": blanks, a sign, digits; the keywords follow the digits.
+        std::string_view number = SkipBlanks(text);
+        std::size_t length = 0;
+        if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
+            length = 1;
+        }
+        const std::size_t digits = length;
+        while (length < number.size() && std::isdigit(static_cast<unsigned char>(number[length]))) {
+            ++length;
+        }
+        if (length == digits) {
+            return std::nullopt;
+        }
+        const std::string_view value =
+            number.substr(number[0] == '+' ? 1 : 0, length - (number[0] == '+' ? 1 : 0));
+        const auto [end, ec] =
+            std::from_chars(value.data(), value.data() + value.size(), read.type);
+        if (ec != std::errc{} || end != value.data() + value.size()) {
+            return std::nullopt;
+        }
+        rest = number.substr(length);
+    }
+    // The server strips every kind of white space around the keywords.
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) {
+        rest.remove_prefix(1);
+    }
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) {
+        rest.remove_suffix(1);
+    }
+    read.keywords = std::string(rest);
+    return read;
+}
+
+Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName,
+                                std::optional<Dialect> dialect) {
+    try {
+        LineCursor in(data, fileName);
+        ShopDocument document;
+        document.lineEnd = in.errors().lineEnd();
+        ShopDialectSigns signs;
+        std::vector<PendingType> pending;
+
+        constexpr std::string_view firstWhat = "the title line holding 'v3.0', or '$~'";
+        if (in.atEnd()) {
+            in.FailAtEnd(firstWhat);
+        }
+        {
+            LineCursor peek = in;
+            const FileLine first = peek.Next(firstWhat);
+            if (first.text.starts_with('#')) {
+                in.Fail(first.number,
+                        "expected the title line holding 'v3.0' before the first shop, found " +
+                            QuoteFound(first.text) +
+                            " (without it the server reads the shops in an older form)");
+            }
+            if (!first.text.starts_with('$')) {
+                const int titleLine = in.line();
+                const std::string title = ReadTildeText(in, "the title line");
+                if (title.find("v3.0") == std::string::npos) {
+                    in.Fail(titleLine,
+                            "expected the title line holding 'v3.0', found " + QuoteFound(title));
+                }
+                document.title = std::string(data.substr(0, in.pos()));
+            }
+        }
+
+        // Entries live in a list that grows while pending item types point into it.
+        std::vector<std::unique_ptr<ShopEntry>> entries;
+        for (;;) {
+            const std::size_t start = in.pos();
+            LineCursor peek = in;
+            const FileLine line = peek.Next("a shop's '#' line or '$~'");
+            if (line.text.starts_with('$')) {
+                ReadTildeText(in, "the '$' line that ends the file");
+                document.end = std::string(data.substr(start));
+                break;
+            }
+            if (!line.text.starts_with('#')) {
+                in.Fail(line.number,
+                        "expected a shop's '#' line or '$~', found " + Found(line.text));
+            }
+            in.Next("a shop's '#' line");
+            entries.push_back(std::make_unique<ShopEntry>());
+            ReadShop(in, line, *entries.back(), pending, signs);
+            entries.back()->raw = std::string(data.substr(start, in.pos() - start));
+        }
+
+        document.dialect = dialect ? *dialect : TellShopDialect(signs);
+        for (PendingType& type : pending) {
+            const auto read = ReadItemTypeLine(type.body, document.dialect);
+            if (!read) {
+                in.Fail(type.line, "expected an item type (a number or a " +
+                                       std::string(DialectName(document.dialect)) +
+                                       " type name) or -1, found " + QuoteFound(type.body));
+            }
+            ShopBuyType& buy = type.entry->shop.buyTypes[type.index];
+            buy.type = read->type;
+            buy.name = read->name;
+            buy.keywords = read->keywords;
+            buy.comment = type.comment;
+        }
+        for (auto& entry : entries) {
+            if (!KeeperFits(entry->shop.keeper, document.dialect)) {
+                in.Fail(entry->keeperLine,
+                        "expected " + std::string(KeeperWhat) + " from " +
+                            std::to_string(KeeperRange(document.dialect).first) + " to " +
+                            std::to_string(KeeperRange(document.dialect).second) + ", found " +
+                            std::to_string(entry->shop.keeper));
+            }
+            entry->asRead = entry->shop;
+            document.shops.push_back(std::move(*entry));
+        }
+        return document;
+    } catch (const ParseError& failure) {
+        return failure.error;
+    }
+}
+
+Result<ShopDocument> LoadShops(const std::string& path, std::optional<Dialect> dialect) {
+    Result<std::string> data = ReadWholeFile(path);
+    if (!data) {
+        return data.error();
+    }
+    return ParseShops(data.value(), BareFileName(path), dialect);
+}
+
+} // namespace zw

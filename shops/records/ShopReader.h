@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Dialect.h"
+#include "core/Result.h"
+#include "shops/records/ShopDocument.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// Reads a shop file in the version 3 form: a title line holding "v3.0", then each shop
+// ("#vnum~", its products up to -1, the two factors, the item types it buys up to -1,
+// seven messages ending in "~", temper, flags, keeper, the "will not trade with" flags,
+// its rooms up to -1, four hours), then "$~". A file without shops may lack the title.
+//
+// The dialect, when not given, is told from the file's lines (TellShopDialect). Where the
+// server skips blank lines and lines starting with "*" (before each number), so does the
+// reader; they stay in the shop's bytes. Any other line the reader cannot take whole is
+// refused with its line, and nothing of the file is kept.
+Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName,
+                                std::optional<Dialect> dialect = std::nullopt);
+Result<ShopDocument> LoadShops(const std::string& path,
+                               std::optional<Dialect> dialect = std::nullopt);
+
+// How the dialect of a shop file shows in its lines. Only tbaMUD knows the item type
+// names FURNITURE, FREE and FREE2, the unlimited-cash flag and keepers above 32767, and
+// only CircleMUD 3 knows
+// FIRE WEAPON, MISSILE and TRAP; tbaMUD's saver writes every item type as a number and
+// every factor with two decimals. A file is tbaMUD when it shows a form only tbaMUD
+// reads, or the saver's form throughout, and no form only CircleMUD 3 reads; otherwise
+// it is CircleMUD 3 (whose forms tbaMUD reads too).
+struct ShopDialectSigns {
+    bool circleOnly = false; // an item type name only CircleMUD 3 reads
+    bool tbaOnly = false;    // an item type name, a shop flag or a keeper only tbaMUD reads
+    bool saverForm = true;   // every factor with two decimals and every item type a number
+    int shops = 0;
+};
+Dialect TellShopDialect(const ShopDialectSigns& signs);
+
+// The entry a line of item types holds, as the server of `dialect` reads it: a type
+// name at the start of the line, or a number, then keywords; nullopt when the line holds
+// neither. `text` is the line without its ';' comment.
+struct ItemTypeLine {
+    std::int32_t type = 0;
+    std::string name; // as written; "" for a number
+    std::string keywords;
+};
+std::optional<ItemTypeLine> ReadItemTypeLine(std::string_view text, Dialect dialect);
+
+} // namespace zw
