@@ -1,13 +1,16 @@
 // Speed of the world-file readers and writers over a whole world directory (the
 // server's stock files, from ZW_WORLD_DIR), in MB/s of world-file text, beside plainly
-// reading the same files into memory. Files the table cannot hold are left out of every
-// figure, so each one is over the same bytes.
+// reading the same files into memory; and over a generated zone of 1,000 rooms, with the
+// memory its document takes as a multiple of the file's size.
 
+#include "core/Document.h"
 #include "core/TextReader.h"
-#include "mobiles/records/MobileFile.h"
-#include "objects/records/ObjectFile.h"
-#include "rooms/records/RoomFile.h"
+#include "mobiles/records/MobileWriter.h"
+#include "objects/records/ObjectWriter.h"
+#include "rooms/records/RoomReader.h"
+#include "rooms/records/RoomWriter.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
@@ -15,25 +18,114 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <malloc.h>
+#include <new>
+#include <random>
 #include <string>
+#include <tuple>
 #include <unistd.h>
+#include <variant>
 #include <vector>
+
+// ---------------------------------------------------------------------------------------
+// Counting the heap: every allocation of the program passes here, so the bytes a document
+// holds are the bytes in use after reading it less those in use before.
+
+namespace {
+std::atomic<std::int64_t> heapInUse{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    heapInUse += static_cast<std::int64_t>(malloc_usable_size(p));
+    return p;
+}
+
+void Release(void* p) noexcept {
+    if (p != nullptr) {
+        heapInUse -= static_cast<std::int64_t>(malloc_usable_size(p));
+        std::free(p);
+    }
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zw;
 
-enum class Kind { Rooms, Mobiles, Objects };
+// The kinds, each by its row.
+const std::tuple<const RecordKind<RoomRecord>&, const RecordKind<MobileRecord>&,
+                 const RecordKind<ObjectRecord>&>
+    Kinds{RoomFile, MobileFile, ObjectFile};
+
+// A document with the row that read it.
+template <typename Record> struct KindDocument {
+    const RecordKind<Record>* kind;
+    Document<Record> document;
+};
+using AnyDocument =
+    std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>>;
+
+template <typename Record>
+AnyDocument Read(const RecordKind<Record>& kind, const std::string& text, const std::string& name) {
+    return KindDocument<Record>{&kind, kind.parse(text, name).value()};
+}
 
 struct WorldFile {
     std::string path;
     std::string name;
-    Kind kind;
+    int kind; // the index of its row in Kinds
     int zone;
     std::string text;
 };
+
+// Calls `f(row)` with the row of `kind`.
+template <typename F> auto WithKind(int kind, F f) {
+    switch (kind) {
+    case 0:
+        return f(std::get<0>(Kinds));
+    case 1:
+        return f(std::get<1>(Kinds));
+    default:
+        return f(std::get<2>(Kinds));
+    }
+}
 
 // The files of the world directory that load, with their texts.
 struct World {
@@ -42,11 +134,6 @@ struct World {
     std::string problem; // why there is nothing to measure
 };
 
-template <typename Table, typename Parse> bool Loads(const WorldFile& file, Parse parse) {
-    auto table = std::make_unique<Table>();
-    return parse(file.text, file.name, *table).ok();
-}
-
 World LoadWorld() {
     World world;
     const char* dir = std::getenv("ZW_WORLD_DIR");
@@ -54,15 +141,14 @@ World LoadWorld() {
         world.problem = "set ZW_WORLD_DIR to a world directory (with wld/, mob/, obj/)";
         return world;
     }
-    const std::pair<const char*, Kind> kinds[] = {
-        {"wld", Kind::Rooms}, {"mob", Kind::Mobiles}, {"obj", Kind::Objects}};
-    for (const auto& [ext, kind] : kinds) {
-        const fs::path sub = fs::path(dir) / ext;
+    const char* folders[] = {"wld", "mob", "obj"};
+    for (int kind = 0; kind < 3; ++kind) {
+        const fs::path sub = fs::path(dir) / folders[kind];
         if (!fs::is_directory(sub)) {
             continue;
         }
         for (const auto& entry : fs::directory_iterator(sub)) {
-            if (entry.path().extension() != std::string(".") + ext) {
+            if (entry.path().extension() != std::string(".") + folders[kind]) {
                 continue;
             }
             WorldFile file{entry.path().string(),
@@ -75,18 +161,8 @@ World LoadWorld() {
                 continue;
             }
             file.text = std::move(text.value());
-            bool ok = false;
-            switch (kind) {
-            case Kind::Rooms:
-                ok = Loads<RoomTable>(file, ParseRooms);
-                break;
-            case Kind::Mobiles:
-                ok = Loads<MobileTable>(file, ParseMobiles);
-                break;
-            case Kind::Objects:
-                ok = Loads<ObjectTable>(file, ParseObjects);
-                break;
-            }
+            const bool ok = WithKind(
+                kind, [&](const auto& row) { return row.parse(file.text, file.name).ok(); });
             if (ok) {
                 world.bytes += static_cast<std::int64_t>(file.text.size());
                 world.files.push_back(std::move(file));
@@ -117,33 +193,6 @@ void Finish(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(TheWorld().files.size());
 }
 
-// The tables, on the heap: rooms and objects carry 128 extra descriptions each.
-struct Tables {
-    std::unique_ptr<RoomTable> rooms = std::make_unique<RoomTable>();
-    std::unique_ptr<MobileTable> mobiles = std::make_unique<MobileTable>();
-    std::unique_ptr<ObjectTable> objects = std::make_unique<ObjectTable>();
-};
-
-// Reads one file from disk into its table, as the editor does when it opens a file.
-int LoadFile(const WorldFile& file, Tables& tables) {
-    Result<LoadInfo> info = Error{};
-    switch (file.kind) {
-    case Kind::Rooms:
-        ResetRoomTable(*tables.rooms);
-        info = LoadRooms(file.path, *tables.rooms);
-        break;
-    case Kind::Mobiles:
-        ResetMobileTable(*tables.mobiles);
-        info = LoadMobiles(file.path, *tables.mobiles);
-        break;
-    case Kind::Objects:
-        ResetObjectTable(*tables.objects);
-        info = LoadObjects(file.path, *tables.objects);
-        break;
-    }
-    return info ? info.value().count : -1;
-}
-
 // Plain reading: the same files into memory, with no parsing.
 void BM_ReadBytes(benchmark::State& state) {
     if (!Ready(state)) {
@@ -160,115 +209,76 @@ void BM_ReadBytes(benchmark::State& state) {
     Finish(state);
 }
 
-// Reading from disk into the tables as the editor opens a file: the table is reset, the
-// file read and parsed.
+// Reading from disk into documents as the editor opens a file.
 void BM_LoadFiles(benchmark::State& state) {
     if (!Ready(state)) {
         return;
     }
-    Tables tables;
     for (auto _ : state) {
         for (const auto& file : TheWorld().files) {
-            benchmark::DoNotOptimize(LoadFile(file, tables));
+            WithKind(file.kind, [&](const auto& row) {
+                auto document = LoadDocument(row, file.path);
+                benchmark::DoNotOptimize(document.ok());
+                return 0;
+            });
         }
     }
     Finish(state);
 }
 
-// Parsing texts already in memory into tables in their reset state. Resetting the
-// tables (one per file) is left out of the timing.
+// Parsing texts already in memory into documents.
 void BM_ParseTexts(benchmark::State& state) {
     if (!Ready(state)) {
         return;
     }
-    std::vector<Tables> tables(TheWorld().files.size());
     for (auto _ : state) {
-        state.PauseTiming();
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            switch (TheWorld().files[i].kind) {
-            case Kind::Rooms:
-                ResetRoomTable(*tables[i].rooms);
-                break;
-            case Kind::Mobiles:
-                ResetMobileTable(*tables[i].mobiles);
-                break;
-            case Kind::Objects:
-                ResetObjectTable(*tables[i].objects);
-                break;
-            }
-        }
-        state.ResumeTiming();
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            const WorldFile& file = TheWorld().files[i];
-            switch (file.kind) {
-            case Kind::Rooms:
-                benchmark::DoNotOptimize(ParseRooms(file.text, file.name, *tables[i].rooms).ok());
-                break;
-            case Kind::Mobiles:
-                benchmark::DoNotOptimize(
-                    ParseMobiles(file.text, file.name, *tables[i].mobiles).ok());
-                break;
-            case Kind::Objects:
-                benchmark::DoNotOptimize(
-                    ParseObjects(file.text, file.name, *tables[i].objects).ok());
-                break;
-            }
+        for (const auto& file : TheWorld().files) {
+            WithKind(file.kind, [&](const auto& row) {
+                auto document = row.parse(file.text, file.name);
+                benchmark::DoNotOptimize(document.ok());
+                return 0;
+            });
         }
     }
     Finish(state);
 }
 
-// Every file parsed once, kept in its own tables for the writing benchmarks.
+// Every file parsed once, kept for the writing benchmarks.
 struct Loaded {
     const WorldFile* file;
-    Tables tables;
-    LoadInfo info;
+    AnyDocument document;
 };
 
 std::vector<Loaded> LoadAll() {
     std::vector<Loaded> all;
     for (const auto& file : TheWorld().files) {
-        Loaded loaded{&file, {}, {}};
-        Result<LoadInfo> info = Error{};
-        switch (file.kind) {
-        case Kind::Rooms:
-            info = ParseRooms(file.text, file.name, *loaded.tables.rooms);
-            break;
-        case Kind::Mobiles:
-            info = ParseMobiles(file.text, file.name, *loaded.tables.mobiles);
-            break;
-        case Kind::Objects:
-            info = ParseObjects(file.text, file.name, *loaded.tables.objects);
-            break;
-        }
-        loaded.info = info.value();
-        all.push_back(std::move(loaded));
+        all.push_back(Loaded{&file, WithKind(file.kind, [&](const auto& row) {
+                                 return Read(row, file.text, file.name);
+                             })});
     }
     return all;
 }
 
-Result<std::string> Format(Loaded& loaded) {
-    switch (loaded.file->kind) {
-    case Kind::Rooms:
-        return FormatRooms(*loaded.tables.rooms, loaded.info.count, loaded.file->zone,
-                           loaded.info.lineEnd);
-    case Kind::Mobiles:
-        return FormatMobiles(*loaded.tables.mobiles, loaded.info.count, loaded.info.lineEnd);
-    case Kind::Objects:
-        return FormatObjects(*loaded.tables.objects, loaded.info.count, loaded.info.lineEnd);
-    }
-    return Error{};
+Result<std::string> Format(const Loaded& loaded, WriteForm form) {
+    return std::visit(
+        [&](const auto& read) {
+            return FormatDocument(*read.kind, read.document, loaded.file->zone, form);
+        },
+        loaded.document);
 }
 
-// Building the files' texts from the tables in memory.
+// Building the files' texts from the documents in memory: as read (each record its own
+// bytes) and in the canonical form (every record written anew).
 void BM_FormatTexts(benchmark::State& state) {
     if (!Ready(state)) {
         return;
     }
-    auto all = LoadAll();
+    const WriteForm form = state.range(0) == 0 ? WriteForm::Faithful : WriteForm::Canonical;
+    state.SetLabel(form == WriteForm::Faithful ? "as read" : "canonical");
+    const auto all = LoadAll();
     for (auto _ : state) {
-        for (auto& loaded : all) {
-            auto text = Format(loaded);
+        for (const auto& loaded : all) {
+            auto text = Format(loaded, form);
             benchmark::DoNotOptimize(text.ok());
         }
     }
@@ -281,28 +291,14 @@ void BM_WriteFiles(benchmark::State& state) {
     if (!Ready(state)) {
         return;
     }
-    auto all = LoadAll();
+    const auto all = LoadAll();
     const fs::path dir =
         fs::temp_directory_path() / ("zonewright-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (auto _ : state) {
-        for (auto& loaded : all) {
-            const std::string path = (dir / loaded.file->name).string();
-            Status written = Error{};
-            switch (loaded.file->kind) {
-            case Kind::Rooms:
-                written = WriteRooms(path, *loaded.tables.rooms, loaded.info.count,
-                                     loaded.file->zone, loaded.info.lineEnd);
-                break;
-            case Kind::Mobiles:
-                written = WriteMobiles(path, *loaded.tables.mobiles, loaded.info.count,
-                                       loaded.info.lineEnd);
-                break;
-            case Kind::Objects:
-                written = WriteObjects(path, *loaded.tables.objects, loaded.info.count,
-                                       loaded.info.lineEnd);
-                break;
-            }
+        for (const auto& loaded : all) {
+            const Status written = WriteFormatted((dir / loaded.file->name).string(),
+                                                  Format(loaded, WriteForm::Faithful));
             if (!written) {
                 state.SkipWithError(FormatError(written.error()).c_str());
                 break;
@@ -314,12 +310,145 @@ void BM_WriteFiles(benchmark::State& state) {
     Finish(state);
 }
 
+// ---------------------------------------------------------------------------------------
+// A generated zone of 1,000 rooms as builders write them: a name, a description of 3 to
+// 5 lines, 2 to 4 exits, and now and then an extra description.
+
+constexpr int GeneratedRooms = 1000;
+constexpr int Zone = 100;
+
+std::string GeneratedZone() {
+    std::mt19937 random(1234);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const char* const words[] = {"the",   "old",   "road",  "winds", "past",  "a",     "dark",
+                                 "wood",  "and",   "low",   "stone", "walls", "where", "moss",
+                                 "grows", "thick", "under", "grey",  "skies", "of",    "autumn"};
+    const auto sentence = [&](int length) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+            text += (i == 0 ? "" : " ") + std::string(words[between(0, 20)]);
+        }
+        return text;
+    };
+    std::string text;
+    for (int i = 0; i < GeneratedRooms; ++i) {
+        const int vnum = Zone * 100 + i;
+        text += "#" + std::to_string(vnum) + "\n";
+        text += "The " + sentence(between(1, 3)) + "~\n";
+        const int lines = between(3, 5);
+        for (int l = 0; l < lines; ++l) {
+            text += (l == 0 ? "   " : "") + sentence(between(10, 13)) + ".\n";
+        }
+        text += "~\n" + std::to_string(Zone) + " " + (i % 3 == 0 ? "d" : "0") + " " +
+                std::to_string(between(0, 5)) + "\n";
+        int direction = 0;
+        for (int e = between(2, 4); e > 0; --e) {
+            text += "D" + std::to_string(direction++) + "\n";
+            text += between(0, 1) == 0 ? "~\n" : "You see " + sentence(4) + ".\n~\n";
+            const bool door = between(0, 5) == 0;
+            text += door ? "door~\n1 -1 " : "~\n0 -1 ";
+            text += std::to_string(Zone * 100 + (i + between(1, 50)) % GeneratedRooms) + "\n";
+        }
+        if (between(0, 4) == 0) {
+            text += "E\n" + sentence(2) + "~\n" + sentence(12) + ".\n" + sentence(9) + ".\n~\n";
+        }
+        text += "S\n";
+    }
+    return text + "$\n";
+}
+
+const std::string& TheZone() {
+    static const std::string zone = GeneratedZone();
+    return zone;
+}
+
+void FinishZone(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TheZone().size()));
+    state.counters["rooms"] = GeneratedRooms;
+}
+
+// Reading the generated zone into its document.
+void BM_ZoneRead(benchmark::State& state) {
+    for (auto _ : state) {
+        auto document = ParseRooms(TheZone(), "100.wld");
+        benchmark::DoNotOptimize(document.ok());
+    }
+    FinishZone(state);
+}
+
+// Writing it as read, nothing edited: every record its own bytes.
+void BM_ZoneWriteAsRead(benchmark::State& state) {
+    const RoomDocument document = ParseRooms(TheZone(), "100.wld").value();
+    for (auto _ : state) {
+        auto text = FormatRooms(document, Zone);
+        benchmark::DoNotOptimize(text.ok());
+    }
+    FinishZone(state);
+}
+
+// Writing it as read after one room's name was edited: that room written anew, keeping
+// its unchanged lines.
+void BM_ZoneWriteOneEdited(benchmark::State& state) {
+    RoomDocument document = ParseRooms(TheZone(), "100.wld").value();
+    Entry<RoomRecord>& edited = document.entries[GeneratedRooms / 2];
+    edited.record.name = "A room renamed by its builder";
+    edited.edited = true;
+    for (auto _ : state) {
+        auto text = FormatRooms(document, Zone);
+        benchmark::DoNotOptimize(text.ok());
+    }
+    FinishZone(state);
+}
+
+// The heap the document of the generated zone holds, beside the size of its file; the
+// text itself, read before, is not counted.
+void BM_ZoneDocumentMemory(benchmark::State& state) {
+    std::int64_t bytes = 0;
+    std::int64_t exits = 0;
+    std::int64_t raw = 0;
+    std::int64_t entries = 0;
+    for (auto _ : state) {
+        const std::int64_t before = heapInUse.load();
+        auto document = ParseRooms(TheZone(), "100.wld");
+        bytes = heapInUse.load() - before + static_cast<std::int64_t>(sizeof(Result<RoomDocument>));
+        state.PauseTiming();
+        exits = 0;
+        raw = 0;
+        const auto& all = document.value().entries;
+        entries = static_cast<std::int64_t>(all.capacity() * sizeof(Entry<RoomRecord>));
+        for (const auto& entry : all) {
+            raw += static_cast<std::int64_t>(entry.raw.capacity() + 1);
+            for (const ExitRecord& exit : entry.record.exits) {
+                exits += exit.noExit ? 0 : 1;
+            }
+        }
+        state.ResumeTiming();
+    }
+    const double file = static_cast<double>(TheZone().size());
+    state.counters["file_bytes"] = file;
+    state.counters["document_bytes"] = static_cast<double>(bytes);
+    state.counters["ratio"] = static_cast<double>(bytes) / file;
+    // What takes it: the entries themselves (each room with room for six exits), the
+    // copies of the records' bytes, and the records' texts (the rest).
+    state.counters["entries_bytes"] = static_cast<double>(entries);
+    state.counters["raw_bytes"] = static_cast<double>(raw);
+    state.counters["entry_size"] = static_cast<double>(sizeof(Entry<RoomRecord>));
+    state.counters["exit_size"] = static_cast<double>(sizeof(ExitRecord));
+    state.counters["exits_in_use"] = static_cast<double>(exits);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadBytes);
 BENCHMARK(BM_LoadFiles);
 BENCHMARK(BM_ParseTexts);
-BENCHMARK(BM_FormatTexts);
+BENCHMARK(BM_FormatTexts)->Arg(0)->Arg(1);
 BENCHMARK(BM_WriteFiles);
+BENCHMARK(BM_ZoneRead);
+BENCHMARK(BM_ZoneWriteAsRead);
+BENCHMARK(BM_ZoneWriteOneEdited);
+BENCHMARK(BM_ZoneDocumentMemory)->Iterations(1);
 
 BENCHMARK_MAIN();
