@@ -263,7 +263,7 @@ TEST_F(MobileDialogs, ESpecsDialogShowsTheRecordsValues) {
     EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(), 15);
     EXPECT_EQ(selectedAttack(dialog), QStringLiteral("optionBHAClaw"));
     EXPECT_EQ(Child<QRadioButton>(dialog, QStringLiteral("optionBHASting"))->text(),
-              QStringLiteral("string/stings"));
+              QStringLiteral("sting/stings"));
     const Caption frames[] = {{"frameStr", "Str"}, {"frameStrAdd", "StrAdd"}, {"frameInt", "Int"},
                               {"frameWis", "Wis"}, {"frameDex", "Dex"},       {"frameCon", "Con"},
                               {"frameCha", "Cha"}};

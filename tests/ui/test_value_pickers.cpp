@@ -78,9 +78,9 @@ TEST_F(ValuePickers, SpellsStandInFiveColumnsOfElevenAlphabetically) {
     }
     EXPECT_EQ(spells.size(), 52u);
     EXPECT_TRUE(std::is_sorted(spells.begin(), spells.end()));
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionCallLightening")->text(),
-              QStringLiteral("Call Lightening"));
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionIdentify")->text(), QStringLiteral("Identify"));
+    ExpectCaptions<QRadioButton>(picker, {{"optionCallLightening", "Call Lightning"},
+                                          {"optionLighteningBolt", "Lightning Bolt"},
+                                          {"optionIdentify", "Identify"}});
     SavePicture(picker, QStringLiteral("formObjectSpells"));
 }
 
@@ -262,7 +262,7 @@ TEST_F(ValuePickers, WeaponTypesStandInThreeColumnsOfFiveInCodeOrder) {
         EXPECT_EQ(option->text(), QString::fromLatin1(AttackTypes[code].caption));
         EXPECT_EQ(cellOf(option), std::make_pair(code % 5, code / 5));
     }
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionSting")->text(), QStringLiteral("string/stings"));
+    EXPECT_EQ(Child<QRadioButton>(picker, "optionSting")->text(), QStringLiteral("sting/stings"));
     SavePicture(picker, QStringLiteral("formObjectWType"));
 }
 
