@@ -557,8 +557,8 @@ TEST_F(ValuePickers, FromTheEditorThroughAPickerToTheFile) {
     EXPECT_TRUE(editor_->isEnabled());
     EXPECT_TRUE(editor_->isChanged());
     saveAnswering();
-    // The remaining charges were shown held to 1 and are stored so.
-    EXPECT_EQ(objectFile(), fixtureWith("12 3 0 27", "12 3 1 201"));
+    // The remaining charges, 0 below the box's range, are stored as they were read.
+    EXPECT_EQ(objectFile(), fixtureWith("12 3 0 27", "12 3 0 201"));
 }
 
 } // namespace
