@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 
 namespace zw {
 namespace {
@@ -109,6 +111,14 @@ formMain::formMain(Globals& globals, EditorFactories editors, QString recentFile
     setWindowTitle(AppInfo::caption());
     LoadRecent();
     globals_.ChProgDir();
+
+    // The desktop's session is ending: an editor with unsaved edits asks first, and a No
+    // cancels the logout.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (session.allowsInteraction() && !closeOpenWindow()) {
+            session.cancel();
+        }
+    });
 }
 
 formMain::~formMain() = default;
@@ -255,12 +265,21 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     children_.open(std::move(editor));
 }
 
+bool formMain::closeOpenWindow() {
+    ZoneWindow* open = children_.get();
+    return !open || open->closeOnRequest();
+}
+
 void formMain::openAbout() {
     children_.open(std::make_unique<formAbout>());
 }
 
 void formMain::closeEvent(QCloseEvent* event) {
     // Nothing is saved here: the editors write only at Save and Delete.
+    if (!closeOpenWindow()) {
+        event->ignore();
+        return;
+    }
     children_.closeAll();
     QMainWindow::closeEvent(event);
 }

@@ -364,23 +364,6 @@ TEST_F(ShellTest, EachKindLaunchesItsOwnEditor) {
     }
 }
 
-TEST_F(ShellTest, ClosingTheMainWindowClosesTheEditorWithoutAsking) {
-    startMain();
-    writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
-    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
-    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
-    ASSERT_NE(editor, nullptr);
-    // Unsaved edits: closing the program still asks nothing and writes nothing.
-    Type(editor, QStringLiteral("textName"), QStringLiteral("Changed"));
-    main_->close();
-    Settle();
-    EXPECT_FALSE(main_->isVisible());
-    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
-    EXPECT_EQ(main_->openWindow(), nullptr);
-    EXPECT_EQ(messages_.count(), 0u);
-    EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), TwoRooms);
-}
-
 TEST_F(ShellTest, AKindWithoutAnEditorOffersNoCommands) {
     EditorFactories editors = StandInEditors();
     editors.object = nullptr;
