@@ -16,6 +16,9 @@ struct Globals {
 
     QString progDir;  // the program's own directory
     QString worldDir; // directory of the file being edited, with its trailing separator
+    // Set by the main window when it launches an editor: a New whose zone file exists
+    // already, so that the first Save of the new file replaces the file on disk.
+    bool newFileReplacesExisting = false;
 
     // Heap-held: each table is large.
     std::unique_ptr<RoomTable> rooms;

@@ -49,7 +49,16 @@ void RecentList::Update(int kind, const QString& directory, const QString& title
     if (kind < 0 || kind >= RecentKindCount) {
         return;
     }
-    for (int i = RecentPerKind - 1; i >= 1; --i) {
+    // The entry that makes room: the file's own, or else the last one.
+    int freed = RecentPerKind - 1;
+    for (int i = 0; i < RecentPerKind; ++i) {
+        if (visible(kind, i) && caption(kind, i) == title &&
+            RecentDirs[place(kind, i)] == directory) {
+            freed = i;
+            break;
+        }
+    }
+    for (int i = freed; i >= 1; --i) {
         captions_[place(kind, i)] = captions_[place(kind, i - 1)];
         visible_[place(kind, i)] = visible_[place(kind, i - 1)];
         RecentDirs[place(kind, i)] = RecentDirs[place(kind, i - 1)];

@@ -42,9 +42,9 @@ public:
     // a kind, is skipped.
     void Load(std::string_view data);
 
-    // Puts the file at the top of its kind's list; the others move down one place and the
-    // former fourth entry is dropped. A file already listed is not looked for: it is then
-    // listed twice.
+    // Puts the file at the top of its kind's list. A file already listed (the same
+    // directory and name) moves up from its place, so the list holds each file once;
+    // otherwise the others move down one place and the former fourth entry is dropped.
     void Update(int kind, const QString& directory, const QString& title);
 
     // The text of recent.dat: kinds 0 to 4, each from entry 0 to 3, every entry whose

@@ -66,6 +66,11 @@ public:
     // left open; false when the builder kept a window open.
     bool closeOpenWindow();
 
+    // The folder the file dialog of kind `wType` starts in: that of the kind's most recent
+    // file, else the folder of the last file chosen or opened in this run, else the
+    // home folder (a folder that no longer exists is passed over).
+    QString dialogFolder(int wType) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -78,6 +83,9 @@ private:
     void openAbout();
     // Says that `fileName` cannot be opened, and why.
     void cannotOpen(const QString& fileName, const QString& reason);
+    // When the folder of a new file has an index that does not list `fileName`, offers to
+    // add it there.
+    void offerIndex(const QString& fileName);
 
     Globals& globals_;
     EditorFactories editors_;
@@ -85,6 +93,7 @@ private:
     RecentList recent_;
     std::array<QAction*, RecentEntryCount> recentItems_{};
     ChildWindow children_{this};
+    QString lastFolder_; // of the last file chosen or opened in this run, with its separator
 };
 
 } // namespace zw
