@@ -6,7 +6,9 @@
 #include "ObjectUiTest.h"
 #include "RoomUiTest.h"
 
+#include <array>
 #include <span>
+#include <vector>
 
 namespace zw::test {
 namespace {
@@ -120,49 +122,122 @@ TEST_F(MobileValuesAsRead, EditorAndESpecsKeepWhatTheFileHolds) {
     Click(especs, QStringLiteral("buttonCancel"));
 }
 
-// beyond-typing-range.obj: vnum 123456, weight, cost and rent below 0 (no "-" can be
-// typed), a staff of level 40 (1 to 30) with 200 charges (1 to 127) and 0 remaining.
+// beyond-typing-range.obj: object 123456 with weight, cost and rent below 0 (no "-" can
+// be typed), then one object of each kind of values, each with values outside their
+// boxes' ranges or typing limits.
 constexpr BoxCase ObjectBoxes[] = {
     {"textVNum", "123456", "12345"},
     {"textWeight", "-1", "1"},
     {"textCost", "-5", "5"},
     {"textRPD", "-2", "2"},
 };
-constexpr BoxCase StaffBoxes[] = {
-    {"textWandStaffLevel", "40", "30"},
-    {"textWandStaffCharges", "200", "127"},
-    {"textWandStaffRemaining", "0", "1"},
+
+// The values dialog of one object: its boxes, and the change that makes Done store them
+// (a box typed with the value it holds, or a check box clicked), with what Done stores.
+struct ValuesCase {
+    int record;
+    std::vector<BoxCase> boxes;
+    const char* touch;     // nullptr: nothing to change that keeps the values; Cancel
+    const char* touchText; // nullptr: `touch` is a check box to click
+    std::array<std::int32_t, 4> stored;
 };
 
-class ObjectValuesAsRead : public ObjectUiTest {};
+const ValuesCase ValuesCases[] = {
+    {0,
+     {{"textWandStaffLevel", "40", "30"},
+      {"textWandStaffCharges", "200", "127"},
+      {"textWandStaffRemaining", "0", "1"}},
+     "textWandStaffSpell",
+     "52",
+     {40, 200, 0, 52}},
+    {1,
+     {{"textScrollPotionLevel", "50", "30"},
+      {"textScrollPotionS1", "300", "201"},
+      {"textScrollPotionS2", "-5", "-1"}},
+     "textScrollPotionS3",
+     "-1",
+     {50, 300, -5, -1}},
+    {2,
+     {{"textWeaponSizeD", "300", "127"}, {"textWeaponType", "20", "14"}},
+     "textWeaponNumD",
+     "3",
+     {0, 3, 300, 20}},
+    {3, {{"textArmorACApply", "-200", "-20"}}, nullptr, nullptr, {-200, 0, 0, 0}},
+    {4,
+     {{"textContainerState", "20", "15"}, {"textContainerKey", "-5", "-1"}},
+     "textContainerCapacity",
+     "100",
+     {100, 20, -5, 0}},
+    {5,
+     {{"textDrinkConFountainLiquid", "30", "15"}},
+     "textDrinkConFountainCapacity",
+     "10",
+     {10, 5, 30, 0}},
+    {6, {{"textFoodFillHours", "-5", "5"}}, "checkFoodPoisoned", nullptr, {-5, 0, 0, -1}},
+    {7, {{"textMoneyAmount", "-7", "0"}}, nullptr, nullptr, {-7, 0, 0, 0}},
+    {8, {{"textLightDuration", "-5", "5"}}, nullptr, nullptr, {0, 0, -5, 0}},
+};
+
+class ObjectValuesAsRead : public ObjectUiTest {
+protected:
+    QWidget* openValues(int record) {
+        editor_->LoadObject(record);
+        Settle();
+        Click(editor_.get(), QStringLiteral("buttonValues"));
+        QWidget* values = FindWindow(QStringLiteral("formObjectValues"));
+        EXPECT_NE(values, nullptr) << "record " << record;
+        return values;
+    }
+    std::array<std::int32_t, 4> values(int index) {
+        const ObjectRecord& r = record(index);
+        return {r.value0, r.value1, r.value2, r.value3};
+    }
+};
 
 TEST_F(ObjectValuesAsRead, EditorAndValuesKeepWhatTheFileHolds) {
     open(QStringLiteral("beyond-typing-range.obj"));
-    const std::string fixture = readFixture(QStringLiteral("objects-ui/beyond-typing-range.obj"));
+    std::string expected = readFixture(QStringLiteral("objects-ui/beyond-typing-range.obj"));
     ExpectShown(editor_.get(), ObjectBoxes);
 
-    Click(editor_.get(), QStringLiteral("buttonValues"));
-    QWidget* values = FindWindow(QStringLiteral("formObjectValues"));
-    ASSERT_NE(values, nullptr);
-    ExpectShown(values, StaffBoxes);
-    Type(values, QStringLiteral("textWandStaffSpell"), QStringLiteral("52"));
-    Click(values, QStringLiteral("buttonDone"));
-    EXPECT_EQ(record(0).value0, 40);
-    EXPECT_EQ(record(0).value1, 200);
-    EXPECT_EQ(record(0).value2, 0);
+    for (const ValuesCase& c : ValuesCases) {
+        SCOPED_TRACE(c.record);
+        QWidget* dialog = openValues(c.record);
+        ASSERT_NE(dialog, nullptr);
+        ExpectShown(dialog, c.boxes);
+        if (!c.touch) {
+            Click(dialog, QStringLiteral("buttonCancel"));
+        } else {
+            if (c.touchText) {
+                Type(dialog, QString::fromLatin1(c.touch), QString::fromLatin1(c.touchText));
+            } else {
+                Click(dialog, QString::fromLatin1(c.touch));
+            }
+            Click(dialog, QStringLiteral("buttonDone"));
+        }
+        EXPECT_EQ(FindWindow(QStringLiteral("formObjectValues")), nullptr);
+        EXPECT_EQ(values(c.record), c.stored);
+    }
+    // The bread is now poisoned; every other value is as it was read.
+    const std::string bread = "\n19 0 a\n-5 0 0 0\n";
+    ASSERT_NE(expected.find(bread), std::string::npos);
+    expected.replace(expected.find(bread), bread.size(), "\n19 0 a\n-5 0 0 -1\n");
 
+    editor_->LoadObject(0);
+    Settle();
     ExpectShown(editor_.get(), ObjectBoxes);
     Type(editor_.get(), QStringLiteral("textAlias"), QStringLiteral("staff"));
     saveAnswering();
-    EXPECT_EQ(objectFile(), fixture);
+    EXPECT_EQ(objectFile(), expected);
 
     ExpectTypingHeld(editor_.get(), ObjectBoxes);
-    Click(editor_.get(), QStringLiteral("buttonValues"));
-    values = FindWindow(QStringLiteral("formObjectValues"));
-    ASSERT_NE(values, nullptr);
-    ExpectTypingHeld(values, StaffBoxes);
-    messages_.answerYes();
-    Click(values, QStringLiteral("buttonCancel"));
+    for (const ValuesCase& c : ValuesCases) {
+        SCOPED_TRACE(c.record);
+        QWidget* dialog = openValues(c.record);
+        ASSERT_NE(dialog, nullptr);
+        ExpectTypingHeld(dialog, c.boxes);
+        messages_.answerYes();
+        Click(dialog, QStringLiteral("buttonCancel"));
+    }
 }
 
 } // namespace
