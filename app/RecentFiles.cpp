@@ -35,10 +35,20 @@ void RecentList::Load(std::string_view data) {
             if (kind < 0 || kind >= RecentKindCount || used[kind] >= RecentPerKind) {
                 continue;
             }
+            const QString caption = QString::fromStdString(name);
+            const QString directory = QString::fromStdString(dir);
+            bool listed = false;
+            for (int i = 0; i < used[kind]; ++i) {
+                listed = listed || (captions_[place(kind, i)] == caption &&
+                                    RecentDirs[place(kind, i)] == directory);
+            }
+            if (listed) {
+                continue;
+            }
             const int at = place(kind, used[kind]++);
-            captions_[at] = QString::fromStdString(name);
+            captions_[at] = caption;
             visible_[at] = true;
-            RecentDirs[at] = QString::fromStdString(dir);
+            RecentDirs[at] = directory;
         }
     } catch (const ParseError&) {
         // A damaged line ends the list; the entries before it stay.

@@ -38,8 +38,9 @@ public:
     // Reads the text of recent.dat (UTF-8, as the platform's file names are) into an empty
     // list: one line per entry, the kind, the quoted directory and the quoted name. A line that
     // cannot be read (a kind that is not a number, a line cut short by the end of the file) ends
-    // the reading and keeps what was read before it; a kind other than 0 to 4, or a fifth entry of
-    // a kind, is skipped.
+    // the reading and keeps what was read before it; a kind other than 0 to 4, a fifth entry of
+    // a kind, or an entry that repeats an earlier one of its kind (the same directory and
+    // name), is skipped.
     void Load(std::string_view data);
 
     // Puts the file at the top of its kind's list. A file already listed (the same

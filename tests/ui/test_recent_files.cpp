@@ -57,6 +57,12 @@ TEST(RecentList, ReadsAndRewritesRecentDat) {
         {"empty-directory.dat",
          {"1.0  30.wld", "1.1 /mud/wld/ 31.wld"},
          "1,\"/mud/wld/\",\"31.wld\"\r\n"},
+        // Written by a version that listed a file again: each file is read once.
+        {"listed-twice.dat",
+         {"0.0 /mud/wld/ 30.wld", "1.0 /mud/wld/ 30.wld", "1.1 /mud/wld/ 99.wld",
+          "1.2 /mud/old/ 30.wld"},
+         "0,\"/mud/wld/\",\"30.wld\"\r\n1,\"/mud/wld/\",\"30.wld\"\r\n"
+         "1,\"/mud/wld/\",\"99.wld\"\r\n1,\"/mud/old/\",\"30.wld\"\r\n"},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.fixture);
