@@ -103,7 +103,7 @@ void KeepFileText(QPlainTextEdit* field) {
 
 void MakeNumberField(QLineEdit* field, const NumberRule& rule) {
     if (rule.maxLength > 0) {
-        field->setMaxLength(rule.maxLength);
+        LimitTypedLength(field, rule.maxLength);
     }
     FilterNumberKeys(field, rule.allowMinus);
     ClampNumberField(field, rule.min, rule.max);
@@ -116,7 +116,8 @@ void FilterNumberKeys(QLineEdit* field, bool allowMinus) {
 }
 
 void ClampNumberField(QLineEdit* field, std::int64_t min, std::int64_t max) {
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, min, max](const QString&) {
+    // textEdited comes only from the builder's edits, never from setText.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, min, max](const QString&) {
         const QString text = field->text();
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);

@@ -24,11 +24,13 @@ void UseFixedFont(QWidget* widget);
 void KeepFileText(QLineEdit* field);
 void KeepFileText(QPlainTextEdit* field);
 
-// A numeric text field: at most `maxLength` characters; typed keys other than digits,
-// Backspace (and "-" when `allowMinus`) are ignored; on every change a number outside
-// [min, max] is replaced by the nearest bound, without a message. The replacement is
-// itself a change, so handlers connected to textChanged should read the field's text,
-// not the signal's argument.
+// A numeric text field: at most `maxLength` characters can be typed or pasted; typed keys
+// other than digits, Backspace (and "-" when `allowMinus`) are ignored; when the builder
+// edits it, a number outside [min, max] is replaced by the nearest bound, without a
+// message. The rules govern typing only: a value the program puts into the field (one
+// read from a file) is shown and kept as it is, even outside the range or longer than the
+// limit, until the builder edits it. The replacement is itself a change, so handlers
+// connected to textChanged should read the field's text, not the signal's argument.
 struct NumberRule {
     int maxLength = 0; // 0: no limit
     bool allowMinus = false;
@@ -40,8 +42,9 @@ void MakeNumberField(QLineEdit* field, const NumberRule& rule);
 // The pieces of MakeNumberField, for fields that take only some of its rules.
 // Typed keys other than digits, Backspace (and "-" when `allowMinus`) are ignored.
 void FilterNumberKeys(QLineEdit* field, bool allowMinus);
-// On every change a number outside [min, max] is replaced by the nearest bound; text
-// that is not a number is left as it is.
+// On every edit by the builder (typing, pasting, deleting) a number outside [min, max]
+// is replaced by the nearest bound; text that is not a number is left as it is. Text the
+// program puts into the field is not held to the range.
 void ClampNumberField(QLineEdit* field, std::int64_t min, std::int64_t max);
 // At most `maxLength` characters can be typed or pasted; text the program puts into the
 // field is not cut, so a stored value longer than the field's typing limit is shown whole.

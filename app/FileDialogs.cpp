@@ -21,7 +21,7 @@ public:
         if (request.saveStyle) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         } else {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);

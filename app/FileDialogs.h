@@ -13,6 +13,9 @@ struct FileDialogRequest {
     QString defaultSuffix; // ".wld"
     QString initialDir;
     bool saveStyle = false; // true: a name that does not exist yet may be typed
+    // With saveStyle: choosing a file that exists asks whether to replace it first (Qt's
+    // own question), and a No goes back to the choice.
+    bool confirmOverwrite = false;
 };
 
 struct FileChoice {

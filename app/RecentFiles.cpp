@@ -32,10 +32,20 @@ void RecentList::Load(std::string_view data) {
             if (kind < 0 || kind >= RecentKindCount || used[kind] >= RecentPerKind) {
                 continue;
             }
+            const QString caption = FromFsPath(name);
+            const QString directory = FromFsPath(dir);
+            bool listed = false;
+            for (int i = 0; i < used[kind]; ++i) {
+                listed = listed || (captions_[place(kind, i)] == caption &&
+                                    RecentDirs[place(kind, i)] == directory);
+            }
+            if (listed) {
+                continue;
+            }
             const int at = place(kind, used[kind]++);
-            captions_[at] = FromFsPath(name);
+            captions_[at] = caption;
             visible_[at] = true;
-            RecentDirs[at] = FromFsPath(dir);
+            RecentDirs[at] = directory;
         }
     } catch (const ParseError&) {
         // A damaged line ends the list; the entries before it stay.
@@ -46,7 +56,16 @@ void RecentList::Update(int kind, const QString& directory, const QString& title
     if (kind < 0 || kind >= RecentKindCount) {
         return;
     }
-    for (int i = RecentPerKind - 1; i >= 1; --i) {
+    // The entry that makes room: the file's own, or else the last one.
+    int freed = RecentPerKind - 1;
+    for (int i = 0; i < RecentPerKind; ++i) {
+        if (visible(kind, i) && caption(kind, i) == title &&
+            RecentDirs[place(kind, i)] == directory) {
+            freed = i;
+            break;
+        }
+    }
+    for (int i = freed; i >= 1; --i) {
         captions_[place(kind, i)] = captions_[place(kind, i - 1)];
         visible_[place(kind, i)] = visible_[place(kind, i - 1)];
         RecentDirs[place(kind, i)] = RecentDirs[place(kind, i - 1)];

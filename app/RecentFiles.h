@@ -38,13 +38,14 @@ public:
     // Reads the text of recent.dat (UTF-8, as the platform's file names are) into an empty
     // list: one line per entry, the kind, the quoted directory and the quoted name. A line that
     // cannot be read (a kind that is not a number, a line cut short by the end of the file) ends
-    // the reading and keeps what was read before it; a kind other than 0 to 4, or a fifth entry of
-    // a kind, is skipped.
+    // the reading and keeps what was read before it; a kind other than 0 to 4, a fifth entry of
+    // a kind, or an entry that repeats an earlier one of its kind (the same directory and
+    // name), is skipped.
     void Load(std::string_view data);
 
-    // Puts the file at the top of its kind's list; the others move down one place and the
-    // former fourth entry is dropped. A file already listed is not looked for: it is then
-    // listed twice.
+    // Puts the file at the top of its kind's list. A file already listed (the same
+    // directory and name) moves up from its place, so the list holds each file once;
+    // otherwise the others move down one place and the former fourth entry is dropped.
     void Update(int kind, const QString& directory, const QString& title);
 
     // The text of recent.dat: kinds 0 to 4, each from entry 0 to 3, every entry whose

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,32 @@
 #include <QVBoxLayout>
 
 namespace zw {
+namespace {
+
+// Ctrl+Tab types a tab character into a text box whose Tab moves the focus.
+class CtrlTabTypesTab final : public QObject {
+public:
+    explicit CtrlTabTypesTab(QPlainTextEdit* text) : QObject(text), text_(text) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+                if (!text_->isReadOnly()) {
+                    text_->textCursor().insertText(QStringLiteral("\t"));
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit* text_;
+};
+
+} // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -73,6 +100,8 @@ QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& 
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setMinimumSize(minimum);
+    text->setTabChangesFocus(true);
+    text->installEventFilter(new CtrlTabTypesTab(text));
     UseFixedFont(text);
     KeepFileText(text);
     (new QVBoxLayout(frame))->addWidget(text);

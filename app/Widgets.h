@@ -48,7 +48,8 @@ struct DescFields {
 DescFields MakeDescFields(QWidget* parent);
 
 // A several-line text of the file alone in `frame`: the fixed font, the "~" rule, no
-// wrapping, the vertical scroll bar always shown, at least `minimum` large.
+// wrapping, the vertical scroll bar always shown, at least `minimum` large. Tab and
+// Shift+Tab move the focus on as in every other box; Ctrl+Tab types a tab character.
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum);
 
 // A list of single lines in the fixed font; one line at a time can be selected.

@@ -65,6 +65,20 @@ void ZoneWindow::forceClose() {
     hide();
 }
 
+bool ZoneWindow::closeOnRequest() {
+    if (finishing_) {
+        return true;
+    }
+    // A window that finishes enables its opener again.
+    if (ZoneWindow* child = children_.get(); child && !child->closeOnRequest()) {
+        return false;
+    }
+    if (isEnabled()) {
+        frameClose();
+    }
+    return finishing_;
+}
+
 void ZoneWindow::frameClose() {
     if (frameCloseButton_) {
         frameCloseButton_->click();
@@ -91,10 +105,9 @@ void ZoneWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
-    if (isEnabled()) {
-        frameClose();
-    }
+    // Accepted only when the window has finished: a close the window refuses stops a
+    // quit of the program.
+    event->setAccepted(closeOnRequest());
 }
 
 void ZoneWindow::keyPressEvent(QKeyEvent* event) {

@@ -41,7 +41,9 @@ private:
 
 // Base of every editor and dialog window: a fixed-size top-level window that ends with
 // finish(). Closing it through its frame runs frameClose(), which by default behaves like
-// the window's Cancel (see setCancelAction).
+// the window's Cancel (see setFrameCloseButton). A close request from outside (a quit of
+// the program, the desktop closing every window) is met the same way, the windows it
+// opened first; a window that stays open refuses the close.
 class ZoneWindow : public QDialog {
     Q_OBJECT
 public:
@@ -55,6 +57,11 @@ public:
 
     // Closes this window and every window it opened, asking nothing.
     void forceClose();
+
+    // Closes the windows this one opened and then this one, each as its close box would
+    // (its Cancel, which asks before unsaved edits are dropped). True when this window
+    // has closed; false when the builder kept it or a window it opened open.
+    bool closeOnRequest();
 
 signals:
     // Emitted once when the window finishes; the opener is enabled again.

@@ -5,12 +5,18 @@
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/formAbout.h"
+#include "core/TextReader.h"
+#include "core/WorldIndex.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 
 namespace zw {
 namespace {
@@ -109,6 +115,14 @@ formMain::formMain(Globals& globals, EditorFactories editors, QString recentFile
     setWindowTitle(AppInfo::caption());
     LoadRecent();
     globals_.ChProgDir();
+
+    // The desktop's session is ending: an editor with unsaved edits asks first, and a No
+    // cancels the logout.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (session.allowsInteraction() && !closeOpenWindow()) {
+            session.cancel();
+        }
+    });
 }
 
 formMain::~formMain() = default;
@@ -173,7 +187,6 @@ void formMain::LoadRecent() {
 void formMain::UpdateRecent(int recType, const QString& recDir, const QString& title) {
     recent_.Update(recType, recDir, title);
     showRecent();
-    globals_.ChProgDir();
     // The list lives in the user's configuration folder; a list that cannot be written
     // there is kept for this run and never stands between the builder and the file.
     (void)SaveRecentFile(recentFile_, recent_);
@@ -203,25 +216,28 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
         QStringLiteral("The file name must begin with the zone number, as in 30%1.").arg(extension);
 
     FileDialogRequest request;
-    request.initialDir = globals_.progDir;
+    request.initialDir = dialogFolder(wType);
     std::int32_t zone = 0;
+    QString chosenName; // the bare name chosen in the dialog, for the recent list
     if (notRecent) {
         request.title = QString::fromLatin1(newZ ? launch.newTitle : launch.openTitle);
         request.filter = QString::fromLatin1(launch.filter);
         request.defaultSuffix = extension;
         request.saveStyle = newZ;
+        request.confirmOverwrite = newZ;
         const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
         if (!choice) {
             return;
         }
+        lastFolder_ = NoFileDir(choice->fullName, choice->bareName);
         const std::optional<std::int32_t> number = ZoneNumberOf(choice->bareName);
         if (!number) {
             cannotOpen(choice->bareName, mustBeginWithZone);
             return;
         }
         zone = *number;
-        globals_.worldDir = NoFileDir(choice->fullName, choice->bareName);
-        UpdateRecent(wType, globals_.worldDir, choice->bareName);
+        globals_.worldDir = lastFolder_;
+        chosenName = choice->bareName;
     } else {
         if (recNum < 0 || recNum >= RecentPerKind || !recent_.visible(wType, recNum)) {
             return;
@@ -234,11 +250,15 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
         }
         zone = *number;
         globals_.worldDir = recent_.directory(wType, recNum);
+        lastFolder_ = globals_.worldDir;
     }
 
     QDir::setCurrent(globals_.worldDir);
     std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
+    const QString zoneFile = QString::number(zone) + extension;
+    globals_.newFileReplacesExisting = newZ && QFileInfo::exists(globals_.worldDir + zoneFile);
     if (newZ) {
+        offerIndex(zoneFile);
         editor->NewFile(zone);
     } else {
         if (const Status read = editor->LoadFile(zone); !read) {
@@ -252,7 +272,52 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
         }
         editor->LoadRecord(0);
     }
+    // Only a file that opened enters the recent list.
+    if (notRecent) {
+        UpdateRecent(wType, globals_.worldDir, chosenName);
+    }
     children_.open(std::move(editor));
+}
+
+QString formMain::dialogFolder(int wType) const {
+    const auto usable = [](const QString& dir) { return !dir.isEmpty() && QDir(dir).exists(); };
+    if (recent_.visible(wType, 0) && usable(recent_.directory(wType, 0))) {
+        return recent_.directory(wType, 0);
+    }
+    if (usable(lastFolder_)) {
+        return lastFolder_;
+    }
+    return QDir::homePath();
+}
+
+void formMain::offerIndex(const QString& fileName) {
+    const QString index = globals_.worldDir + QStringLiteral("index");
+    if (!QFileInfo(index).isFile()) {
+        return;
+    }
+    const std::string path = QFile::encodeName(QDir::toNativeSeparators(index)).toStdString();
+    const Result<std::string> listed = ReadWholeFile(path);
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    if (!listed || IndexLists(listed.value(), name)) {
+        return;
+    }
+    if (!AskYesNo(this, QStringLiteral("Add to Index"),
+                  QStringLiteral("The server loads only the files its index lists, and the index "
+                                 "of this folder does not list %1.\nAdd %1 to the index? (The "
+                                 "server stops at boot while a listed file is missing.)")
+                      .arg(fileName))) {
+        return;
+    }
+    if (const Status added = AddFileToIndex(path, name); !added) {
+        ShowMessage(this, AppInfo::title(),
+                    QStringLiteral("The index was not changed.\n") +
+                        ToDisplay(FormatError(added.error())));
+    }
+}
+
+bool formMain::closeOpenWindow() {
+    ZoneWindow* open = children_.get();
+    return !open || open->closeOnRequest();
 }
 
 void formMain::openAbout() {
@@ -261,6 +326,10 @@ void formMain::openAbout() {
 
 void formMain::closeEvent(QCloseEvent* event) {
     // Nothing is saved here: the editors write only at Save and Delete.
+    if (!closeOpenWindow()) {
+        event->ignore();
+        return;
+    }
     children_.closeAll();
     QMainWindow::closeEvent(event);
 }

@@ -43,8 +43,10 @@ QString NoFileDir(const QString& dirAndFile, const QString& fileN);
 
 // The main window: the menu bar from which the builder creates or opens a zone's room,
 // mobile or object file (also from the recent-files list), and the About box. While an
-// editor or the About box is open the main window is disabled; closing it closes every
-// other window without asking and ends the program.
+// editor or the About box is open the main window is disabled. Closing it, or a quit from
+// the desktop, first closes the open window as its own close box would: an editor with
+// unsaved edits asks its Cancel question, and a No keeps every window open and the
+// program running.
 class formMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -59,6 +61,16 @@ public:
     // The editor or About box open now, or nullptr.
     ZoneWindow* openWindow() const { return children_.get(); }
 
+    // Closes the open window (and the windows it opened) as their close boxes would, each
+    // asking its own Cancel question when it holds unsaved edits. True when nothing is
+    // left open; false when the builder kept a window open.
+    bool closeOpenWindow();
+
+    // The folder the file dialog of kind `wType` starts in: that of the kind's most recent
+    // file, else the folder of the last file chosen or opened in this run, else the
+    // home folder (a folder that no longer exists is passed over).
+    QString dialogFolder(int wType) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -71,6 +83,9 @@ private:
     void openAbout();
     // Says that `fileName` cannot be opened, and why.
     void cannotOpen(const QString& fileName, const QString& reason);
+    // When the folder of a new file has an index that does not list `fileName`, offers to
+    // add it there.
+    void offerIndex(const QString& fileName);
 
     Globals& globals_;
     EditorFactories editors_;
@@ -78,6 +93,7 @@ private:
     RecentList recent_;
     std::array<QAction*, RecentEntryCount> recentItems_{};
     ChildWindow children_{this};
+    QString lastFolder_; // of the last file chosen or opened in this run, with its separator
 };
 
 } // namespace zw

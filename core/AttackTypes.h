@@ -8,7 +8,7 @@ namespace zw {
 // The objectName column is a stem: the mobile E-specs window names its options
 // "optionBHA" + stem, the weapon-type picker "option" + stem.
 inline constexpr OptionDef AttackTypes[] = {
-    {0, "Hit", "hit/hits"},            {1, "Sting", "string/stings"},
+    {0, "Hit", "hit/hits"},            {1, "Sting", "sting/stings"},
     {2, "Whip", "whip/whips"},         {3, "Slash", "slash/slashes"},
     {4, "Bite", "bite/bites"},         {5, "Bludgeon", "bludgeon/bludgeons"},
     {6, "Crush", "crush/crushes"},     {7, "Pound", "pound/pounds"},

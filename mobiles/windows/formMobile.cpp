@@ -23,8 +23,8 @@ constexpr std::int64_t Int32Min = -2147483648LL;
 constexpr std::int64_t Int32Max = 2147483647LL;
 
 // A numeric box's rules: the typing limit, whether "-" can be typed, its range, and the
-// words naming it when Save refuses what it holds. A stored value longer than the typing
-// limit is shown whole (and then held to the range).
+// words naming it when Save refuses what it holds. The limit and the range hold what the
+// builder types; a stored value is shown and kept as it is, in range or not.
 struct NumberBox {
     const char* name;
     const char* what;
@@ -327,8 +327,11 @@ void formMobile::applyNewDefaults() {
     textTHAC0_->setText(QStringLiteral("20"));
     textAC_->setText(QStringLiteral("0"));
     textXP_->setText(QStringLiteral("0"));
-    for (QLineEdit* box : {hitPoints_.count, hitPoints_.size, hitPoints_.bonus, damage_.count,
-                           damage_.size, damage_.bonus}) {
+    // The dice start at the lowest their boxes take: 1d1+0.
+    for (QLineEdit* box : {hitPoints_.count, hitPoints_.size, damage_.count, damage_.size}) {
+        box->setText(QStringLiteral("1"));
+    }
+    for (QLineEdit* box : {hitPoints_.bonus, damage_.bonus}) {
         box->setText(QStringLiteral("0"));
     }
 }

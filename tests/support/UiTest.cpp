@@ -44,6 +44,13 @@ std::optional<FileChoice> ScriptedFileDialogs::choose(QWidget*, const FileDialog
     if (!a) {
         return std::nullopt;
     }
+    if (request.saveStyle && request.confirmOverwrite && QFileInfo::exists(*a)) {
+        overwriteQuestions_.push_back(*a);
+        if (refuseNext_) {
+            refuseNext_ = false;
+            return std::nullopt;
+        }
+    }
     return FileChoice{*a, QFileInfo(*a).fileName()};
 }
 

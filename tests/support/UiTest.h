@@ -62,7 +62,10 @@ private:
     std::vector<MessageRequest> shown_;
 };
 
-// Answers the file dialog from a script and records every request.
+// Answers the file dialog from a script and records every request. Where Qt's dialog
+// would ask before an existing file is replaced (a save-style request that confirms
+// overwriting, and a chosen file that exists), the question is recorded and answered
+// Yes, or No after refuseOverwrite(): the builder then cancels the dialog.
 class ScriptedFileDialogs final : public FileDialogService {
 public:
     ScriptedFileDialogs() { SetFileDialogService(this); }
@@ -71,14 +74,20 @@ public:
     // The next dialog returns this full file name (its bare name is derived).
     void choose(const QString& fullName) { answers_.push_back(fullName); }
     void cancel() { answers_.push_back(std::nullopt); }
+    // The next overwrite question is answered No.
+    void refuseOverwrite() { refuseNext_ = true; }
 
     std::optional<FileChoice> choose(QWidget* parent, const FileDialogRequest& request) override;
 
     const std::vector<FileDialogRequest>& requests() const { return requests_; }
+    // The full names the dialog asked about replacing, oldest first.
+    const std::vector<QString>& overwriteQuestions() const { return overwriteQuestions_; }
 
 private:
     std::deque<std::optional<QString>> answers_;
     std::vector<FileDialogRequest> requests_;
+    std::vector<QString> overwriteQuestions_;
+    bool refuseNext_ = false;
 };
 
 // The visible top-level window of that objectName, or nullptr.

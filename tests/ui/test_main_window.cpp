@@ -141,9 +141,8 @@ struct DialogCase {
     bool saveStyle;
 };
 
-TEST_F(ShellTest, FileDialogOfEachCommandOpensInTheProgramDirectory) {
+TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
     startMain();
-    // Open a file elsewhere first: the dialog still starts in the program directory.
     writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
     ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
     ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
@@ -165,7 +164,9 @@ TEST_F(ShellTest, FileDialogOfEachCommandOpensInTheProgramDirectory) {
         EXPECT_EQ(r.filter, QString::fromLatin1(c.filter));
         EXPECT_EQ(r.defaultSuffix, QString::fromLatin1(c.suffix));
         EXPECT_EQ(r.saveStyle, c.saveStyle) << c.item;
-        EXPECT_EQ(r.initialDir, globals_.progDir) << c.item;
+        // New asks before it replaces a file that exists.
+        EXPECT_EQ(r.confirmOverwrite, c.saveStyle) << c.item;
+        EXPECT_NE(r.initialDir, globals_.progDir) << c.item;
         // Cancelling says nothing and opens nothing.
         EXPECT_TRUE(main_->isEnabled());
         EXPECT_EQ(main_->openWindow(), nullptr);
@@ -198,14 +199,148 @@ TEST_F(ShellTest, NewRoomFileStartsAnEmptyEditorAndTheFirstSaveCreatesTheFile) {
         << written;
 }
 
-TEST_F(ShellTest, NewOnAnExistingFileDoesNotReadIt) {
-    startMain();
+// The folder each file dialog starts in: the kind's most recent file's, else the last
+// one used in this run, else the home folder; never the program's own.
+TEST_F(ShellTest, TheFileDialogStartsInTheKindsRecentFolderElseTheLastUsedElseHome) {
+    const QString wld = folder(QStringLiteral("wld"));
+    const QString mob = folder(QStringLiteral("mob"));
+    const QString other = folder(QStringLiteral("other"));
     writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
-    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), path(QStringLiteral("wld/30.wld"))));
-    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(Child<QListWidget>(editor, QStringLiteral("listRoomSelect"))->count(), 0);
+    writeFile(QStringLiteral("mob/30.mob"), "$\n");
+    startMain();
+    const auto startsIn = [this](const char* item) {
+        files_.cancel();
+        EXPECT_TRUE(trigger(QString::fromLatin1(item))) << item;
+        return files_.requests().back().initialDir;
+    };
+    const auto openAndClose = [this](const char* item, const QString& file, const char* window) {
+        ASSERT_TRUE(openThrough(QString::fromLatin1(item), file));
+        ASSERT_TRUE(Click(FindWindow(QString::fromLatin1(window)), QStringLiteral("buttonDone")));
+    };
+
+    EXPECT_EQ(startsIn("menuRoomOpen"), QDir::homePath()) << "nothing used yet";
+    openAndClose("menuRoomOpen", wld + QStringLiteral("30.wld"), "formRoom");
+    EXPECT_EQ(startsIn("menuRoomOpen"), wld);
+    EXPECT_EQ(startsIn("menuMobileNew"), wld) << "no mobile file yet: the last folder used";
+    openAndClose("menuMobileOpen", mob + QStringLiteral("30.mob"), "formMobile");
+    EXPECT_EQ(startsIn("menuRoomNew"), wld);
+    EXPECT_EQ(startsIn("menuMobileOpen"), mob);
+    EXPECT_EQ(startsIn("menuObjectOpen"), mob);
+
+    // A file that fails to open still leaves its folder as the last one used.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuObjectOpen"), other + QStringLiteral("99.obj")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(startsIn("menuObjectOpen"), other);
+    EXPECT_EQ(startsIn("menuRoomOpen"), wld);
+
+    // A recent folder that is gone is passed over.
+    ASSERT_TRUE(QDir(wld).removeRecursively());
+    EXPECT_EQ(startsIn("menuRoomOpen"), other);
+
+    // After a restart: the recent folders, else home.
+    main_.reset();
+    startMain();
+    EXPECT_EQ(startsIn("menuMobileOpen"), mob);
+    EXPECT_EQ(startsIn("menuRoomOpen"), QDir::homePath());
+    EXPECT_EQ(startsIn("menuObjectNew"), QDir::homePath());
+}
+
+// New on a file that exists: the file dialog asks before it is chosen; the editor starts
+// empty, reads nothing, and is told that its first Save replaces the file.
+TEST_F(ShellTest, NewOnAnExistingFileAsksInTheDialogAndTellsTheEditor) {
+    startMain();
+    const QString wld = folder(QStringLiteral("wld"));
+    writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
+    const auto openedRooms = [] {
+        QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+        auto* list =
+            editor ? Child<QListWidget>(editor, QStringLiteral("listRoomSelect")) : nullptr;
+        return list ? list->count() : -1;
+    };
+
+    files_.refuseOverwrite();
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), wld + QStringLiteral("30.wld")));
+    EXPECT_EQ(files_.overwriteQuestions(), std::vector<QString>{wld + QStringLiteral("30.wld")});
+    EXPECT_EQ(main_->openWindow(), nullptr) << "a No in the dialog opens nothing";
+
+    struct Case {
+        const char* item;
+        const char* name;
+        std::size_t questions; // overwrite questions asked so far
+        bool replaces;
+        int rooms; // in the editor's list
+    };
+    const Case cases[] = {
+        {"menuRoomNew", "30.wld", 2, true, 0},
+        // 30.new.wld does not exist, but the editor writes 30.wld.
+        {"menuRoomNew", "30.new.wld", 2, true, 0},
+        {"menuRoomNew", "45.wld", 2, false, 0},
+        {"menuRoomOpen", "30.wld", 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openThrough(QString::fromLatin1(c.item), wld + QString::fromLatin1(c.name)));
+        EXPECT_EQ(files_.overwriteQuestions().size(), c.questions);
+        EXPECT_EQ(globals_.newFileReplacesExisting, c.replaces);
+        EXPECT_EQ(openedRooms(), c.rooms);
+        ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    }
     EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), TwoRooms);
+    EXPECT_EQ(messages_.count(), 0u);
+}
+
+// New in a folder whose index (the list of files the server loads) does not name the
+// zone's file offers to add it before the index's "$".
+TEST_F(ShellTest, NewInAFolderWithAnIndexOffersToAddTheFile) {
+    startMain();
+    const QString wld = folder(QStringLiteral("wld"));
+    const std::string index = "0.wld\r\n30.wld\r\n$\r\nnotes after the end\r\n";
+    writeFile(QStringLiteral("wld/index"), index);
+    const QString offer = QStringLiteral(
+        "The server loads only the files its index lists, and the index of this folder does "
+        "not list 45.wld.\nAdd 45.wld to the index? (The server stops at boot while a listed "
+        "file is missing.)");
+    const auto newRoomFile = [&](const QString& name) {
+        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), wld + name));
+        ASSERT_NE(FindWindow(QStringLiteral("formRoom")), nullptr) << "the editor opens";
+        ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    };
+
+    messages_.answerNo();
+    newRoomFile(QStringLiteral("45.wld"));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Add to Index"));
+    EXPECT_EQ(messages_.last().text, offer);
+    EXPECT_EQ(messages_.last().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(readFile(QStringLiteral("wld/index")), index);
+
+    // The name typed may stand for the zone's file: 45.new.wld is 45.wld.
+    messages_.answerYes();
+    newRoomFile(QStringLiteral("45.new.wld"));
+    ASSERT_EQ(messages_.count(), 2u);
+    EXPECT_EQ(messages_.last().text, offer);
+    EXPECT_EQ(readFile(QStringLiteral("wld/index")),
+              "0.wld\r\n30.wld\r\n45.wld\r\n$\r\nnotes after the end\r\n");
+
+    // Listed now, and 30.wld was listed before: nothing to offer, also not on Open.
+    newRoomFile(QStringLiteral("45.wld"));
+    newRoomFile(QStringLiteral("30.wld"));
+    writeFile(QStringLiteral("wld/31.wld"), "$\r\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("31.wld")));
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    EXPECT_EQ(messages_.count(), 2u);
+
+    // An index the file cannot be added to is left as it is, and the editor opens.
+    const QString mob = folder(QStringLiteral("mob"));
+    writeFile(QStringLiteral("mob/index"), "30.mob\n");
+    messages_.answerYes();
+    ASSERT_TRUE(openThrough(QStringLiteral("menuMobileNew"), mob + QStringLiteral("46.mob")));
+    ASSERT_EQ(messages_.count(), 4u);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("The index was not changed.\nindex: the index has no \"$\" line "
+                             "that ends its list"));
+    EXPECT_EQ(readFile(QStringLiteral("mob/index")), "30.mob\n");
+    EXPECT_NE(FindWindow(QStringLiteral("formMobile")), nullptr);
 }
 
 TEST_F(ShellTest, TheFileReadIsTheZoneNumberAndExtensionInTheChosenDirectory) {
@@ -297,8 +432,9 @@ TEST_F(ShellTest, AFileThatCannotBeReadIsNamedWithTheReadersError) {
     EXPECT_EQ(main_->openWindow(), nullptr);
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
-    // The file entered the list before it was read.
-    EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->text(), QStringLiteral("30.wld"));
+    // A file that does not open does not enter the list.
+    EXPECT_FALSE(item(QStringLiteral("menuRoomRecent0"))->isVisible());
+    EXPECT_FALSE(QFile::exists(recentPath()));
 
     // A chosen name whose zone file is missing: 31.backup.wld stands for 31.wld.
     messages_.clear();
@@ -360,23 +496,6 @@ TEST_F(ShellTest, EachKindLaunchesItsOwnEditor) {
                   QStringLiteral("1200"));
         ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     }
-}
-
-TEST_F(ShellTest, ClosingTheMainWindowClosesTheEditorWithoutAsking) {
-    startMain();
-    writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
-    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
-    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
-    ASSERT_NE(editor, nullptr);
-    // Unsaved edits: closing the program still asks nothing and writes nothing.
-    Type(editor, QStringLiteral("textName"), QStringLiteral("Changed"));
-    main_->close();
-    Settle();
-    EXPECT_FALSE(main_->isVisible());
-    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
-    EXPECT_EQ(main_->openWindow(), nullptr);
-    EXPECT_EQ(messages_.count(), 0u);
-    EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), TwoRooms);
 }
 
 TEST_F(ShellTest, AKindWithoutAnEditorOffersNoCommands) {

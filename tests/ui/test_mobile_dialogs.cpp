@@ -265,7 +265,7 @@ TEST_F(MobileDialogs, ESpecsDialogShowsTheRecordsValues) {
     EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(), 15);
     EXPECT_EQ(selectedAttack(dialog), QStringLiteral("optionBHAClaw"));
     EXPECT_EQ(Child<QRadioButton>(dialog, QStringLiteral("optionBHASting"))->text(),
-              QStringLiteral("string/stings"));
+              QStringLiteral("sting/stings"));
     const Caption frames[] = {{"frameStr", "Str"}, {"frameStrAdd", "StrAdd"}, {"frameInt", "Int"},
                               {"frameWis", "Wis"}, {"frameDex", "Dex"},       {"frameCon", "Con"},
                               {"frameCha", "Cha"}};
@@ -334,15 +334,15 @@ TEST_F(MobileDialogs, ESpecsDoneStoresAndSaveMakesTheMobileE) {
               "BareHandAttack: 8\nStr: 15\nE\n");
 }
 
-// A value outside the box's range is shown at its bound and reaches the record only
-// through a Done after some change; an emptied box removes its ability.
+// A value outside the box's range is shown and kept as it is, also through a Done after
+// some change; an emptied box removes its ability.
 TEST_F(MobileDialogs, ESpecsOutOfRangeValuesAndEmptiedBoxes) {
     open(QStringLiteral("three-mobiles.mob"), 2);
     record(2).strength = 25;
     record(2).bareHandAttack = 20;
     QWidget* dialog = openDialog("buttonESpecs", "formMobileESpecs");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(box(dialog, "textStr"), QStringLiteral("18"));
+    EXPECT_EQ(box(dialog, "textStr"), QStringLiteral("25"));
     EXPECT_EQ(box(dialog, "textDex"), QStringLiteral("15"));
     EXPECT_EQ(selectedAttack(dialog), QStringLiteral("optionBHAHit"));
     Click(dialog, QStringLiteral("buttonDone"));
@@ -352,7 +352,7 @@ TEST_F(MobileDialogs, ESpecsOutOfRangeValuesAndEmptiedBoxes) {
     dialog = openDialog("buttonESpecs", "formMobileESpecs");
     Type(dialog, QStringLiteral("textDex"), QString());
     Click(dialog, QStringLiteral("buttonDone"));
-    EXPECT_EQ(record(2).strength, 18);
+    EXPECT_EQ(record(2).strength, 25);
     EXPECT_EQ(record(2).dexterity, 0);
     EXPECT_EQ(record(2).bareHandAttack, 0);
 

@@ -1,6 +1,7 @@
 // The mobile editor's own fields: the 16 boxes and their rules, the dice rows, the
 // gender and position options, New and NewMobile defaults, Save's mobile part and Delete.
 
+#include "app/Fields.h"
 #include "core/FlagString.h"
 #include "ui/MobileUiTest.h"
 
@@ -121,7 +122,7 @@ TEST_F(MobileEditor, EveryControlHasItsNameAndCaption) {
 // ---------------------------------------------------------------------------------------
 // NewMobile and New
 
-TEST_F(MobileEditor, NewMobileFillsItsDefaultsAndTheRangeRuleLiftsTheDiceZeros) {
+TEST_F(MobileEditor, NewMobileFillsItsDefaultsWithTheDiceAt1d1) {
     openNew();
     EXPECT_EQ(text("textVNum"), QStringLiteral("3000"));
     const std::vector<QString> expected = {"1", "20", "0", "0", "0", "0",
@@ -309,13 +310,13 @@ TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     EXPECT_EQ(fileLine(8), "10 10 -5 2d10+-3 1d12+3");
 }
 
-// The reset dice "0" has no "d": the count box gets the 0 (then 1), the others stay
-// empty; a text without "+" leaves the bonus empty. The record keeps the level of 50
-// although the box shows 30, until the mobile is saved.
-TEST_F(MobileEditor, OddValuesAreShownWithinTheRulesAndKeptUnlessSaved) {
+// The reset dice "0" has no "d": the count box gets the 0, the others stay empty; a text
+// without "+" leaves the bonus empty. The level of 50 lies above the box's range and is
+// shown and saved as it is.
+TEST_F(MobileEditor, OddValuesAreShownAndSavedAsRead) {
     open(QStringLiteral("odd-codes.mob"));
-    EXPECT_EQ(text("textLevel"), QStringLiteral("30"));
-    EXPECT_EQ(text("textMHPNumD"), QStringLiteral("1"));
+    EXPECT_EQ(text("textLevel"), QStringLiteral("50"));
+    EXPECT_EQ(text("textMHPNumD"), QStringLiteral("0"));
     EXPECT_EQ(text("textMHPSizeD"), QString());
     EXPECT_EQ(text("textMHPPlus"), QString());
     EXPECT_EQ(text("textBHDNumD"), QStringLiteral("1"));
@@ -332,14 +333,14 @@ TEST_F(MobileEditor, OddValuesAreShownWithinTheRulesAndKeptUnlessSaved) {
     EXPECT_EQ(FindWindow(QStringLiteral("formMobile")), nullptr);
     EXPECT_EQ(mobileFile(), before);
 
-    // Saved again, the mobile gets what the boxes show.
+    // Saved again, the mobile gets what the boxes show, the 50 and the 0 as they were.
     openFile();
     for (const char* box : {"textMHPSizeD", "textMHPPlus", "textBHDPlus"}) {
         Type(editor_.get(), QString::fromLatin1(box), QStringLiteral("2"));
     }
     messages_.answerYes();
     Click(editor_.get(), QStringLiteral("buttonSave"));
-    EXPECT_EQ(fileLine(7), "30 20 0 1d2+2 1d6+2");
+    EXPECT_EQ(fileLine(7), "50 20 0 0d2+2 1d6+2");
 }
 
 // A code without an option shows no option and is saved unchanged until an option is
@@ -496,7 +497,7 @@ TEST_F(MobileEditor, ClearAllEmptiesTheBoxesAndLeavesTheFocus) {
 
 // Every stock mobile, loaded and saved over itself, passes Save's checks and keeps what
 // the window does not show: its detailed description, flags, E-specs and codes.
-TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotShow) {
+TEST_F(MobileEditor, EveryStockMobileIsShownAndSavedOverItselfAsRead) {
     const QString world = qEnvironmentVariable("ZW_WORLD_DIR");
     if (world.isEmpty() || !QDir(world + QStringLiteral("/mob")).exists()) {
         GTEST_SKIP() << "ZW_WORLD_DIR names no folder of stock world files";
@@ -514,6 +515,32 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
         const int count = editor_->recordCount();
         for (int i = 0; i < count; ++i) {
             editor_->LoadMobile(i);
+            const MobileRecord& was = before[static_cast<std::size_t>(i)];
+            const std::string where = name.toStdString() + " record " + std::to_string(i);
+            // Every box shows what the file holds.
+            const std::pair<const char*, QString> shown[] = {
+                {"textVNum", QString::number(was.vnum)},
+                {"textAlias", ToDisplay(was.aliasList)},
+                {"textSDesc", ToDisplay(was.shortDesc)},
+                {"textLDesc", ToDisplay(was.longDesc)},
+                {"textLevel", QString::number(was.level)},
+                {"textTHAC0", QString::number(was.thac0)},
+                {"textAC", QString::number(was.armorClass)},
+                {"textAlign", QString::number(was.alignment)},
+                {"textGold", QString::number(was.gold)},
+                {"textXP", QString::number(was.experience)},
+            };
+            for (const auto& [box, value] : shown) {
+                EXPECT_EQ(text(box), value) << where << " " << box;
+            }
+            EXPECT_EQ(FromDisplay(text("textMHPNumD") + "d" + text("textMHPSizeD") + "+" +
+                                  text("textMHPPlus")),
+                      was.hitPointDice)
+                << where;
+            EXPECT_EQ(FromDisplay(text("textBHDNumD") + "d" + text("textBHDSizeD") + "+" +
+                                  text("textBHDPlus")),
+                      was.bareHandDamage)
+                << where;
             Type(editor_.get(), QStringLiteral("textAlias"), text("textAlias"));
             ASSERT_TRUE(enabled("buttonSave")) << name.toStdString() << " record " << i;
             messages_.clear();
@@ -527,16 +554,34 @@ TEST_F(MobileEditor, EveryStockMobileSavesOverItselfKeepingWhatTheWindowDoesNotS
             const MobileRecord& was = before[i];
             const MobileRecord& is = record(i);
             const std::string where = name.toStdString() + " record " + std::to_string(i);
+            // Every field is kept, those the window shows and those it does not.
             EXPECT_EQ(is.vnum, was.vnum) << where;
             EXPECT_EQ(is.aliasList, was.aliasList) << where;
+            EXPECT_EQ(is.shortDesc, was.shortDesc) << where;
+            EXPECT_EQ(is.longDesc, was.longDesc) << where;
             EXPECT_EQ(is.detailedDesc, was.detailedDesc) << where;
             EXPECT_EQ(ReadFlagString(is.actionFlags), ReadFlagString(was.actionFlags)) << where;
             EXPECT_EQ(ReadFlagString(is.affectFlags), ReadFlagString(was.affectFlags)) << where;
+            EXPECT_EQ(is.alignment, was.alignment) << where;
+            EXPECT_EQ(is.mobType, was.mobType) << where;
+            EXPECT_EQ(is.level, was.level) << where;
+            EXPECT_EQ(is.thac0, was.thac0) << where;
+            EXPECT_EQ(is.armorClass, was.armorClass) << where;
+            EXPECT_EQ(is.hitPointDice, was.hitPointDice) << where;
+            EXPECT_EQ(is.bareHandDamage, was.bareHandDamage) << where;
+            EXPECT_EQ(is.gold, was.gold) << where;
+            EXPECT_EQ(is.experience, was.experience) << where;
             EXPECT_EQ(is.gender, was.gender) << where;
             EXPECT_EQ(is.loadPosition, was.loadPosition) << where;
             EXPECT_EQ(is.defaultPosition, was.defaultPosition) << where;
-            EXPECT_EQ(is.strength, was.strength) << where;
             EXPECT_EQ(is.bareHandAttack, was.bareHandAttack) << where;
+            EXPECT_EQ(is.strength, was.strength) << where;
+            EXPECT_EQ(is.strengthAdd, was.strengthAdd) << where;
+            EXPECT_EQ(is.intelligence, was.intelligence) << where;
+            EXPECT_EQ(is.wisdom, was.wisdom) << where;
+            EXPECT_EQ(is.dexterity, was.dexterity) << where;
+            EXPECT_EQ(is.constitution, was.constitution) << where;
+            EXPECT_EQ(is.charisma, was.charisma) << where;
         }
         editor_->forceClose();
         editor_.reset();

@@ -132,7 +132,6 @@ TEST_F(ObjectEditor, EveryFrameAndButtonHasItsNameAndCaption) {
     EXPECT_EQ(button("buttonClearWBits")->parent()->objectName(), QStringLiteral("fraActionBit"));
     EXPECT_EQ(editor_->findChildren<QCheckBox*>().size(), 32);
     EXPECT_EQ(editor_->findChildren<QRadioButton*>().size(), 19);
-    EXPECT_EQ(field("textVNum")->maxLength(), 5);
     EXPECT_FALSE(editor_->windowFlags() & Qt::WindowCloseButtonHint);
 }
 

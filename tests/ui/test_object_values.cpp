@@ -139,7 +139,7 @@ TEST_F(ObjectValues, FramesStandInFourColumnsWithTheirCaptions) {
     EXPECT_LT(field("textFoodFillHours")->y(), check("checkFoodPoisoned")->y());
 }
 
-TEST_F(ObjectValues, OpeningShowsTheStoredValuesHeldToTheFieldsRanges) {
+TEST_F(ObjectValues, OpeningShowsTheStoredValuesAsTheyAre) {
     struct Case {
         ValuesRecord record;
         std::vector<std::pair<const char*, const char*>> texts;
@@ -149,7 +149,7 @@ TEST_F(ObjectValues, OpeningShowsTheStoredValuesHeldToTheFieldsRanges) {
     const std::vector<Case> cases = {
         {Lamp, {{"textLightDuration", "24"}}, "checkEternal", false},
         {Scroll,
-         {{"textScrollPotionLevel", "30"}, // 50 held to 30
+         {{"textScrollPotionLevel", "50"}, // above the range, shown as it is
           {"textScrollPotionS1", "52"},
           {"textScrollPotionS2", "201"},
           {"textScrollPotionS3", "-1"}},
@@ -158,7 +158,7 @@ TEST_F(ObjectValues, OpeningShowsTheStoredValuesHeldToTheFieldsRanges) {
         {Wand,
          {{"textWandStaffLevel", "12"},
           {"textWandStaffCharges", "3"},
-          {"textWandStaffRemaining", "1"}, // 0 held to 1
+          {"textWandStaffRemaining", "0"}, // below the range, shown as it is
           {"textWandStaffSpell", "27"}},
          nullptr,
          false},
@@ -234,15 +234,15 @@ TEST_F(ObjectValues, DoneStoresTheValuesOfTheTypeAndSaveWritesThem) {
     };
     const Case cases[] = {
         {Lamp, "textLightDuration", "30", nullptr, {0, 0, 30, 0}, "0 0 30 0", "0 0 24 0"},
-        // The level shown at its bound is stored as shown.
+        // The level above the range is stored as it was read.
         {Scroll,
          "textScrollPotionS1",
          "3",
          nullptr,
-         {30, 3, 201, -1},
-         "30 3 201 -1",
+         {50, 3, 201, -1},
+         "50 3 201 -1",
          "50 52 201 -1"},
-        {Wand, "textWandStaffCharges", "4", nullptr, {12, 4, 1, 27}, "12 4 1 27", "12 3 0 27"},
+        {Wand, "textWandStaffCharges", "4", nullptr, {12, 4, 0, 27}, "12 4 0 27", "12 3 0 27"},
         // A weapon's first value is always 0.
         {Sword, "textWeaponNumD", "2", nullptr, {0, 2, 6, 11}, "0 2 6 11", "7 3 6 11"},
         // Armor keeps only its AC.

@@ -57,6 +57,12 @@ TEST(RecentList, ReadsAndRewritesRecentDat) {
         {"empty-directory.dat",
          {"1.0  30.wld", "1.1 /mud/wld/ 31.wld"},
          "1,\"/mud/wld/\",\"31.wld\"\r\n"},
+        // Written by a version that listed a file again: each file is read once.
+        {"listed-twice.dat",
+         {"0.0 /mud/wld/ 30.wld", "1.0 /mud/wld/ 30.wld", "1.1 /mud/wld/ 99.wld",
+          "1.2 /mud/old/ 30.wld"},
+         "0,\"/mud/wld/\",\"30.wld\"\r\n1,\"/mud/wld/\",\"30.wld\"\r\n"
+         "1,\"/mud/wld/\",\"99.wld\"\r\n1,\"/mud/old/\",\"30.wld\"\r\n"},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -81,11 +87,23 @@ TEST(RecentList, AChosenFileGoesOnTopAndTheFourthFallsOff) {
     EXPECT_EQ(list.RecentDirs[7], QStringLiteral("/w2/"));
     EXPECT_EQ(list.RecentDirs[20], QString()) << "the last place is never used";
 
-    // A file already listed is listed again.
-    list.Update(RecentRoom, QStringLiteral("/w5/"), QStringLiteral("5.wld"));
+    // A file already listed moves up from its place; the entries below it stay.
+    list.Update(RecentRoom, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
     EXPECT_EQ(Shown(list),
-              (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w5/ 5.wld", "1.1 /w5/ 5.wld",
-                                        "1.2 /w4/ 4.wld", "1.3 /w3/ 3.wld"}));
+              (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w3/ 3.wld", "1.1 /w5/ 5.wld",
+                                        "1.2 /w4/ 4.wld", "1.3 /w2/ 2.wld"}));
+    list.Update(RecentRoom, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
+    EXPECT_EQ(Shown(list)[1], "1.0 /w3/ 3.wld");
+    EXPECT_EQ(Shown(list).size(), 5u);
+    // The same name in another folder is another file.
+    list.Update(RecentRoom, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
+    EXPECT_EQ(Shown(list),
+              (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w9/ 3.wld", "1.1 /w3/ 3.wld",
+                                        "1.2 /w5/ 5.wld", "1.3 /w4/ 4.wld"}));
+    // A kind's list is its own: the mobile entry is untouched.
+    list.Update(RecentMobile, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
+    EXPECT_EQ(Shown(list)[0], "0.0 /w9/ 3.wld");
+    EXPECT_EQ(Shown(list)[1], "0.1 /m/ 9.mob");
 }
 
 TEST(RecentList, AValueTheFileCannotQuoteIsShownButNotWritten) {
@@ -122,12 +140,12 @@ TEST_F(ShellTest, FiveOpenedFilesListTheLastFourMostRecentFirst) {
         ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + name));
         ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
     }
-    // The same file chosen again is listed twice.
-    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), wld + QStringLiteral("5.wld")));
+    // A file chosen again moves to the top, listed once.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("3.wld")));
     ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
 
-    const QStringList want{QStringLiteral("5.wld"), QStringLiteral("5.wld"),
-                           QStringLiteral("4.wld"), QStringLiteral("3.wld")};
+    const QStringList want{QStringLiteral("3.wld"), QStringLiteral("5.wld"),
+                           QStringLiteral("4.wld"), QStringLiteral("2.wld")};
     for (int i = 0; i < 4; ++i) {
         QAction* recent = item(QStringLiteral("menuRoomRecent%1").arg(i));
         EXPECT_TRUE(recent->isVisible()) << i;
@@ -138,6 +156,35 @@ TEST_F(ShellTest, FiveOpenedFilesListTheLastFourMostRecentFirst) {
         lines += "1,\"" + wld.toStdString() + "\",\"" + name.toStdString() + "\"\r\n";
     }
     EXPECT_EQ(recentBytes(), lines);
+}
+
+// Opening 30.wld, 30.wld again, a broken 99.wld and 30.wld once more lists 30.wld once:
+// a file that fails to open, through New's or Open's dialog, does not enter the list.
+TEST_F(ShellTest, TheListHoldsEachFileOnceAndNoFileThatFailedToOpen) {
+    startMain();
+    const QString wld = folder(QStringLiteral("wld"));
+    writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
+    writeFile(QStringLiteral("wld/99.wld"), "#9900\r\nBroken~\r\n");
+    const auto openRoom = [&](const char* name, bool opens) {
+        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QString::fromLatin1(name)));
+        QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+        ASSERT_EQ(editor != nullptr, opens) << name;
+        if (editor) {
+            ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+        }
+    };
+    openRoom("30.wld", true);
+    openRoom("30.wld", true);
+    openRoom("99.wld", false);
+    openRoom("30.wld", true);
+    // A chosen name whose zone file is missing fails too: 31.backup.wld stands for 31.wld.
+    writeFile(QStringLiteral("wld/31.backup.wld"), TwoRooms);
+    openRoom("31.backup.wld", false);
+    EXPECT_EQ(messages_.count(), 2u);
+
+    EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->text(), QStringLiteral("30.wld"));
+    EXPECT_FALSE(item(QStringLiteral("menuRoomRecent1"))->isVisible());
+    EXPECT_EQ(recentBytes(), "1,\"" + wld.toStdString() + "\",\"30.wld\"\r\n");
 }
 
 TEST_F(ShellTest, ARecentItemOpensItsFileInItsOwnDirectoryWithoutReordering) {

@@ -78,9 +78,9 @@ TEST_F(ValuePickers, SpellsStandInFiveColumnsOfElevenAlphabetically) {
     }
     EXPECT_EQ(spells.size(), 52u);
     EXPECT_TRUE(std::is_sorted(spells.begin(), spells.end()));
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionCallLightening")->text(),
-              QStringLiteral("Call Lightening"));
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionIdentify")->text(), QStringLiteral("Identify"));
+    ExpectCaptions<QRadioButton>(picker, {{"optionCallLightening", "Call Lightning"},
+                                          {"optionLighteningBolt", "Lightning Bolt"},
+                                          {"optionIdentify", "Identify"}});
     SavePicture(picker, QStringLiteral("formObjectSpells"));
 }
 
@@ -262,7 +262,7 @@ TEST_F(ValuePickers, WeaponTypesStandInThreeColumnsOfFiveInCodeOrder) {
         EXPECT_EQ(option->text(), QString::fromLatin1(AttackTypes[code].caption));
         EXPECT_EQ(cellOf(option), std::make_pair(code % 5, code / 5));
     }
-    EXPECT_EQ(Child<QRadioButton>(picker, "optionSting")->text(), QStringLiteral("string/stings"));
+    EXPECT_EQ(Child<QRadioButton>(picker, "optionSting")->text(), QStringLiteral("sting/stings"));
     SavePicture(picker, QStringLiteral("formObjectWType"));
 }
 
@@ -557,8 +557,8 @@ TEST_F(ValuePickers, FromTheEditorThroughAPickerToTheFile) {
     EXPECT_TRUE(editor_->isEnabled());
     EXPECT_TRUE(editor_->isChanged());
     saveAnswering();
-    // The remaining charges were shown held to 1 and are stored so.
-    EXPECT_EQ(objectFile(), fixtureWith("12 3 0 27", "12 3 1 201"));
+    // The remaining charges, 0 below the box's range, are stored as they were read.
+    EXPECT_EQ(objectFile(), fixtureWith("12 3 0 27", "12 3 0 201"));
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace zw {
+
+// The index file of a world folder ("wld/index", "mob/index", ...) names the files the
+// server loads from that folder: its words, separated by blanks or line breaks, up to
+// the first word that begins with "$". The server reads nothing after that word.
+
+// Whether the index lists `fileName` ("45.wld") before its "$".
+bool IndexLists(std::string_view index, std::string_view fileName);
+
+// The index with `fileName` on a line of its own just before the "$" word, ended by the
+// index's own line break (that of its first line; "\n" when it has none). Every other
+// byte is kept. An index without a "$" word is refused: the server would read past its
+// end.
+Result<std::string> AddToIndex(std::string_view index, std::string_view fileName);
+
+// Reads the index at `path`, adds `fileName` as AddToIndex does and writes the index
+// back atomically. The error names the index and the reason.
+Status AddFileToIndex(const std::string& path, std::string_view fileName);
+
+} // namespace zw

@@ -1,0 +1,155 @@
+// Closing the main window and quitting the program while an editor is open: every way
+// the desktop or the builder ends the program asks the editor's Cancel question when it
+// holds unsaved edits, keeps everything open on No, and ends at once when nothing is
+// unsaved.
+
+#include "ShellTest.h"
+#include "rooms/windows/formRoom.h"
+
+#include <functional>
+
+namespace zw::test {
+namespace {
+
+// One way of ending the program; true when the program would end.
+struct Ending {
+    const char* name;
+    std::function<bool(formMain&, QWidget& editor)> end;
+};
+
+// A room with an exit north, whose door dialog can be opened.
+const std::string RoomWithExit = "#3000\nThe Reading Room~\nA small room.\n~\n30 0 0\n"
+                                 "D0\n~\n~\n0 0 3001\nS\n$\n";
+
+const Ending Endings[] = {
+    // Alt+F4 or the close box of the main window.
+    {"main window closed", [](formMain& main, QWidget&) { return main.close(); }},
+    // Every window is closed, in either order (the desktop's, or Qt's closeAllWindows,
+    // whose order is not fixed); the first refusal stops it.
+    {"every window closed, editor first",
+     [](formMain& main, QWidget& editor) { return editor.close() && main.close(); }},
+    {"every window closed, main window first",
+     [](formMain& main, QWidget& editor) { return main.close() && editor.close(); }},
+    // QApplication::quit: Qt closes every visible window and refuses the quit when one
+    // stays open.
+    {"application quit",
+     [](formMain&, QWidget&) {
+         QEvent quit(QEvent::Quit);
+         QCoreApplication::sendEvent(qApp, &quit);
+         return quit.isAccepted();
+     }},
+    // The session ends: the main window's answer to commitDataRequest.
+    {"session ends", [](formMain& main, QWidget&) { return main.closeOpenWindow(); }},
+};
+
+class ClosingTest : public ShellTest {
+protected:
+    // The main window with the room editor open on wld/30.wld.
+    QWidget* openRoomEditor() {
+        EditorFactories editors;
+        editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+        startMain(std::move(editors));
+        writeFile(QStringLiteral("wld/30.wld"), RoomWithExit);
+        EXPECT_TRUE(
+            openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
+        QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+
+    void expectAllClosed(const char* way) {
+        Settle();
+        EXPECT_FALSE(main_->isVisible()) << way;
+        EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr) << way;
+        EXPECT_EQ(FindWindow(QStringLiteral("formRoomDoor")), nullptr) << way;
+        EXPECT_EQ(main_->openWindow(), nullptr) << way;
+        EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), RoomWithExit) << way;
+    }
+};
+
+TEST_F(ClosingTest, NothingUnsavedEndsAtOnceEveryTime) {
+    for (const Ending& ending : Endings) {
+        SCOPED_TRACE(ending.name);
+        QWidget* editor = openRoomEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(ending.end(*main_, *editor));
+        EXPECT_EQ(messages_.count(), 0u);
+        if (std::string(ending.name) != "session ends") {
+            expectAllClosed(ending.name);
+        } else {
+            // The session manager ends the program; the editor is closed already.
+            EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+        }
+        main_.reset();
+        Settle();
+    }
+}
+
+TEST_F(ClosingTest, UnsavedEditsAskTheEditorsCancelQuestion) {
+    for (const Ending& ending : Endings) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(ending.name) + (yes ? ", Yes" : ", No"));
+            messages_.clear();
+            QWidget* editor = openRoomEditor();
+            ASSERT_NE(editor, nullptr);
+            Type(editor, QStringLiteral("textName"), QStringLiteral("Changed"));
+            messages_.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+
+            EXPECT_EQ(ending.end(*main_, *editor), yes);
+            ASSERT_EQ(messages_.count(), 1u);
+            EXPECT_EQ(messages_.last().title, QStringLiteral("Room Not Saved"));
+            EXPECT_EQ(messages_.last().text,
+                      QStringLiteral("Changes to Room Not Saved.\nCancel Anyway?"));
+            Settle();
+            if (yes) {
+                EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+            } else {
+                // Everything stays as it was, the edit included.
+                EXPECT_TRUE(main_->isVisible());
+                EXPECT_FALSE(main_->isEnabled());
+                EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), editor);
+                EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textName"))->text(),
+                          QStringLiteral("Changed"));
+                EXPECT_EQ(main_->openWindow(), editor);
+            }
+            EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), RoomWithExit);
+            if (main_->openWindow()) {
+                main_->openWindow()->forceClose();
+            }
+            main_.reset();
+            Settle();
+        }
+    }
+}
+
+// A dialog open over the editor is closed first, as its own close box would: a door
+// dialog without input closes without a word, one with input asks its own question.
+TEST_F(ClosingTest, ADialogOverTheEditorIsClosedFirst) {
+    QWidget* editor = openRoomEditor();
+    ASSERT_NE(editor, nullptr);
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Changed"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonExitNorth")));
+    QWidget* door = FindWindow(QStringLiteral("formRoomDoor"));
+    ASSERT_NE(door, nullptr);
+    Type(door, QStringLiteral("textKeywords"), QStringLiteral("gate"));
+
+    // The door's question answered No: nothing closes.
+    messages_.answerNo();
+    EXPECT_FALSE(main_->close());
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Changes to Door Not Saved.\nCancel Anyway?"));
+    EXPECT_EQ(FindWindow(QStringLiteral("formRoomDoor")), door);
+    EXPECT_NE(FindWindow(QStringLiteral("formRoom")), nullptr);
+    EXPECT_TRUE(main_->isVisible());
+
+    // Yes to the door, then the editor's own question.
+    messages_.answerYes();
+    messages_.answerYes();
+    EXPECT_TRUE(main_->close());
+    ASSERT_EQ(messages_.count(), 3u);
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Changes to Room Not Saved.\nCancel Anyway?"));
+    expectAllClosed("door, then editor");
+}
+
+} // namespace
+} // namespace zw::test
