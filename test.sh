@@ -9,6 +9,9 @@ cmake --build build -j"$(nproc)"
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
 fi
+if [ -z "${ZW_TBA_WORLD_DIR:-}" ] && [ -d ../shared/tba-world ]; then
+    export ZW_TBA_WORLD_DIR="$(cd ../shared/tba-world && pwd)"
+fi
 # Each world-file reader's fuzzer, briefly.
 scripts/fuzz.sh 20
 export QT_QPA_PLATFORM=offscreen
