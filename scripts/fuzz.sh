@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the three world-file readers in build-fuzz and runs each
+# Builds the libFuzzer targets of the four world-file readers in build-fuzz and runs each
 # of them, side by side, for SECONDS seconds (default 20).
 # The corpora start from the server's stock world files (ZW_WORLD_DIR, or
 # ../shared/circle-world when it lies beside the project) and from the checker's fixtures;
@@ -25,20 +25,28 @@ fi
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZONEWRIGHT_FUZZ=ON \
     -DZONEWRIGHT_TESTS=OFF -DZONEWRIGHT_UI=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_rooms fuzz_mobiles fuzz_objects
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_rooms fuzz_mobiles fuzz_objects fuzz_zones
 
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
 fi
+if [ -z "${ZW_TBA_WORLD_DIR:-}" ] && [ -d ../shared/tba-world ]; then
+    ZW_TBA_WORLD_DIR="$(cd ../shared/tba-world && pwd)"
+fi
 
-declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj)
+declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj [zones]=zon)
 declare -A pids
-for kind in rooms mobiles objects; do
+for kind in rooms mobiles objects zones; do
     corpus="fuzz/corpus-$kind"
     mkdir -p "$corpus"
     ext="${extension[$kind]}"
     if [ -n "${ZW_WORLD_DIR:-}" ] && [ -d "$ZW_WORLD_DIR/$ext" ]; then
         find "$ZW_WORLD_DIR/$ext" -maxdepth 1 -name "*.$ext" -exec cp -n {} "$corpus/" \;
+    fi
+    # The zone fuzzer starts from the tbaMUD zones too (under their own names: both
+    # worlds have a 30.zon).
+    if [ "$kind" = zones ] && [ -n "${ZW_TBA_WORLD_DIR:-}" ] && [ -d "$ZW_TBA_WORLD_DIR/zon" ]; then
+        for f in "$ZW_TBA_WORLD_DIR"/zon/*.zon; do cp -n "$f" "$corpus/tba-$(basename "$f")"; done
     fi
     find tests/data -name "*.$ext" -exec cp -n {} "$corpus/" \; 2>/dev/null || true
     # Every input is a world file, the largest stock ones under 64 KiB once the two
@@ -51,7 +59,7 @@ for kind in rooms mobiles objects; do
 done
 
 failed=0
-for kind in rooms mobiles objects; do
+for kind in rooms mobiles objects zones; do
     if wait "${pids[$kind]}"; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/fuzz_$kind.log")"
         echo "fuzz_$kind: ${runs:-?} inputs in ${seconds} s, no finding"

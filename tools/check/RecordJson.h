@@ -3,6 +3,7 @@
 #include "mobiles/records/MobileRecord.h"
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,5 +24,13 @@ std::string Latin1ToUtf8(std::string_view bytes);
 nlohmann::ordered_json RoomJson(const RoomRecord& room);
 nlohmann::ordered_json MobileJson(const MobileRecord& mobile);
 nlohmann::ordered_json ObjectJson(const ObjectRecord& object);
+
+// A zone file's header by field name ("number", "builders" only where the file has
+// them, "name", "bottom", "top", "lifespan", "resetMode", and on the long tbaMUD line
+// "flags", "minLevel", "maxLevel"), and one object per command ("line", "type",
+// "ifFlag", "arg1" to "arg3" as far as the line has them, "varName" and "varValue" for
+// V, "note"). Comment lines are not listed.
+nlohmann::ordered_json ZoneHeaderJson(const ZoneDocument& zone);
+nlohmann::ordered_json ZoneCommandsJson(const ZoneDocument& zone);
 
 } // namespace zw::check

@@ -4,6 +4,8 @@
 #include "mobiles/records/MobileFile.h"
 #include "objects/records/ObjectFile.h"
 #include "rooms/records/RoomFile.h"
+#include "zones/records/ZoneReader.h"
+#include "zones/records/ZoneWriter.h"
 
 #include <charconv>
 #include <string_view>
@@ -24,8 +26,10 @@ Result<FileName> ReadFileName(const std::string& path) {
         name.kind = FileKind::Mobiles;
     } else if (extension == ".obj") {
         name.kind = FileKind::Objects;
+    } else if (extension == ".zon") {
+        name.kind = FileKind::Zones;
     } else {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob or .obj"};
+        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj or .zon"};
     }
 
     const std::string_view zoneText = bare.substr(0, bare.find('.'));
@@ -64,6 +68,18 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         ResetObjectTable(*file.objects);
         info = LoadObjects(path, *file.objects);
         break;
+    case FileKind::Zones: {
+        Result<ZoneDocument> zone = LoadZone(path);
+        if (!zone) {
+            return zone.error();
+        }
+        file.zone = std::make_unique<ZoneDocument>(std::move(zone.value()));
+        LoadInfo zoneInfo;
+        zoneInfo.count = file.zone->commandCount();
+        zoneInfo.lineEnd = file.zone->lineEnd;
+        info = zoneInfo;
+        break;
+    }
     }
     if (!info) {
         return info.error();
@@ -80,6 +96,8 @@ Status WriteWorldFile(const std::string& path, LoadedFile& file) {
         return WriteMobiles(path, *file.mobiles, file.info.count, file.info.lineEnd);
     case FileKind::Objects:
         return WriteObjects(path, *file.objects, file.info.count, file.info.lineEnd);
+    case FileKind::Zones:
+        return WriteZone(path, *file.zone);
     }
     return Error{file.name.bare, 0, "unknown kind of world file"};
 }
@@ -96,8 +114,19 @@ std::string CountText(FileKind kind, int count) {
     case FileKind::Objects:
         noun = "object";
         break;
+    case FileKind::Zones:
+        noun = "command";
+        break;
     }
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string SummaryText(const LoadedFile& file) {
+    std::string text = file.name.bare + ": " + CountText(file.name.kind, file.info.count);
+    if (file.zone) {
+        text += std::string(" (") + DialectName(file.zone->dialect) + ")";
+    }
+    return text;
 }
 
 } // namespace zw::check

@@ -5,6 +5,7 @@
 #include "mobiles/records/MobileRecord.h"
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace zw::check {
 
-enum class FileKind { Rooms, Mobiles, Objects };
+enum class FileKind { Rooms, Mobiles, Objects, Zones };
 
 // What the name of a world file says: its kind by extension and the zone number, the
 // part of the bare name before the first ".", as the editor takes it.
@@ -22,7 +23,7 @@ struct FileName {
     std::int32_t zone = 0;
 };
 
-// Refuses a name whose extension is not .wld, .mob or .obj, or whose part before the
+// Refuses a name whose extension is not .wld, .mob, .obj or .zon, or whose part before the
 // first "." is not a zone number.
 Result<FileName> ReadFileName(const std::string& path);
 
@@ -34,6 +35,7 @@ struct LoadedFile {
     std::unique_ptr<RoomTable> rooms;
     std::unique_ptr<MobileTable> mobiles;
     std::unique_ptr<ObjectTable> objects;
+    std::unique_ptr<ZoneDocument> zone; // a zone file; info.count is its command count
 };
 
 Result<LoadedFile> LoadWorldFile(const std::string& path);
@@ -42,7 +44,11 @@ Result<LoadedFile> LoadWorldFile(const std::string& path);
 // and (for rooms) writing its zone number on every room.
 Status WriteWorldFile(const std::string& path, LoadedFile& file);
 
-// "57 rooms", "1 mobile", "40 objects".
+// "57 rooms", "1 mobile", "40 objects", "27 commands".
 std::string CountText(FileKind kind, int count);
+
+// The line the checker prints for a file read: "30.wld: 57 rooms", and for a zone file
+// its dialect too, "30.zon: 27 commands (CircleMUD 3)".
+std::string SummaryText(const LoadedFile& file);
 
 } // namespace zw::check

@@ -18,13 +18,15 @@ namespace {
 using namespace zw;
 using namespace zw::check;
 
-constexpr const char* Usage = R"(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
+constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
-one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects" on
-standard output, or on standard error the error that stops the file from loading, with
-the file name and line number ("30.wld line 12: expected ...").
-The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects)
+one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
+"30.zon: 27 commands (CircleMUD 3)" on standard output, or on standard error the error
+that stops the file from loading, with the file name and line number
+("30.wld line 12: expected ...").
+The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
+.zon zone resets; a zone file's dialect, CircleMUD 3 or tbaMUD, from its lines)
 and its zone number from the part of its name before the first "." (30.wld is zone 30);
 a name that does not start with a zone number is an error.
 
@@ -32,14 +34,20 @@ Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
                  editor's format: the exact text the editor's Save would write (its zone
                  number on every room, single blanks, exits in direction order, empty
-                 descriptions as a lone "~" line, the file's own line ends). Each file is
+                 descriptions as a lone "~" line, the file's own line ends; a zone
+                 file's unchanged lines come back byte for byte). Each file is
                  written atomically; DIR is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
-                 per file: {"file", "kind" ("rooms", "mobiles" or "objects"), "zone",
-                 "records"}, or {"file", "error"} for a file that failed. Each record is an
-                 object named by the record's fields (vnum, name, description, roomFlags,
-                 sectorType, exits with their direction number 0-5, extraDescs, ...).
+                 per file: {"file", "kind" ("rooms", "mobiles", "objects" or "zones"),
+                 "zone", "records"}, or {"file", "error"} for a file that failed. Each
+                 record is an object named by the record's fields (vnum, name,
+                 description, roomFlags, sectorType, exits with their direction number
+                 0-5, extraDescs, ...).
+                 A zone file's entry has "dialect", "header" (number, builders, name,
+                 bottom, top, lifespan, resetMode, flags, minLevel, maxLevel) and
+                 "commands" (line, type, ifFlag, arg1-arg3, varName, varValue, note)
+                 in place of "records".
                  Texts are 8-bit in world files; each byte is given as the ISO 8859-1
                  (Latin-1) character of the same value, so the JSON is always valid UTF-8
                  and encoding a text back to ISO 8859-1 gives the file's exact bytes.
@@ -47,7 +55,7 @@ Options:
 
 The exit status is 0 when every file was read (and, with --rewrite, written), 1 when any
 file failed, and 2 when the command line is wrong.
-)";
+)usage";
 
 struct Options {
     std::vector<std::string> files;
@@ -63,6 +71,8 @@ const char* KindName(FileKind kind) {
         return "mobiles";
     case FileKind::Objects:
         return "objects";
+    case FileKind::Zones:
+        return "zones";
     }
     return "";
 }
@@ -79,6 +89,8 @@ nlohmann::ordered_json RecordsJson(const LoadedFile& file) {
             break;
         case FileKind::Objects:
             records.push_back(ObjectJson((*file.objects)[i]));
+            break;
+        case FileKind::Zones:
             break;
         }
     }
@@ -112,7 +124,7 @@ int Run(const Options& options) {
             continue;
         }
         LoadedFile& file = loaded.value();
-        report << file.name.bare << ": " << CountText(file.name.kind, file.info.count) << "\n";
+        report << SummaryText(file) << "\n";
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;
@@ -122,7 +134,14 @@ int Run(const Options& options) {
                 std::cerr << FormatError(written.error()) << "\n";
             }
         }
-        if (options.json) {
+        if (options.json && file.zone) {
+            document.push_back({{"file", Latin1ToUtf8(file.name.bare)},
+                                {"kind", KindName(file.name.kind)},
+                                {"zone", file.name.zone},
+                                {"dialect", DialectName(file.zone->dialect)},
+                                {"header", ZoneHeaderJson(*file.zone)},
+                                {"commands", ZoneCommandsJson(*file.zone)}});
+        } else if (options.json) {
             document.push_back({{"file", Latin1ToUtf8(file.name.bare)},
                                 {"kind", KindName(file.name.kind)},
                                 {"zone", file.name.zone},
