@@ -12,6 +12,7 @@
 #include "objects/records/ObjectFile.h"
 #include "rooms/records/RoomFile.h"
 #include "support/UiTest.h"
+#include "zones/windows/formZone.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,7 +93,8 @@ inline EditorKind StandInKind(const char* word, const char* extension) {
                       true};
 }
 
-// Stand-ins named formMobile, formRoom and formObject for the three kinds.
+// Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
+// zone editor itself.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -115,6 +117,9 @@ inline EditorFactories StandInEditors() {
                 return WriteObjects(path, t, count, end);
             },
             ResetObjectTable, &ObjectRecord::shortDesc);
+    };
+    editors.zone = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
+        return std::make_unique<formZone>(g);
     };
     return editors;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControlTables.h"
 #include "core/Dialect.h"
 
 #include <array>
@@ -120,13 +121,6 @@ inline constexpr std::array<std::string_view, 3> DoorStates{"open", "closed", "c
 // What T and V attach to: the mobile or object loaded last, or a room.
 inline constexpr std::array<std::string_view, 3> TriggerTargets{"mobile", "object", "room"};
 
-// The reset modes of the header.
-inline constexpr std::array<std::string_view, 3> ResetModes{"Never", "When Empty", "Always"};
-
-// tbaMUD's zone flags, letter a first.
-inline constexpr std::array<std::string_view, 7> ZoneFlagNames{
-    "Closed", "No Immortals", "Quest", "Grid", "No Build", "No Astral", "World Map"};
-
 // The longest line the servers read as one line (they read in pieces of 256 bytes, the
 // line break included).
 inline constexpr std::size_t MaxZoneLine = 255;
@@ -138,5 +132,41 @@ template <typename Table> std::string_view NameAt(const Table& table, std::int64
                ? table[static_cast<std::size_t>(index)]
                : std::string_view();
 }
+
+// The zone editor's options and boxes.
+inline constexpr std::array<OptionDef, 3> ResetModeTable{{
+    {0, "optionResetNever", "Never"},
+    {1, "optionResetEmpty", "When Empty"},
+    {2, "optionResetAlways", "Always"},
+}};
+
+inline constexpr std::array<OptionDef, 2> DialectTable{{
+    {0, "optionCircle", "CircleMUD 3"},
+    {1, "optionTba", "tbaMUD"},
+}};
+
+// The command types by letter (the option's code is the letter).
+inline constexpr std::array<OptionDef, 9> CommandTypeTable{{
+    {'M', "optionCommandM", "Load Mobile"},
+    {'O', "optionCommandO", "Load Object"},
+    {'G', "optionCommandG", "Give Object"},
+    {'E', "optionCommandE", "Equip Object"},
+    {'P', "optionCommandP", "Put Object"},
+    {'D', "optionCommandD", "Set Door"},
+    {'R', "optionCommandR", "Remove Object"},
+    {'T', "optionCommandT", "Attach Trigger"},
+    {'V', "optionCommandV", "Set Variable"},
+}};
+
+// tbaMUD's zone flags of the first flag field.
+inline constexpr std::array<FlagDef, 7> ZoneFlagTable{{
+    {'a', "checkZoneClosed", "Closed"},
+    {'b', "checkZoneNoImmortal", "No Immortals"},
+    {'c', "checkZoneQuest", "Quest"},
+    {'d', "checkZoneGrid", "Grid"},
+    {'e', "checkZoneNoBuild", "No Build"},
+    {'f', "checkZoneNoAstral", "No Astral"},
+    {'g', "checkZoneWorldMap", "World Map"},
+}};
 
 } // namespace zw
