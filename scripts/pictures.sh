@@ -8,6 +8,10 @@ folder="$(mkdir -p "${1:-docs/pictures}" && cd "${1:-docs/pictures}" && pwd)"
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j"$(nproc)"
+# The zone editor is pictured on stock zone 30.
+if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
+    export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
+fi
 ZW_PICTURES="$folder" QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build -R '^[A-Z]' -L '' -j"$(nproc)" >/dev/null || true
 ls "$folder"

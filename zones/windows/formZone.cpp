@@ -230,6 +230,12 @@ void formZone::buildCommand() {
         connect(field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
     }
     layout->addLayout(grid);
+    // The rows keep their place while a type hides some of them: the window keeps its size.
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 }
 
 QString formZone::filePath() const {
