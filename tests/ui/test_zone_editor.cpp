@@ -275,4 +275,47 @@ TEST_F(ZoneEditor, ANewCommandGoesAfterTheOneOnTheFields) {
         std::string::npos);
 }
 
+TEST_F(ZoneEditor, ATbaZoneShowsItsBuildersFlagsLevelsAndScriptCommands) {
+    // The servers' layout: the names come from another zone's files in the sibling folders.
+    for (const char* kind : {"wld", "mob", "obj"}) {
+        const QString k = QString::fromLatin1(kind);
+        copyFixture(QStringLiteral("zones-ui/45.") + k, k + QStringLiteral("/45.") + k);
+    }
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("zon/50.zon"));
+    const std::string before = zoneFile("zon/50.zon");
+    open(50);
+    EXPECT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Zone Editor [50.zon, tbaMUD]"));
+    EXPECT_TRUE(Child<QLineEdit>(editor_.get(), "textBuilders")->isEnabled());
+    EXPECT_EQ(text("textBuilders"), QStringLiteral("Anna"));
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkZoneGrid")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(editor_.get(), "checkZoneClosed")->isChecked());
+    EXPECT_EQ(text("textMinLevel"), QStringLiteral("5"));
+    EXPECT_EQ(text("textMaxLevel"), QStringLiteral("30"));
+    EXPECT_TRUE(Child<QRadioButton>(editor_.get(), "optionResetEmpty")->isChecked());
+    EXPECT_EQ(line(1), QStringLiteral("  attaches trigger 4505 to the mobile"));
+    EXPECT_EQ(line(2), QStringLiteral(
+                           "  sets variable mood to \"quite cheerful\" on the mobile (context 0)"));
+
+    edit(2);
+    EXPECT_TRUE(Child<QRadioButton>(editor_.get(), "optionCommandV")->isChecked());
+    EXPECT_EQ(text("textVarName"), QStringLiteral("mood"));
+    EXPECT_EQ(text("textVarValue"), QStringLiteral("quite cheerful"));
+    EXPECT_EQ(Child<QComboBox>(editor_.get(), "comboArg1")->currentText(),
+              QStringLiteral("0 mobile"));
+    type("textVarValue", QStringLiteral("grumpy"));
+    type("textBuilders", QStringLiteral("Anna, Ben"));
+    click("buttonSave");
+    std::string expected = before;
+    expected.replace(expected.find("Anna~"), 5, "Anna, Ben~");
+    expected.replace(expected.find("mood quite cheerful"), 19, "mood grumpy");
+    EXPECT_EQ(zoneFile("zon/50.zon"), expected);
+
+    // The zone flag box writes the flag field; the levels stay.
+    click("checkZoneClosed");
+    click("buttonSave");
+    EXPECT_NE(zoneFile("zon/50.zon").find("5000 5099 30 1 ad 0 0 0 5 30\n"), std::string::npos)
+        << zoneFile("zon/50.zon");
+}
+
 } // namespace

@@ -30,6 +30,7 @@ namespace {
 
 const QString Caption = QStringLiteral("Zone Editor");
 
+// The fields take every number the file can hold, so that showing one never changes it.
 constexpr NumberRule VnumRule{6, true, -32768, 65535};
 constexpr NumberRule NumberRule32{11, true, INT32_MIN, INT32_MAX};
 
@@ -142,7 +143,7 @@ void formZone::buildHeader() {
     grid->addWidget(MakeLabel(frame, "labelTop", "Top VNum"), row, 2);
     grid->addWidget(textTop_, row, 3);
     ++row;
-    textLifespan_ = NumberField(frame, "textLifespan", NumberRule{6, false, 0, 999999});
+    textLifespan_ = NumberField(frame, "textLifespan", NumberRule32);
     addRow("labelLifespan", "Lifespan (minutes)", textLifespan_);
 
     auto* frameReset = MakeFrame(frame, "frameResetMode", "Reset Mode");
@@ -165,8 +166,8 @@ void formZone::buildHeader() {
 
     frameLevels_ = MakeFrame(frame, "frameLevels", "Level Range");
     auto* levels = new QHBoxLayout(frameLevels_);
-    textMinLevel_ = NumberField(frameLevels_, "textMinLevel", NumberRule{4, true, -1, 1000});
-    textMaxLevel_ = NumberField(frameLevels_, "textMaxLevel", NumberRule{4, true, -1, 1000});
+    textMinLevel_ = NumberField(frameLevels_, "textMinLevel", NumberRule32);
+    textMaxLevel_ = NumberField(frameLevels_, "textMaxLevel", NumberRule32);
     levels->addWidget(MakeLabel(frameLevels_, "labelMinLevel", "Lowest"));
     levels->addWidget(textMinLevel_);
     levels->addWidget(MakeLabel(frameLevels_, "labelMaxLevel", "Highest"));
@@ -544,7 +545,6 @@ QString formZone::invalidFields() const {
 }
 
 void formZone::storeHeader(ZoneHeader& h) const {
-    h.number = zone_;
     h.name = FromDisplay(textName_->text());
     h.builders = FromDisplay(textBuilders_->text());
     h.bottom = Number(textBottom_);
