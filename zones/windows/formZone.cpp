@@ -8,10 +8,9 @@
 #include "zones/records/ZoneTables.h"
 #include "zones/records/ZoneWords.h"
 #include "zones/records/ZoneWriter.h"
+#include "zones/windows/ZoneCommandFields.h"
 #include "zones/windows/formZonePreview.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -73,7 +71,8 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     commandsLayout->addWidget(labelNames_);
 
     buildHeader();
-    buildCommand();
+    command_ = std::make_unique<ZoneCommandFields>(this, names_);
+    command_->onEdited([this] { HasChanged(); });
 
     buttonNew_ = MakeButton(this, "buttonNew", "New");
     buttonSave_ = MakeButton(this, "buttonSave", "Save");
@@ -88,7 +87,7 @@ formZone::formZone(Globals& globals) : globals_(globals) {
 
     auto* right = new QVBoxLayout;
     right->addWidget(findChild<QGroupBox*>(QStringLiteral("frameZoneHeader")));
-    right->addWidget(findChild<QGroupBox*>(QStringLiteral("frameCommand")));
+    right->addWidget(command_->frame());
     right->addStretch();
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameCommands, 0, 0);
@@ -180,65 +179,6 @@ void formZone::buildHeader() {
     }
 }
 
-void formZone::buildCommand() {
-    auto* frame = MakeFrame(this, "frameCommand", "Command");
-    auto* layout = new QVBoxLayout(frame);
-    auto* frameType = MakeFrame(frame, "frameCommandType", "Type");
-    types_ = std::make_unique<OptionGroup>(frameType, CommandTypeTable, 3);
-    types_->onClicked([this](int letter) {
-        HasChanged();
-        typeChosen(letter);
-    });
-    layout->addWidget(frameType);
-    checkIfFlag_ = new QCheckBox(QStringLiteral("Only if the previous command succeeded"), frame);
-    checkIfFlag_->setObjectName(QStringLiteral("checkIfFlag"));
-    connect(checkIfFlag_, &QCheckBox::clicked, this, [this] { HasChanged(); });
-    layout->addWidget(checkIfFlag_);
-
-    auto* grid = new QGridLayout;
-    static const char* const labels[] = {"labelArg1", "labelArg2", "labelArg3"};
-    static const char* const fields[] = {"textArg1", "textArg2", "textArg3"};
-    static const char* const pickers[] = {"comboArg1", "comboArg2", "comboArg3"};
-    for (int i = 0; i < 3; ++i) {
-        ArgRow& r = args_[static_cast<std::size_t>(i)];
-        r.label = MakeLabel(frame, labels[i], "");
-        r.label->setMinimumWidth(80);
-        r.field = NumberField(frame, fields[i], NumberRule32);
-        r.field->setFixedWidth(100);
-        r.picker = new QComboBox(frame);
-        r.picker->setObjectName(QString::fromLatin1(pickers[i]));
-        r.picker->setMinimumWidth(300);
-        r.picker->setMaxVisibleItems(20);
-        UseFixedFont(r.picker);
-        grid->addWidget(r.label, i, 0);
-        grid->addWidget(r.field, i, 1);
-        grid->addWidget(r.picker, i, 2);
-        connect(r.field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
-        connect(r.field, &QLineEdit::textChanged, this, [this, i] { fieldChanged(i); });
-        connect(r.picker, &QComboBox::activated, this, [this, i] { pickerChosen(i); });
-    }
-    labelVarName_ = MakeLabel(frame, "labelVarName", "Variable");
-    textVarName_ = MakeTextField(frame, "textVarName");
-    textVarName_->setMaxLength(static_cast<int>(MaxVarText));
-    labelVarValue_ = MakeLabel(frame, "labelVarValue", "Value");
-    textVarValue_ = MakeTextField(frame, "textVarValue");
-    textVarValue_->setMaxLength(static_cast<int>(MaxVarText));
-    grid->addWidget(labelVarName_, 3, 0);
-    grid->addWidget(textVarName_, 3, 1, 1, 2);
-    grid->addWidget(labelVarValue_, 4, 0);
-    grid->addWidget(textVarValue_, 4, 1, 1, 2);
-    for (QLineEdit* field : {textVarName_, textVarValue_}) {
-        connect(field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
-    }
-    layout->addLayout(grid);
-    // The rows keep their place while a type hides some of them: the window keeps its size.
-    for (QWidget* w : frame->findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-}
-
 QString formZone::filePath() const {
     return globals_.worldDir + QString::number(zone_) + QStringLiteral(".zon");
 }
@@ -256,6 +196,7 @@ void formZone::NewFile(int zone) {
     doc_.header.bottom = zone * 100;
     doc_.header.top = zone * 100 + 99;
     names_ = LoadZoneNames(FromDisplay(QDir::toNativeSeparators(filePath())));
+    command_->refreshPickers();
     neverSaved_ = true;
     openFindings_.clear();
     fillHeader();
@@ -275,6 +216,7 @@ Status formZone::LoadFile(int zone) {
     }
     doc_ = std::move(read.value());
     names_ = LoadZoneNames(path);
+    command_->refreshPickers();
     neverSaved_ = false;
     openFindings_ = CheckZone(doc_, names_);
     findingsShown_ = openFindings_.empty();
@@ -329,8 +271,7 @@ void formZone::updateDialectFields() {
     textBuilders_->setEnabled(tba);
     frameZoneFlags_->setEnabled(tba);
     frameLevels_->setEnabled(tba);
-    types_->optionFor('T')->setEnabled(tba);
-    types_->optionFor('V')->setEnabled(tba);
+    command_->setDialect(dialect());
 }
 
 void formZone::fillList() {
@@ -385,125 +326,18 @@ void formZone::headerChanged() {
 }
 
 void formZone::ClearCommand() {
-    filling_ = true;
-    types_->selectNone();
-    checkIfFlag_->setChecked(false);
-    for (ArgRow& r : args_) {
-        r.field->clear();
-    }
-    textVarName_->clear();
-    textVarValue_->clear();
-    typeChosen(0);
+    command_->clear();
     current_ = -1;
     insertAt_ = doc_.commandCount();
-    filling_ = false;
-}
-
-void formZone::typeChosen(int letter) {
-    const CommandTypeDef* def = FindCommandType(static_cast<char>(letter));
-    for (int i = 0; i < 3; ++i) {
-        ArgRow& r = args_[static_cast<std::size_t>(i)];
-        const bool used = def != nullptr && def->args[static_cast<std::size_t>(i)] != ArgKind::None;
-        r.label->setText(used ? QString::fromLatin1(def->captions[static_cast<std::size_t>(i)])
-                              : QString());
-        r.label->setVisible(used);
-        r.field->setVisible(used);
-        fillPicker(i);
-    }
-    const bool variable = letter == 'V';
-    for (QWidget* w : std::initializer_list<QWidget*>{labelVarName_, textVarName_, labelVarValue_,
-                                                      textVarValue_}) {
-        w->setVisible(variable);
-    }
-}
-
-void formZone::fillPicker(int row) {
-    ArgRow& r = args_[static_cast<std::size_t>(row)];
-    const CommandTypeDef* def = FindCommandType(static_cast<char>(types_->selected().value_or(0)));
-    const ArgKind kind = def ? def->args[static_cast<std::size_t>(row)] : ArgKind::None;
-    r.picker->clear();
-    const auto add = [&](std::int64_t code, const std::string& name) {
-        r.picker->addItem(QString::number(code) + QLatin1Char(' ') + ToDisplay(name),
-                          QVariant::fromValue<qlonglong>(code));
-    };
-    switch (kind) {
-    case ArgKind::Mobile:
-        for (const auto& [vnum, name] : names_.mobiles) {
-            add(vnum, name);
-        }
-        break;
-    case ArgKind::Object:
-        for (const auto& [vnum, name] : names_.objects) {
-            add(vnum, name);
-        }
-        break;
-    case ArgKind::Room:
-        for (const auto& [vnum, room] : names_.rooms) {
-            add(vnum, room.name);
-        }
-        break;
-    case ArgKind::WearPos:
-        for (std::size_t i = 0; i < WearPositions.size(); ++i) {
-            add(static_cast<std::int64_t>(i), std::string(WearPositions[i]));
-        }
-        break;
-    case ArgKind::Direction:
-        for (std::size_t i = 0; i < Directions.size(); ++i) {
-            add(static_cast<std::int64_t>(i), std::string(Directions[i]));
-        }
-        break;
-    case ArgKind::DoorState:
-        for (std::size_t i = 0; i < DoorStates.size(); ++i) {
-            add(static_cast<std::int64_t>(i), std::string(DoorStates[i]));
-        }
-        break;
-    case ArgKind::TriggerOn:
-        for (std::size_t i = 0; i < TriggerTargets.size(); ++i) {
-            add(static_cast<std::int64_t>(i), std::string(TriggerTargets[i]));
-        }
-        break;
-    default:
-        break;
-    }
-    r.picker->setVisible(r.picker->count() > 0);
-    fieldChanged(row);
-}
-
-void formZone::pickerChosen(int row) {
-    ArgRow& r = args_[static_cast<std::size_t>(row)];
-    if (r.picker->currentIndex() < 0) {
-        return;
-    }
-    r.field->setText(QString::number(r.picker->currentData().toLongLong()));
-    HasChanged();
-}
-
-void formZone::fieldChanged(int row) {
-    ArgRow& r = args_[static_cast<std::size_t>(row)];
-    const auto number = FieldNumber(r.field);
-    r.picker->setCurrentIndex(number ? r.picker->findData(QVariant::fromValue<qlonglong>(*number))
-                                     : -1);
 }
 
 void formZone::LoadCommand(int index) {
     if (index < 0 || index >= doc_.commandCount()) {
         return;
     }
-    ClearCommand();
-    filling_ = true;
-    const ZoneCommand& c = doc_.command(index);
-    types_->select(c.type);
-    typeChosen(c.type);
-    checkIfFlag_->setChecked(c.ifFlag != 0);
-    const std::int32_t values[] = {c.arg1, c.arg2, c.arg3};
-    for (int i = 0; i < 3; ++i) {
-        args_[static_cast<std::size_t>(i)].field->setText(QString::number(values[i]));
-    }
-    textVarName_->setText(ToDisplay(c.varName));
-    textVarValue_->setText(ToDisplay(c.varValue));
+    command_->show(doc_.command(index));
     current_ = index;
     insertAt_ = index + 1;
-    filling_ = false;
     commandChanged_ = false;
 }
 
@@ -524,24 +358,7 @@ QString formZone::invalidFields() const {
         return QStringLiteral("The name and builders must not begin with '*': the server would "
                               "pass over their line.");
     }
-    const auto type = types_->selected();
-    if (!type) {
-        return {};
-    }
-    const CommandTypeDef* def = FindCommandType(static_cast<char>(*type));
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (def->args[i] != ArgKind::None && !FieldNumber(args_[i].field)) {
-            return QStringLiteral("%1 must be a whole number.")
-                .arg(QString::fromLatin1(def->captions[i]));
-        }
-    }
-    if (*type == 'V' &&
-        (textVarName_->text().isEmpty() || textVarName_->text().contains(QLatin1Char(' ')) ||
-         textVarValue_->text().isEmpty() || textVarValue_->text().startsWith(QLatin1Char(' ')))) {
-        return QStringLiteral("The variable needs a one-word name and a value that does not "
-                              "begin with a blank.");
-    }
-    return {};
+    return command_->invalidField();
 }
 
 void formZone::storeHeader(ZoneHeader& h) const {
@@ -562,28 +379,6 @@ void formZone::storeHeader(ZoneHeader& h) const {
     }
 }
 
-void formZone::storeCommand(ZoneCommand& c) const {
-    const char type = static_cast<char>(types_->selected().value_or('M'));
-    if (c.type != type) {
-        c.note.clear(); // the note named what the old type loaded
-    }
-    c.type = type;
-    // An if-flag other than 1 that the file held is kept while the box stays checked.
-    c.ifFlag = checkIfFlag_->isChecked() ? (c.ifFlag != 0 ? c.ifFlag : 1) : 0;
-    const CommandTypeDef* def = FindCommandType(type);
-    std::int32_t* values[] = {&c.arg1, &c.arg2, &c.arg3};
-    for (std::size_t i = 0; i < 3; ++i) {
-        *values[i] = def->args[i] == ArgKind::None ? -1 : Number(args_[i].field);
-    }
-    if (type == 'V') {
-        c.varName = FromDisplay(textVarName_->text());
-        c.varValue = FromDisplay(textVarValue_->text());
-    } else {
-        c.varName.clear();
-        c.varValue.clear();
-    }
-}
-
 QString formZone::commandTitle(const ZoneCommand& c, int index) const {
     return QStringLiteral("Command %1 (%2)")
         .arg(index + 1)
@@ -601,12 +396,12 @@ void formZone::Save() {
     }
     storeHeader(next.header);
     int index = -1;
-    if (types_->selected()) {
+    if (command_->type()) {
         ZoneCommand command = current_ >= 0 ? next.command(current_) : ZoneCommand{};
         if (current_ < 0) {
             command.note.clear();
         }
-        storeCommand(command);
+        command_->store(command);
         if (command.note.empty()) {
             command.note = NoteFor(command, names_);
         }
@@ -677,8 +472,7 @@ void formZone::newCommand() {
     const int after = current_ >= 0 ? current_ + 1 : doc_.commandCount();
     ClearCommand();
     insertAt_ = after;
-    types_->select('M');
-    typeChosen('M');
+    command_->selectType('M');
     commandChanged_ = false;
 }
 

@@ -11,8 +11,6 @@
 #include <array>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,10 +20,12 @@ class QShowEvent;
 
 namespace zw {
 
+class ZoneCommandFields;
+
 // The zone editor: a zone reset file's header and its commands. The list shows the
 // commands in words with the names read from the world files around the zone file;
-// a command is edited in the command fields below the header (its type, the if-flag,
-// its numbers with pickers of the rooms, mobiles and objects read) and stored by Save,
+// a command is edited in the command fields below the header (ZoneCommandFields) and
+// stored by Save,
 // which writes the whole file, as do Delete, Move Up and Move Down. The checks run at
 // Open (one message listing every finding) and at Save (the saved command's findings);
 // Preview shows what one reset creates.
@@ -57,27 +57,15 @@ protected:
     void onFinished() override;
 
 private:
-    struct ArgRow {
-        QLabel* label = nullptr;
-        QLineEdit* field = nullptr;
-        QComboBox* picker = nullptr;
-    };
-
     void buildHeader();
-    void buildCommand();
     void fillHeader();
     void fillList();
-    void typeChosen(int letter);
-    void fillPicker(int row);
-    void pickerChosen(int row);
-    void fieldChanged(int row);
     void updateListButtons();
     int selectedRow() const;
     Dialect dialect() const;
     void updateDialectFields();
     QString invalidFields() const;
     void storeHeader(ZoneHeader& header) const;
-    void storeCommand(ZoneCommand& command) const;
     // Writes `next` and reads it back into the window; false (and nothing changed) when
     // the write failed.
     bool writeDocument(const ZoneDocument& next);
@@ -120,13 +108,7 @@ private:
     std::unique_ptr<FlagBoxes> zoneFlags_;
     FlagBits loadedFlags_ = 0;
 
-    std::unique_ptr<OptionGroup> types_;
-    QCheckBox* checkIfFlag_;
-    std::array<ArgRow, 3> args_{};
-    QLabel* labelVarName_;
-    QLineEdit* textVarName_;
-    QLabel* labelVarValue_;
-    QLineEdit* textVarValue_;
+    std::unique_ptr<ZoneCommandFields> command_;
     bool filling_ = false;
 
     QPushButton* buttonNew_;
