@@ -268,6 +268,24 @@ TEST_F(ShellTest, TheZoneMenuOpensTheZoneEditorAndListsTheFileAsAZoneFile) {
     EXPECT_TRUE(main_->isEnabled());
 }
 
+TEST_F(ShellTest, NewZoneFileTakesTheDialectOfItsNeighboursAndTheFirstSaveCreatesIt) {
+    startMain();
+    const QString zon = folder(QStringLiteral("zon"));
+    writeFile(QStringLiteral("zon/30.zon"), "#30\nme~\nThe City~\n3000 3099 15 2\nS\n$\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuZoneNew"), zon + QStringLiteral("45.zon")));
+    QWidget* editor = FindWindow(QStringLiteral("formZone"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Zone Editor [45.zon, tbaMUD]"));
+    EXPECT_FALSE(QFile::exists(zon + QStringLiteral("45.zon"))) << "New creates nothing";
+    Type(editor, QStringLiteral("textName"), QStringLiteral("The Gate"));
+    Type(editor, QStringLiteral("textBuilders"), QStringLiteral("Anna"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("zon/45.zon")),
+              "#45\nAnna~\nThe Gate~\n4500 4599 30 2\nS\n$\n");
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    EXPECT_TRUE(main_->isEnabled());
+}
+
 TEST_F(ShellTest, AnEmptyFileOpensWithRecordZeroInItsResetState) {
     startMain();
     writeFile(QStringLiteral("wld/31.wld"), "$\r\n");
