@@ -9,6 +9,18 @@
 #include "zones/records/ZoneWords.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+namespace zw {
+// A preview tree in failure messages, one line per node.
+inline void PrintTo(const PreviewNode& node, std::ostream* out) {
+    *out << "\n  {" << node.text;
+    for (const PreviewNode& child : node.children) {
+        PrintTo(child, out);
+    }
+    *out << "}";
+}
+} // namespace zw
 
 namespace {
 
@@ -170,16 +182,22 @@ TEST(ZonePreview, IfFlagChainsAndMaximumsDecideWhatLoads) {
                                   "P 1 4000 1 4001\n" // into the newest bag
                                   "R 0 4001 4001\n"   // which is removed with it
                                   "D 0 4001 2 1\n"
-                                  "D 0 4001 0 1\n" // no exit north
+                                  "D 0 4001 0 1\n"    // no exit north
+                                  "M 0 4000 2 4001\n" // a second guard
+                                  "E 1 4000 5 16\n"   // wields a sword
+                                  "E 1 4000 5 16\n"   // and cannot wield a second
                                   "S\n$\n");
     const std::vector<PreviewNode> expected{
         {"4000 The Gate House",
          {{"mobile 4000 the gate guard", {{"carries 4002 a loaf of bread", {}}}}}},
-        {"4001 The Courtyard", {{"door south: closed", {}}}},
+        {"4001 The Courtyard",
+         {{"mobile 4000 the gate guard", {{"wears 4000 a short sword on wield", {}}}},
+          {"door south: closed", {}}}},
         {"Not run",
          {{"line 5 (M): the maximum of 1 is reached", {}},
           {"line 6 (G): the command before it did not run", {}},
-          {"line 12 (D): the room has no such exit", {}}}},
+          {"line 12 (D): the room has no such exit", {}},
+          {"line 15 (E): the mobile already wears something on wield", {}}}},
     };
     EXPECT_EQ(PreviewReset(doc, Names()), expected);
 }

@@ -59,6 +59,12 @@ struct World {
         }
         return -1;
     }
+    // Whether mobile `mob` wears an object on `position`.
+    bool wearing(int mob, int position) const {
+        return std::any_of(objects.begin(), objects.end(), [&](const Object& o) {
+            return o.where == Object::OnMobile && o.holder == mob && o.position == position;
+        });
+    }
     void remove(int index) {
         objects[static_cast<std::size_t>(index)].where = Object::Gone;
         --count[objects[static_cast<std::size_t>(index)].vnum];
@@ -165,6 +171,16 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             }
             const int o = world.load(c.arg1);
             World::Object& object = world.objects[static_cast<std::size_t>(o)];
+            if (c.type == 'E' && world.wearing(mob, c.arg3)) {
+                // The server refuses to equip a taken position; the object stays nowhere.
+                object.where = World::Object::Nowhere;
+                skip("the mobile already wears something on " +
+                     std::string(NameAt(WearPositions, c.arg3)));
+                tobj = o;
+                tmob = -1;
+                last = true;
+                break;
+            }
             if (c.type == 'O') {
                 object.where = c.arg3 == -1 ? World::Object::Nowhere : World::Object::Floor;
                 object.room = c.arg3;
