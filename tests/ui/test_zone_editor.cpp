@@ -318,4 +318,22 @@ TEST_F(ZoneEditor, ATbaZoneShowsItsBuildersFlagsLevelsAndScriptCommands) {
         << zoneFile("zon/50.zon");
 }
 
+TEST_F(ZoneEditor, AFailedSaveSaysWhyAndKeepsTheWindowAsItWas) {
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("zon/50.zon"));
+    open(50);
+    messages_.clear(); // the names of zone 45 are not there
+    edit(0);
+    type("textArg2", QStringLiteral("3"));
+    ASSERT_TRUE(QDir(path(QStringLiteral("zon"))).removeRecursively());
+    messages_.answerYes(); // save the command whose names are missing
+    click("buttonSave");
+    ASSERT_EQ(messages_.count(), 2u);
+    EXPECT_TRUE(
+        messages_.last().text.startsWith(QStringLiteral("The file was not saved.\n50.zon: ")))
+        << messages_.last().text.toStdString();
+    EXPECT_TRUE(editor_->isChanged());
+    EXPECT_EQ(text("textArg2"), QStringLiteral("3"));
+    EXPECT_EQ(editor_->document().command(0).arg2, 1) << "the document is as read";
+}
+
 } // namespace
