@@ -43,11 +43,18 @@ struct LaunchDef {
     const char* openTitle;
     const char* filter; // description, bar, pattern
 };
-constexpr std::array<LaunchDef, EditorTypeCount> Launches{{
+constexpr std::array<LaunchDef, RecentKindCount> LaunchDefs{{
     {".mob", "New Mobile File", "Open Mobile File", "Mobile files (*.mob)|*.mob"},
     {".wld", "New World File", "Open World File", "World files (*.wld)|*.wld"},
     {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj"},
+    {".shp", "New Shop File", "Open Shop File", "Shop files (*.shp)|*.shp"},
+    {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon"},
 }};
+
+// Whether the main window launches an editor of `kind` at all (no shop file is edited).
+bool Launches(int kind) {
+    return kind < EditorTypeCount || kind == ZoneEditor;
+}
 
 constexpr QSize MainWindowSize(480, 160);
 
@@ -66,6 +73,13 @@ QString MenuCaption(const QString& fileName) {
 }
 
 } // namespace
+
+bool EditorFactories::has(int wType) const {
+    if (wType == ZoneEditor) {
+        return static_cast<bool>(zone);
+    }
+    return wType >= 0 && wType < EditorTypeCount && static_cast<bool>(of(wType));
+}
 
 const EditorFactories::Factory& EditorFactories::of(int wType) const {
     switch (wType) {
@@ -132,8 +146,8 @@ void formMain::buildMenus() {
         const MenuDef& def = Menus[kind];
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(Name(def.stem, ""));
-        const bool launches = kind < EditorTypeCount;
-        const bool available = launches && editors_.of(kind);
+        const bool launches = Launches(kind);
+        const bool available = launches && editors_.has(kind);
 
         QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
         newItem->setObjectName(Name(def.stem, "New"));
@@ -162,7 +176,7 @@ void formMain::buildMenus() {
             openItem->setEnabled(false);
         }
         if (!launches) {
-            // No shop or zone file is edited: the whole menu stays greyed out.
+            // No shop file is edited: the whole menu stays greyed out.
             menu->setEnabled(false);
             menu->menuAction()->setEnabled(false);
         }
@@ -207,10 +221,10 @@ void formMain::cannotOpen(const QString& fileName, const QString& reason) {
 }
 
 void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
-    if (wType < 0 || wType >= EditorTypeCount || !editors_.of(wType)) {
+    if (!Launches(wType) || !editors_.has(wType)) {
         return;
     }
-    const LaunchDef& launch = Launches[wType];
+    const LaunchDef& launch = LaunchDefs[static_cast<std::size_t>(wType)];
     const QString extension = QString::fromLatin1(launch.extension);
     const QString mustBeginWithZone =
         QStringLiteral("The file name must begin with the zone number, as in 30%1.").arg(extension);
@@ -254,6 +268,24 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     }
 
     QDir::setCurrent(globals_.worldDir);
+    if (wType == ZoneEditor) {
+        std::unique_ptr<ZoneFileWindow> editor = editors_.zone(globals_);
+        if (newZ) {
+            editor->NewFile(zone);
+        } else if (const Status read = editor->LoadFile(zone); !read) {
+            const QString file = QDir::toNativeSeparators(editor->filePath());
+            editor.reset();
+            globals_.ChProgDir();
+            cannotOpen(file, ToDisplay(FormatError(read.error())));
+            return;
+        }
+        // Only a file that opened enters the recent list.
+        if (notRecent) {
+            UpdateRecent(wType, globals_.worldDir, chosenName);
+        }
+        children_.open(std::move(editor));
+        return;
+    }
     std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
     const QString zoneFile = QString::number(zone) + extension;
     globals_.newFileReplacesExisting = newZ && QFileInfo::exists(globals_.worldDir + zoneFile);

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/RecentFiles.h"
 #include "app/RecordEditor.h"
+#include "app/ZoneFileWindow.h"
 #include "app/ZoneWindow.h"
 
 #include <QMainWindow>
@@ -18,18 +19,23 @@ class QMenu;
 namespace zw {
 
 // The editor kinds the main window launches (its WType); they are also recent-list kinds.
-enum EditorType : int { MobileEditor = 0, RoomEditor = 1, ObjectEditor = 2 };
+// The first three edit record tables; the zone editor edits a zone's reset file.
+enum EditorType : int { MobileEditor = 0, RoomEditor = 1, ObjectEditor = 2, ZoneEditor = 4 };
 inline constexpr int EditorTypeCount = 3;
 
 // How the main window makes the editor window of each kind. A kind without a factory
 // has its New, Open and Recent items disabled.
 struct EditorFactories {
     using Factory = std::function<std::unique_ptr<RecordEditor>(Globals&)>;
+    using ZoneFactory = std::function<std::unique_ptr<ZoneFileWindow>(Globals&)>;
     Factory mobile;
     Factory room;
     Factory object;
+    ZoneFactory zone;
 
     const Factory& of(int wType) const;
+    // Whether the kind `wType` has an editor in this build.
+    bool has(int wType) const;
 };
 
 // The zone number a file name stands for: the text before the first "." (the whole name
@@ -42,11 +48,11 @@ std::optional<std::int32_t> ZoneNumberOf(const QString& bareName);
 QString NoFileDir(const QString& dirAndFile, const QString& fileN);
 
 // The main window: the menu bar from which the builder creates or opens a zone's room,
-// mobile or object file (also from the recent-files list), and the About box. While an
-// editor or the About box is open the main window is disabled. Closing it, or a quit from
-// the desktop, first closes the open window as its own close box would: an editor with
-// unsaved edits asks its Cancel question, and a No keeps every window open and the
-// program running.
+// mobile, object or zone reset file (also from the recent-files list), and the About box.
+// While an editor or the About box is open the main window is disabled. Closing it, or a
+// quit from the desktop, first closes the open window as its own close box would: an
+// editor with unsaved edits asks its Cancel question, and a No keeps every window open and
+// the program running.
 class formMain : public QMainWindow {
     Q_OBJECT
 public:

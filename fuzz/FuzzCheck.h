@@ -113,4 +113,32 @@ int CheckRoundTrip(const RecordKind<Record>& kind, const std::uint8_t* data, std
     return 0;
 }
 
+// The same check for a reader that returns a document (`parse(bytes, fileName)` gives a
+// Result of it, `format(document)` its text, `count(document)` its number of records).
+// A refusal must name the file and a line; what loaded is written, read back with as
+// many records and written again to the same text.
+template <typename ParseFn, typename FormatFn, typename CountFn>
+int CheckDocumentRoundTrip(const std::uint8_t* data, std::size_t size, ParseFn parse,
+                           FormatFn format, CountFn count) {
+    const auto loaded = parse(Bytes(data, size), FileName);
+    if (!loaded) {
+        CheckRefusal(loaded.error());
+        return 0;
+    }
+    const auto text = format(loaded.value());
+    if (!text) {
+        return 0;
+    }
+    const auto reloaded = parse(text.value(), FileName);
+    if (!reloaded) {
+        std::fprintf(stderr, "check failed: written text does not read back: %s\n",
+                     FormatError(reloaded.error()).c_str());
+        std::abort();
+    }
+    Check(count(reloaded.value()) == count(loaded.value()),
+          "written text reads back with another count");
+    CheckSameText(format(reloaded.value()), text.value());
+    return 0;
+}
+
 } // namespace zw::fuzz

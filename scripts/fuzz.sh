@@ -26,7 +26,8 @@ fi
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZONEWRIGHT_FUZZ=ON \
     -DZONEWRIGHT_TESTS=OFF -DZONEWRIGHT_UI=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_rooms fuzz_mobiles fuzz_objects fuzz_shops
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_rooms fuzz_mobiles fuzz_objects fuzz_shops \
+    fuzz_zones
 
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
@@ -35,9 +36,9 @@ if [ -z "${ZW_TBA_WORLD_DIR:-}" ] && [ -d ../shared/tba-world ]; then
     ZW_TBA_WORLD_DIR="$(cd ../shared/tba-world && pwd)"
 fi
 
-declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj [shops]=shp)
+declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj [shops]=shp [zones]=zon)
 declare -A pids
-for kind in rooms mobiles objects shops; do
+for kind in rooms mobiles objects shops zones; do
     corpus="fuzz/corpus-$kind"
     mkdir -p "$corpus"
     ext="${extension[$kind]}"
@@ -49,6 +50,11 @@ for kind in rooms mobiles objects shops; do
             cp -n "$file" "$corpus/tba-$(basename "$file")"
         done
     fi
+    # The zone fuzzer starts from the tbaMUD zones too (under their own names: both
+    # worlds have a 30.zon).
+    if [ "$kind" = zones ] && [ -n "${ZW_TBA_WORLD_DIR:-}" ] && [ -d "$ZW_TBA_WORLD_DIR/zon" ]; then
+        for f in "$ZW_TBA_WORLD_DIR"/zon/*.zon; do cp -n "$f" "$corpus/tba-$(basename "$f")"; done
+    fi
     find tests/data -name "*.$ext" -exec cp -n {} "$corpus/" \; 2>/dev/null || true
     # Every input is a world file, the largest stock one (54.wld, 83 KiB) under 128 KiB.
     UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/fuzz/fuzz_$kind \
@@ -59,7 +65,7 @@ for kind in rooms mobiles objects shops; do
 done
 
 failed=0
-for kind in rooms mobiles objects shops; do
+for kind in rooms mobiles objects shops zones; do
     if wait "${pids[$kind]}"; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/fuzz_$kind.log")"
         echo "fuzz_$kind: ${runs:-?} inputs in ${seconds} s, no finding"

@@ -87,7 +87,7 @@ protected:
 TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
     const fs::path badName = temp_ / "zone.wld";
     fs::copy_file(Data / "30.wld", badName);
-    const fs::path noExtension = temp_ / "30.zon";
+    const fs::path noExtension = temp_ / "30.txt";
     fs::copy_file(Data / "30.wld", noExtension);
 
     struct Case {
@@ -103,6 +103,17 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
          "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n",
          "",
          0},
+        {"zone files of both dialects",
+         {Good("30.zon"), Good("31.zon")},
+         "30.zon: 4 commands (CircleMUD 3)\n31.zon: 2 commands (tbaMUD)\n",
+         "",
+         0},
+        {"a CircleMUD give command in a tbaMUD file",
+         {Broken("34.zon")},
+         "",
+         "34.zon line 6: G command: expected the unused 4th number (tbaMUD reads four; its "
+         "saver writes -1), found the end of the line\n",
+         1},
         {"a sector type that is not a number",
          {Broken("31.wld")},
          "",
@@ -133,7 +144,7 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
         {"an extension that is not a world file's",
          {noExtension.string()},
          "",
-         "30.zon: expected a name ending in .wld, .mob, .obj or .shp\n",
+         "30.txt: expected a name ending in .wld, .mob, .obj, .shp or .zon\n",
          1},
         {"one bad file among good ones fails the run, the others are still checked",
          {Good("30.wld"), Broken("31.wld"), Good("30.obj")},
@@ -434,6 +445,30 @@ TEST_F(CheckTool, ShopFiles) {
     EXPECT_EQ(doc[0]["records"][0], expected);
     EXPECT_EQ(doc[0]["records"][1]["keeper"], -1);
     EXPECT_EQ(doc[0]["records"][1]["products"], nlohmann::json::array());
+}
+
+TEST_F(CheckTool, ZoneFilesGiveTheirHeaderAndCommandsAndRewriteByteForByte) {
+    const Outcome run =
+        Check({"--json", "--rewrite", (temp_ / "out").string(), Good("30.zon"), Good("31.zon")});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(ReadBytes(temp_ / "out" / "30.zon"), ReadBytes(Data / "30.zon"));
+    EXPECT_EQ(ReadBytes(temp_ / "out" / "31.zon"), ReadBytes(Data / "31.zon"));
+    const auto doc = nlohmann::json::parse(run.out);
+    ASSERT_EQ(doc.size(), 2u);
+    EXPECT_EQ(doc[0]["kind"], "zones");
+    EXPECT_EQ(doc[0]["dialect"], "CircleMUD 3");
+    EXPECT_EQ(doc[0]["header"], nlohmann::json::parse(R"({"number": 30, "name": "Reading Rooms",
+        "bottom": 3000, "top": 3099, "lifespan": 15, "resetMode": 2})"));
+    ASSERT_EQ(doc[0]["commands"].size(), 4u);
+    EXPECT_EQ(doc[0]["commands"][1], nlohmann::json::parse(R"({"line": 6, "type": "G",
+        "ifFlag": 1, "arg1": 3020, "arg2": 10, "note": "   a sword"})"));
+    EXPECT_EQ(doc[1]["dialect"], "tbaMUD");
+    EXPECT_EQ(doc[1]["header"]["builders"], "Anna");
+    EXPECT_EQ(doc[1]["header"]["flags"], nlohmann::json::parse(R"(["d", "0", "0", "0"])"));
+    EXPECT_EQ(doc[1]["header"]["maxLevel"], 30);
+    EXPECT_EQ(doc[1]["commands"][1], nlohmann::json::parse(R"({"line": 6, "type": "V",
+        "ifFlag": 1, "arg1": 0, "arg2": 0, "arg3": 3100, "varName": "mood",
+        "varValue": "quite cheerful", "note": "\tset by the quest"})"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
 #include "support/UiTest.h"
+#include "zones/windows/formZone.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,7 +88,8 @@ inline EditorKind StandInKind(const char* word, const char* extension) {
                       true};
 }
 
-// Stand-ins named formMobile, formRoom and formObject for the three kinds.
+// Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
+// zone editor itself.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -101,6 +103,9 @@ inline EditorFactories StandInEditors() {
     editors.object = [](Globals& g) -> std::unique_ptr<RecordEditor> {
         return std::make_unique<StandInEditor<ObjectRecord>>(g, StandInKind("Object", ".obj"),
                                                              ObjectFile, &ObjectRecord::shortDesc);
+    };
+    editors.zone = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
+        return std::make_unique<formZone>(g);
     };
     return editors;
 }

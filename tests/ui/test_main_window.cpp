@@ -83,7 +83,7 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
         {"menuObject", "&Object", true,
          FileItems("Object", "&New Object File", "&Open Object File")},
         {"menuShop", "&Shop", false, FileItems("Shop", "&New Shop File", "&Open Shop File")},
-        {"menuZone", "&Zone", false, FileItems("Zone", "&New Zone File", "Open Zone File")},
+        {"menuZone", "&Zone", true, FileItems("Zone", "&New Zone File", "Open Zone File")},
         {"menuHelp", "&Help", true, {{QStringLiteral("menuHelpAbout"), QStringLiteral("&About")}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();
@@ -125,9 +125,9 @@ TEST_F(ShellTest, FirstStartShowsOnlyNewOpenAndTheSeparator) {
     }
 }
 
-TEST_F(ShellTest, ShopAndZoneMenusNeverAct) {
+TEST_F(ShellTest, ShopMenuNeverActs) {
     startMain();
-    for (const char* name : {"menuShopNew", "menuShopOpen", "menuZoneNew", "menuZoneOpen"}) {
+    for (const char* name : {"menuShopNew", "menuShopOpen"}) {
         EXPECT_FALSE(trigger(QString::fromLatin1(name))) << name;
     }
     EXPECT_TRUE(files_.requests().empty());
@@ -154,6 +154,8 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
         {"menuRoomOpen", "Open World File", "World files (*.wld)|*.wld", ".wld", false},
         {"menuObjectNew", "New Object File", "Object files (*.obj)|*.obj", ".obj", true},
         {"menuObjectOpen", "Open Object File", "Object files (*.obj)|*.obj", ".obj", false},
+        {"menuZoneNew", "New Zone File", "Zone files (*.zon)|*.zon", ".zon", true},
+        {"menuZoneOpen", "Open Zone File", "Zone files (*.zon)|*.zon", ".zon", false},
     };
     const std::string recentBefore = recentBytes();
     for (const DialogCase& c : cases) {
@@ -366,6 +368,57 @@ TEST_F(ShellTest, TheFileReadIsTheZoneNumberAndExtensionInTheChosenDirectory) {
         ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     }
     EXPECT_EQ(messages_.count(), 0u);
+}
+
+TEST_F(ShellTest, TheZoneMenuOpensTheZoneEditorAndListsTheFileAsAZoneFile) {
+    startMain();
+    const QString zon = folder(QStringLiteral("zon"));
+    writeFile(QStringLiteral("zon/30.zon"), "#30\nThe City~\n3000 3099 15 2\nS\n$\n");
+    writeFile(QStringLiteral("zon/31.zon"), "#31\nBroken~\n3100 3199 15 2\nM 0 3100 1\nS\n$\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuZoneOpen"), zon + QStringLiteral("30.zon")));
+    QWidget* editor = FindWindow(QStringLiteral("formZone"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textName"))->text(),
+              QStringLiteral("The City"));
+    EXPECT_FALSE(main_->isEnabled());
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(recentBytes(), "4,\"" + zon.toStdString() + "\",\"30.zon\"\r\n");
+    EXPECT_EQ(item(QStringLiteral("menuZoneRecent0"))->text(), QStringLiteral("30.zon"));
+
+    // Through the recent item, from another folder.
+    globals_.worldDir = folder(QStringLiteral("wld"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuZoneRecent0")));
+    ASSERT_NE(FindWindow(QStringLiteral("formZone")), nullptr);
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formZone")), QStringLiteral("buttonDone")));
+
+    // A broken file is refused with its line; nothing opens.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuZoneOpen"), zon + QStringLiteral("31.zon")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().text,
+              QDir::toNativeSeparators(zon + QStringLiteral("31.zon")) +
+                  QStringLiteral(" cannot be opened.\n31.zon line 4: M command: expected the "
+                                 "room vnum, found the end of the line"));
+    EXPECT_EQ(main_->openWindow(), nullptr);
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(ShellTest, NewZoneFileTakesTheDialectOfItsNeighboursAndTheFirstSaveCreatesIt) {
+    startMain();
+    const QString zon = folder(QStringLiteral("zon"));
+    writeFile(QStringLiteral("zon/30.zon"), "#30\nme~\nThe City~\n3000 3099 15 2\nS\n$\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuZoneNew"), zon + QStringLiteral("45.zon")));
+    QWidget* editor = FindWindow(QStringLiteral("formZone"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Zone Editor [45.zon, tbaMUD]"));
+    EXPECT_FALSE(QFile::exists(zon + QStringLiteral("45.zon"))) << "New creates nothing";
+    Type(editor, QStringLiteral("textName"), QStringLiteral("The Gate"));
+    Type(editor, QStringLiteral("textBuilders"), QStringLiteral("Anna"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("zon/45.zon")),
+              "#45\nAnna~\nThe Gate~\n4500 4599 30 2\nS\n$\n");
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    EXPECT_TRUE(main_->isEnabled());
 }
 
 TEST_F(ShellTest, AnEmptyFileOpensWithRecordZeroInItsResetState) {

@@ -261,7 +261,7 @@ TEST_F(ShellTest, ARecentEntryWhoseFileIsGoneSaysSoAndStays) {
     EXPECT_EQ(recentBytes(), recent);
 }
 
-TEST_F(ShellTest, ShopAndZoneEntriesAreShownInTheirGreyedMenusAndWrittenBack) {
+TEST_F(ShellTest, ShopAndZoneEntriesAreShownInTheirMenusAndWrittenBack) {
     const std::string every = Fixture("every-kind.dat");
     QDir().mkpath(path(QStringLiteral("config/ZoneWright")));
     writeFile(QStringLiteral("config/ZoneWright/recent.dat"), every);
@@ -271,8 +271,14 @@ TEST_F(ShellTest, ShopAndZoneEntriesAreShownInTheirGreyedMenusAndWrittenBack) {
     EXPECT_TRUE(shop->isVisible());
     EXPECT_EQ(shop->text(), QStringLiteral("30.shp"));
     EXPECT_EQ(item(QStringLiteral("menuZoneRecent1"))->text(), QStringLiteral("31.zon"));
-    EXPECT_FALSE(trigger(QStringLiteral("menuShopRecent0")));
-    EXPECT_FALSE(trigger(QStringLiteral("menuZoneRecent0")));
+    EXPECT_FALSE(trigger(QStringLiteral("menuShopRecent0"))) << "the shop menu is greyed";
+    // The zone entry opens the zone editor on its folder, which is not there.
+    EXPECT_TRUE(trigger(QStringLiteral("menuZoneRecent0")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_TRUE(messages_.last().text.startsWith(
+        QDir::toNativeSeparators(QStringLiteral("/mud/zon/30.zon")) +
+        QStringLiteral(" cannot be opened.\n30.zon: ")))
+        << messages_.last().text.toStdString();
     EXPECT_EQ(item(QStringLiteral("menuMobileRecent1"))->text(), QStringLiteral("12.mob"));
 
     const QString wld = folder(QStringLiteral("wld"));

@@ -1,5 +1,7 @@
 #include "tools/check/RecordJson.h"
 
+#include "zones/records/ZoneTables.h"
+
 namespace zw::check {
 
 namespace {
@@ -138,6 +140,50 @@ Json RecordJson(const ShopRecord& shop) {
             {"rooms", shop.rooms},         {"open1", shop.open1},
             {"close1", shop.close1},       {"open2", shop.open2},
             {"close2", shop.close2}};
+}
+
+Json ZoneHeaderJson(const ZoneDocument& zone) {
+    const ZoneHeader& h = zone.header;
+    Json header = {{"number", h.number}};
+    if (h.hasBuilders) {
+        header["builders"] = Text(h.builders);
+    }
+    header["name"] = Text(h.name);
+    header["bottom"] = h.bottom;
+    header["top"] = h.top;
+    header["lifespan"] = h.lifespan;
+    header["resetMode"] = h.resetMode;
+    if (h.hasLevels) {
+        Json flags = Json::array();
+        for (const std::string& flag : h.flags) {
+            flags.push_back(Text(flag));
+        }
+        header["flags"] = flags;
+        header["minLevel"] = h.minLevel;
+        header["maxLevel"] = h.maxLevel;
+    }
+    return header;
+}
+
+Json ZoneCommandsJson(const ZoneDocument& zone) {
+    Json list = Json::array();
+    for (const ZoneCommand& c : zone.commands()) {
+        Json command = {{"line", c.line},
+                        {"type", std::string(1, c.type)},
+                        {"ifFlag", c.ifFlag},
+                        {"arg1", c.arg1},
+                        {"arg2", c.arg2}};
+        if (NumbersRead(zone.dialect, c.type) == 4 || zone.dialect == Dialect::Tba) {
+            command["arg3"] = c.arg3;
+        }
+        if (c.type == 'V') {
+            command["varName"] = Text(c.varName);
+            command["varValue"] = Text(c.varValue);
+        }
+        command["note"] = Text(c.note);
+        list.push_back(command);
+    }
+    return list;
 }
 
 } // namespace zw::check

@@ -4,6 +4,7 @@
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,5 +27,13 @@ nlohmann::ordered_json RecordJson(const ObjectRecord& object);
 // A shop's item types each give their type, the name they were written with ("" for a
 // number), keywords and comment; its messages are one object named by message.
 nlohmann::ordered_json RecordJson(const ShopRecord& shop);
+
+// A zone file's header by field name ("number", "builders" only where the file has
+// them, "name", "bottom", "top", "lifespan", "resetMode", and on the long tbaMUD line
+// "flags", "minLevel", "maxLevel"), and one object per command ("line", "type",
+// "ifFlag", "arg1" to "arg3" as far as the line has them, "varName" and "varValue" for
+// V, "note"). Comment lines are not listed.
+nlohmann::ordered_json ZoneHeaderJson(const ZoneDocument& zone);
+nlohmann::ordered_json ZoneCommandsJson(const ZoneDocument& zone);
 
 } // namespace zw::check

@@ -4,6 +4,8 @@
 #include "shops/records/ShopMessages.h"
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopWriter.h"
+#include "zones/records/ZoneReader.h"
+#include "zones/records/ZoneWriter.h"
 
 #include <charconv>
 #include <optional>
@@ -61,12 +63,19 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         loaded = LoadAs(kind, path, name);
     };
     std::apply([&](const auto&... kind) { (tryKind(kind), ...); }, Kinds);
-    if (!loaded && extension == ".shp") {
+    if (!loaded && (extension == ".shp" || extension == ".zon")) {
         const Result<std::int32_t> zone = ReadZone(name.bare);
         if (!zone) {
             return zone.error();
         }
         name.zone = zone.value();
+        if (extension == ".zon") {
+            Result<ZoneDocument> resets = LoadZone(path);
+            if (!resets) {
+                return resets.error();
+            }
+            return LoadedFile{name, ZoneFile{std::move(resets.value())}};
+        }
         Result<ShopDocument> shops = LoadShops(path);
         if (!shops) {
             return shops.error();
@@ -74,7 +83,7 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         return LoadedFile{name, ShopFile{std::move(shops.value())}};
     }
     if (!loaded) {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj or .shp"};
+        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj, .shp or .zon"};
     }
     return std::move(*loaded);
 }
@@ -92,6 +101,9 @@ template <typename Record> Counted CountOf(const KindDocument<Record>& read) {
 Counted CountOf(const ShopFile& read) {
     return {static_cast<int>(read.document.shops.size()), "shop"};
 }
+Counted CountOf(const ZoneFile& read) {
+    return {read.document.commandCount(), "command"};
+}
 
 template <typename Record>
 Status Write(const std::string& path, const KindDocument<Record>& read, int zone) {
@@ -99,6 +111,9 @@ Status Write(const std::string& path, const KindDocument<Record>& read, int zone
 }
 Status Write(const std::string& path, const ShopFile& read, int) {
     return WriteShops(path, read.document);
+}
+Status Write(const std::string& path, const ZoneFile& read, int) {
+    return WriteZone(path, read.document);
 }
 
 } // namespace
@@ -119,6 +134,9 @@ std::string SummaryText(const LoadedFile& file) {
     if (const auto* shops = std::get_if<ShopFile>(&file.file);
         shops && !shops->document.shops.empty()) {
         text += " (" + std::string(DialectName(shops->document.dialect)) + ")";
+    }
+    if (const auto* resets = std::get_if<ZoneFile>(&file.file)) {
+        text += " (" + std::string(DialectName(resets->document.dialect)) + ")";
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/records/ShopDocument.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <cstdint>
 #include <string>
@@ -38,15 +39,20 @@ struct ShopFile {
     ShopDocument document;
 };
 
+// A zone reset file, read into its own document.
+struct ZoneFile {
+    ZoneDocument document;
+};
+
 struct LoadedFile {
     FileName name;
     std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>,
-                 ShopFile>
+                 ShopFile, ZoneFile>
         file;
 };
 
 // Reads the file at `path` with the row of its extension. Refuses a name whose extension
-// is not .wld, .mob, .obj or .shp, or whose part before the first "." is not a zone number.
+// is not .wld, .mob, .obj, .shp or .zon, or whose part before the first "." is not a zone number.
 Result<LoadedFile> LoadWorldFile(const std::string& path);
 
 // Writes the file again at `path`, in the editor's canonical form, keeping its line-end
@@ -54,11 +60,11 @@ Result<LoadedFile> LoadWorldFile(const std::string& path);
 // the editor's Save writes it: a shop that did not change keeps its bytes.
 Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 
-// "57 rooms", "1 mobile", "40 objects", "3 shops".
+// "57 rooms", "1 mobile", "40 objects", "3 shops", "27 commands".
 std::string CountText(const LoadedFile& file);
 
-// What the checker says of a file read: its count, and for a shop file with shops its
-// dialect ("3 shops (CircleMUD 3)").
+// What the checker says of a file read: its count, and for a shop file with shops or a
+// zone file its dialect ("3 shops (CircleMUD 3)", "27 commands (tbaMUD)").
 std::string SummaryText(const LoadedFile& file);
 
 // The warnings of a file read that still loads: for a shop file, each message that

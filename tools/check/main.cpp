@@ -24,15 +24,15 @@ constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [-
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
 one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
-"30.shp: 3 shops (CircleMUD 3)" (a shop file's dialect, CircleMUD 3 or tbaMUD, told from
-its lines) on standard output, or on standard error the error that stops the file from
+"30.shp: 3 shops (CircleMUD 3)", "30.zon: 27 commands (CircleMUD 3)" (a shop or zone
+file's dialect, CircleMUD 3 or tbaMUD, told from its lines) on standard output, or on standard error the error that stops the file from
 loading, with the file name and line number ("30.wld line 12: expected ...").
 A shop message that breaks the rules of shop messages (it must start with "%s ", the
 player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
 standard error: "30.shp line 17: warning: shop 3000: the buy message ...", which says
 too when the server drops that message at boot. Warnings do not fail the file.
 The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
-.shp shops) and its zone number from the part of its name before the first "." (30.wld
+.shp shops, .zon zone resets) and its zone number from the part of its name before the first "." (30.wld
 is zone 30); a name that does not start with a zone number is an error.
 
 Options:
@@ -40,17 +40,21 @@ Options:
                  editor's canonical form: every record written anew (its zone number on
                  every room, single blanks, exits in direction order, empty descriptions
                  as a lone "~" line, the file's own line ends, nothing after the "$"
-                 line). A shop file is written as the editor's Save writes it: a shop
-                 keeps its bytes until it changes. Each file is written atomically; DIR
+                 line). Shop and zone files are written as the editor's Save writes
+                 them: a shop or a command keeps its bytes until it changes. Each file is written atomically; DIR
                  is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
-                 per file: {"file", "kind" ("rooms", "mobiles", "objects" or "shops"),
-                 "zone", "dialect" (shop files only), "records"}, or {"file", "error"}
+                 per file: {"file", "kind" ("rooms", "mobiles", "objects", "shops" or
+                 "zones"), "zone", "dialect" (shop and zone files), "records"}, or
+                 {"file", "error"}
                  for a file that failed. Each record is an object named by the record's
                  fields (vnum, name, description, roomFlags, sectorType, exits with their
                  direction number 0-5, extraDescs, ...; a shop's products, buyFactor,
                  buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
+                 A zone file's entry has "header" (number, builders, name, bottom, top,
+                 lifespan, resetMode, flags, minLevel, maxLevel) and "commands" (line,
+                 type, ifFlag, arg1-arg3, varName, varValue, note) in place of "records".
                  Texts are 8-bit in world files; each byte is given as the ISO 8859-1
                  (Latin-1) character of the same value, so the JSON is always valid UTF-8
                  and encoding a text back to ISO 8859-1 gives the file's exact bytes.
@@ -71,6 +75,9 @@ template <typename Record> const char* KindName(const KindDocument<Record>& read
 }
 const char* KindName(const ShopFile&) {
     return "shops";
+}
+const char* KindName(const ZoneFile&) {
+    return "zones";
 }
 
 template <typename Record> nlohmann::ordered_json RecordsJson(const KindDocument<Record>& read) {
@@ -95,11 +102,19 @@ nlohmann::ordered_json FileJson(const LoadedFile& file) {
             nlohmann::ordered_json entry{{"file", Latin1ToUtf8(file.name.bare)},
                                          {"kind", KindName(read)},
                                          {"zone", file.name.zone}};
-            if constexpr (std::is_same_v<std::decay_t<decltype(read)>, ShopFile>) {
+            using Read = std::decay_t<decltype(read)>;
+            if constexpr (std::is_same_v<Read, ZoneFile>) {
                 entry["dialect"] = DialectName(read.document.dialect);
+                entry["header"] = ZoneHeaderJson(read.document);
+                entry["commands"] = ZoneCommandsJson(read.document);
+                return entry;
+            } else {
+                if constexpr (std::is_same_v<Read, ShopFile>) {
+                    entry["dialect"] = DialectName(read.document.dialect);
+                }
+                entry["records"] = RecordsJson(read);
+                return entry;
             }
-            entry["records"] = RecordsJson(read);
-            return entry;
         },
         file.file);
 }

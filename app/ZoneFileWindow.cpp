@@ -1,0 +1,7 @@
+#include "app/ZoneFileWindow.h"
+
+namespace zw {
+
+ZoneFileWindow::~ZoneFileWindow() = default;
+
+} // namespace zw

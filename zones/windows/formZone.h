@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/FlagBoxes.h"
+#include "app/Globals.h"
+#include "app/ZoneFileWindow.h"
+#include "core/FlagString.h"
+#include "zones/records/ZoneChecks.h"
+#include "zones/records/ZoneDocument.h"
+#include "zones/records/ZoneNames.h"
+
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QShowEvent;
+
+namespace zw {
+
+class ZoneCommandFields;
+
+// The zone editor: a zone reset file's header and its commands. The list shows the
+// commands in words with the names read from the world files around the zone file;
+// a command is edited in the command fields below the header (ZoneCommandFields) and
+// stored by Save,
+// which writes the whole file, as do Delete, Move Up and Move Down. The checks run at
+// Open (one message listing every finding) and at Save (the saved command's findings);
+// Preview shows what one reset creates.
+class formZone : public ZoneFileWindow {
+    Q_OBJECT
+public:
+    explicit formZone(Globals& globals);
+    ~formZone() override;
+
+    void NewFile(int zone) override;
+    Status LoadFile(int zone) override;
+    QString filePath() const override;
+
+    // Shows command `index` in the command fields.
+    void LoadCommand(int index);
+    void Save();
+    void HasChanged();
+    // Sets the changed flag for an edit of the header alone.
+    void headerChanged();
+    // Clears the command fields.
+    void ClearCommand();
+
+    const ZoneDocument& document() const { return doc_; }
+    const ZoneNames& names() const { return names_; }
+    bool isChanged() const { return changed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void onFinished() override;
+
+private:
+    void buildHeader();
+    void fillHeader();
+    void fillList();
+    void updateListButtons();
+    int selectedRow() const;
+    Dialect dialect() const;
+    void updateDialectFields();
+    QString invalidFields() const;
+    void storeHeader(ZoneHeader& header) const;
+    // Writes `next` and reads it back into the window; false (and nothing changed) when
+    // the write failed.
+    bool writeDocument(const ZoneDocument& next);
+    void newCommand();
+    void editSelected();
+    void deleteSelected();
+    void moveSelected(int by);
+    void clearAllAsked();
+    void done();
+    void cancel();
+    void openPreview();
+    QString commandTitle(const ZoneCommand& command, int index) const;
+
+    Globals& globals_;
+    int zone_ = 0;
+    ZoneDocument doc_;
+    ZoneNames names_;
+    std::vector<ZoneFinding> openFindings_;
+    bool findingsShown_ = true;
+    bool neverSaved_ = false;
+    bool changed_ = false;        // anything on the window not saved
+    bool commandChanged_ = false; // the command fields not saved
+    int current_ = -1;            // the command on the fields; -1: a new one
+    int insertAt_ = 0;            // where a new command goes
+
+    QListWidget* listCommands_;
+    QLabel* labelNames_;
+    QLineEdit* textName_;
+    QLineEdit* textBuilders_;
+    QLineEdit* textBottom_;
+    QLineEdit* textTop_;
+    QLineEdit* textLifespan_;
+    QLineEdit* textMinLevel_;
+    QLineEdit* textMaxLevel_;
+    QGroupBox* frameDialect_;
+    QGroupBox* frameZoneFlags_;
+    QGroupBox* frameLevels_;
+    std::unique_ptr<OptionGroup> dialects_;
+    std::unique_ptr<OptionGroup> resetModes_;
+    std::unique_ptr<FlagBoxes> zoneFlags_;
+    FlagBits loadedFlags_ = 0;
+
+    std::unique_ptr<ZoneCommandFields> command_;
+    bool filling_ = false;
+
+    QPushButton* buttonNew_;
+    QPushButton* buttonSave_;
+    QPushButton* buttonEdit_;
+    QPushButton* buttonDelete_;
+    QPushButton* buttonClearAll_;
+    QPushButton* buttonMoveUp_;
+    QPushButton* buttonMoveDown_;
+    QPushButton* buttonPreview_;
+    QPushButton* buttonDone_;
+    QPushButton* buttonCancel_;
+};
+
+} // namespace zw
