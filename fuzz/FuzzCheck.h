@@ -50,6 +50,12 @@ template <typename T> T Checked(Result<T> result, const char* what) {
     return std::move(result.value());
 }
 
+// Writing what was read back gives the text that was written first.
+inline void CheckSameText(const Result<std::string>& rewritten, const std::string& text) {
+    Check(Checked(rewritten, "read-back records cannot be written") == text,
+          "the second write differs from the first");
+}
+
 // The records of `a` and `b` are the same, in the same order, once `asWritten` has put
 // each in the form its text takes (an empty flag string is written "0").
 template <typename Record, typename AsWritten>
@@ -122,7 +128,7 @@ int CheckDocumentRoundTrip(const std::uint8_t* data, std::size_t size, ParseFn p
                            FormatFn format, CountFn count) {
     const auto loaded = parse(Bytes(data, size), FileName);
     if (!loaded) {
-        CheckRefusal(loaded.error());
+        CheckRefusal(loaded.error(), Bytes(data, size));
         return 0;
     }
     const auto text = format(loaded.value());

@@ -44,8 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a shop written reads back as another");
         reloaded.value().shops[i].raw.clear();
     }
-    fuzz::Check(fuzz::Checked(FormatShops(reloaded.value()), "read-back shops cannot be written") ==
-                    text.value(),
-                "the second write differs from the first");
+    fuzz::CheckSameText(FormatShops(reloaded.value()), text.value());
     return 0;
 }
