@@ -107,11 +107,10 @@ public:
     }
 
     [[noreturn]] void FailAtEnd(std::string_view what) const {
-        // Name the last line of the file, as the other readers do.
-        int last = number_;
-        if (last > 1 && !data_.empty() && data_.back() == '\n') {
-            --last;
-        }
+        // Name the last line of the file, as the other readers do: at the end, the line
+        // before the one a next read would start on, whether the file ends in a line
+        // break or not.
+        const int last = number_ > 1 ? number_ - 1 : 1;
         Fail(last, "expected " + std::string(what) + ", found the end of the file");
     }
 

@@ -210,6 +210,8 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
         {"tba-type-name-in-circle-file", 8,
          "expected an item type (a number or a CircleMUD 3 type name) or -1, found 'FURNITURE'"},
         {"message-without-tilde", 26, "expected the temper, found the end of the file"},
+        {"message-cut-without-line-break", 12,
+         "expected the shop-cannot-pay message ending in '~', found the end of the file"},
         {"keeper-over-16-bits", 18,
          "expected the keeper's mobile number from -32768 to 65535, found 70000"},
         {"blank-line-between-shops", 26, "expected a shop's '#' line or '$~', found an empty line"},
