@@ -67,7 +67,7 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
 
     setEscapeButton(buttonCancel_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 void ExtraDescsDialog::setCaption(int entry) {

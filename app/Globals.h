@@ -10,9 +10,6 @@ namespace zw {
 struct Globals {
     QString progDir;  // the program's own directory
     QString worldDir; // directory of the file being edited, with its trailing separator
-    // Set by the main window when it launches an editor: a New whose zone file exists
-    // already, so that the first Save of the new file replaces the file on disk.
-    bool newFileReplacesExisting = false;
 
     // Makes the program directory the process's current directory.
     void ChProgDir() const;

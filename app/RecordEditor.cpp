@@ -5,25 +5,109 @@
 #include "app/Paths.h"
 #include "app/Widgets.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zw {
+namespace {
+
+// One Save or Delete: the document before it and after it, each as a function that puts
+// it back. The editor writes the file; the step only restores the document.
+class DocumentStep : public QUndoCommand {
+public:
+    DocumentStep(const QString& text, std::function<void()> before, std::function<void()> after)
+        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)) {}
+
+    void undo() override { before_(); }
+    void redo() override {
+        // Pushing the step runs redo: the document is already in that state.
+        if (pushed_) {
+            after_();
+        }
+        pushed_ = true;
+    }
+
+private:
+    std::function<void()> before_;
+    std::function<void()> after_;
+    bool pushed_ = false;
+};
+
+// Esc in the find box empties it instead of pressing the window's Esc button.
+class FindBoxKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (!box->text().isEmpty()) {
+                box->clear();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delete on the record list presses the window's Delete button.
+class ListDeleteKey : public QObject {
+public:
+    ListDeleteKey(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (button_->isEnabled()) {
+                button_->click();
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* button_;
+};
+
+} // namespace
+
 RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     : globals_(globals), kind_(std::move(kind)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.designCaption);
 
     frameSelect_ = MakeFrame(this, kind_.listFrameName, kind_.listFrameCaption);
+    textFind_ = MakeFixedField(frameSelect_, "textFind");
+    textFind_->setPlaceholderText(QStringLiteral("Find"));
+    textFind_->setClearButtonEnabled(true);
+    textFind_->installEventFilter(new FindBoxKeys(textFind_));
     listSelect_ = MakeList(frameSelect_, kind_.listName);
-    (new QVBoxLayout(frameSelect_))->addWidget(listSelect_);
+    auto* selectLayout = new QVBoxLayout(frameSelect_);
+    selectLayout->addWidget(textFind_);
+    selectLayout->addWidget(listSelect_);
+    connect(textFind_, &QLineEdit::textChanged, this, [this] { applyFind(); });
+
+    statusLine_ = new QStatusBar(this);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setSizeGripEnabled(true);
+    labelFile_ = new QLabel(statusLine_);
+    labelFile_->setObjectName(QStringLiteral("labelFile"));
+    statusLine_->addPermanentWidget(labelFile_);
+    history_ = new QUndoStack(this);
 
     frameVNum_ = MakeFrame(this, "frameVNum", "VNum");
     // Each editor gives the VNum its number rule and the "~" rule as it needs.
@@ -54,7 +138,141 @@ RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
             LoadRecord(row);
         }
     });
+    listSelect_->installEventFilter(new ListDeleteKey(listSelect_, buttonDelete_));
     setFrameCloseButton(buttonCancel_);
+
+    // The keyboard: Save, New, the find box, and the file's history. In a text box,
+    // Ctrl+Z and its kin stay the box's own.
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (buttonSave_->isEnabled()) {
+            buttonSave_->click();
+        }
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { buttonNew_->click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        textFind_->setFocus();
+        textFind_->selectAll();
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); });
+}
+
+QString RecordEditor::lastAction() const {
+    return statusLine_->currentMessage();
+}
+
+void RecordEditor::showFileStatus() {
+    labelFile_->setText(QDir::toNativeSeparators(filePath()) + QStringLiteral("  (") +
+                        QString::fromLatin1(DialectName(documentDialect())) +
+                        QLatin1Char(')'));
+}
+
+void RecordEditor::applyFind() {
+    const QString wanted = textFind_->text().trimmed();
+    for (int i = 0; i < listSelect_->count(); ++i) {
+        QListWidgetItem* item = listSelect_->item(i);
+        // The line is the vnum, a tab and the name: both count.
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+QString RecordEditor::recordName(std::int32_t vnum) const {
+    return kind_.word + QLatin1Char(' ') + QString::number(vnum);
+}
+
+void RecordEditor::recordStep(Step step, std::int32_t vnum, std::function<void()> before) {
+    const QString record = recordName(vnum);
+    const bool save = step == Step::Save;
+    history_->push(new DocumentStep((save ? QStringLiteral("Save ") : QStringLiteral("Delete ")) +
+                                        record,
+                                    std::move(before), snapshot()));
+    statusLine_->showMessage((save ? QStringLiteral("Saved ") : QStringLiteral("Deleted ")) +
+                             record);
+}
+
+void RecordEditor::Undo() {
+    moveInHistory(true);
+}
+
+void RecordEditor::Redo() {
+    moveInHistory(false);
+}
+
+void RecordEditor::moveInHistory(bool back) {
+    if (back ? !history_->canUndo() : !history_->canRedo()) {
+        return;
+    }
+    if (!discardAsked()) {
+        return;
+    }
+    const QString text = back ? history_->undoText() : history_->redoText();
+    const int currentBefore = current_;
+    // The document as the step leaves it; on a failed write it goes back.
+    if (back) {
+        history_->undo();
+    } else {
+        history_->redo();
+    }
+    const bool written = writeDocument([&] {
+        if (back) {
+            history_->redo();
+        } else {
+            history_->undo();
+        }
+        current_ = currentBefore;
+    });
+    if (!written) {
+        statusLine_->showMessage((back ? QStringLiteral("Could not undo ")
+                                       : QStringLiteral("Could not redo ")) +
+                                 text);
+        return;
+    }
+    statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
+    if (documentSize() > 0) {
+        LoadRecord(std::clamp(current_, 0, documentSize() - 1));
+    } else {
+        current_ = 0;
+        newWorking();
+        ClearAll();
+        changed_ = false;
+    }
+}
+
+void RecordEditor::showEvent(QShowEvent* event) {
+    ZoneWindow::showEvent(event);
+    if (!tabsOrdered_) {
+        tabsOrdered_ = true;
+        orderTabs();
+    }
+}
+
+void RecordEditor::orderTabs() {
+    // Reading order over the laid-out window: top to bottom, then left to right; the
+    // command buttons after every field.
+    QList<QWidget*> fields;
+    QList<QWidget*> buttons;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->window() != this) {
+            continue;
+        }
+        (qobject_cast<QPushButton*>(w) ? buttons : fields).append(w);
+    }
+    const auto byPlace = [this](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0));
+        const QPoint pb = b->mapTo(this, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    };
+    std::stable_sort(fields.begin(), fields.end(), byPlace);
+    std::stable_sort(buttons.begin(), buttons.end(), byPlace);
+    const QList<QWidget*> order = fields + buttons;
+    for (int i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 QString RecordEditor::filePath() const {
@@ -84,6 +302,8 @@ void RecordEditor::NewFile(int zone) {
     textVNum_->setText(QString::number(zone) + QStringLiteral("00"));
     applyNewFileDefaults();
     changed_ = false;
+    history_->clear();
+    showFileStatus();
 }
 
 Status RecordEditor::LoadFile(int zone) {
@@ -102,6 +322,8 @@ Status RecordEditor::LoadFile(int zone) {
     stamp_ = StampOf(data.value());
     current_ = documentSize() - 1;
     fillList();
+    history_->clear();
+    showFileStatus();
     afterLoad();
     return Done{};
 }
@@ -111,6 +333,7 @@ void RecordEditor::fillList() {
     for (int i = 0; i < documentSize(); ++i) {
         listSelect_->addItem(listLine(i));
     }
+    applyFind();
 }
 
 void RecordEditor::showCaption() {
@@ -260,6 +483,7 @@ void RecordEditor::Save() {
         return;
     }
     current_ = target;
+    recordStep(Step::Save, vnum, restore);
     textVNum_->setFocus();
     changed_ = false;
 }
@@ -278,6 +502,17 @@ bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
         return true;
     }
     const QString name = QString::number(zone_) + kind_.extension;
+    if (!stamp_.exists) {
+        // A new file whose name a file on disk already has: the first Save would replace
+        // that file's whole zone.
+        if (AskYesNo(this, QStringLiteral("Replace Existing File"),
+                     QStringLiteral("%1 already exists.\nReplace It With This New File?")
+                         .arg(name))) {
+            return true;
+        }
+        before();
+        return false;
+    }
     const MessageAnswer answer = AskOverwriteOrReload(
         this, QString(),
         QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
@@ -294,6 +529,7 @@ bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
 }
 
 void RecordEditor::reload() {
+    // LoadFile clears the history: its steps are of the file as it was.
     if (Status read = LoadFile(zone_); !read) {
         fillList();
         ShowMessage(this, QString(),
@@ -352,6 +588,7 @@ void RecordEditor::deleteSelected() {
     buttonDelete_->setEnabled(false);
     const auto restore = snapshot();
     const int currentBefore = current_;
+    const std::int32_t vnum = vnumAt(row);
     removeRecord(row);
     if (!writeDocument([&] {
             restore();
@@ -360,6 +597,7 @@ void RecordEditor::deleteSelected() {
         return;
     }
     current_ = documentSize();
+    recordStep(Step::Delete, vnum, restore);
 }
 
 void RecordEditor::clearAllAsked() {

@@ -16,9 +16,12 @@
 
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStatusBar;
+class QUndoStack;
 
 namespace zw {
 
@@ -69,6 +72,17 @@ public:
     // The file the editor reads and writes: world directory, zone number, extension.
     QString filePath() const;
 
+    // The history of the file's changes while the window is open: every Save and Delete
+    // is a step. Undo writes the file back to its state before the last step, Redo to
+    // its state after it; each asks New's question first when the window holds unsaved
+    // edits, and a failed write changes nothing and says why.
+    QUndoStack& history() { return *history_; }
+    void Undo();
+    void Redo();
+    // What the last Save, Delete, undo or redo did ("Saved Room 3001"), as the status
+    // line shows it.
+    QString lastAction() const;
+
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;
@@ -82,6 +96,9 @@ protected:
     QPushButton* buttonClearAll_;
     QPushButton* buttonCancel_;
     QPushButton* buttonDone_;
+    // The status line along the bottom: the file's full path and dialect, and what the
+    // last command did. The editor puts it into its layout, below everything else.
+    QStatusBar* statusLine_;
 
     Globals& globals_;
     const EditorKind kind_;
@@ -115,6 +132,7 @@ protected:
     virtual void removeRecord(int index) = 0;
     // Where a new record of `vnum` goes to keep the file in vnum order.
     virtual int insertPosition(std::int32_t vnum) const = 0;
+    virtual Dialect documentDialect() const = 0;
     // A copy of the document that the returned function puts back.
     virtual std::function<void()> snapshot() = 0;
     // The list line of record `index`: vnum, tab, name or short description.
@@ -135,6 +153,7 @@ protected:
     }
 
     void onFinished() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void newRecord();
@@ -156,7 +175,20 @@ private:
     // Reads the file again, dropping every edit.
     void reload();
     void fillList();
+    // Shows only the list lines whose vnum or name holds the find box's text.
+    void applyFind();
     void showCaption();
+    void showFileStatus();
+    // Records a step of the history, "Save Room 3001" or "Delete Room 3034": the document
+    // before the command (`before`, a restore function of snapshot()) and as it is now.
+    enum class Step { Save, Delete };
+    void recordStep(Step step, std::int32_t vnum, std::function<void()> before);
+    // Moves one step back or forward in the history, writing the file.
+    void moveInHistory(bool back);
+    // Orders Tab through the window from its top left to its bottom right, fields
+    // before buttons.
+    void orderTabs();
+    QString recordName(std::int32_t vnum) const;
     QString title(const QString& what) const;
     std::string diskPath() const;
 
@@ -172,6 +204,10 @@ private:
     };
     static Stamp StampOf(std::string_view bytes);
     Stamp stamp_;
+    QLineEdit* textFind_;
+    QLabel* labelFile_;
+    QUndoStack* history_;
+    bool tabsOrdered_ = false;
 };
 
 // The document hooks of RecordEditor for one kind of record.
@@ -232,15 +268,9 @@ protected:
     void removeRecord(int index) override {
         document_.entries.erase(document_.entries.begin() + index);
     }
+    Dialect documentDialect() const override { return document_.dialect; }
     int insertPosition(std::int32_t vnum) const override {
-        // After the last record whose number is lower: a file in order stays in order.
-        int at = 0;
-        for (int i = 0; i < document_.size(); ++i) {
-            if (file_.vnum(document_[i]) < vnum) {
-                at = i + 1;
-            }
-        }
-        return at;
+        return InsertPosition(document_, vnum);
     }
     std::function<void()> snapshot() override {
         auto copy = std::make_shared<Document<Record>>(document_);

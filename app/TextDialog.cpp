@@ -42,7 +42,7 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
     // Enter starts a new line in the text; no button answers it.
     setEscapeButton(buttonCancel_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 void TextDialog::SetupForm(int index) {

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSize>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zw {
@@ -99,10 +101,14 @@ QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& 
     text->setObjectName(QString::fromLatin1(name));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setMinimumSize(minimum);
     text->setTabChangesFocus(true);
     text->installEventFilter(new CtrlTabTypesTab(text));
     UseFixedFont(text);
+    // Wide enough for a line of 80 characters, the width of the servers' own texts.
+    const int columns = text->fontMetrics().horizontalAdvance(QString(DescriptionColumns, 'x'));
+    const int chrome = 2 * text->frameWidth() + text->verticalScrollBar()->sizeHint().width() +
+                       2 * static_cast<int>(text->document()->documentMargin()) + 4;
+    text->setMinimumSize(minimum.expandedTo(QSize(columns + chrome, 0)));
     KeepFileText(text);
     (new QVBoxLayout(frame))->addWidget(text);
     return text;

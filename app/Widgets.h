@@ -47,8 +47,12 @@ struct DescFields {
 };
 DescFields MakeDescFields(QWidget* parent);
 
+// The characters a line of a description box shows without scrolling.
+inline constexpr int DescriptionColumns = 80;
+
 // A several-line text of the file alone in `frame`: the fixed font, the "~" rule, no
-// wrapping, the vertical scroll bar always shown, at least `minimum` large. Tab and
+// wrapping, the vertical scroll bar always shown, at least `minimum` large and wide
+// enough for DescriptionColumns characters. Tab and
 // Shift+Tab move the focus on as in every other box; Ctrl+Tab types a tab character.
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum);
 

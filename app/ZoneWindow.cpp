@@ -87,12 +87,10 @@ void ZoneWindow::frameClose() {
     }
 }
 
-void ZoneWindow::fixSize() {
-    if (layout()) {
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    }
+void ZoneWindow::setDefaultSize() {
     adjustSize();
-    setFixedSize(sizeHint());
+    resize(sizeHint());
+    setMinimumSize(minimumSizeHint());
 }
 
 void ZoneWindow::hideCloseBox() {

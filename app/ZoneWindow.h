@@ -39,7 +39,7 @@ private:
     std::unique_ptr<ZoneWindow> child_;
 };
 
-// Base of every editor and dialog window: a fixed-size top-level window that ends with
+// Base of every editor and dialog window: a top-level window that ends with
 // finish(). Closing it through its frame runs frameClose(), which by default behaves like
 // the window's Cancel (see setFrameCloseButton). A close request from outside (a quit of
 // the program, the desktop closing every window) is met the same way, the windows it
@@ -81,8 +81,9 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
-    // Freezes the window at the size its layout asks for.
-    void fixSize();
+    // Gives the window the size its layout asks for; it may be made larger, and its
+    // lists and text boxes grow with it.
+    void setDefaultSize();
     // Takes the close box (and the system menu) off the window frame.
     void hideCloseBox();
 

@@ -155,7 +155,8 @@ formAbout::formAbout() {
     setEnterButton(buttonOk_);
     setEscapeButton(buttonOk_);
     setFrameCloseButton(buttonOk_);
-    fixSize();
+    setDefaultSize();
+    setFixedSize(size()); // the About box is not resized
 }
 
 void formAbout::buttonOk_Click() {

@@ -288,7 +288,6 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     }
     std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
     const QString zoneFile = QString::number(zone) + extension;
-    globals_.newFileReplacesExisting = newZ && QFileInfo::exists(globals_.worldDir + zoneFile);
     if (newZ) {
         offerIndex(zoneFile);
         editor->NewFile(zone);

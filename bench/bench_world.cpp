@@ -409,9 +409,10 @@ void BM_ZoneDocumentMemory(benchmark::State& state) {
     std::int64_t exits = 0;
     std::int64_t raw = 0;
     std::int64_t entries = 0;
+    const std::string& zone = TheZone(); // made before the count starts
     for (auto _ : state) {
         const std::int64_t before = heapInUse.load();
-        auto document = ParseRooms(TheZone(), "100.wld");
+        auto document = ParseRooms(zone, "100.wld");
         bytes = heapInUse.load() - before + static_cast<std::int64_t>(sizeof(Result<RoomDocument>));
         state.PauseTiming();
         exits = 0;
@@ -420,8 +421,8 @@ void BM_ZoneDocumentMemory(benchmark::State& state) {
         entries = static_cast<std::int64_t>(all.capacity() * sizeof(Entry<RoomRecord>));
         for (const auto& entry : all) {
             raw += static_cast<std::int64_t>(entry.raw.capacity() + 1);
-            for (const ExitRecord& exit : entry.record.exits) {
-                exits += exit.noExit ? 0 : 1;
+            for (int d = 0; d < DirectionCount; ++d) {
+                exits += entry.record.exits[static_cast<std::size_t>(d)].noExit ? 0 : 1;
             }
         }
         state.ResumeTiming();

@@ -224,6 +224,7 @@ template <typename Record> struct DocumentBuilder {
         from = end;
     }
     void End(LineEnd lineEnd) {
+        document.entries.shrink_to_fit();
         document.lineEnd = lineEnd;
         document.tail = std::string(data.substr(from));
     }

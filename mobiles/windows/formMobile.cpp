@@ -8,6 +8,7 @@
 #include "mobiles/windows/formMobileESpecs.h"
 #include "mobiles/windows/formMobileFlags.h"
 
+#include <QStatusBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,12 +246,13 @@ formMobile::formMobile(Globals& globals)
     layout->addWidget(frameSelect_, 0, 0);
     layout->addLayout(fields, 0, 1);
     layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
 
     setEscapeButton(buttonCancel_);
     gender_.parse(GenderNeutral);
     loadPosition_.parse(PositionStanding);
     defaultPosition_.parse(PositionStanding);
-    fixSize();
+    setDefaultSize();
 }
 
 formMobile::~formMobile() = default;

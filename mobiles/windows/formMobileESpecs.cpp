@@ -83,7 +83,7 @@ formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
     setEscapeButton(buttonCancel_);
     setEnterButton(buttonDone_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 formMobileESpecs::~formMobileESpecs() = default;

@@ -37,7 +37,7 @@ MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, for
     setEscapeButton(buttonCancel_);
     setEnterButton(buttonDone_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 MobileFlagsDialog::~MobileFlagsDialog() = default;

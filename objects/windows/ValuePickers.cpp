@@ -159,7 +159,7 @@ formObjectSpells::formObjectSpells(formObjectValues& values) : OptionPicker(valu
         placeOption(order[static_cast<std::size_t>(i)], i % SpellRows, i / SpellRows);
     }
     placeOption(noSpell, count % SpellRows + 1, count / SpellRows);
-    fixSize();
+    setDefaultSize();
 }
 
 void formObjectSpells::SetupForm(int objectType, int slot, int spell) {
@@ -205,12 +205,12 @@ formObjectLiquids::formObjectLiquids(formObjectValues& values)
         }
     }
     grid()->setColumnMinimumWidth(HalfColumns, 24);
-    fixSize();
+    setDefaultSize();
 }
 
 formObjectWType::formObjectWType(formObjectValues& values)
     : OptionPicker(values, WeaponTypePicker) {
-    fixSize();
+    setDefaultSize();
 }
 
 formObjectContainerState::formObjectContainerState(formObjectValues& values) : values_(values) {
@@ -245,7 +245,7 @@ formObjectContainerState::formObjectContainerState(formObjectValues& values) : v
     setEnterButton(buttonDone_);
     // Esc does not cancel this picker; a close through the frame does.
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 formObjectContainerState::~formObjectContainerState() = default;

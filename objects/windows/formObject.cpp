@@ -11,6 +11,7 @@
 #include "objects/windows/formObjectAffects.h"
 #include "objects/windows/formObjectValues.h"
 
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -122,6 +123,7 @@ formObject::formObject(Globals& globals)
     layout->addLayout(flags, 0, 2);
     layout->addLayout(dialogs, 1, 1, 1, 2);
     layout->addLayout(buttons, 2, 0, 1, 3);
+    layout->addWidget(statusLine_, 3, 0, 1, 3);
 
     for (QLineEdit* field :
          {textVNum_, textAlias_, textSDesc_, textLDesc_, textWeight_, textCost_, textRPD_}) {
@@ -145,7 +147,7 @@ formObject::formObject(Globals& globals)
     setEscapeButton(buttonDone_);
     types_->select(ObjectTypeOther);
     typeClicked(ObjectTypeOther);
-    fixSize();
+    setDefaultSize();
 }
 
 formObject::~formObject() = default;

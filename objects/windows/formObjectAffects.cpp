@@ -69,7 +69,7 @@ formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
     setEnterButton(buttonDone_);
     setEscapeButton(buttonCancel_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 formObjectAffects::~formObjectAffects() = default;

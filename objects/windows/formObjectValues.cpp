@@ -123,7 +123,7 @@ formObjectValues::formObjectValues(Globals& globals, formObject& editor)
     setEnterButton(buttonDone_);
     setEscapeButton(buttonCancel_);
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 formObjectValues::~formObjectValues() = default;

@@ -65,6 +65,8 @@ public:
         while (!EndsFile(current_)) {
             RoomRecord room;
             ReadRoom(room);
+            room.exits.compact();
+            room.extraDescs.shrink_to_fit();
             built_.Add(std::move(room), in_.offset());
             NextLine("the next room ('#' and its number) or '$'");
         }

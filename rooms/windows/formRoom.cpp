@@ -10,6 +10,7 @@
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoomDoor.h"
 
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -110,6 +111,7 @@ formRoom::formRoom(Globals& globals)
     layout->addLayout(fields, 0, 1);
     layout->addLayout(panels, 0, 2);
     layout->addLayout(buttons, 1, 0, 1, 3);
+    layout->addWidget(statusLine_, 2, 0, 1, 3);
 
     connect(textVNum_, &QLineEdit::textChanged, this, [this] { nameOrVNumChanged(); });
     connect(textName_, &QLineEdit::textChanged, this, [this] { nameOrVNumChanged(); });
@@ -129,7 +131,7 @@ formRoom::formRoom(Globals& globals)
     connect(buttonDelete_, &QPushButton::clicked, this, [this] { updateMap(); });
 
     sectors_->select(0);
-    fixSize();
+    setDefaultSize();
 }
 
 formRoom::~formRoom() = default;

@@ -107,7 +107,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
 
     setFrameCloseButton(buttonCancel_);
-    fixSize();
+    setDefaultSize();
 }
 
 ExitRecord& formRoomDoor::exit() {
@@ -148,34 +148,32 @@ void formRoomDoor::SetupForm(int room, int direction, const QString& directionTe
 
 void formRoomDoor::nowhereClicked() {
     changed_ = true;
-    ExitRecord& e = exit();
     if (checkNowhere_->isChecked()) {
         const auto number = FieldNumber(textToVNum_);
         toSetAside_ = number.has_value();
         if (number) {
-            e.savedToVnum = static_cast<std::int32_t>(*number);
+            savedToVnum_ = static_cast<std::int32_t>(*number);
         }
         textToVNum_->setText(QStringLiteral("-1"));
         textToVNum_->setEnabled(false);
     } else {
-        textToVNum_->setText(toSetAside_ ? QString::number(e.savedToVnum) : QString());
+        textToVNum_->setText(toSetAside_ ? QString::number(savedToVnum_) : QString());
         textToVNum_->setEnabled(true);
     }
 }
 
 void formRoomDoor::noKeyClicked() {
     changed_ = true;
-    ExitRecord& e = exit();
     if (checkNoKey_->isChecked()) {
         const auto number = FieldNumber(textKeyVNum_);
         keySetAside_ = number.has_value();
         if (number) {
-            e.savedKeyVnum = static_cast<std::int32_t>(*number);
+            savedKeyVnum_ = static_cast<std::int32_t>(*number);
         }
         textKeyVNum_->setText(QStringLiteral("-1"));
         textKeyVNum_->setEnabled(false);
     } else {
-        textKeyVNum_->setText(keySetAside_ ? QString::number(e.savedKeyVnum) : QString());
+        textKeyVNum_->setText(keySetAside_ ? QString::number(savedKeyVnum_) : QString());
         textKeyVNum_->setEnabled(checkNoKey_->isEnabled());
     }
 }

@@ -68,6 +68,9 @@ private:
     // none, and unchecking then brings back an empty field).
     bool toSetAside_ = false;
     bool keySetAside_ = false;
+    // The destination and key Nowhere and No Key set aside, to bring back when unchecked.
+    std::int32_t savedToVnum_ = 0;
+    std::int32_t savedKeyVnum_ = 0;
 };
 
 } // namespace zw

@@ -294,7 +294,7 @@ TEST(MapLayout, RoomsOfADocumentKeepTheirExitsInUse) {
     room.vnum = 3001;
     room.name = "Temple";
     room.sectorType = 1;
-    room.exits[East] = {"", "door", 1, 3050, 3002, 0, 0, false};
+    room.exits[East] = {"", "door", 1, 3050, 3002, false};
     room.exits[Down].noExit = true;
     document.entries[1].record.vnum = 3002;
     const std::vector<MapRoom> rooms = MapRoomsOf(document);

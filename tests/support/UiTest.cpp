@@ -128,9 +128,9 @@ void Settle() {
 
 void SavePicture(QWidget* window, const QString& name) {
     ASSERT_NE(window, nullptr) << name.toStdString();
-    // Every window of the editor keeps the size its layout gives it.
-    EXPECT_EQ(window->minimumSize(), window->maximumSize())
-        << name.toStdString() << " can be resized";
+    // Every window is shown at least at the size its layout asks for.
+    EXPECT_GE(window->width(), window->minimumSizeHint().width()) << name.toStdString();
+    EXPECT_GE(window->height(), window->minimumSizeHint().height()) << name.toStdString();
     EXPECT_TRUE(window->isVisible()) << name.toStdString() << " is not shown";
     const QString folder = qEnvironmentVariable("ZW_PICTURES");
     if (folder.isEmpty()) {

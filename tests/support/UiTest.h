@@ -141,7 +141,7 @@ template <typename T> void ExpectCaptions(QWidget* window, std::initializer_list
     ExpectCaptions<T>(window, std::span<const Caption>(table.begin(), table.size()));
 }
 
-// Checks that `window` is shown at a fixed size, and saves a picture of it as PNG into the
+// Checks that `window` is shown at least at its layout's size, and saves a picture of it as PNG into the
 // folder ZW_PICTURES names, when set.
 void SavePicture(QWidget* window, const QString& name);
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -48,7 +49,8 @@ public:
               this->buttonClearAll_, this->buttonCancel_, this->buttonDone_}) {
             layout->addWidget(b);
         }
-        this->fixSize();
+        layout->addWidget(this->statusLine_);
+        this->setDefaultSize();
     }
 
     void ClearAll() override {

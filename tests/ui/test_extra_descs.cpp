@@ -108,7 +108,7 @@ TEST_F(ExtraDescs, OpensWithTheRoomsEntries) {
     ExpectCaptions<QPushButton>(dialog_, buttons);
     EXPECT_EQ(lines()->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(descBox()->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
+    EXPECT_LT(dialog_->minimumSize().width(), dialog_->maximumSize().width());
     SavePicture(dialog_, QStringLiteral("formRoomExtraDescs"));
 
     Click(dialog_, QStringLiteral("buttonDone"));

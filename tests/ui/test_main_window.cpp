@@ -283,12 +283,25 @@ TEST_F(ShellTest, NewOnAnExistingFileAsksInTheDialogAndTellsTheEditor) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openThrough(QString::fromLatin1(c.item), wld + QString::fromLatin1(c.name)));
         EXPECT_EQ(files_.overwriteQuestions().size(), c.questions);
-        EXPECT_EQ(globals_.newFileReplacesExisting, c.replaces);
         EXPECT_EQ(openedRooms(), c.rooms);
-        ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+        QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+        if (c.replaces) {
+            // The first Save of the new file asks before it replaces the file on disk.
+            Type(editor, QStringLiteral("textVNum"), QStringLiteral("3000"));
+            Type(editor, QStringLiteral("textName"), QStringLiteral("Start"));
+            messages_.answerNo();
+            ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+            EXPECT_EQ(messages_.last().title, QStringLiteral("Replace Existing File"));
+            EXPECT_EQ(messages_.last().text,
+                      QStringLiteral("30.wld already exists.\nReplace It With This New File?"));
+            EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), TwoRooms);
+            messages_.answerYes();
+            ASSERT_TRUE(Click(editor, QStringLiteral("buttonCancel")));
+        } else {
+            ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+        }
     }
     EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), TwoRooms);
-    EXPECT_EQ(messages_.count(), 0u);
 }
 
 // New in a folder whose index (the list of files the server loads) does not name the

@@ -64,7 +64,7 @@ TEST_F(ObjectValues, AllNineFramesShowButOnlyTheFrameOfTheTypeIsEnabled) {
         formObjectValues* dialog = c.frame ? openValues() : openValuesDirectly();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Object Values"));
-        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_LT(dialog->minimumSize().width(), dialog->maximumSize().width());
         for (const char* name : AllFrames) {
             QGroupBox* box = frame(name);
             ASSERT_NE(box, nullptr);

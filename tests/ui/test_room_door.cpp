@@ -78,7 +78,7 @@ TEST_F(RoomDoor, OpensFilledFromTheExit) {
     if (auto* label = Child<QLabel>(door_, "lblTo")) {
         EXPECT_EQ(label->text(), QStringLiteral("to"));
     }
-    EXPECT_EQ(door_->minimumSize(), door_->maximumSize());
+    EXPECT_LT(door_->minimumSize().width(), door_->maximumSize().width());
     SavePicture(door_, QStringLiteral("formRoomDoor"));
 }
 
@@ -97,7 +97,6 @@ TEST_F(RoomDoor, NowhereSetsTheDestinationAsideAndBringsItBack) {
     click(doorCheck("checkNowhere"));
     EXPECT_EQ(doorText("textToVNum"), QStringLiteral("-1"));
     EXPECT_FALSE(doorField("textToVNum")->isEnabled());
-    EXPECT_EQ(record(0).exits[West].savedToVnum, 3004);
     click(doorCheck("checkNowhere"));
     EXPECT_EQ(doorText("textToVNum"), QStringLiteral("3004"));
     Type(door_, QStringLiteral("textToVNum"), QStringLiteral("3010"));
@@ -109,10 +108,9 @@ TEST_F(RoomDoor, NowhereSetsTheDestinationAsideAndBringsItBack) {
     click(doorCheck("checkNowhere"));
     click(doorCheck("checkNowhere"));
     EXPECT_EQ(doorText("textToVNum"), QString());
-    // What was set aside stays in memory only.
+    // What was set aside stays in the dialog: Cancel leaves the exit as it was.
     messages_.answerYes();
     Click(door_, QStringLiteral("buttonCancel"));
-    EXPECT_EQ(record(0).exits[West].savedToVnum, 3010);
     EXPECT_EQ(record(0).exits[West].toVnum, 3004);
 }
 
@@ -346,7 +344,7 @@ TEST_F(RoomDoor, ClearAllAsksAndResetsToTheGivenDestination) {
     EXPECT_EQ(doorDesc()->toPlainText(), QString());
     EXPECT_EQ(door_->focusWidget(), doorField("textKeywords"));
     Click(door_, QStringLiteral("buttonDone"));
-    EXPECT_EQ(record(0).exits[North], (ExitRecord{"", "", 0, -1, 3002, 0, 0, false}));
+    EXPECT_EQ(record(0).exits[North], (ExitRecord{"", "", 0, -1, 3002, false}));
 
     openDoor("South");
     messages_.answerYes();

@@ -119,7 +119,7 @@ TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
     }
     EXPECT_EQ(desc()->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(list()->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(editor_->minimumSize(), editor_->maximumSize());
+    EXPECT_LT(editor_->minimumSize().width(), editor_->maximumSize().width());
     EXPECT_EQ(selectedSector(), QStringLiteral("optionSecTypeInside"));
 }
 
