@@ -116,7 +116,7 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     ClearCommand();
     updateListButtons();
     buttonSave_->setEnabled(false);
-    fixSize();
+    setDefaultSize();
 }
 
 formZone::~formZone() = default;

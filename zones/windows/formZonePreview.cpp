@@ -36,7 +36,7 @@ formZonePreview::formZonePreview() {
     connect(buttonClose_, &QPushButton::clicked, this, [this] { finish(); });
     setEscapeButton(buttonClose_);
     setFrameCloseButton(buttonClose_);
-    fixSize();
+    setDefaultSize();
 }
 
 void formZonePreview::SetupForm(const QString& fileName, const std::vector<PreviewNode>& tree) {
