@@ -29,8 +29,12 @@ namespace {
 // it back. The editor writes the file; the step only restores the document.
 class DocumentStep : public QUndoCommand {
 public:
-    DocumentStep(const QString& text, std::function<void()> before, std::function<void()> after)
-        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)) {}
+    DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
+                 std::function<void()> after)
+        : QUndoCommand(text), vnum_(vnum), before_(std::move(before)), after_(std::move(after)) {}
+
+    // The record the step saved or deleted.
+    std::int32_t vnum() const { return vnum_; }
 
     void undo() override { before_(); }
     void redo() override {
@@ -42,6 +46,7 @@ public:
     }
 
 private:
+    std::int32_t vnum_;
     std::function<void()> before_;
     std::function<void()> after_;
     bool pushed_ = false;
@@ -190,7 +195,7 @@ void RecordEditor::recordStep(Step step, std::int32_t vnum, std::function<void()
     const bool save = step == Step::Save;
     history_->push(new DocumentStep((save ? QStringLiteral("Save ") : QStringLiteral("Delete ")) +
                                         record,
-                                    std::move(before), snapshot()));
+                                    vnum, std::move(before), snapshot()));
     statusLine_->showMessage((save ? QStringLiteral("Saved ") : QStringLiteral("Deleted ")) +
                              record);
 }
@@ -211,6 +216,9 @@ void RecordEditor::moveInHistory(bool back) {
         return;
     }
     const QString text = back ? history_->undoText() : history_->redoText();
+    const auto* step = static_cast<const DocumentStep*>(
+        history_->command(back ? history_->index() - 1 : history_->index()));
+    const std::int32_t vnum = step->vnum();
     const int currentBefore = current_;
     // The document as the step leaves it; on a failed write it goes back.
     if (back) {
@@ -233,6 +241,13 @@ void RecordEditor::moveInHistory(bool back) {
         return;
     }
     statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
+    // The window shows the record the step concerned, where it still is.
+    for (int i = 0; i < documentSize(); ++i) {
+        if (vnumAt(i) == vnum) {
+            current_ = i;
+            break;
+        }
+    }
     if (documentSize() > 0) {
         LoadRecord(std::clamp(current_, 0, documentSize() - 1));
     } else {
