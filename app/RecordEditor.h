@@ -258,7 +258,7 @@ protected:
     void commitWorking(int index, bool insert) override {
         auto& entries = document_.entries;
         if (insert) {
-            entries.insert(entries.begin() + index, Entry<Record>{working_, {}, true});
+            entries.insert(entries.begin() + index, Entry<Record>{working_, 0, 0, true});
             return;
         }
         Entry<Record>& entry = entries[static_cast<std::size_t>(index)];

@@ -27,6 +27,8 @@
 #include <variant>
 #include <vector>
 
+#include "bench/GeneratedZone.h"
+
 // ---------------------------------------------------------------------------------------
 // Counting the heap: every allocation of the program passes here, so the bytes a document
 // holds are the bytes in use after reading it less those in use before.
@@ -88,6 +90,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace zw;
+using namespace zw::bench;
 
 // The kinds, each by its row.
 const std::tuple<const RecordKind<RoomRecord>&, const RecordKind<MobileRecord>&,
@@ -314,51 +317,6 @@ void BM_WriteFiles(benchmark::State& state) {
 // A generated zone of 1,000 rooms as builders write them: a name, a description of 3 to
 // 5 lines, 2 to 4 exits, and now and then an extra description.
 
-constexpr int GeneratedRooms = 1000;
-constexpr int Zone = 100;
-
-std::string GeneratedZone() {
-    std::mt19937 random(1234);
-    const auto between = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
-    const char* const words[] = {"the",   "old",   "road",  "winds", "past",  "a",     "dark",
-                                 "wood",  "and",   "low",   "stone", "walls", "where", "moss",
-                                 "grows", "thick", "under", "grey",  "skies", "of",    "autumn"};
-    const auto sentence = [&](int length) {
-        std::string text;
-        for (int i = 0; i < length; ++i) {
-            text += (i == 0 ? "" : " ") + std::string(words[between(0, 20)]);
-        }
-        return text;
-    };
-    std::string text;
-    for (int i = 0; i < GeneratedRooms; ++i) {
-        const int vnum = Zone * 100 + i;
-        text += "#" + std::to_string(vnum) + "\n";
-        text += "The " + sentence(between(1, 3)) + "~\n";
-        const int lines = between(3, 5);
-        for (int l = 0; l < lines; ++l) {
-            text += (l == 0 ? "   " : "") + sentence(between(10, 13)) + ".\n";
-        }
-        text += "~\n" + std::to_string(Zone) + " " + (i % 3 == 0 ? "d" : "0") + " " +
-                std::to_string(between(0, 5)) + "\n";
-        int direction = 0;
-        for (int e = between(2, 4); e > 0; --e) {
-            text += "D" + std::to_string(direction++) + "\n";
-            text += between(0, 1) == 0 ? "~\n" : "You see " + sentence(4) + ".\n~\n";
-            const bool door = between(0, 5) == 0;
-            text += door ? "door~\n1 -1 " : "~\n0 -1 ";
-            text += std::to_string(Zone * 100 + (i + between(1, 50)) % GeneratedRooms) + "\n";
-        }
-        if (between(0, 4) == 0) {
-            text += "E\n" + sentence(2) + "~\n" + sentence(12) + ".\n" + sentence(9) + ".\n~\n";
-        }
-        text += "S\n";
-    }
-    return text + "$\n";
-}
-
 const std::string& TheZone() {
     static const std::string zone = GeneratedZone();
     return zone;
@@ -420,7 +378,7 @@ void BM_ZoneDocumentMemory(benchmark::State& state) {
         const auto& all = document.value().entries;
         entries = static_cast<std::int64_t>(all.capacity() * sizeof(Entry<RoomRecord>));
         for (const auto& entry : all) {
-            raw += static_cast<std::int64_t>(entry.raw.capacity() + 1);
+            raw += static_cast<std::int64_t>(entry.rawLength);
             for (int d = 0; d < DirectionCount; ++d) {
                 exits += entry.record.exits[static_cast<std::size_t>(d)].noExit ? 0 : 1;
             }

@@ -6,6 +6,7 @@
 #include "core/TextReader.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,13 @@ namespace zw {
 // read from, so that a record nobody changed is written back exactly as it stood.
 template <typename Record> struct Entry {
     Record record;
-    // The record's lines as read, with the comment lines that stood before it and their
-    // own line breaks; empty for a record that was not read from the file.
-    std::string raw;
+    // Where the record's lines as read stand in the document's source (with the comment
+    // lines before them and their own line breaks); length 0 for a record that was not
+    // read from the file.
+    std::uint32_t rawOffset = 0;
+    std::uint32_t rawLength = 0;
     // Set when the editor committed a change: the record is written anew, keeping the
-    // lines of `raw` that still say the same.
+    // lines it was read from that still say the same.
     bool edited = false;
 };
 
@@ -32,9 +35,18 @@ template <typename Record> struct Document {
     // The "$" line that ends the records and whatever follows it, as read; empty for a
     // file not yet written, which ends in a plain "$" line.
     std::string tail;
+    // The text the records were read from, shared by the copies of the document.
+    std::shared_ptr<const std::string> source;
 
     int size() const { return static_cast<int>(entries.size()); }
     const Record& operator[](int i) const { return entries[static_cast<std::size_t>(i)].record; }
+    // The bytes `entry` was read from; empty for a record not read from the file.
+    std::string_view raw(const Entry<Record>& entry) const {
+        if (!source || entry.rawLength == 0) {
+            return {};
+        }
+        return std::string_view(*source).substr(entry.rawOffset, entry.rawLength);
+    }
 };
 
 // Where a new record numbered `vnum` goes in `document` to keep the file in number
@@ -131,9 +143,9 @@ std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view 
 // keeping the lines of `raw` that still say the same (KeepUnchangedLines), or `fresh`
 // alone when that text would not read back to `record`.
 template <typename Record>
-std::string KeepUnchangedLines(const RecordKind<Record>& kind, const std::string& raw,
+std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view raw,
                                const Record& record, std::string fresh, int zone, LineEnd lineEnd) {
-    Result<Document<Record>> read = kind.parse(raw + "$\n", "");
+    Result<Document<Record>> read = kind.parse(std::string(raw) + "$\n", "");
     if (!read || read.value().size() != 1) {
         return fresh;
     }
@@ -161,9 +173,10 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
         bool crlfNeeded = false;
         for (int i = 0; i < document.size() && !crlfNeeded; ++i) {
             const Entry<Record>& entry = document.entries[static_cast<std::size_t>(i)];
-            const bool asRead = form == WriteForm::Faithful && !entry.raw.empty();
+            const std::string_view raw = document.raw(entry);
+            const bool asRead = form == WriteForm::Faithful && !raw.empty();
             if (asRead && !entry.edited) {
-                text += entry.raw;
+                text += raw;
                 continue;
             }
             if (const std::string problem = kind.problem(entry.record); !problem.empty()) {
@@ -175,7 +188,7 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
             std::string fresh = FormatRecord(kind, entry.record, zone, lineEnd);
             crlfNeeded = form == WriteForm::Canonical && lineEnd == LineEnd::LF &&
                          fresh.find("\r\n") != std::string::npos;
-            text += asRead ? KeepUnchangedLines(kind, entry.raw, entry.record, std::move(fresh),
+            text += asRead ? KeepUnchangedLines(kind, raw, entry.record, std::move(fresh),
                                                 zone, lineEnd)
                            : fresh;
         }
@@ -219,14 +232,17 @@ template <typename Record> struct DocumentBuilder {
     std::size_t from = 0;
 
     void Add(Record record, std::size_t end) {
-        document.entries.push_back(
-            Entry<Record>{std::move(record), std::string(data.substr(from, end - from)), false});
+        document.entries.push_back(Entry<Record>{std::move(record),
+                                                 static_cast<std::uint32_t>(from),
+                                                 static_cast<std::uint32_t>(end - from), false});
         from = end;
     }
     void End(LineEnd lineEnd) {
         document.entries.shrink_to_fit();
         document.lineEnd = lineEnd;
         document.tail = std::string(data.substr(from));
+        // The records' bytes, once: the tail is kept apart.
+        document.source = std::make_shared<const std::string>(data.substr(0, from));
     }
 };
 

@@ -34,10 +34,10 @@ inline std::string ExitName(int direction) {
 struct ExitRecord {
     std::string description;
     std::string keywords;
-    std::int16_t doorFlag = 0;     // 0 no door, 1 door, 2 pick-proof door
-    std::int32_t keyVnum = 0;      // -1: no key
-    std::int32_t toVnum = 0;       // -1: nowhere
-    bool noExit = true;            // no exit in this direction; not written
+    std::int16_t doorFlag = 0; // 0 no door, 1 door, 2 pick-proof door
+    std::int32_t keyVnum = 0;  // -1: no key
+    std::int32_t toVnum = 0;   // -1: nowhere
+    bool noExit = true;        // no exit in this direction; not written
 
     bool operator==(const ExitRecord&) const = default;
 };
@@ -49,49 +49,59 @@ class Exits {
 public:
     // The exit in `direction`; one with noExit set when the room has none there.
     const ExitRecord& operator[](std::size_t direction) const {
-        for (const auto& [d, exit] : exits_) {
-            if (d == direction) {
-                return exit;
-            }
+        if (const int slot = find(direction); slot >= 0) {
+            return exits_[static_cast<std::size_t>(slot)];
         }
         static const ExitRecord none{};
         return none;
     }
     // The exit in `direction`, made (without an exit) for the room when it has none yet.
     ExitRecord& operator[](std::size_t direction) {
-        for (auto& [d, exit] : exits_) {
-            if (d == direction) {
-                return exit;
-            }
+        if (const int slot = find(direction); slot >= 0) {
+            return exits_[static_cast<std::size_t>(slot)];
         }
-        return exits_.emplace_back(direction, ExitRecord{}).second;
+        directions_ |= static_cast<std::uint64_t>(direction & 0xF) << (4 * exits_.size());
+        return exits_.emplace_back();
     }
     // Equal direction by direction, however each side came to hold its entries.
-    bool operator==(const Exits& other) const {
-        const auto covers = [](const Exits& a, const Exits& b) {
-            for (const auto& [d, exit] : a.exits_) {
-                if (!(exit == b[d])) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        return covers(*this, other) && covers(other, *this);
-    }
+    bool operator==(const Exits& other) const { return Covers(*this, other) && Covers(other, *this); }
 
     // Gives back the memory of places not in use (the reader calls it once a room is read).
     void compact() { exits_.shrink_to_fit(); }
 
 private:
-    std::vector<std::pair<std::size_t, ExitRecord>> exits_;
+    // The slot that holds `direction`, or -1.
+    int find(std::size_t direction) const {
+        for (std::size_t i = 0; i < exits_.size(); ++i) {
+            if (((directions_ >> (4 * i)) & 0xF) == direction) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // Every exit `a` keeps says the same in `b` (a direction `b` keeps nothing for is an
+    // exit in its reset state there).
+    static bool Covers(const Exits& a, const Exits& b) {
+        for (std::size_t i = 0; i < a.exits_.size(); ++i) {
+            if (!(a.exits_[i] == b[(a.directions_ >> (4 * i)) & 0xF])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<ExitRecord> exits_;
+    // The direction of each slot of exits_, four bits a slot: a room has at most one exit
+    // in each of its directions, sixteen at the very most.
+    std::uint64_t directions_ = 0;
 };
 
 struct RoomRecord {
     std::int32_t vnum = 0;
+    std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
     std::string name;
     std::string description;
-    std::string roomFlags;       // flag string, stored as read
-    std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
+    std::string roomFlags; // flag string, stored as read
     Exits exits;
     ExtraDescs extraDescs{};
 

@@ -137,7 +137,7 @@ Document<Record> NewDocument(std::vector<Record> records, LineEnd lineEnd = Line
     Document<Record> document;
     document.lineEnd = lineEnd;
     for (Record& record : records) {
-        document.entries.push_back(Entry<Record>{std::move(record), "", false});
+        document.entries.push_back(Entry<Record>{std::move(record), 0, 0, false});
     }
     return document;
 }

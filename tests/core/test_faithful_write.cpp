@@ -182,7 +182,7 @@ TEST(FaithfulWrite, ARecordInsertedBetweenUntouchedNeighboursIsWrittenCanonicall
     middle.name = "Middle";
     middle.description = "Two.";
     middle.roomFlags = "d";
-    document.entries.insert(document.entries.begin() + 1, Entry<RoomRecord>{middle, "", false});
+    document.entries.insert(document.entries.begin() + 1, Entry<RoomRecord>{middle, 0, 0, false});
     EXPECT_EQ(Written(FormatRooms(document, 30)),
               first + "#3002\nMiddle~\nTwo.\n~\n30 d 0\nS\n" + last + "$\n");
 }
