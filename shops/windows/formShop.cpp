@@ -248,15 +248,16 @@ bool formShop::checkAccepted(const ShopRecord& shop) {
     for (const ShopFinding& finding : CheckShopForSave(shop, world)) {
         (finding.refuses ? refusals : questions) << ToDisplay(finding.text);
     }
-    const QString head = QStringLiteral("Shop %1:\n").arg(shop.vnum);
     if (!refusals.isEmpty()) {
         ShowMessage(this, QStringLiteral("Shop Not Saved"),
-                    head + refusals.join(QLatin1Char('\n')));
+                    QStringLiteral("Shop %1 cannot be saved:\n").arg(shop.vnum) +
+                        refusals.join(QLatin1Char('\n')));
         return false;
     }
     return questions.isEmpty() ||
            AskYesNo(this, QStringLiteral("Shop Check"),
-                    head + questions.join(QLatin1Char('\n')) + QStringLiteral("\nSave Anyway?"));
+                    QStringLiteral("Shop %1:\n").arg(shop.vnum) +
+                        questions.join(QLatin1Char('\n')) + QStringLiteral("\nSave Anyway?"));
 }
 
 void formShop::Save() {
