@@ -438,5 +438,59 @@ TEST_F(ShopEditor, NewDeleteDoneAndCancelAskAsTheOtherEditorsDo) {
     EXPECT_EQ(shopFile(), stock_);
 }
 
+TEST_F(ShopEditor, AFailedSaveSaysWhyAndKeepsTheWindowAndTheFile) {
+    REQUIRE_STOCK();
+    open(30);
+    QFile::setPermissions(path(QStringLiteral("shp/30.shp")),
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    type("textBuyFactor", QStringLiteral("1.2"));
+    messages_.answerYes(); // Overwrite Existing Shop?
+    ASSERT_TRUE(click("buttonSave"));
+    EXPECT_TRUE(messages_.last().text.startsWith(QStringLiteral("The file was not saved.\n")))
+        << messages_.last().text.toStdString();
+    EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("read-only")));
+    EXPECT_EQ(shopFile(), stock_);
+    EXPECT_TRUE(editor_->isChanged());
+    EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.2"));
+    EXPECT_EQ(editor_->document().shops[0].shop.buyFactor, 1.15) << "the document as it was";
+}
+
+// tbaMUD's zone 1 as its world lays it out: the saver's form, every item type a number.
+TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
+    const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
+    if (world.isEmpty()) {
+        GTEST_SKIP() << "ZW_TBA_WORLD_DIR is not set: tbaMUD's zone 1 was not read";
+    }
+    for (const char* kind : {"shp", "wld", "mob", "obj"}) {
+        const QString k = QString::fromLatin1(kind);
+        const QString name = k + QStringLiteral("/1.") + k;
+        ASSERT_TRUE(QFile::copy(QDir(world).filePath(name), path(name))) << kind;
+    }
+    const std::string before = readFile(QStringLiteral("shp/1.shp"));
+    open(1);
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Shop Editor [1.shp, tbaMUD, 142]"));
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkUnlimitedCash")->isEnabled());
+    EXPECT_TRUE(checked("checkUnlimitedCash"));
+    EXPECT_TRUE(checked("checkUsesBank"));
+    EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.10"));
+    ASSERT_EQ(listOf("listBuyTypes")->count(), 1);
+    EXPECT_EQ(line("listBuyTypes", 0), QStringLiteral("12 (OTHER)"));
+    pickType("FURNITURE");
+    ASSERT_TRUE(click("buttonAddBuyType"));
+    EXPECT_EQ(line("listBuyTypes", 1), QStringLiteral("6 (FURNITURE)"));
+    ASSERT_TRUE(click("checkUnlimitedCash"));
+    // Some products are of other zones, whose files are not there.
+    messages_.answerYes();
+    messages_.answerYes(); // Overwrite Existing Shop?
+    ASSERT_TRUE(click("buttonSave"));
+    const std::string after = readFile(QStringLiteral("shp/1.shp"));
+    const std::size_t next = before.find("#144~");
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_EQ(after.substr(after.find("#144~")), before.substr(next))
+        << "the other shops keep their bytes";
+    EXPECT_NE(after.find("0.90\n12\n6\n-1\n"), std::string::npos) << after.substr(0, 400);
+    EXPECT_NE(after.find("~\n0\n2\n140\n"), std::string::npos) << "flags 6 less unlimited cash";
+}
+
 } // namespace
 } // namespace zw::test
