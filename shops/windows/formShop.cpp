@@ -331,7 +331,8 @@ void formShop::newShop() {
 
 void formShop::editSelected() {
     const int row = selectedRow();
-    if (row < 0 || (row != current_ && !discardAsked())) {
+    // Loading the shop on the fields again drops its edits too: ask as for another.
+    if (row < 0 || !discardAsked()) {
         return;
     }
     LoadShop(row);

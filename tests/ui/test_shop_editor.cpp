@@ -387,6 +387,12 @@ TEST_F(ShopEditor, NewDeleteDoneAndCancelAskAsTheOtherEditorsDo) {
     REQUIRE_STOCK();
     open(30);
     type("textMessage0", QStringLiteral("%s Not here."));
+    // Loading the same shop again would drop the edit as well.
+    messages_.answerNo();
+    edit(0);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Changes to Shop Not Saved.\nDiscard Changes?"));
+    EXPECT_EQ(text("textMessage0"), QStringLiteral("%s Not here."));
     messages_.answerNo();
     ASSERT_TRUE(click("buttonNew"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Shop Not Saved"));
