@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Widgets.h"
+#include "core/TextReader.h"
 #include "shops/records/ShopChecks.h"
 #include "shops/records/ShopNames.h"
 #include "shops/records/ShopReader.h"
@@ -21,6 +22,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace zw {
 namespace {
@@ -111,9 +113,17 @@ QString formShop::filePath() const {
     return globals_.worldDir + QString::number(zone_) + QStringLiteral(".shp");
 }
 
+formShop::Stamp formShop::StampOf(const std::string& bytes) {
+    return Stamp{true, bytes.size(), std::hash<std::string>{}(bytes)};
+}
+
 void formShop::NewFile(int zone) {
     zone_ = zone;
     doc_ = ShopDocument{};
+    // A file there already was offered for replacing in the file dialog: the first Save
+    // replaces it unless another program changes it in the meantime.
+    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
+    stamp_ = onDisk ? StampOf(onDisk.value()) : Stamp{};
     doc_.dialect = NeighbourDialect(globals_.worldDir);
     names_ = LoadShopNames(ToFsPath(filePath()));
     fields_->setNames(names_);
@@ -123,14 +133,27 @@ void formShop::NewFile(int zone) {
     startNewShop(zone * 100);
 }
 
-Status formShop::LoadFile(int zone) {
-    zone_ = zone;
+Status formShop::readFile() {
     const std::string path = ToFsPath(filePath());
-    Result<ShopDocument> read = LoadShops(path);
+    const Result<std::string> data = ReadWholeFile(path);
+    if (!data) {
+        return data.error();
+    }
+    Result<ShopDocument> read = ParseShops(data.value(), BareFileName(path));
     if (!read) {
         return read.error();
     }
     doc_ = std::move(read.value());
+    stamp_ = StampOf(data.value());
+    return Done{};
+}
+
+Status formShop::LoadFile(int zone) {
+    zone_ = zone;
+    if (Status read = readFile(); !read) {
+        return read;
+    }
+    const std::string path = ToFsPath(filePath());
     names_ = LoadShopNames(path);
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
@@ -296,7 +319,34 @@ void formShop::Save() {
     showCaption();
 }
 
+bool formShop::mayOverwrite() {
+    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
+    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
+    if (!onDisk || StampOf(onDisk.value()) == stamp_) {
+        return true;
+    }
+    const MessageAnswer answer = AskOverwriteOrReload(
+        this, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(QFileInfo(filePath()).fileName()));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        if (const Status read = LoadFile(zone_); !read) {
+            ShowMessage(this, QString(),
+                        QStringLiteral("The file could not be read again.\n") +
+                            ToDisplay(FormatError(read.error())));
+        }
+    }
+    return false;
+}
+
 bool formShop::writeDocument(const ShopDocument& next) {
+    if (!mayOverwrite()) {
+        return false;
+    }
     const std::string path = ToFsPath(filePath());
     if (const Status written = WriteShops(path, next); !written) {
         ShowMessage(this, QString(),
@@ -304,7 +354,12 @@ bool formShop::writeDocument(const ShopDocument& next) {
                         ToDisplay(FormatError(written.error())));
         return false;
     }
-    Result<ShopDocument> read = LoadShops(path, next.dialect);
+    const Result<std::string> data = ReadWholeFile(path);
+    Result<ShopDocument> read = data ? ParseShops(data.value(), BareFileName(path), next.dialect)
+                                     : Result<ShopDocument>(data.error());
+    if (data) {
+        stamp_ = StampOf(data.value());
+    }
     if (read) {
         doc_ = std::move(read.value());
     } else {

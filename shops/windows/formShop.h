@@ -6,7 +6,9 @@
 #include "shops/records/ShopMessages.h"
 #include "zones/records/ZoneNames.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -23,8 +25,10 @@ class ShopFields;
 // the fields (ShopFields) as a working copy. Save checks the copy (its messages, factors
 // and hours refuse it; a keeper, product or room no file read holds is a question),
 // stores it into the shop of its number (asking first) or adds it, and writes the whole
-// file, in which every other shop keeps its bytes; Delete writes the file too. At Open,
-// one message names by line each message of the file that breaks the message rules.
+// file, in which every other shop keeps its bytes; Delete writes the file too. A file
+// another program changed since it was read or written here is not written over
+// unasked. At Open, one message names by line each message of the file that breaks the
+// message rules.
 class formShop : public ZoneFileWindow {
     Q_OBJECT
 public:
@@ -57,9 +61,15 @@ private:
     bool discardAsked();
     // A new shop in the fields, with the defaults of a new shop.
     void startNewShop(std::int32_t vnum);
+    // Reads the file into the document; on an error nothing is kept.
+    Status readFile();
     // Writes `next` and reads it back into the window; false (and nothing changed) when
-    // the write failed.
+    // the write failed or did not happen.
     bool writeDocument(const ShopDocument& next);
+    // Whether the file on disk is still what was read or written here; when another
+    // program changed it, asks whether to overwrite it. False: do not write (the file was
+    // reloaded, dropping the edit, or the builder cancelled).
+    bool mayOverwrite();
     // Asks about the Save's findings; false when the Save stops.
     bool checkAccepted(const ShopRecord& shop);
     void newShop();
@@ -69,8 +79,18 @@ private:
     void done();
     void cancel();
 
+    // What the file on disk held when it was last read or written here.
+    struct Stamp {
+        bool exists = false;
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const std::string& bytes);
+
     Globals& globals_;
     int zone_ = 0;
+    Stamp stamp_;
     ShopDocument doc_;
     ZoneNames names_;
     std::vector<MessageFinding> openFindings_;

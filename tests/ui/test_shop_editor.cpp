@@ -461,6 +461,41 @@ TEST_F(ShopEditor, AFailedSaveSaysWhyAndKeepsTheWindowAndTheFile) {
     EXPECT_EQ(editor_->document().shops[0].shop.buyFactor, 1.15) << "the document as it was";
 }
 
+TEST_F(ShopEditor, AFileAnotherProgramChangedIsNotOverwrittenUnasked) {
+    REQUIRE_STOCK();
+    open(30);
+    // Another program changes a message of the last shop.
+    std::string changed = stock_;
+    const std::string from = "%s Oh, bugger off, NO CREDIT!~";
+    ASSERT_NE(changed.find(from), std::string::npos);
+    changed.replace(changed.find(from), from.size(), "%s Go away!~");
+    writeFile(QStringLiteral("shp/30.shp"), changed);
+
+    const std::pair<MessageAnswer, const char*> answers[] = {{MessageAnswer::Cancel, "1.2"},
+                                                             {MessageAnswer::Reload, "1.15"}};
+    for (const auto& [answer, shown] : answers) {
+        type("textBuyFactor", QStringLiteral("1.2"));
+        messages_.answerYes(); // Overwrite Existing Shop?
+        messages_.answer(answer);
+        ASSERT_TRUE(click("buttonSave"));
+        EXPECT_EQ(messages_.last().text,
+                  QStringLiteral("30.shp was changed by another program since it was opened. "
+                                 "Overwrite it, or reload it and lose this edit?"));
+        EXPECT_EQ(shopFile(), changed);
+        EXPECT_EQ(text("textBuyFactor"), QString::fromLatin1(shown));
+    }
+    EXPECT_FALSE(editor_->isChanged()) << "reloaded";
+
+    // Reloaded, the file is written over without a question, with both changes.
+    type("textBuyFactor", QStringLiteral("1.2"));
+    messages_.answerYes(); // Overwrite Existing Shop?
+    ASSERT_TRUE(click("buttonSave"));
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Shop?"));
+    std::string expected = changed;
+    expected.replace(expected.find("\n1.15\n"), 6, "\n1.2\n");
+    EXPECT_EQ(shopFile(), expected);
+}
+
 // tbaMUD's zone 1 as its world lays it out: the saver's form, every item type a number.
 TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
     const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
