@@ -51,11 +51,6 @@ constexpr std::array<LaunchDef, RecentKindCount> LaunchDefs{{
     {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon"},
 }};
 
-// Whether the main window launches an editor of `kind` at all (no shop file is edited).
-bool Launches(int kind) {
-    return kind < EditorTypeCount || kind == ZoneEditor;
-}
-
 constexpr QSize MainWindowSize(480, 160);
 
 QString Name(const char* stem, const char* what, int index = -1) {
@@ -75,6 +70,9 @@ QString MenuCaption(const QString& fileName) {
 } // namespace
 
 bool EditorFactories::has(int wType) const {
+    if (wType == ShopEditor) {
+        return static_cast<bool>(shop);
+    }
     if (wType == ZoneEditor) {
         return static_cast<bool>(zone);
     }
@@ -146,8 +144,7 @@ void formMain::buildMenus() {
         const MenuDef& def = Menus[kind];
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(Name(def.stem, ""));
-        const bool launches = Launches(kind);
-        const bool available = launches && editors_.has(kind);
+        const bool available = editors_.has(kind);
 
         QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
         newItem->setObjectName(Name(def.stem, "New"));
@@ -158,7 +155,7 @@ void formMain::buildMenus() {
             QAction* item = menu->addAction(QString());
             item->setObjectName(Name(def.stem, "Recent", i));
             item->setVisible(false);
-            item->setEnabled(!launches || available);
+            item->setEnabled(available);
             recentItems_[RecentList::place(kind, i)] = item;
             if (available) {
                 connect(item, &QAction::triggered, this,
@@ -170,15 +167,10 @@ void formMain::buildMenus() {
                     [this, kind] { LoadEditor(kind, true, true, 0); });
             connect(openItem, &QAction::triggered, this,
                     [this, kind] { LoadEditor(kind, false, true, 0); });
-        } else if (launches) {
+        } else {
             // This build has no editor for the kind.
             newItem->setEnabled(false);
             openItem->setEnabled(false);
-        }
-        if (!launches) {
-            // No shop file is edited: the whole menu stays greyed out.
-            menu->setEnabled(false);
-            menu->menuAction()->setEnabled(false);
         }
     }
 
@@ -221,7 +213,7 @@ void formMain::cannotOpen(const QString& fileName, const QString& reason) {
 }
 
 void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
-    if (!Launches(wType) || !editors_.has(wType)) {
+    if (!editors_.has(wType)) {
         return;
     }
     const LaunchDef& launch = LaunchDefs[static_cast<std::size_t>(wType)];
@@ -268,8 +260,9 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     }
 
     QDir::setCurrent(globals_.worldDir);
-    if (wType == ZoneEditor) {
-        std::unique_ptr<ZoneFileWindow> editor = editors_.zone(globals_);
+    if (wType == ZoneEditor || wType == ShopEditor) {
+        std::unique_ptr<ZoneFileWindow> editor =
+            (wType == ZoneEditor ? editors_.zone : editors_.shop)(globals_);
         if (newZ) {
             editor->NewFile(zone);
         } else if (const Status read = editor->LoadFile(zone); !read) {

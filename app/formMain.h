@@ -19,8 +19,15 @@ class QMenu;
 namespace zw {
 
 // The editor kinds the main window launches (its WType); they are also recent-list kinds.
-// The first three edit record tables; the zone editor edits a zone's reset file.
-enum EditorType : int { MobileEditor = 0, RoomEditor = 1, ObjectEditor = 2, ZoneEditor = 4 };
+// The first three edit record tables; the shop and zone editors edit a zone's shop file
+// and reset file.
+enum EditorType : int {
+    MobileEditor = 0,
+    RoomEditor = 1,
+    ObjectEditor = 2,
+    ShopEditor = 3,
+    ZoneEditor = 4
+};
 inline constexpr int EditorTypeCount = 3;
 
 // How the main window makes the editor window of each kind. A kind without a factory
@@ -31,6 +38,7 @@ struct EditorFactories {
     Factory mobile;
     Factory room;
     Factory object;
+    ZoneFactory shop;
     ZoneFactory zone;
 
     const Factory& of(int wType) const;
@@ -48,7 +56,7 @@ std::optional<std::int32_t> ZoneNumberOf(const QString& bareName);
 QString NoFileDir(const QString& dirAndFile, const QString& fileN);
 
 // The main window: the menu bar from which the builder creates or opens a zone's room,
-// mobile, object or zone reset file (also from the recent-files list), and the About box.
+// mobile, object, shop or zone reset file (also from the recent-files list), and the About box.
 // While an editor or the About box is open the main window is disabled. Closing it, or a
 // quit from the desktop, first closes the open window as its own close box would: an
 // editor with unsaved edits asks its Cancel question, and a No keeps every window open and

@@ -6,6 +6,7 @@
 #include "mobiles/windows/formMobile.h"
 #include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
+#include "shops/windows/formShop.h"
 #include "zones/windows/formZone.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     editors.mobile = [](zw::Globals& g) { return std::make_unique<zw::formMobile>(g); };
     editors.room = [](zw::Globals& g) { return std::make_unique<zw::formRoom>(g); };
     editors.object = [](zw::Globals& g) { return std::make_unique<zw::formObject>(g); };
+    editors.shop = [](zw::Globals& g) { return std::make_unique<zw::formShop>(g); };
     editors.zone = [](zw::Globals& g) { return std::make_unique<zw::formZone>(g); };
 
     zw::formMain main(globals, std::move(editors));

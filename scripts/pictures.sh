@@ -8,8 +8,8 @@ folder="$(mkdir -p "${1:-docs/pictures}" && cd "${1:-docs/pictures}" && pwd)"
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j"$(nproc)"
-# The map's picture and the zone editor's are of stock zone 30, read from the server's
-# world beside the project.
+# The map's picture and the zone and shop editors' are of stock zone 30, read from the
+# server's world beside the project.
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
 fi

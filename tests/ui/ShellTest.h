@@ -11,6 +11,7 @@
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
+#include "shops/windows/formShop.h"
 #include "support/UiTest.h"
 #include "zones/windows/formZone.h"
 
@@ -91,7 +92,7 @@ inline EditorKind StandInKind(const char* word, const char* extension) {
 }
 
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
-// zone editor itself.
+// shop and zone editors themselves.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -99,12 +100,15 @@ inline EditorFactories StandInEditors() {
                                                              MobileFile, &MobileRecord::shortDesc);
     };
     editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
-        return std::make_unique<StandInEditor<RoomRecord>>(g, StandInKind("Room", ".wld"),
-                                                           RoomFile, &RoomRecord::name);
+        return std::make_unique<StandInEditor<RoomRecord>>(g, StandInKind("Room", ".wld"), RoomFile,
+                                                           &RoomRecord::name);
     };
     editors.object = [](Globals& g) -> std::unique_ptr<RecordEditor> {
         return std::make_unique<StandInEditor<ObjectRecord>>(g, StandInKind("Object", ".obj"),
                                                              ObjectFile, &ObjectRecord::shortDesc);
+    };
+    editors.shop = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
+        return std::make_unique<formShop>(g);
     };
     editors.zone = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
         return std::make_unique<formZone>(g);

@@ -82,7 +82,7 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
         {"menuRoom", "&Room", true, FileItems("Room", "&New Room File", "&Open Room File")},
         {"menuObject", "&Object", true,
          FileItems("Object", "&New Object File", "&Open Object File")},
-        {"menuShop", "&Shop", false, FileItems("Shop", "&New Shop File", "&Open Shop File")},
+        {"menuShop", "&Shop", true, FileItems("Shop", "&New Shop File", "&Open Shop File")},
         {"menuZone", "&Zone", true, FileItems("Zone", "&New Zone File", "Open Zone File")},
         {"menuHelp", "&Help", true, {{QStringLiteral("menuHelpAbout"), QStringLiteral("&About")}}},
     };
@@ -125,14 +125,6 @@ TEST_F(ShellTest, FirstStartShowsOnlyNewOpenAndTheSeparator) {
     }
 }
 
-TEST_F(ShellTest, ShopMenuNeverActs) {
-    startMain();
-    for (const char* name : {"menuShopNew", "menuShopOpen"}) {
-        EXPECT_FALSE(trigger(QString::fromLatin1(name))) << name;
-    }
-    EXPECT_TRUE(files_.requests().empty());
-}
-
 struct DialogCase {
     const char* item;
     const char* title;
@@ -154,6 +146,8 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
         {"menuRoomOpen", "Open World File", "World files (*.wld)|*.wld", ".wld", false},
         {"menuObjectNew", "New Object File", "Object files (*.obj)|*.obj", ".obj", true},
         {"menuObjectOpen", "Open Object File", "Object files (*.obj)|*.obj", ".obj", false},
+        {"menuShopNew", "New Shop File", "Shop files (*.shp)|*.shp", ".shp", true},
+        {"menuShopOpen", "Open Shop File", "Shop files (*.shp)|*.shp", ".shp", false},
         {"menuZoneNew", "New Zone File", "Zone files (*.zon)|*.zon", ".zon", true},
         {"menuZoneOpen", "Open Zone File", "Zone files (*.zon)|*.zon", ".zon", false},
     };
@@ -413,6 +407,69 @@ TEST_F(ShellTest, TheZoneMenuOpensTheZoneEditorAndListsTheFileAsAZoneFile) {
                   QStringLiteral(" cannot be opened.\n31.zon line 4: M command: expected the "
                                  "room vnum, found the end of the line"));
     EXPECT_EQ(main_->openWindow(), nullptr);
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(ShellTest, TheShopMenuOpensTheShopEditorAndListsTheFileAsAShopFile) {
+    startMain();
+    const QString shp = folder(QStringLiteral("shp"));
+    const std::string shop = "CircleMUD v3.0 Shop File~\n#3000~\n-1\n1.5\n0.5\n-1\n"
+                             "%s No.~\n%s No.~\n%s No.~\n%s No.~\n%s No.~\n%s %d.~\n%s %d.~\n"
+                             "0\n0\n-1\n0\n-1\n0\n28\n0\n0\n$~\n";
+    writeFile(QStringLiteral("shp/30.shp"), shop);
+    writeFile(QStringLiteral("shp/31.shp"), "CircleMUD v3.0 Shop File~\n#3100~\nx\n$~\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuShopOpen"), shp + QStringLiteral("30.shp")));
+    QWidget* editor = FindWindow(QStringLiteral("formShop"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Child<QListWidget>(editor, QStringLiteral("listShopSelect"))->item(0)->text(),
+              QStringLiteral("3000 (no keeper)"));
+    EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textBuyFactor"))->text(),
+              QStringLiteral("1.5"));
+    EXPECT_FALSE(main_->isEnabled());
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(recentBytes(), "3,\"" + shp.toStdString() + "\",\"30.shp\"\r\n");
+    EXPECT_EQ(item(QStringLiteral("menuShopRecent0"))->text(), QStringLiteral("30.shp"));
+
+    // Through the recent item, from another folder.
+    globals_.worldDir = folder(QStringLiteral("wld"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuShopRecent0")));
+    ASSERT_NE(FindWindow(QStringLiteral("formShop")), nullptr);
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formShop")), QStringLiteral("buttonDone")));
+
+    // A broken file is refused with its line; nothing opens.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuShopOpen"), shp + QStringLiteral("31.shp")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_TRUE(
+        messages_.last().text.startsWith(QDir::toNativeSeparators(shp + QStringLiteral("31.shp")) +
+                                         QStringLiteral(" cannot be opened.\n31.shp line 3: ")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(main_->openWindow(), nullptr);
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(readFile(QStringLiteral("shp/30.shp")), shop) << "opening writes nothing";
+}
+
+TEST_F(ShellTest, NewShopFileIsCreatedByItsFirstSave) {
+    startMain();
+    const QString shp = folder(QStringLiteral("shp"));
+    ASSERT_TRUE(openThrough(QStringLiteral("menuShopNew"), shp + QStringLiteral("45.shp")));
+    QWidget* editor = FindWindow(QStringLiteral("formShop"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Shop Editor [45.shp, CircleMUD 3, new]"));
+    EXPECT_FALSE(QFile::exists(shp + QStringLiteral("45.shp"))) << "New creates nothing";
+    EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textVNum"))->text(), QStringLiteral("4500"));
+    Type(editor, QStringLiteral("textSellFactor"), QStringLiteral("0.5"));
+    messages_.answerYes(); // no file holds the room: save anyway
+    Type(editor, QStringLiteral("textRoom"), QStringLiteral("4501"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonAddRoom")));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("shp/45.shp")),
+              "CircleMUD v3.0 Shop File~\n#4500~\n-1\n1.0\n0.5\n-1\n"
+              "%s I do not have that.~\n%s You do not have that.~\n"
+              "%s I do not buy such things.~\n%s I cannot afford that.~\n"
+              "%s You cannot afford that.~\n%s That will be %d coins.~\n"
+              "%s Here are %d coins for it.~\n0\n0\n-1\n0\n4501\n-1\n0\n28\n0\n0\n$~\n");
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     EXPECT_TRUE(main_->isEnabled());
 }
 

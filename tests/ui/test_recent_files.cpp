@@ -4,6 +4,7 @@
 #include "ShellTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace zw::test {
 namespace {
@@ -271,14 +272,19 @@ TEST_F(ShellTest, ShopAndZoneEntriesAreShownInTheirMenusAndWrittenBack) {
     EXPECT_TRUE(shop->isVisible());
     EXPECT_EQ(shop->text(), QStringLiteral("30.shp"));
     EXPECT_EQ(item(QStringLiteral("menuZoneRecent1"))->text(), QStringLiteral("31.zon"));
-    EXPECT_FALSE(trigger(QStringLiteral("menuShopRecent0"))) << "the shop menu is greyed";
-    // The zone entry opens the zone editor on its folder, which is not there.
-    EXPECT_TRUE(trigger(QStringLiteral("menuZoneRecent0")));
-    ASSERT_EQ(messages_.count(), 1u);
-    EXPECT_TRUE(messages_.last().text.startsWith(
-        QDir::toNativeSeparators(QStringLiteral("/mud/zon/30.zon")) +
-        QStringLiteral(" cannot be opened.\n30.zon: ")))
-        << messages_.last().text.toStdString();
+    // The shop and zone entries open their editors on their folders, which are not there.
+    const std::pair<const char*, const char*> opened[] = {{"menuShopRecent0", "/mud/shp/30.shp"},
+                                                          {"menuZoneRecent0", "/mud/zon/30.zon"}};
+    for (const auto& [recentItem, file] : opened) {
+        messages_.clear();
+        EXPECT_TRUE(trigger(QString::fromLatin1(recentItem)));
+        ASSERT_EQ(messages_.count(), 1u);
+        EXPECT_TRUE(messages_.last().text.startsWith(
+            QDir::toNativeSeparators(QString::fromLatin1(file)) +
+            QStringLiteral(" cannot be opened.\n") +
+            QFileInfo(QString::fromLatin1(file)).fileName() + QStringLiteral(": ")))
+            << messages_.last().text.toStdString();
+    }
     EXPECT_EQ(item(QStringLiteral("menuMobileRecent1"))->text(), QStringLiteral("12.mob"));
 
     const QString wld = folder(QStringLiteral("wld"));

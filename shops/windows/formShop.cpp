@@ -1,0 +1,445 @@
+#include "shops/windows/formShop.h"
+
+#include "app/Fields.h"
+#include "app/Messages.h"
+#include "app/Paths.h"
+#include "app/Widgets.h"
+#include "core/TextReader.h"
+#include "shops/records/ShopChecks.h"
+#include "shops/records/ShopNames.h"
+#include "shops/records/ShopReader.h"
+#include "shops/records/ShopWriter.h"
+#include "shops/windows/ShopFields.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace zw {
+namespace {
+
+const QString Caption = QStringLiteral("Shop Editor");
+
+// The dialect of another shop file in `folder` that reads, for a new file beside it.
+Dialect NeighbourDialect(const QString& folder) {
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.shp")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const Result<ShopDocument> doc = LoadShops(ToFsPath(QDir(folder).filePath(name)));
+        if (doc && !doc.value().shops.empty()) {
+            return doc.value().dialect;
+        }
+    }
+    return Dialect::Circle;
+}
+
+// A new shop: open round the clock, selling at its cost, and messages that keep the
+// rules of their kind.
+ShopRecord NewShopRecord(std::int32_t vnum) {
+    ShopRecord shop;
+    shop.vnum = vnum;
+    shop.message(ShopMessage::ShopLacksItem) = "%s I do not have that.";
+    shop.message(ShopMessage::PlayerLacksItem) = "%s You do not have that.";
+    shop.message(ShopMessage::DoesNotBuy) = "%s I do not buy such things.";
+    shop.message(ShopMessage::ShopCannotPay) = "%s I cannot afford that.";
+    shop.message(ShopMessage::PlayerCannotPay) = "%s You cannot afford that.";
+    shop.message(ShopMessage::PlayerBuys) = "%s That will be %d coins.";
+    shop.message(ShopMessage::PlayerSells) = "%s Here are %d coins for it.";
+    return shop;
+}
+
+} // namespace
+
+formShop::formShop(Globals& globals) : globals_(globals) {
+    setObjectName(QStringLiteral("formShop"));
+    setWindowTitle(Caption);
+
+    auto* frameSelect = MakeFrame(this, "frameShopSelect", "Shop Select");
+    listShops_ = MakeList(frameSelect, QStringLiteral("listShopSelect"));
+    listShops_->setMinimumWidth(260);
+    labelNames_ = MakeLabel(frameSelect, "labelNames", "");
+    labelNames_->setWordWrap(true);
+    auto* selectLayout = new QVBoxLayout(frameSelect);
+    selectLayout->addWidget(listShops_, 1);
+    selectLayout->addWidget(labelNames_);
+
+    fields_ = std::make_unique<ShopFields>(this);
+    fields_->onEdited([this] { HasChanged(); });
+
+    buttonNew_ = MakeButton(this, "buttonNew", "New");
+    buttonSave_ = MakeButton(this, "buttonSave", "Save");
+    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
+    buttonDelete_ = MakeButton(this, "buttonDelete", "Delete");
+    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
+    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect, 0, 0);
+    layout->addLayout(fields_->layout(), 0, 1);
+    layout->addLayout(
+        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
+                      {buttonDone_, buttonCancel_}),
+        1, 0, 1, 2);
+
+    connect(buttonNew_, &QPushButton::clicked, this, [this] { newShop(); });
+    connect(buttonSave_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(buttonEdit_, &QPushButton::clicked, this, [this] { editSelected(); });
+    connect(buttonDelete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
+    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(listShops_, &QListWidget::itemSelectionChanged, this, [this] { updateListButtons(); });
+    connect(listShops_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
+    setFrameCloseButton(buttonCancel_);
+
+    updateListButtons();
+    buttonSave_->setEnabled(false);
+    setDefaultSize();
+}
+
+formShop::~formShop() = default;
+
+QString formShop::filePath() const {
+    return globals_.worldDir + QString::number(zone_) + QStringLiteral(".shp");
+}
+
+formShop::Stamp formShop::StampOf(const std::string& bytes) {
+    return Stamp{true, bytes.size(), std::hash<std::string>{}(bytes)};
+}
+
+void formShop::NewFile(int zone) {
+    zone_ = zone;
+    doc_ = ShopDocument{};
+    // A file there already was offered for replacing in the file dialog: the first Save
+    // replaces it unless another program changes it in the meantime.
+    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
+    stamp_ = onDisk ? StampOf(onDisk.value()) : Stamp{};
+    doc_.dialect = NeighbourDialect(globals_.worldDir);
+    names_ = LoadShopNames(ToFsPath(filePath()));
+    fields_->setNames(names_);
+    fields_->setDialect(doc_.dialect);
+    openFindings_.clear();
+    fillList();
+    startNewShop(zone * 100);
+}
+
+Status formShop::readFile() {
+    const std::string path = ToFsPath(filePath());
+    const Result<std::string> data = ReadWholeFile(path);
+    if (!data) {
+        return data.error();
+    }
+    Result<ShopDocument> read = ParseShops(data.value(), BareFileName(path));
+    if (!read) {
+        return read.error();
+    }
+    doc_ = std::move(read.value());
+    stamp_ = StampOf(data.value());
+    return Done{};
+}
+
+Status formShop::LoadFile(int zone) {
+    zone_ = zone;
+    if (Status read = readFile(); !read) {
+        return read;
+    }
+    const std::string path = ToFsPath(filePath());
+    names_ = LoadShopNames(path);
+    fields_->setNames(names_);
+    fields_->setDialect(doc_.dialect);
+    openFindings_ = FindMessageProblems(doc_);
+    findingsShown_ = openFindings_.empty();
+    fillList();
+    if (doc_.shops.empty()) {
+        startNewShop(zone * 100);
+    } else {
+        LoadShop(0);
+    }
+    return Done{};
+}
+
+void formShop::showEvent(QShowEvent* event) {
+    ZoneFileWindow::showEvent(event);
+    if (findingsShown_) {
+        return;
+    }
+    // The messages of the file read that break the rules, once the window stands.
+    findingsShown_ = true;
+    QString text = QFileInfo(filePath()).fileName() + QStringLiteral(":");
+    for (const MessageFinding& finding : openFindings_) {
+        text += QStringLiteral("\nline %1: ").arg(finding.line) +
+                ToDisplay(MessageFindingText(finding));
+    }
+    ShowMessage(this, QStringLiteral("Shop Messages"), text);
+}
+
+void formShop::fillList() {
+    listShops_->clear();
+    for (const ShopEntry& entry : doc_.shops) {
+        const ShopRecord& shop = entry.shop;
+        QString line = QString::number(shop.vnum) + QLatin1Char(' ');
+        if (shop.keeper == -1) {
+            line += QStringLiteral("(no keeper)");
+        } else if (const std::string* name = names_.mobileName(shop.keeper)) {
+            line += ToDisplay(*name);
+        } else {
+            line += QStringLiteral("(keeper %1 in no file read)").arg(shop.keeper);
+        }
+        listShops_->addItem(line);
+    }
+    QString names = QStringLiteral("Names from %1 files").arg(names_.filesRead.size());
+    if (!names_.skipped.empty()) {
+        QStringList skipped;
+        for (const Error& error : names_.skipped) {
+            skipped << ToDisplay(error.file);
+        }
+        names += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
+    }
+    labelNames_->setText(names);
+    labelNames_->setToolTip(names);
+    updateListButtons();
+}
+
+void formShop::showCaption() {
+    const QString which =
+        current_ >= 0 ? QString::number(doc_.shops[static_cast<std::size_t>(current_)].shop.vnum)
+                      : QStringLiteral("new");
+    setWindowTitle(QStringLiteral("%1 [%2, %3, %4]")
+                       .arg(Caption, QFileInfo(filePath()).fileName(),
+                            QString::fromLatin1(DialectName(doc_.dialect)), which));
+}
+
+int formShop::selectedRow() const {
+    const auto selected = listShops_->selectedItems();
+    return selected.size() == 1 ? listShops_->row(selected.constFirst()) : -1;
+}
+
+void formShop::updateListButtons() {
+    const bool one = selectedRow() >= 0;
+    buttonEdit_->setEnabled(one);
+    buttonDelete_->setEnabled(one);
+}
+
+void formShop::HasChanged() {
+    changed_ = true;
+    buttonSave_->setEnabled(true);
+}
+
+void formShop::LoadShop(int index) {
+    if (index < 0 || index >= static_cast<int>(doc_.shops.size())) {
+        return;
+    }
+    current_ = index;
+    fields_->clear();
+    fields_->show(doc_.shops[static_cast<std::size_t>(index)].shop);
+    changed_ = false;
+    buttonSave_->setEnabled(false);
+    showCaption();
+}
+
+void formShop::startNewShop(std::int32_t vnum) {
+    current_ = -1;
+    fields_->clear();
+    fields_->show(NewShopRecord(vnum));
+    changed_ = false;
+    buttonSave_->setEnabled(false);
+    showCaption();
+}
+
+bool formShop::discardAsked() {
+    return !changed_ || AskYesNo(this, QStringLiteral("Shop Not Saved"),
+                                 QStringLiteral("Changes to Shop Not Saved.\nDiscard Changes?"));
+}
+
+bool formShop::checkAccepted(const ShopRecord& shop) {
+    WorldVnums world;
+    world.hasMobile = [this](std::int32_t v) { return names_.mobileName(v) != nullptr; };
+    world.hasObject = [this](std::int32_t v) { return names_.objectName(v) != nullptr; };
+    world.hasRoom = [this](std::int32_t v) { return names_.roomName(v) != nullptr; };
+    QStringList refusals;
+    QStringList questions;
+    for (const ShopFinding& finding : CheckShopForSave(shop, world)) {
+        (finding.refuses ? refusals : questions) << ToDisplay(finding.text);
+    }
+    if (!refusals.isEmpty()) {
+        ShowMessage(this, QStringLiteral("Shop Not Saved"),
+                    QStringLiteral("Shop %1 cannot be saved:\n").arg(shop.vnum) +
+                        refusals.join(QLatin1Char('\n')));
+        return false;
+    }
+    return questions.isEmpty() ||
+           AskYesNo(this, QStringLiteral("Shop Check"),
+                    QStringLiteral("Shop %1:\n").arg(shop.vnum) +
+                        questions.join(QLatin1Char('\n')) + QStringLiteral("\nSave Anyway?"));
+}
+
+void formShop::Save() {
+    if (const QString problem = fields_->invalidField(); !problem.isEmpty()) {
+        ShowMessage(this, QString(), problem);
+        return;
+    }
+    ShopRecord shop =
+        current_ >= 0 ? doc_.shops[static_cast<std::size_t>(current_)].shop : NewShopRecord(0);
+    fields_->store(shop);
+    if (!checkAccepted(shop)) {
+        return;
+    }
+    ShopDocument next = doc_;
+    if (ShopEntry* match = next.Find(shop.vnum)) {
+        if (!AskYesNo(this, QStringLiteral("Overwrite Existing Shop"),
+                      QStringLiteral("Overwrite Existing Shop?"))) {
+            return;
+        }
+        match->shop = shop;
+    } else {
+        // After the last shop of a lower number: a file in order stays in order.
+        const auto at = std::find_if(next.shops.begin(), next.shops.end(),
+                                     [&](const ShopEntry& e) { return e.shop.vnum > shop.vnum; });
+        next.shops.insert(at, ShopEntry(shop));
+    }
+    if (!writeDocument(next)) {
+        return;
+    }
+    const auto saved = std::find_if(doc_.shops.begin(), doc_.shops.end(),
+                                    [&](const ShopEntry& e) { return e.shop.vnum == shop.vnum; });
+    current_ = saved == doc_.shops.end() ? -1 : static_cast<int>(saved - doc_.shops.begin());
+    listShops_->setCurrentRow(current_);
+    changed_ = false;
+    buttonSave_->setEnabled(false);
+    showCaption();
+}
+
+bool formShop::mayOverwrite() {
+    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
+    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
+    if (!onDisk || StampOf(onDisk.value()) == stamp_) {
+        return true;
+    }
+    const MessageAnswer answer = AskOverwriteOrReload(
+        this, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(QFileInfo(filePath()).fileName()));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        if (const Status read = LoadFile(zone_); !read) {
+            ShowMessage(this, QString(),
+                        QStringLiteral("The file could not be read again.\n") +
+                            ToDisplay(FormatError(read.error())));
+        }
+    }
+    return false;
+}
+
+bool formShop::writeDocument(const ShopDocument& next) {
+    if (!mayOverwrite()) {
+        return false;
+    }
+    const std::string path = ToFsPath(filePath());
+    if (const Status written = WriteShops(path, next); !written) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("The file was not saved.\n") +
+                        ToDisplay(FormatError(written.error())));
+        return false;
+    }
+    const Result<std::string> data = ReadWholeFile(path);
+    Result<ShopDocument> read = data ? ParseShops(data.value(), BareFileName(path), next.dialect)
+                                     : Result<ShopDocument>(data.error());
+    if (data) {
+        stamp_ = StampOf(data.value());
+    }
+    if (read) {
+        doc_ = std::move(read.value());
+    } else {
+        doc_ = next;
+        ShowMessage(this, QString(),
+                    QStringLiteral("The file was saved but could not be read back.\n") +
+                        ToDisplay(FormatError(read.error())));
+    }
+    fillList();
+    return true;
+}
+
+void formShop::newShop() {
+    if (!discardAsked()) {
+        return;
+    }
+    std::int32_t vnum = zone_ * 100;
+    for (const ShopEntry& entry : doc_.shops) {
+        vnum = std::max(vnum, entry.shop.vnum + 1);
+    }
+    startNewShop(vnum);
+    fields_->vnumField()->setFocus();
+}
+
+void formShop::editSelected() {
+    const int row = selectedRow();
+    // Loading the shop on the fields again drops its edits too: ask as for another.
+    if (row < 0 || !discardAsked()) {
+        return;
+    }
+    LoadShop(row);
+}
+
+void formShop::deleteSelected() {
+    const int row = selectedRow();
+    if (row < 0 || row >= static_cast<int>(doc_.shops.size())) {
+        return;
+    }
+    if (!AskYesNo(this, QStringLiteral("Confirm Delete"),
+                  QStringLiteral("Really Delete This Shop?"))) {
+        return;
+    }
+    ShopDocument next = doc_;
+    next.shops.erase(next.shops.begin() + row);
+    const int before = current_;
+    if (!writeDocument(next)) {
+        return;
+    }
+    // The fields keep what they show; the deleted shop's fields save as a new shop.
+    current_ = before == row ? -1 : before > row ? before - 1 : before;
+    showCaption();
+}
+
+void formShop::clearAllAsked() {
+    if (!AskConfirmClear(this)) {
+        return;
+    }
+    fields_->clear();
+    HasChanged();
+    fields_->vnumField()->setFocus();
+}
+
+void formShop::done() {
+    if (changed_) {
+        ShowMessage(this, QStringLiteral("Shop Not Saved"),
+                    QStringLiteral("Changes to Shop Not Saved.\nEither Save or Use Cancel."));
+        return;
+    }
+    finish();
+}
+
+void formShop::cancel() {
+    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Shop"))) {
+        return;
+    }
+    finish();
+}
+
+void formShop::onFinished() {
+    globals_.ChProgDir();
+}
+
+} // namespace zw

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "app/ZoneFileWindow.h"
+#include "shops/records/ShopDocument.h"
+#include "shops/records/ShopMessages.h"
+#include "zones/records/ZoneNames.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QShowEvent;
+
+namespace zw {
+
+class ShopFields;
+
+// The shop editor: the shops of a zone's shop file, listed by number and keeper (the
+// keeper's name read from the mobile files around the shop file), one shop at a time in
+// the fields (ShopFields) as a working copy. Save checks the copy (its messages, factors
+// and hours refuse it; a keeper, product or room no file read holds is a question),
+// stores it into the shop of its number (asking first) or adds it, and writes the whole
+// file, in which every other shop keeps its bytes; Delete writes the file too. A file
+// another program changed since it was read or written here is not written over
+// unasked. At Open, one message names by line each message of the file that breaks the
+// message rules.
+class formShop : public ZoneFileWindow {
+    Q_OBJECT
+public:
+    explicit formShop(Globals& globals);
+    ~formShop() override;
+
+    void NewFile(int zone) override;
+    Status LoadFile(int zone) override;
+    QString filePath() const override;
+
+    // Shows shop `index` of the file in the fields.
+    void LoadShop(int index);
+    void Save();
+    // Sets the changed flag and enables Save.
+    void HasChanged();
+
+    const ShopDocument& document() const { return doc_; }
+    const ZoneNames& names() const { return names_; }
+    bool isChanged() const { return changed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void onFinished() override;
+
+private:
+    void fillList();
+    void showCaption();
+    void updateListButtons();
+    int selectedRow() const;
+    bool discardAsked();
+    // A new shop in the fields, with the defaults of a new shop.
+    void startNewShop(std::int32_t vnum);
+    // Reads the file into the document; on an error nothing is kept.
+    Status readFile();
+    // Writes `next` and reads it back into the window; false (and nothing changed) when
+    // the write failed or did not happen.
+    bool writeDocument(const ShopDocument& next);
+    // Whether the file on disk is still what was read or written here; when another
+    // program changed it, asks whether to overwrite it. False: do not write (the file was
+    // reloaded, dropping the edit, or the builder cancelled).
+    bool mayOverwrite();
+    // Asks about the Save's findings; false when the Save stops.
+    bool checkAccepted(const ShopRecord& shop);
+    void newShop();
+    void editSelected();
+    void deleteSelected();
+    void clearAllAsked();
+    void done();
+    void cancel();
+
+    // What the file on disk held when it was last read or written here.
+    struct Stamp {
+        bool exists = false;
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const std::string& bytes);
+
+    Globals& globals_;
+    int zone_ = 0;
+    Stamp stamp_;
+    ShopDocument doc_;
+    ZoneNames names_;
+    std::vector<MessageFinding> openFindings_;
+    bool findingsShown_ = true;
+    bool changed_ = false;
+    int current_ = -1; // the shop on the fields: an index of the document, -1 for a new one
+
+    QListWidget* listShops_;
+    QLabel* labelNames_;
+    std::unique_ptr<ShopFields> fields_;
+    QPushButton* buttonNew_;
+    QPushButton* buttonSave_;
+    QPushButton* buttonEdit_;
+    QPushButton* buttonDelete_;
+    QPushButton* buttonClearAll_;
+    QPushButton* buttonDone_;
+    QPushButton* buttonCancel_;
+};
+
+} // namespace zw
