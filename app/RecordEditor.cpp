@@ -1,5 +1,6 @@
 #include "app/RecordEditor.h"
 
+#include "app/EditorHabits.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
@@ -23,72 +24,6 @@
 #include <algorithm>
 
 namespace zw {
-namespace {
-
-// One Save or Delete: the document before it and after it, each as a function that puts
-// it back. The editor writes the file; the step only restores the document.
-class DocumentStep : public QUndoCommand {
-public:
-    DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
-                 std::function<void()> after)
-        : QUndoCommand(text), vnum_(vnum), before_(std::move(before)), after_(std::move(after)) {}
-
-    // The record the step saved or deleted.
-    std::int32_t vnum() const { return vnum_; }
-
-    void undo() override { before_(); }
-    void redo() override {
-        // Pushing the step runs redo: the document is already in that state.
-        if (pushed_) {
-            after_();
-        }
-        pushed_ = true;
-    }
-
-private:
-    std::int32_t vnum_;
-    std::function<void()> before_;
-    std::function<void()> after_;
-    bool pushed_ = false;
-};
-
-// Esc in the find box empties it instead of pressing the window's Esc button.
-class FindBoxKeys : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            if (!box->text().isEmpty()) {
-                box->clear();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Delete on the record list presses the window's Delete button.
-class ListDeleteKey : public QObject {
-public:
-    ListDeleteKey(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-            if (button_->isEnabled()) {
-                button_->click();
-            }
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPushButton* button_;
-};
-
-} // namespace
 
 RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     : globals_(globals), kind_(std::move(kind)) {
@@ -96,22 +31,15 @@ RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     setWindowTitle(kind_.designCaption);
 
     frameSelect_ = MakeFrame(this, kind_.listFrameName, kind_.listFrameCaption);
-    textFind_ = MakeFixedField(frameSelect_, "textFind");
-    textFind_->setPlaceholderText(QStringLiteral("Find"));
-    textFind_->setClearButtonEnabled(true);
-    textFind_->installEventFilter(new FindBoxKeys(textFind_));
     listSelect_ = MakeList(frameSelect_, kind_.listName);
+    textFind_ = MakeFindBox(frameSelect_, listSelect_);
     auto* selectLayout = new QVBoxLayout(frameSelect_);
     selectLayout->addWidget(textFind_);
     selectLayout->addWidget(listSelect_);
-    connect(textFind_, &QLineEdit::textChanged, this, [this] { applyFind(); });
 
-    statusLine_ = new QStatusBar(this);
-    statusLine_->setObjectName(QStringLiteral("statusLine"));
-    statusLine_->setSizeGripEnabled(true);
-    labelFile_ = new QLabel(statusLine_);
-    labelFile_->setObjectName(QStringLiteral("labelFile"));
-    statusLine_->addPermanentWidget(labelFile_);
+    const StatusLine status = MakeStatusLine(this);
+    statusLine_ = status.bar;
+    labelFile_ = status.file;
     history_ = new QUndoStack(this);
 
     frameVNum_ = MakeFrame(this, "frameVNum", "VNum");
@@ -143,28 +71,10 @@ RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
             LoadRecord(row);
         }
     });
-    listSelect_->installEventFilter(new ListDeleteKey(listSelect_, buttonDelete_));
+    PressOnDelete(listSelect_, buttonDelete_);
     setFrameCloseButton(buttonCancel_);
-
-    // The keyboard: Save, New, the find box, and the file's history. In a text box,
-    // Ctrl+Z and its kin stay the box's own.
-    const auto shortcut = [this](const QKeySequence& keys, auto action) {
-        auto* s = new QShortcut(keys, this);
-        connect(s, &QShortcut::activated, this, action);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (buttonSave_->isEnabled()) {
-            buttonSave_->click();
-        }
-    });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { buttonNew_->click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        textFind_->setFocus();
-        textFind_->selectAll();
-    });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { Redo(); });
+    InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
+                                       [this] { Redo(); }});
 }
 
 QString RecordEditor::lastAction() const {
@@ -172,18 +82,11 @@ QString RecordEditor::lastAction() const {
 }
 
 void RecordEditor::showFileStatus() {
-    labelFile_->setText(QDir::toNativeSeparators(filePath()) + QStringLiteral("  (") +
-                        QString::fromLatin1(DialectName(documentDialect())) +
-                        QLatin1Char(')'));
+    ShowFileStatus(labelFile_, filePath(), documentDialect());
 }
 
 void RecordEditor::applyFind() {
-    const QString wanted = textFind_->text().trimmed();
-    for (int i = 0; i < listSelect_->count(); ++i) {
-        QListWidgetItem* item = listSelect_->item(i);
-        // The line is the vnum, a tab and the name: both count.
-        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
-    }
+    ApplyFind(textFind_, listSelect_);
 }
 
 QString RecordEditor::recordName(std::int32_t vnum) const {
@@ -193,9 +96,9 @@ QString RecordEditor::recordName(std::int32_t vnum) const {
 void RecordEditor::recordStep(Step step, std::int32_t vnum, std::function<void()> before) {
     const QString record = recordName(vnum);
     const bool save = step == Step::Save;
-    history_->push(new DocumentStep((save ? QStringLiteral("Save ") : QStringLiteral("Delete ")) +
-                                        record,
-                                    vnum, std::move(before), snapshot()));
+    history_->push(
+        new DocumentStep((save ? QStringLiteral("Save ") : QStringLiteral("Delete ")) + record,
+                         vnum, std::move(before), snapshot()));
     statusLine_->showMessage((save ? QStringLiteral("Saved ") : QStringLiteral("Deleted ")) +
                              record);
 }
@@ -235,9 +138,8 @@ void RecordEditor::moveInHistory(bool back) {
         current_ = currentBefore;
     });
     if (!written) {
-        statusLine_->showMessage((back ? QStringLiteral("Could not undo ")
-                                       : QStringLiteral("Could not redo ")) +
-                                 text);
+        statusLine_->showMessage(
+            (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
         return;
     }
     statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
@@ -352,10 +254,8 @@ void RecordEditor::fillList() {
 }
 
 void RecordEditor::showCaption() {
-    setWindowTitle(QStringLiteral("%1 [%2/%3]")
-                       .arg(kind_.designCaption)
-                       .arg(current_)
-                       .arg(span_.size() - 1));
+    setWindowTitle(
+        QStringLiteral("%1 [%2/%3]").arg(kind_.designCaption).arg(current_).arg(span_.size() - 1));
 }
 
 void RecordEditor::LoadRecord(int index) {
@@ -464,9 +364,9 @@ void RecordEditor::Save() {
         }
     } else {
         if (documentSize() >= span_.size()) {
-            ShowMessage(this, QString(),
-                        title(QStringLiteral("Zone Already Contains %2 %1s"))
-                            .arg(span_.size() - 1));
+            ShowMessage(
+                this, QString(),
+                title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1));
             return;
         }
         if (!span_.holds(vnum) &&
@@ -520,9 +420,9 @@ bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
     if (!stamp_.exists) {
         // A new file whose name a file on disk already has: the first Save would replace
         // that file's whole zone.
-        if (AskYesNo(this, QStringLiteral("Replace Existing File"),
-                     QStringLiteral("%1 already exists.\nReplace It With This New File?")
-                         .arg(name))) {
+        if (AskYesNo(
+                this, QStringLiteral("Replace Existing File"),
+                QStringLiteral("%1 already exists.\nReplace It With This New File?").arg(name))) {
             return true;
         }
         before();

@@ -221,7 +221,9 @@ public:
     const Record& working() const { return working_; }
     const Document<Record>& document() const { return document_; }
     // Record `index` as the document holds it.
-    Record& storedRecord(int index) { return document_.entries[static_cast<std::size_t>(index)].record; }
+    Record& storedRecord(int index) {
+        return document_.entries[static_cast<std::size_t>(index)].record;
+    }
     // Record `index` as the window sees it: the working copy when it is the record on the
     // window, otherwise the document's.
     Record& recordAt(int index) {
@@ -269,9 +271,7 @@ protected:
         document_.entries.erase(document_.entries.begin() + index);
     }
     Dialect documentDialect() const override { return document_.dialect; }
-    int insertPosition(std::int32_t vnum) const override {
-        return InsertPosition(document_, vnum);
-    }
+    int insertPosition(std::int32_t vnum) const override { return InsertPosition(document_, vnum); }
     std::function<void()> snapshot() override {
         auto copy = std::make_shared<Document<Record>>(document_);
         return [this, copy] { document_ = *copy; };

@@ -1,0 +1,117 @@
+#include "app/EditorHabits.h"
+
+#include "app/Widgets.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace zw {
+namespace {
+
+// Esc in the find box empties it instead of pressing the window's Esc button.
+class FindBoxKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (!box->text().isEmpty()) {
+                box->clear();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delete on the record list presses the window's Delete button.
+class ListDeleteKey : public QObject {
+public:
+    ListDeleteKey(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (button_->isEnabled()) {
+                button_->click();
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* button_;
+};
+
+} // namespace
+
+QLineEdit* MakeFindBox(QWidget* parent, QListWidget* list) {
+    QLineEdit* find = MakeFixedField(parent, "textFind");
+    find->setPlaceholderText(QStringLiteral("Find"));
+    find->setClearButtonEnabled(true);
+    find->installEventFilter(new FindBoxKeys(find));
+    QObject::connect(find, &QLineEdit::textChanged, list, [find, list] { ApplyFind(find, list); });
+    return find;
+}
+
+void ApplyFind(const QLineEdit* find, QListWidget* list) {
+    const QString wanted = find->text().trimmed();
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        // A line is a number, a tab and a name: both count.
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+void PressOnDelete(QListWidget* list, QPushButton* button) {
+    list->installEventFilter(new ListDeleteKey(list, button));
+}
+
+void InstallEditorKeys(QWidget* window, EditorKeys keys) {
+    const auto shortcut = [window](const QKeySequence& sequence, std::function<void()> action) {
+        auto* s = new QShortcut(sequence, window);
+        QObject::connect(s, &QShortcut::activated, window, std::move(action));
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [save = keys.save] {
+        if (save->isEnabled()) {
+            save->click();
+        }
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [add = keys.add] {
+        if (add->isEnabled()) {
+            add->click();
+        }
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [find = keys.find] {
+        find->setFocus();
+        find->selectAll();
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), keys.undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), keys.redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), keys.redo);
+}
+
+StatusLine MakeStatusLine(QWidget* parent) {
+    auto* bar = new QStatusBar(parent);
+    bar->setObjectName(QStringLiteral("statusLine"));
+    bar->setSizeGripEnabled(true);
+    auto* file = new QLabel(bar);
+    file->setObjectName(QStringLiteral("labelFile"));
+    bar->addPermanentWidget(file);
+    return {bar, file};
+}
+
+void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect) {
+    label->setText(QDir::toNativeSeparators(path) + QStringLiteral("  (") +
+                   QString::fromLatin1(DialectName(dialect)) + QLatin1Char(')'));
+}
+
+} // namespace zw

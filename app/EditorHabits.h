@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Dialect.h"
+
+#include <QString>
+#include <QUndoCommand>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+
+namespace zw {
+
+// What every editor window offers at the desk, shared by the record, zone and shop
+// editors: the find box over its list, the keyboard, the status line and the steps of
+// its file's history.
+
+// The find box `textFind` for `list`: the list shows only the lines that hold the box's
+// text (case-insensitive); Esc in the box empties it.
+QLineEdit* MakeFindBox(QWidget* parent, QListWidget* list);
+// Shows again only the lines of `list` that hold the text of `find` (after a refill).
+void ApplyFind(const QLineEdit* find, QListWidget* list);
+
+// Delete on `list` presses `button` when it is enabled.
+void PressOnDelete(QListWidget* list, QPushButton* button);
+
+// The keys of an editor: Ctrl+S presses Save (when enabled), Ctrl+N New, Ctrl+F goes to
+// the find box, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. In a text box, Ctrl+Z and its
+// kin stay the box's own.
+struct EditorKeys {
+    QPushButton* save;
+    QPushButton* add;
+    QLineEdit* find;
+    std::function<void()> undo;
+    std::function<void()> redo;
+};
+void InstallEditorKeys(QWidget* window, EditorKeys keys);
+
+// The status line along the bottom of an editor, `statusLine`, with the label
+// `labelFile` naming the file and its dialect; its message says what the last command
+// did.
+struct StatusLine {
+    QStatusBar* bar;
+    QLabel* file;
+};
+StatusLine MakeStatusLine(QWidget* parent);
+// "/mud/wld/30.wld  (CircleMUD 3)".
+void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect);
+
+// One step of a file's history (a Save or a Delete): the document before it and after
+// it, each as a function that puts it back, and the number of the record it concerns.
+// The editor writes the file; the step only restores the document.
+class DocumentStep : public QUndoCommand {
+public:
+    DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
+                 std::function<void()> after)
+        : QUndoCommand(text), vnum_(vnum), before_(std::move(before)), after_(std::move(after)) {}
+
+    std::int32_t vnum() const { return vnum_; }
+
+    void undo() override { before_(); }
+    void redo() override {
+        // Pushing the step runs redo: the document is already in that state.
+        if (pushed_) {
+            after_();
+        }
+        pushed_ = true;
+    }
+
+private:
+    std::int32_t vnum_;
+    std::function<void()> before_;
+    std::function<void()> after_;
+    bool pushed_ = false;
+};
+
+} // namespace zw
