@@ -1,8 +1,5 @@
 #include "app/ExtraDescsDialog.h"
 
-#include "objects/windows/formObject.h"
-#include "rooms/windows/formRoom.h"
-
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -242,35 +239,5 @@ void ExtraDescsDialog::cancel() {
     }
     finish();
 }
-
-namespace {
-
-ExtraDescsKind RoomKind() {
-    return {QStringLiteral("formRoomExtraDescs"),
-            QStringLiteral("Room Extra Descriptions"),
-            QStringLiteral("room"),
-            true,
-            true,
-            true};
-}
-
-ExtraDescsKind ObjectKind() {
-    return {QStringLiteral("formObjectExtraDescs"),
-            QStringLiteral("Object Extra Descriptions"),
-            QStringLiteral("object"),
-            false,
-            false,
-            false};
-}
-
-} // namespace
-
-formRoomExtraDescs::formRoomExtraDescs(Globals&, formRoom& editor)
-    : ExtraDescsDialog(RoomKind(), editor,
-                       [&editor](int) -> ExtraDescs& { return editor.working().extraDescs; }) {}
-
-formObjectExtraDescs::formObjectExtraDescs(Globals&, formObject& editor)
-    : ExtraDescsDialog(ObjectKind(), editor,
-                       [&editor](int) -> ExtraDescs& { return editor.working().extraDescs; }) {}
 
 } // namespace zw

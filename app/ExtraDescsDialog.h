@@ -17,8 +17,6 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
-class formObject;
-class formRoom;
 
 // What tells the room's and the object's extra descriptions dialogs apart.
 struct ExtraDescsKind {
@@ -86,20 +84,6 @@ private:
     bool changed_ = false;
     bool editing_ = false;
     int loaded_ = -1; // the entry Edit loaded, which Update stores into
-};
-
-// The room editor's extra descriptions dialog.
-class formRoomExtraDescs : public ExtraDescsDialog {
-    Q_OBJECT
-public:
-    formRoomExtraDescs(Globals& globals, formRoom& editor);
-};
-
-// The object editor's extra descriptions dialog.
-class formObjectExtraDescs : public ExtraDescsDialog {
-    Q_OBJECT
-public:
-    formObjectExtraDescs(Globals& globals, formObject& editor);
 };
 
 } // namespace zw

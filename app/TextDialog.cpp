@@ -1,8 +1,5 @@
 #include "app/TextDialog.h"
 
-#include "mobiles/windows/formMobile.h"
-#include "objects/windows/formObject.h"
-
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
@@ -73,15 +70,5 @@ void TextDialog::cancel() {
     }
     finish();
 }
-
-formMobileDesc::formMobileDesc(Globals&, formMobile& editor)
-    : TextDialog(
-          {QStringLiteral("formMobileDesc"), QStringLiteral("Mobile Detailed Description"), true},
-          editor, [&editor](int) -> std::string& { return editor.working().detailedDesc; }) {}
-
-formObjectActionDesc::formObjectActionDesc(Globals&, formObject& editor)
-    : TextDialog({QStringLiteral("formObjectActionDesc"),
-                  QStringLiteral("Object Action Description"), false},
-                 editor, [&editor](int) -> std::string& { return editor.working().actionDesc; }) {}
 
 } // namespace zw

@@ -13,8 +13,6 @@ class QPushButton;
 namespace zw {
 
 class RecordEditor;
-class formMobile;
-class formObject;
 
 // What tells the single-text dialogs apart.
 struct TextDialogKind {
@@ -55,20 +53,6 @@ private:
 
     int index_ = 0;
     bool changed_ = false;
-};
-
-// The mobile editor's detailed description dialog.
-class formMobileDesc : public TextDialog {
-    Q_OBJECT
-public:
-    formMobileDesc(Globals& globals, formMobile& editor);
-};
-
-// The object editor's action description dialog.
-class formObjectActionDesc : public TextDialog {
-    Q_OBJECT
-public:
-    formObjectActionDesc(Globals& globals, formObject& editor);
 };
 
 } // namespace zw

@@ -1,20 +1,21 @@
 #include "mobiles/windows/formMobile.h"
 
 #include "app/Fields.h"
-#include "app/TextDialog.h"
 #include "app/Widgets.h"
-#include "mobiles/records/MobileWriter.h"
 #include "mobiles/records/MobileTables.h"
+#include "mobiles/records/MobileWriter.h"
+#include "mobiles/windows/formMobileAction.h"
+#include "mobiles/windows/formMobileAffect.h"
+#include "mobiles/windows/formMobileDesc.h"
 #include "mobiles/windows/formMobileESpecs.h"
-#include "mobiles/windows/formMobileFlags.h"
 
-#include <QStatusBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace zw {

@@ -1,12 +1,11 @@
 #include "mobiles/windows/formMobileESpecs.h"
 
-#include "mobiles/windows/formMobile.h"
-
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "core/AttackTypes.h"
+#include "mobiles/windows/formMobile.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,17 +1,16 @@
 #include "objects/windows/formObject.h"
 
-#include "app/ExtraDescsDialog.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
-#include "app/TextDialog.h"
 #include "app/Widgets.h"
-#include "objects/records/ObjectWriter.h"
 #include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
+#include "objects/records/ObjectWriter.h"
+#include "objects/windows/formObjectActionDesc.h"
 #include "objects/windows/formObjectAffects.h"
+#include "objects/windows/formObjectExtraDescs.h"
 #include "objects/windows/formObjectValues.h"
 
-#include <QStatusBar>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStringList>
 #include <QVBoxLayout>
 

@@ -1,13 +1,15 @@
 #include "objects/windows/formObjectValues.h"
 
-#include "objects/windows/formObject.h"
-
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "objects/records/ValueTables.h"
-#include "objects/windows/ValuePickers.h"
+#include "objects/windows/formObject.h"
+#include "objects/windows/formObjectContainerState.h"
+#include "objects/windows/formObjectLiquids.h"
+#include "objects/windows/formObjectSpells.h"
+#include "objects/windows/formObjectWType.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,16 +1,15 @@
 #include "rooms/windows/formRoom.h"
 
-#include "app/ExtraDescsDialog.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
 #include "maps/layout/MapRooms.h"
 #include "maps/windows/formZoneMap.h"
-#include "rooms/records/RoomWriter.h"
 #include "rooms/records/RoomTables.h"
+#include "rooms/records/RoomWriter.h"
 #include "rooms/windows/formRoomDoor.h"
+#include "rooms/windows/formRoomExtraDescs.h"
 
-#include <QStatusBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace zw {
@@ -41,8 +41,7 @@ EditorKind RoomKind() {
 
 } // namespace
 
-formRoom::formRoom(Globals& globals)
-    : DocumentEditor<RoomRecord>(globals, RoomKind(), RoomFile) {
+formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomKind(), RoomFile) {
     MakeNumberField(textVNum_, NumberRule{5, true, -9999, 99999});
 
     auto* frameName = MakeFrame(this, "frameName", "Room Name");

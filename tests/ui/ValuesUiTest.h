@@ -4,9 +4,12 @@
 // with helpers to open the values dialog and its pickers, for the UI tests of both.
 
 #include "app/Globals.h"
-#include "objects/windows/ValuePickers.h"
 #include "objects/windows/formObject.h"
+#include "objects/windows/formObjectContainerState.h"
+#include "objects/windows/formObjectLiquids.h"
+#include "objects/windows/formObjectSpells.h"
 #include "objects/windows/formObjectValues.h"
+#include "objects/windows/formObjectWType.h"
 #include "support/UiTest.h"
 
 #include <QCheckBox>
@@ -65,9 +68,7 @@ protected:
     }
     std::string objectFile() const { return readFile(QStringLiteral("30.obj")); }
 
-    ObjectRecord& record(int index) {
-        return editor_->recordAt(index);
-    }
+    ObjectRecord& record(int index) { return editor_->recordAt(index); }
 
     // Shows record `index` in the editor.
     void edit(int index) {

@@ -1,7 +1,8 @@
 // The single-text dialogs: the mobile's detailed description (from the mobile editor)
 // and the object's action description (from the object editor).
 
-#include "app/TextDialog.h"
+#include "mobiles/windows/formMobileDesc.h"
+#include "objects/windows/formObjectActionDesc.h"
 #include "objects/windows/formObject.h"
 #include "ui/MobileUiTest.h"
 

@@ -1,11 +1,10 @@
-#include "mobiles/windows/formMobileFlags.h"
-
-#include "mobiles/windows/formMobile.h"
+#include "mobiles/windows/MobileFlagsDialog.h"
 
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "mobiles/records/MobileTables.h"
+#include "mobiles/windows/formMobile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -88,17 +87,5 @@ void MobileFlagsDialog::cancel() {
     }
     finish();
 }
-
-formMobileAction::formMobileAction(Globals& globals, formMobile& editor)
-    : MobileFlagsDialog({QStringLiteral("formMobileAction"), QStringLiteral("Action Bitvector"),
-                         QStringLiteral("frameActionBit"), MobileActionTable,
-                         &MobileRecord::actionFlags, 3},
-                        globals, editor) {}
-
-formMobileAffect::formMobileAffect(Globals& globals, formMobile& editor)
-    : MobileFlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
-                         QStringLiteral("frameAffectionBit"), MobileAffectTable,
-                         &MobileRecord::affectFlags, 3},
-                        globals, editor) {}
 
 } // namespace zw

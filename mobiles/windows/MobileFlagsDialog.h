@@ -70,18 +70,4 @@ private:
     std::string flagString_;
 };
 
-// The mobile editor's action flags dialog.
-class formMobileAction : public MobileFlagsDialog {
-    Q_OBJECT
-public:
-    formMobileAction(Globals& globals, formMobile& editor);
-};
-
-// The mobile editor's affect flags dialog.
-class formMobileAffect : public MobileFlagsDialog {
-    Q_OBJECT
-public:
-    formMobileAffect(Globals& globals, formMobile& editor);
-};
-
 } // namespace zw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/ExtraDescsDialog.h"
+
+namespace zw {
+
+class formObject;
+
+// The object editor's extra descriptions dialog.
+class formObjectExtraDescs : public ExtraDescsDialog {
+    Q_OBJECT
+public:
+    formObjectExtraDescs(Globals& globals, formObject& editor);
+};
+
+} // namespace zw

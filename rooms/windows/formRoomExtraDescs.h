@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/ExtraDescsDialog.h"
+
+namespace zw {
+
+class formRoom;
+
+// The room editor's extra descriptions dialog.
+class formRoomExtraDescs : public ExtraDescsDialog {
+    Q_OBJECT
+public:
+    formRoomExtraDescs(Globals& globals, formRoom& editor);
+};
+
+} // namespace zw
