@@ -5,6 +5,7 @@
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "core/Limits.h"
+#include "rooms/records/ExtraDescLines.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +18,8 @@
 
 namespace zw {
 ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, Entries entries)
-    : kind_(std::move(kind)), editor_(editor), entries_(std::move(entries)) {
+    : ListDialog(editor, QStringLiteral("Desc"), QStringLiteral("listExtraDescs")),
+      kind_(std::move(kind)), entries_(std::move(entries)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.designCaption);
     if (!kind_.closeBox) {
@@ -25,18 +27,13 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
     }
 
     frameExtraDescs_ = MakeFrame(this, QStringLiteral("frameExtraDescs"), kind_.designCaption);
-    listExtraDescs_ = MakeList(frameExtraDescs_, QStringLiteral("listExtraDescs"));
-    (new QVBoxLayout(frameExtraDescs_))->addWidget(listExtraDescs_);
+    (new QVBoxLayout(frameExtraDescs_))->addWidget(list_);
 
     auto* frameKeywords = MakeFrame(this, "frameKeywords", "Extra Description Keywords");
     textKeywords_ = MakeFramedField(frameKeywords, "textKeywords");
 
     auto* frameDesc = MakeFrame(this, "frameExtraDesc", "Extra Description");
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(520, 200));
-
-    listButtons_ = MakeListButtons(this);
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameExtraDescs_, 0, 0);
@@ -45,22 +42,11 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
     layout->addWidget(frameDesc, 2, 0, 1, 2);
     layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 3, 0, 1, 2);
 
-    connect(textKeywords_, &QLineEdit::textChanged, this, [this] { keywordsChanged(); });
-    connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { descChanged(); });
-    connect(listExtraDescs_, &QListWidget::clicked, this, [this] { listClicked(); });
-    connect(listExtraDescs_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedRow() >= 0) {
-            edit();
-        }
-    });
-    connect(listButtons_.add, &QPushButton::clicked, this, [this] { add(); });
-    connect(listButtons_.edit, &QPushButton::clicked, this, [this] { edit(); });
-    connect(listButtons_.update, &QPushButton::clicked, this, [this] { update(); });
-    connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
-    connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
-    connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(textKeywords_, &QLineEdit::textChanged, this,
+            [this] { textChanged(textKeywords_->text()); });
+    connect(textDesc_, &QPlainTextEdit::textChanged, this,
+            [this] { textChanged(textDesc_->toPlainText()); });
+    connectList();
 
     setEscapeButton(buttonCancel_);
     setFrameCloseButton(buttonCancel_);
@@ -68,28 +54,46 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
 }
 
 void ExtraDescsDialog::setCaption(int entry) {
-    setWindowTitle(QStringLiteral("Extra Descriptions [%1/127]").arg(entry));
+    setWindowTitle(QStringLiteral("Extra Descriptions [%1/%2]").arg(entry).arg(MaxUsedSubRecords));
 }
 
 void ExtraDescsDialog::SetupForm(int index) {
-    count_ = 0;
     index_ = index;
-    editing_ = false;
-    loaded_ = -1;
-    listExtraDescs_->clear();
-    for (const ExtraDescRecord& entry : entries()) {
-        listExtraDescs_->addItem(ToDisplay(entry.keywords));
-    }
-    listButtons_.removeAll->setEnabled(listExtraDescs_->count() > 0);
-    count_ = static_cast<int>(entries().size());
+    listEntries();
     setCaption(0);
     changed_ = false;
 }
 
+int ExtraDescsDialog::entryCount() const {
+    return static_cast<int>(entries().size());
+}
+
+QString ExtraDescsDialog::entryLine(int index) const {
+    return ToDisplay(entries()[static_cast<std::size_t>(index)].keywords);
+}
+
+void ExtraDescsDialog::eraseEntry(int index) {
+    entries().erase(entries().begin() + index);
+}
+
+void ExtraDescsDialog::clearEntries() {
+    entries().clear();
+}
+
 void ExtraDescsDialog::ClearAll() {
-    listButtons_.cleared(listExtraDescs_->count() == 0);
+    listButtons_.cleared(list_->count() == 0);
     textKeywords_->clear();
     textDesc_->clear();
+}
+
+void ExtraDescsDialog::afterClearAll() {
+    textKeywords_->setFocus();
+}
+
+void ExtraDescsDialog::afterDoneRefused() {
+    if (kind_.doneMarksChanged) {
+        editor_.HasChanged();
+    }
 }
 
 void ExtraDescsDialog::textChanged(const QString& text) {
@@ -100,23 +104,6 @@ void ExtraDescsDialog::textChanged(const QString& text) {
     } else {
         listButtons_.add->setEnabled(!text.isEmpty());
     }
-}
-
-void ExtraDescsDialog::keywordsChanged() {
-    textChanged(textKeywords_->text());
-}
-
-void ExtraDescsDialog::descChanged() {
-    textChanged(textDesc_->toPlainText());
-}
-
-int ExtraDescsDialog::selectedRow() const {
-    const auto selected = listExtraDescs_->selectedItems();
-    return selected.size() == 1 ? listExtraDescs_->row(selected.constFirst()) : -1;
-}
-
-void ExtraDescsDialog::listClicked() {
-    listButtons_.selected(selectedRow() >= 0);
 }
 
 void ExtraDescsDialog::edit() {
@@ -137,9 +124,9 @@ void ExtraDescsDialog::edit() {
     changed_ = false;
 }
 
-// An entry without keywords could never be looked at in the game.
+// The core's rule, which the writer keeps too: an entry needs keywords.
 bool ExtraDescsDialog::keywordsGiven() {
-    if (!textKeywords_->text().isEmpty()) {
+    if (ExtraDescUsable({FromDisplay(textKeywords_->text()), {}})) {
         return true;
     }
     ShowMessage(this, QStringLiteral("No Keywords Supplied"),
@@ -163,7 +150,7 @@ void ExtraDescsDialog::add() {
     ExtraDescRecord& entry = entries().emplace_back();
     entry.keywords = FromDisplay(textKeywords_->text());
     entry.description = FromDisplay(textDesc_->toPlainText());
-    listExtraDescs_->addItem(textKeywords_->text());
+    list_->addItem(textKeywords_->text());
     ClearAll();
     changed_ = false;
     ++count_;
@@ -180,64 +167,11 @@ void ExtraDescsDialog::update() {
     ExtraDescRecord& entry = entries()[static_cast<std::size_t>(loaded_)];
     entry.keywords = FromDisplay(textKeywords_->text());
     entry.description = FromDisplay(textDesc_->toPlainText());
-    listExtraDescs_->item(loaded_)->setText(textKeywords_->text());
+    list_->item(loaded_)->setText(textKeywords_->text());
     editing_ = false;
     ClearAll();
     changed_ = false;
     editor_.HasChanged();
-}
-
-void ExtraDescsDialog::remove() {
-    const int row = selectedRow();
-    if (row < 0 || row >= count_) {
-        return;
-    }
-    entries().erase(entries().begin() + row);
-    delete listExtraDescs_->takeItem(row);
-    ClearAll();
-    --count_;
-    editing_ = false;
-    loaded_ = -1;
-    changed_ = false;
-    editor_.HasChanged();
-}
-
-void ExtraDescsDialog::removeAll() {
-    entries().clear();
-    listExtraDescs_->clear();
-    count_ = 0;
-    editing_ = false;
-    loaded_ = -1;
-    ClearAll();
-    changed_ = false;
-    editor_.HasChanged();
-}
-
-void ExtraDescsDialog::clearAllAsked() {
-    if (!AskConfirmClear(this)) {
-        return;
-    }
-    changed_ = true;
-    ClearAll();
-    textKeywords_->setFocus();
-}
-
-void ExtraDescsDialog::doneClicked() {
-    if (changed_) {
-        ShowAddOrCancel(this, QStringLiteral("Desc"));
-        if (kind_.doneMarksChanged) {
-            editor_.HasChanged();
-        }
-        return;
-    }
-    finish();
-}
-
-void ExtraDescsDialog::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Desc"))) {
-        return;
-    }
-    finish();
 }
 
 } // namespace zw

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/Globals.h"
-#include "app/Widgets.h"
-#include "app/ZoneWindow.h"
+#include "app/ListDialog.h"
 #include "rooms/records/RoomRecord.h"
 
 #include <QString>
@@ -32,10 +31,8 @@ struct ExtraDescsKind {
     bool closeBox = true;
 };
 
-// Lists and edits the extra descriptions of the editor's working copy. Add, Update,
-// Remove and Remove All change the copy at once and mark the editor changed; the file is
-// written by the editor's Save.
-class ExtraDescsDialog : public ZoneWindow {
+// Lists and edits the extra descriptions of the editor's working copy.
+class ExtraDescsDialog : public ListDialog {
     Q_OBJECT
 public:
     using Entries = std::function<ExtraDescs&(int index)>;
@@ -47,43 +44,31 @@ public:
     // Empties the two fields and sets the buttons.
     void ClearAll();
 
-    bool isChanged() const { return changed_; }
-
 private:
-    void keywordsChanged();
-    void descChanged();
+    int entryCount() const override;
+    QString entryLine(int index) const override;
+    void eraseEntry(int index) override;
+    void clearEntries() override;
+    void edit() override;
+    void add() override;
+    void update() override;
+    void clearFields() override { ClearAll(); }
+    void afterClearAll() override;
+    void afterDoneRefused() override;
+
     void textChanged(const QString& text);
-    void listClicked();
-    void edit();
-    void add();
-    void update();
-    void remove();
-    void removeAll();
-    void clearAllAsked();
-    void doneClicked();
-    void cancel();
-    int selectedRow() const;
     bool keywordsGiven();
     void setCaption(int entry);
-    ExtraDescs& entries() { return entries_(index_); }
+    ExtraDescs& entries() const { return entries_(index_); }
 
     const ExtraDescsKind kind_;
-    RecordEditor& editor_;
     Entries entries_;
 
     QGroupBox* frameExtraDescs_;
-    QListWidget* listExtraDescs_;
     QLineEdit* textKeywords_;
     QPlainTextEdit* textDesc_;
-    ListButtons listButtons_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
 
     int index_ = 0;
-    int count_ = 0;
-    bool changed_ = false;
-    bool editing_ = false;
-    int loaded_ = -1; // the entry Edit loaded, which Update stores into
 };
 
 } // namespace zw

@@ -19,6 +19,12 @@ struct AffectRecord {
 };
 using Affects = std::vector<AffectRecord>;
 
+// Whether an apply may stand in an object: one without a location does nothing in the
+// game. The editor's dialog and the writer both keep this rule.
+inline bool ApplyUsable(const AffectRecord& affect) {
+    return affect.location != 0;
+}
+
 struct ObjectRecord {
     std::int32_t vnum = 0;
     std::string aliasList;

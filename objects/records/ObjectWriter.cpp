@@ -59,7 +59,7 @@ std::string ObjectProblem(const ObjectRecord& record) {
                std::to_string(MaxUsedSubRecords) + " an object can hold";
     }
     for (std::size_t j = 0; j < record.affects.size(); ++j) {
-        if (record.affects[j].location == 0) {
+        if (!ApplyUsable(record.affects[j])) {
             return "apply " + std::to_string(j + 1) + " has no location";
         }
     }

@@ -1,14 +1,13 @@
 #include "objects/windows/formObjectAffects.h"
 
-#include "core/Limits.h"
-#include "objects/windows/formObject.h"
-
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
+#include "objects/records/ObjectWriter.h"
+#include "objects/windows/formObject.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,15 +19,15 @@
 
 namespace zw {
 formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
-    : globals_(globals), editor_(editor) {
+    : ListDialog(editor, QStringLiteral("Object Affects"), QStringLiteral("listObjectAffects")),
+      globals_(globals), object_(editor) {
     setObjectName(QStringLiteral("formObjectAffects"));
     setWindowTitle(QStringLiteral("Object Affects"));
     hideCloseBox();
 
     auto* frameObjectAffects = MakeFrame(this, "frameObjectAffects", "Object Affects");
-    listObjectAffects_ = MakeList(frameObjectAffects, QStringLiteral("listObjectAffects"));
-    listObjectAffects_->setMinimumWidth(260);
-    (new QVBoxLayout(frameObjectAffects))->addWidget(listObjectAffects_);
+    list_->setMinimumWidth(260);
+    (new QVBoxLayout(frameObjectAffects))->addWidget(list_);
 
     auto* frameKeywords = MakeFrame(this, "frameKeywords", "Affect Type");
     locations_ = std::make_unique<OptionGroup>(frameKeywords, ApplyLocationTable, 3);
@@ -38,10 +37,6 @@ formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
     textValue_ = MakeFramedField(frameValue, "textValue");
     MakeNumberField(textValue_, NumberRule{0, true, INT32_MIN, INT32_MAX});
 
-    listButtons_ = MakeListButtons(this);
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameObjectAffects, 0, 0, 2, 1);
     layout->addWidget(frameKeywords, 0, 1);
@@ -50,20 +45,7 @@ formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
     layout->addLayout(MakeButtonRow({}, {buttonDone_, buttonCancel_}), 2, 0, 1, 3);
 
     connect(textValue_, &QLineEdit::textChanged, this, [this] { valueChanged(); });
-    connect(listObjectAffects_, &QListWidget::clicked, this, [this] { listClicked(); });
-    connect(listObjectAffects_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedRow() >= 0) {
-            edit();
-        }
-    });
-    connect(listButtons_.add, &QPushButton::clicked, this, [this] { add(); });
-    connect(listButtons_.edit, &QPushButton::clicked, this, [this] { edit(); });
-    connect(listButtons_.update, &QPushButton::clicked, this, [this] { update(); });
-    connect(listButtons_.remove, &QPushButton::clicked, this, [this] { remove(); });
-    connect(listButtons_.removeAll, &QPushButton::clicked, this, [this] { removeAll(); });
-    connect(listButtons_.clearAll, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connectList();
 
     locations_->select(0);
     setEnterButton(buttonDone_);
@@ -74,17 +56,29 @@ formObjectAffects::formObjectAffects(Globals& globals, formObject& editor)
 
 formObjectAffects::~formObjectAffects() = default;
 
-Affects& formObjectAffects::entries() {
-    return editor_.working().affects;
+Affects& formObjectAffects::entries() const {
+    return object_.working().affects;
 }
 
 AffectRecord& formObjectAffects::entry(int i) {
     return entries()[static_cast<std::size_t>(i)];
 }
 
-QString formObjectAffects::line(int i) const {
-    const AffectRecord& affect = editor_.working().affects[static_cast<std::size_t>(i)];
+int formObjectAffects::entryCount() const {
+    return static_cast<int>(entries().size());
+}
+
+QString formObjectAffects::entryLine(int i) const {
+    const AffectRecord& affect = entries()[static_cast<std::size_t>(i)];
     return LocationName(affect.location) + QLatin1Char('\t') + QString::number(affect.modifier);
+}
+
+void formObjectAffects::eraseEntry(int index) {
+    entries().erase(entries().begin() + index);
+}
+
+void formObjectAffects::clearEntries() {
+    entries().clear();
 }
 
 QString formObjectAffects::LocationName(std::int16_t location) {
@@ -94,23 +88,12 @@ QString formObjectAffects::LocationName(std::int16_t location) {
 }
 
 void formObjectAffects::setCaption(int i) {
-    setWindowTitle(QStringLiteral("Object Affects [%1/127]").arg(i));
+    setWindowTitle(QStringLiteral("Object Affects [%1/%2]").arg(i).arg(MaxUsedSubRecords));
 }
 
 void formObjectAffects::SetupForm(int index) {
     index_ = index;
-    count_ = 0;
-    editing_ = false;
-    loaded_ = -1;
-    const int n = static_cast<int>(entries().size());
-    listObjectAffects_->clear();
-    for (int i = 0; i < n; ++i) {
-        listObjectAffects_->addItem(line(i));
-    }
-    if (listObjectAffects_->count() > 0) {
-        listButtons_.removeAll->setEnabled(true);
-    }
-    count_ = n;
+    listEntries();
     setCaption(0);
     changed_ = false;
 }
@@ -124,7 +107,7 @@ void formObjectAffects::CalculateLocation(int i) {
 }
 
 void formObjectAffects::ClearAll() {
-    listButtons_.cleared(listObjectAffects_->count() == 0);
+    listButtons_.cleared(list_->count() == 0);
     locations_->select(0);
     textValue_->clear();
 }
@@ -150,15 +133,6 @@ void formObjectAffects::valueChanged() {
     }
 }
 
-int formObjectAffects::selectedRow() const {
-    const auto selected = listObjectAffects_->selectedItems();
-    return selected.size() == 1 ? listObjectAffects_->row(selected.constFirst()) : -1;
-}
-
-void formObjectAffects::listClicked() {
-    listButtons_.selected(selectedRow() >= 0);
-}
-
 void formObjectAffects::edit() {
     const int row = selectedRow();
     if (row < 0 || row >= count_) {
@@ -175,8 +149,9 @@ void formObjectAffects::edit() {
 }
 
 bool formObjectAffects::readValue(std::int32_t& modifier) {
-    // An apply without a location does nothing in the game.
-    if (locations_->selected().value_or(0) == 0) {
+    // The core's rule, which the writer keeps too: an apply needs a location.
+    const auto location = static_cast<std::int16_t>(locations_->selected().value_or(0));
+    if (!ApplyUsable({location, 0})) {
         ShowMessage(this, QString(), QStringLiteral("Choose a location other than None."));
         return false;
     }
@@ -206,7 +181,7 @@ void formObjectAffects::add() {
     entries().emplace_back();
     CalculateLocation(count_);
     entry(count_).modifier = modifier;
-    listObjectAffects_->addItem(line(count_));
+    list_->addItem(entryLine(count_));
     ClearAll();
     ++count_;
     editor_.HasChanged();
@@ -228,61 +203,6 @@ void formObjectAffects::update() {
     editing_ = false;
     changed_ = false;
     editor_.HasChanged();
-}
-
-void formObjectAffects::remove() {
-    const int row = selectedRow();
-    if (row < 0 || row >= count_) {
-        return;
-    }
-    entries().erase(entries().begin() + row);
-    delete listObjectAffects_->takeItem(row);
-    // The entry an Edit loaded moves with the others; once removed, there is nothing left
-    // for Update to store into.
-    if (loaded_ == row) {
-        loaded_ = -1;
-        editing_ = false;
-    } else if (loaded_ > row) {
-        --loaded_;
-    }
-    ClearAll();
-    --count_;
-    changed_ = false;
-    editor_.HasChanged();
-}
-
-void formObjectAffects::removeAll() {
-    entries().clear();
-    listObjectAffects_->clear();
-    count_ = 0;
-    loaded_ = -1;
-    editing_ = false;
-    ClearAll();
-    changed_ = false;
-    editor_.HasChanged();
-}
-
-void formObjectAffects::clearAllAsked() {
-    if (!AskConfirmClear(this)) {
-        return;
-    }
-    changed_ = true;
-    ClearAll();
-}
-
-void formObjectAffects::doneClicked() {
-    if (changed_) {
-        ShowAddOrCancel(this, QStringLiteral("Object Affects"));
-        return;
-    }
-    finish();
-}
-
-void formObjectAffects::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Object Affects"))) {
-        return;
-    }
-    finish();
 }
 
 } // namespace zw

@@ -2,8 +2,7 @@
 
 #include "app/FlagBoxes.h"
 #include "app/Globals.h"
-#include "app/Widgets.h"
-#include "app/ZoneWindow.h"
+#include "app/ListDialog.h"
 #include "objects/records/ObjectRecord.h"
 
 #include <memory>
@@ -17,10 +16,9 @@ namespace zw {
 class RecordEditor;
 class formObject;
 
-// Lists and edits the applies of the record at the object editor's current index: a
-// location and a modifier each. Add, Update, Remove and Remove All change the record in
-// the table at once and mark the editor changed; the file is written by the editor's Save.
-class formObjectAffects : public ZoneWindow {
+// Lists and edits the applies of the object editor's working copy: a location and a
+// modifier each.
+class formObjectAffects : public ListDialog {
     Q_OBJECT
 public:
     formObjectAffects(Globals& globals, formObject& editor);
@@ -37,45 +35,33 @@ public:
     // Empties the value box, selects None and sets the buttons.
     void ClearAll();
 
-    bool isChanged() const { return changed_; }
-    bool isEditing() const { return editing_; }
     int applyCount() const { return count_; }
 
 private:
+    int entryCount() const override;
+    QString entryLine(int index) const override;
+    void eraseEntry(int index) override;
+    void clearEntries() override;
+    void edit() override;
+    void add() override;
+    void update() override;
+    void clearFields() override { ClearAll(); }
+
     void locationClicked(int code);
     void valueChanged();
-    void listClicked();
-    void edit();
-    void add();
-    void update();
-    void remove();
-    void removeAll();
-    void clearAllAsked();
-    void doneClicked();
-    void cancel();
-    int selectedRow() const;
     // The value box as a modifier; shows why not and gives false when it holds none.
     bool readValue(std::int32_t& modifier);
-    QString line(int entry) const;
     void setCaption(int entry);
     AffectRecord& entry(int i);
-    Affects& entries();
+    Affects& entries() const;
 
     Globals& globals_;
-    formObject& editor_;
+    formObject& object_;
 
-    QListWidget* listObjectAffects_;
     std::unique_ptr<OptionGroup> locations_;
     QLineEdit* textValue_;
-    ListButtons listButtons_;
-    QPushButton* buttonDone_;
-    QPushButton* buttonCancel_;
 
     int index_ = 0;
-    int count_ = 0;
-    bool changed_ = false;
-    bool editing_ = false;
-    int loaded_ = -1; // the entry Edit loaded, which Update stores into
 };
 
 } // namespace zw

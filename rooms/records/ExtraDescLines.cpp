@@ -13,7 +13,7 @@ std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder)
     for (std::size_t j = 0; j < extras.size(); ++j) {
         const ExtraDescRecord& extra = extras[j];
         const std::string name = "extra description " + std::to_string(j + 1);
-        if (extra.keywords.empty()) {
+        if (!ExtraDescUsable(extra)) {
             return "the keywords of " + name + " are empty";
         }
         if (HoldsTilde(extra.keywords)) {
