@@ -271,8 +271,8 @@ void CheckFiles(FindingSink& sink) {
         if (!file.read()) {
             std::string message = "cannot be read: " + file.unreadable;
             if (!file.records.empty()) {
-                message += " (its " + std::to_string(file.records.size()) +
-                           " numbers are taken from its '#' lines)";
+                message += " (the numbers of its " + std::to_string(file.records.size()) +
+                           " records are taken from their '#' lines)";
             }
             sink.Add("unreadable-file", f, file.unreadableLine, file.kind, -1, message);
         }

@@ -39,7 +39,7 @@ void CheckExits(FindingSink& sink) {
 struct Named {
     WorldKind kind;
     std::int32_t vnum;
-    const char* role; // "loads", "into"
+    const char* role; // "loads", "puts its object into"
 };
 
 // The records a zone command names.
@@ -47,28 +47,28 @@ std::vector<Named> NamedBy(const ZoneCommand& command) {
     switch (command.letter) {
     case 'M':
         return {{WorldKind::Mobiles, command.arg(0), "loads"},
-                {WorldKind::Rooms, command.arg(2), "into"}};
+                {WorldKind::Rooms, command.arg(2), "loads its mobile into"}};
     case 'O':
         if (command.arg(2) == -1) {
             return {{WorldKind::Objects, command.arg(0), "loads"}};
         }
         return {{WorldKind::Objects, command.arg(0), "loads"},
-                {WorldKind::Rooms, command.arg(2), "into"}};
+                {WorldKind::Rooms, command.arg(2), "loads its object into"}};
     case 'G':
     case 'E':
         return {{WorldKind::Objects, command.arg(0), "loads"}};
     case 'P':
         return {{WorldKind::Objects, command.arg(0), "loads"},
-                {WorldKind::Objects, command.arg(2), "into"}};
+                {WorldKind::Objects, command.arg(2), "puts its object into"}};
     case 'D':
         return {{WorldKind::Rooms, command.arg(0), "sets a door of"}};
     case 'R':
-        return {{WorldKind::Rooms, command.arg(0), "removes from"},
+        return {{WorldKind::Rooms, command.arg(0), "removes an object from"},
                 {WorldKind::Objects, command.arg(1), "removes"}};
     case 'T':
         if (command.arg(0) == 2) { // a room's trigger
             return {{WorldKind::Triggers, command.arg(1), "attaches"},
-                    {WorldKind::Rooms, command.arg(2), "to"}};
+                    {WorldKind::Rooms, command.arg(2), "attaches its trigger to"}};
         }
         return {{WorldKind::Triggers, command.arg(1), "attaches"}};
     default:
