@@ -7,11 +7,14 @@
 #include "shops/records/ShopReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 namespace zw {
 namespace {
@@ -283,16 +286,36 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             world.files.push_back(std::move(entry));
         }
     }
+    // The files are read side by side, each by one worker; the index is built after, in
+    // load order.
     const int total = static_cast<int>(world.files.size());
+    std::atomic<int> nextFile{0};
+    std::atomic<int> done{0};
+    std::mutex progressLock;
+    auto work = [&] {
+        for (int f = nextFile++; f < total; f = nextFile++) {
+            ReadFile(world.files[static_cast<std::size_t>(f)]);
+            const int count = ++done;
+            if (progress) {
+                const std::lock_guard<std::mutex> lock(progressLock);
+                progress(count, total);
+            }
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < workers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
     for (int f = 0; f < total; ++f) {
         WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        ReadFile(file);
         auto& index = world.vnums[static_cast<std::size_t>(file.kind)];
         for (int r = 0; r < static_cast<int>(file.records.size()); ++r) {
             index[file.records[static_cast<std::size_t>(r)].vnum].push_back({f, r});
-        }
-        if (progress) {
-            progress(f + 1, total);
         }
     }
     return world;

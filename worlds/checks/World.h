@@ -108,14 +108,16 @@ struct World {
     const std::vector<VnumHolder>* holders(WorldKind kind, std::int32_t vnum) const;
 };
 
-// Called while a world is read: files read so far, of how many.
+// Called while a world is read: files read so far, of how many. It may be called from
+// the threads that read the files, one call at a time.
 using WorldProgress = std::function<void(int done, int total)>;
 
 // Reads the world in `folder`: the servers' layout when it holds any of the kinds'
 // folders (each file its index names, in index order, then the files of the kind's
 // extension it does not name), otherwise every file of a known extension in `folder`
 // itself, by zone number. A file the readers refuse is kept with its error and does not
-// stop the rest. Fails only when `folder` cannot be listed.
+// stop the rest. Up to four files are read at once. Fails only when `folder` cannot be
+// listed.
 Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress = {});
 
 // The line of each record's "#" line in a document read from a file: the first line of
