@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString defaultSuffix; // ".wld"
     QString initialDir;
     bool saveStyle = false; // true: a name that does not exist yet may be typed
+    bool folder = false;    // true: a folder is chosen, not a file
 };
 
 struct FileChoice {

@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/RecordEditor.h"
 #include "app/ZoneWindow.h"
+#include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
 #include <array>
@@ -58,6 +59,8 @@ public:
 
     // The editor or About box open now, or nullptr.
     ZoneWindow* openWindow() const { return children_.get(); }
+    // The world check window, or nullptr when none was opened.
+    formWorldCheck* worldCheck() const { return worldCheck_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +72,10 @@ private:
     // The Recent items as the list says: captions and visibility.
     void showRecent();
     void openAbout();
+    // Tools > Check World...: asks for the world folder and shows its findings.
+    void openWorldCheck();
+    // Opens the file of `finding` in its editor at its record (one editor at a time).
+    void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
     void cannotOpen(const QString& fileName, const QString& reason);
 
@@ -78,6 +85,7 @@ private:
     RecentList recent_;
     std::array<QAction*, RecentEntryCount> recentItems_{};
     ChildWindow children_{this};
+    std::unique_ptr<formWorldCheck> worldCheck_;
 };
 
 } // namespace zw

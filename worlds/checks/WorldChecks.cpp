@@ -112,8 +112,14 @@ void FindingSink::Add(const char* check, int file, int line, WorldKind kind, std
         return;
     }
     const WorldFile& where = world_.files[static_cast<std::size_t>(file)];
+    int record = -1;
+    for (std::size_t r = 0; r < where.records.size() && line > 0; ++r) {
+        if (where.records[r].line <= line) {
+            record = static_cast<int>(r);
+        }
+    }
     out_.push_back(Finding{FindWorldCheck(check)->severity, check, where.path, where.name, line,
-                           kind, vnum, std::move(message)});
+                           kind, vnum, std::move(message), record});
 }
 
 void FindingSink::AddAt(const char* check, const std::string& path, const std::string& name,

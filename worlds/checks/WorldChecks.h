@@ -42,6 +42,7 @@ struct Finding {
     WorldKind kind = WorldKind::Rooms;
     std::int32_t vnum = -1; // the record the finding is about; -1 for none
     std::string message;
+    int record = -1; // the index in its file of the record that holds `line`; -1 for none
 };
 
 // Which checks run: every check, or those named in `only`, less those in `skip`.

@@ -1,0 +1,126 @@
+// The world check window: opened from Tools > Check World..., its list, filter and counts,
+// and a double-click into the room editor beside it.
+
+#include "ShellTest.h"
+#include "rooms/windows/formRoom.h"
+#include "worlds/windows/formWorldCheck.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+namespace zw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorldCheckTest : public ShellTest {
+protected:
+    // A copy of the fixture world `name` in the temporary folder.
+    QString world(const char* name) {
+        const fs::path target = fs::path(path(QStringLiteral("world")).toStdString());
+        fs::copy(fs::path(ZW_TEST_DATA) / "world-checks" / name, target,
+                 fs::copy_options::recursive);
+        return path(QStringLiteral("world"));
+    }
+    formMain* startReal() {
+        EditorFactories editors = StandInEditors();
+        editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+            return std::make_unique<formRoom>(g);
+        };
+        return startMain(std::move(editors));
+    }
+    std::vector<QTreeWidgetItem*> shown(QTreeWidget* list) {
+        std::vector<QTreeWidgetItem*> items;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (!list->topLevelItem(i)->isHidden()) {
+                items.push_back(list->topLevelItem(i));
+            }
+        }
+        return items;
+    }
+    ScriptedFileDialogs dialogs_;
+    ScriptedMessages messages_;
+};
+
+TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
+    const QString folder = world("missing-exit-room");
+    startReal();
+    globals_.worldDir = folder + QStringLiteral("/");
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    ASSERT_EQ(dialogs_.requests().size(), 1u);
+    EXPECT_TRUE(dialogs_.requests()[0].folder);
+    EXPECT_EQ(dialogs_.requests()[0].initialDir, folder);
+
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    auto* counts = Child<QLabel>(window, QStringLiteral("labelCounts"));
+    ASSERT_TRUE(list && counts);
+    // One missing room; the exit is one-way too, and nothing leads to the hall.
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warnings, 0 notes"));
+
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("nothing like this"));
+    EXPECT_TRUE(shown(list).empty());
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("MISSING-exit"));
+    const std::vector<QTreeWidgetItem*> items = shown(list);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->text(1), QStringLiteral("1.wld"));
+    EXPECT_EQ(items[0]->text(2), QStringLiteral("10"));
+
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
+    auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->currentIndex(), 0);
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("100"));
+    // The check window stays open and usable beside the editor.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(list->isEnabled());
+    SavePicture(window, QStringLiteral("formWorldCheck"));
+    room->forceClose();
+    Settle();
+}
+
+TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
+    const QString folder = world("unreached-room"); // a note of each of two checks
+    fs::copy_file(fs::path(ZW_TEST_DATA) / "world-checks" / "vnum-order" / "1.obj",
+                  fs::path(folder.toStdString()) / "1.obj", fs::copy_options::overwrite_existing);
+    startReal();
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto column = [&](int c) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            texts << list->topLevelItem(i)->text(c);
+        }
+        return texts;
+    };
+    list->sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"error", "note", "note"}));
+    list->sortItems(0, Qt::DescendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"note", "note", "error"}));
+    list->sortItems(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"1.obj", "1.wld", "1.wld"}));
+    list->sortItems(3, Qt::AscendingOrder);
+    EXPECT_EQ(column(3), (QStringList{"one-way-exit", "unreached-room", "vnum-order"}));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("1 errors, 0 warnings, 2 notes"));
+}
+
+} // namespace
+} // namespace zw::test
