@@ -54,7 +54,7 @@ void TbaWorld(const fs::path& dir, int rounds) {
         paths.push_back(file.path);
     }
     std::uintmax_t bytes = 0;
-    std::vector<double> raw, checked;
+    std::vector<double> raw, checked, reading, checking;
     std::size_t findings = 0;
     for (int round = 0; round < rounds; ++round) {
         raw.push_back(Seconds([&] {
@@ -64,8 +64,12 @@ void TbaWorld(const fs::path& dir, int rounds) {
             }
         }));
         checked.push_back(Seconds([&] {
+            const auto start = Clock::now();
             const zw::Result<zw::World> world = zw::ReadWorld(dir.string());
+            const auto read = Clock::now();
             findings = zw::CheckWorld(world.value()).size();
+            reading.push_back(std::chrono::duration<double>(read - start).count());
+            checking.push_back(std::chrono::duration<double>(Clock::now() - read).count());
         }));
     }
     const double r = Median(raw), c = Median(checked);
@@ -73,6 +77,8 @@ void TbaWorld(const fs::path& dir, int rounds) {
                 static_cast<double>(bytes) / 1e6, findings);
     std::printf("  reading the bytes:          %8.1f ms (median of %d)\n", r * 1e3, rounds);
     std::printf("  reading and checking:       %8.1f ms (median of %d)\n", c * 1e3, rounds);
+    std::printf("    of which reading %.1f ms, checking %.1f ms\n", Median(reading) * 1e3,
+                Median(checking) * 1e3);
     std::printf("  ratio: %.2f (at most 4)\n", c / r);
 }
 

@@ -302,7 +302,7 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             }
         }
     };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < workers; ++i) {
         threads.emplace_back(work);

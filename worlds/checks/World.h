@@ -7,6 +7,7 @@
 #include "shops/records/ShopDocument.h"
 #include "worlds/checks/ZoneResets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -124,21 +125,20 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
 // the record's bytes that begins with "#", counting the bytes of the records before it.
 template <typename Record> std::vector<int> RecordStartLines(const Document<Record>& document) {
     std::vector<int> lines;
+    lines.reserve(document.entries.size());
     int line = 1;
     for (const Entry<Record>& entry : document.entries) {
-        int at = 0;
-        int count = 0;
-        bool found = false;
-        for (std::size_t i = 0; i < entry.raw.size(); ++i) {
-            const bool startOfLine = i == 0 || entry.raw[i - 1] == '\n';
-            if (startOfLine && !found && entry.raw[i] == '#') {
-                at = count;
-                found = true;
-            }
-            count += entry.raw[i] == '\n';
+        const std::string& raw = entry.raw;
+        // Most records begin with their "#" line; comments and blank lines may stand first.
+        std::size_t at = 0;
+        while (at < raw.size() && raw[at] != '#') {
+            const std::size_t next = raw.find('\n', at);
+            at = next == std::string::npos ? raw.size() : next + 1;
         }
-        lines.push_back(line + at);
-        line += count;
+        const auto before =
+            std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        lines.push_back(line + static_cast<int>(before));
+        line += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
     }
     return lines;
 }

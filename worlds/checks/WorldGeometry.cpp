@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zw::checks {
 namespace {
@@ -17,6 +16,7 @@ constexpr int Opposite[DirectionCount] = {South, West, North, East, Down, Up};
 struct RoomAt {
     int file;
     int index;
+    mutable bool reached = false; // an exit of another room leads here
 };
 
 // The rooms the readers read, by number: the first of each number in load order.
@@ -25,7 +25,7 @@ std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (int i = 0; i < file.rooms.size(); ++i) {
-            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i});
+            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i, false});
         }
     }
     return rooms;
@@ -38,9 +38,12 @@ std::string ExitText(std::int32_t room, int direction) {
 } // namespace
 
 void CheckGeometry(FindingSink& sink) {
+    if (!sink.runs("one-way-exit") && !sink.runs("return-direction") &&
+        !sink.runs("one-sided-door") && !sink.runs("door-kinds") && !sink.runs("unreached-room")) {
+        return;
+    }
     const World& world = sink.world();
     const auto rooms = ReadRooms(world);
-    std::unordered_set<std::int32_t> reached;
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (int r = 0; r < file.rooms.size(); ++r) {
@@ -50,13 +53,11 @@ void CheckGeometry(FindingSink& sink) {
                 if (exit.noExit || exit.toVnum == -1) {
                     continue;
                 }
-                if (exit.toVnum != room.vnum) {
-                    reached.insert(exit.toVnum);
-                }
                 const auto there = rooms.find(exit.toVnum);
                 if (there == rooms.end()) {
                     continue; // missing-exit-room, or a room of a file not read
                 }
+                there->second.reached = there->second.reached || exit.toVnum != room.vnum;
                 const RoomRecord& other = world.files[static_cast<std::size_t>(there->second.file)]
                                               .rooms[there->second.index];
                 const int line =
@@ -71,14 +72,14 @@ void CheckGeometry(FindingSink& sink) {
                         backOther = e;
                     }
                 }
-                const std::string where = ExitText(room.vnum, d);
+                const auto where = [&] { return ExitText(room.vnum, d); };
                 if (!backSame && backOther < 0) {
                     sink.Add("one-way-exit", f, line, WorldKind::Rooms, room.vnum,
-                             where + " leads to room " + std::to_string(other.vnum) +
+                             where() + " leads to room " + std::to_string(other.vnum) +
                                  ", which has no exit back");
                 } else if (!backSame) {
                     sink.Add("return-direction", f, line, WorldKind::Rooms, room.vnum,
-                             where + " leads to room " + std::to_string(other.vnum) +
+                             where() + " leads to room " + std::to_string(other.vnum) +
                                  ", which comes back by " + ExitName(backOther) + ", not by " +
                                  ExitName(back));
                 }
@@ -87,12 +88,12 @@ void CheckGeometry(FindingSink& sink) {
                 }
                 if (reverse.doorFlag == 0) {
                     sink.Add("one-sided-door", f, line, WorldKind::Rooms, room.vnum,
-                             where + " has a door, but " + ExitName(back) + " of room " +
+                             where() + " has a door, but " + ExitName(back) + " of room " +
                                  std::to_string(other.vnum) + " back is a plain exit");
                 } else if (reverse.doorFlag != exit.doorFlag && room.vnum < other.vnum) {
                     sink.Add("door-kinds", f, line, WorldKind::Rooms, room.vnum,
-                             where + " has a door of kind " + std::to_string(exit.doorFlag) + ", " +
-                                 ExitName(back) + " of room " + std::to_string(other.vnum) +
+                             where() + " has a door of kind " + std::to_string(exit.doorFlag) +
+                                 ", " + ExitName(back) + " of room " + std::to_string(other.vnum) +
                                  " back one of kind " + std::to_string(reverse.doorFlag));
                 }
             }
@@ -102,7 +103,9 @@ void CheckGeometry(FindingSink& sink) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (int r = 0; r < file.rooms.size(); ++r) {
             const std::int32_t vnum = file.rooms[r].vnum;
-            if (reached.count(vnum) == 0) {
+            const auto at = rooms.find(vnum);
+            if (at != rooms.end() && at->second.file == f && at->second.index == r &&
+                !at->second.reached) {
                 sink.Add("unreached-room", f, file.records[static_cast<std::size_t>(r)].line,
                          WorldKind::Rooms, vnum,
                          "room " + std::to_string(vnum) +
@@ -113,6 +116,9 @@ void CheckGeometry(FindingSink& sink) {
 }
 
 void CheckZoneLogic(FindingSink& sink) {
+    if (!sink.runs("zone-dependency") && !sink.runs("equip-twice") && !sink.runs("keeper-room")) {
+        return;
+    }
     const World& world = sink.world();
     // The shops of each keeper.
     std::map<std::int32_t, std::vector<const ShopEntry*>> keepers;
@@ -133,16 +139,16 @@ void CheckZoneLogic(FindingSink& sink) {
         if (!file.zone) {
             continue;
         }
-        const std::string zone = "zone " + std::to_string(file.zone->number) + ": ";
+        const auto zone = [&] { return "zone " + std::to_string(file.zone->number) + ": "; };
         bool mobile = false;
         std::int32_t mobileVnum = -1;
         std::map<std::int32_t, std::int32_t> worn; // position: object
         std::set<std::int32_t> loaded;             // objects loaded so far
         for (const ZoneCommand& command : file.zone->commands) {
             auto add = [&](const char* check, const std::string& text) {
-                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number, zone + text);
+                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
+                         zone() + text);
             };
-            const std::string letter(1, command.letter);
             switch (command.letter) {
             case 'M': {
                 mobile = true;
@@ -168,7 +174,8 @@ void CheckZoneLogic(FindingSink& sink) {
             case 'G':
             case 'E':
                 if (!mobile) {
-                    add("zone-dependency", "the " + letter + " command loads object " +
+                    add("zone-dependency", std::string("the ") + command.letter +
+                                               " command loads object " +
                                                std::to_string(command.arg(0)) +
                                                ", but no M command before it loads a mobile");
                 }

@@ -19,16 +19,18 @@ void CheckExits(FindingSink& sink) {
                 }
                 const int line =
                     file.exitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
-                const std::string where = "room " + std::to_string(room.vnum) + ": " + ExitName(d);
+                const auto where = [&] {
+                    return "room " + std::to_string(room.vnum) + ": " + ExitName(d);
+                };
                 if (exit.toVnum != -1 && !world.has(WorldKind::Rooms, exit.toVnum)) {
                     sink.Add("missing-exit-room", f, line, WorldKind::Rooms, room.vnum,
-                             where + " leads to room " + std::to_string(exit.toVnum) +
+                             where() + " leads to room " + std::to_string(exit.toVnum) +
                                  ", which no room file holds");
                 }
                 if (exit.doorFlag != 0 && exit.keyVnum > 0 &&
                     !world.has(WorldKind::Objects, exit.keyVnum)) {
                     sink.Add("missing-key", f, line, WorldKind::Rooms, room.vnum,
-                             where + "'s door takes key " + std::to_string(exit.keyVnum) +
+                             where() + "'s door takes key " + std::to_string(exit.keyVnum) +
                                  ", which is no object of the world");
                 }
             }
@@ -140,10 +142,18 @@ void CheckTriggers(FindingSink& sink) {
 } // namespace
 
 void CheckReferences(FindingSink& sink) {
-    CheckExits(sink);
-    CheckZoneCommands(sink);
-    CheckShops(sink);
-    CheckTriggers(sink);
+    if (sink.runs("missing-exit-room") || sink.runs("missing-key")) {
+        CheckExits(sink);
+    }
+    if (sink.runs("missing-zone-vnum") || sink.runs("missing-trigger")) {
+        CheckZoneCommands(sink);
+    }
+    if (sink.runs("missing-shop-vnum")) {
+        CheckShops(sink);
+    }
+    if (sink.runs("missing-trigger")) {
+        CheckTriggers(sink);
+    }
 }
 
 } // namespace zw::checks
