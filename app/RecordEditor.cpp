@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Widgets.h"
+#include "worlds/checks/SaveChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,11 @@ void RecordEditor::Save() {
                           .arg(span_.top))) {
             return;
         }
+        if (const QString errors = worldCheckErrors(vnum);
+            !errors.isEmpty() && !AskYesNo(this, title(QStringLiteral("%1 Breaks the World")),
+                                           errors + QStringLiteral("\nSave It Anyway?"))) {
+            return;
+        }
     }
 
     const auto restore = snapshot();
@@ -391,6 +397,18 @@ void RecordEditor::cancel() {
 void RecordEditor::onFinished() {
     clearDocument(NativeLineEnd());
     globals_.ChProgDir();
+}
+
+// The world checks' hook of Save.
+
+QString RecordEditor::worldCheckErrors(std::int32_t vnum) const {
+    const QFileInfo file(filePath());
+    QStringList lines;
+    for (const std::string& error :
+         SaveErrors(ToFsPath(file.absolutePath()), ToFsPath(file.fileName()), vnum)) {
+        lines << ToDisplay(EscapeControlBytes(error));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace zw

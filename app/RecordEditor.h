@@ -69,6 +69,11 @@ public:
     // The file the editor reads and writes: world directory, zone number, extension.
     QString filePath() const;
 
+    // The error-level findings of the world checks that saving a record numbered `vnum`
+    // into this file would create (another file of the world holding that number), one
+    // per line; "" when there are none. Save asks about them before it writes.
+    virtual QString worldCheckErrors(std::int32_t vnum) const;
+
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;

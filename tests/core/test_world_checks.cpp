@@ -2,6 +2,7 @@
 // fault, named after the check that catches it, beside a clean world in each layout), and
 // over the servers' stock worlds when they lie beside the project.
 
+#include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/checks/ZoneResets.h"
 
@@ -184,6 +185,23 @@ TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {
     finding.line = 0;
     finding.severity = Severity::Note;
     EXPECT_EQ(FormatFinding(finding), "w/wld/120.wld: note: room 12038: key\\x1b [missing-key]");
+}
+
+TEST(SaveErrors, ANumberAnotherFileOfTheKindHoldsIsAnError) {
+    const std::string folder = (Data / "duplicate-vnum").string(); // 1.wld and 2.wld hold 101
+    EXPECT_EQ(SaveErrors(folder, "2.wld", 101),
+              (std::vector<std::string>{"room 101 is also in 1.wld line 11: the server would "
+                                        "find only one of them [duplicate-vnum]"}));
+    EXPECT_EQ(SaveErrors(folder, "1.wld", 101).size(), 1u);
+    EXPECT_EQ(SaveErrors(folder, "2.wld", 100).size(), 1u);
+    for (const auto& [file, vnum] : std::vector<std::pair<std::string, int>>{
+             {"3.wld", 105}, // nobody holds it
+             {"1.obj", 100}, // a room's number, not an object's
+             {"1.zon", 1},   // a kind without an editor's Save
+         }) {
+        EXPECT_TRUE(SaveErrors(folder, file, vnum).empty()) << file << " " << vnum;
+    }
+    EXPECT_TRUE(SaveErrors((Data / "clean").string(), "1.wld", 100).empty());
 }
 
 // The stock CircleMUD world: the figures measured on it.

@@ -122,5 +122,46 @@ TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
               QStringLiteral("1 errors, 0 warnings, 2 notes"));
 }
 
+// A Save that would give a second file of the world the same room number asks first,
+// naming the other file; No leaves the file as it was.
+TEST_F(WorldCheckTest, SaveAsksBeforeItDuplicatesANumberOfAnotherFile) {
+    const QString folder = world("duplicate-vnum"); // 1.wld and 2.wld both hold room 101
+    startReal();
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("duplicate-vnum"));
+    const std::vector<QTreeWidgetItem*> items = shown(list);
+    ASSERT_EQ(items.size(), 1u);
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    ASSERT_NE(room, nullptr);
+    const std::string before = readFile(QStringLiteral("world/2.wld"));
+
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("100")); // 1.wld holds it
+    messages_.answerYes();                                         // outside zone 2: save anyway
+    messages_.answerNo();                                          // another file holds it: do not
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    ASSERT_EQ(messages_.count(), 2u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Room Breaks the World"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("room 100 is also in 1.wld line 1: the server would find only one "
+                             "of them [duplicate-vnum]\nSave It Anyway?"));
+    EXPECT_EQ(readFile(QStringLiteral("world/2.wld")), before);
+
+    messages_.clear();
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("205")); // nobody holds it
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    EXPECT_EQ(messages_.count(), 0u);
+    EXPECT_NE(readFile(QStringLiteral("world/2.wld")).find("#205"), std::string::npos);
+    room->forceClose();
+    Settle();
+}
+
 } // namespace
 } // namespace zw::test
