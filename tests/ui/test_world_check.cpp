@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
 
 namespace zw::test {
@@ -87,7 +88,6 @@ TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(list->isEnabled());
-    SavePicture(window, QStringLiteral("formWorldCheck"));
     room->forceClose();
     Settle();
 }
@@ -120,6 +120,26 @@ TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
     EXPECT_EQ(column(3), (QStringList{"one-way-exit", "unreached-room", "vnum-order"}));
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
               QStringLiteral("1 errors, 0 warnings, 2 notes"));
+}
+
+// The stock CircleMUD world in the window: its counts, and the README's picture.
+TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
+    const char* stock = std::getenv("ZW_WORLD_DIR");
+    if (stock == nullptr ||
+        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/wld")).exists()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    startReal();
+    dialogs_.choose(QString::fromLocal8Bit(stock));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("0 errors, 17 warnings, 372 notes"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("0 errors, 6 warnings, 0 notes"));
+    SavePicture(window, QStringLiteral("formWorldCheck"));
 }
 
 // A Save that would give a second file of the world the same room number asks first,
