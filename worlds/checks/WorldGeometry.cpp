@@ -4,9 +4,11 @@
 #include "worlds/checks/FindingSink.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace zw::checks {
 namespace {
@@ -16,16 +18,16 @@ constexpr int Opposite[DirectionCount] = {South, West, North, East, Down, Up};
 struct RoomAt {
     int file;
     int index;
-    mutable bool reached = false; // an exit of another room leads here
 };
 
 // The rooms the readers read, by number: the first of each number in load order.
 std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
     std::unordered_map<std::int32_t, RoomAt> rooms;
+    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].size());
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (int i = 0; i < file.rooms.size(); ++i) {
-            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i, false});
+            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i});
         }
     }
     return rooms;
@@ -37,80 +39,106 @@ std::string ExitText(std::int32_t room, int direction) {
 
 } // namespace
 
+namespace {
+
+// A room's exits as the geometry checks compare them, small enough to look up at random.
+struct Exits {
+    std::int32_t vnum = 0;
+    int file = 0;
+    int index = 0;
+    bool reached = false; // an exit of another room leads here
+    std::array<std::int32_t, DirectionCount> to{};
+    std::array<std::int16_t, DirectionCount> door{};
+    std::array<bool, DirectionCount> used{};
+};
+
+} // namespace
+
 void CheckGeometry(FindingSink& sink) {
     if (!sink.runs("one-way-exit") && !sink.runs("return-direction") &&
         !sink.runs("one-sided-door") && !sink.runs("door-kinds") && !sink.runs("unreached-room")) {
         return;
     }
     const World& world = sink.world();
-    const auto rooms = ReadRooms(world);
+    std::vector<Exits> table;
+    std::unordered_map<std::int32_t, std::size_t> byVnum; // the first room of each number
+    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].size());
+    byVnum.reserve(table.capacity());
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int r = 0; r < file.rooms.size(); ++r) {
-            const RoomRecord& room = file.rooms[r];
-            for (int d = 0; d < DirectionCount; ++d) {
-                const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
-                if (exit.noExit || exit.toVnum == -1) {
-                    continue;
-                }
-                const auto there = rooms.find(exit.toVnum);
-                if (there == rooms.end()) {
-                    continue; // missing-exit-room, or a room of a file not read
-                }
-                there->second.reached = there->second.reached || exit.toVnum != room.vnum;
-                const RoomRecord& other = world.files[static_cast<std::size_t>(there->second.file)]
-                                              .rooms[there->second.index];
-                const int line =
-                    file.exitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
-                const int back = Opposite[d];
-                const ExitRecord& reverse = other.exits[static_cast<std::size_t>(back)];
-                const bool backSame = !reverse.noExit && reverse.toVnum == room.vnum;
-                int backOther = -1;
-                for (int e = 0; e < DirectionCount && !backSame && backOther < 0; ++e) {
-                    const ExitRecord& candidate = other.exits[static_cast<std::size_t>(e)];
-                    if (!candidate.noExit && candidate.toVnum == room.vnum) {
-                        backOther = e;
-                    }
-                }
-                const auto where = [&] { return ExitText(room.vnum, d); };
-                if (!backSame && backOther < 0) {
-                    sink.Add("one-way-exit", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " leads to room " + std::to_string(other.vnum) +
-                                 ", which has no exit back");
-                } else if (!backSame) {
-                    sink.Add("return-direction", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " leads to room " + std::to_string(other.vnum) +
-                                 ", which comes back by " + ExitName(backOther) + ", not by " +
-                                 ExitName(back));
-                }
-                if (!backSame || exit.doorFlag == 0) {
-                    continue;
-                }
-                if (reverse.doorFlag == 0) {
-                    sink.Add("one-sided-door", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " has a door, but " + ExitName(back) + " of room " +
-                                 std::to_string(other.vnum) + " back is a plain exit");
-                } else if (reverse.doorFlag != exit.doorFlag && room.vnum < other.vnum) {
-                    sink.Add("door-kinds", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " has a door of kind " + std::to_string(exit.doorFlag) +
-                                 ", " + ExitName(back) + " of room " + std::to_string(other.vnum) +
-                                 " back one of kind " + std::to_string(reverse.doorFlag));
-                }
+        for (int i = 0; i < file.rooms.size(); ++i) {
+            const RoomRecord& room = file.rooms[i];
+            Exits exits;
+            exits.vnum = room.vnum;
+            exits.file = f;
+            exits.index = i;
+            for (std::size_t d = 0; d < DirectionCount; ++d) {
+                exits.used[d] = !room.exits[d].noExit;
+                exits.to[d] = room.exits[d].toVnum;
+                exits.door[d] = room.exits[d].doorFlag;
+            }
+            if (byVnum.emplace(room.vnum, table.size()).second) {
+                table.push_back(exits);
             }
         }
     }
-    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
-        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int r = 0; r < file.rooms.size(); ++r) {
-            const std::int32_t vnum = file.rooms[r].vnum;
-            const auto at = rooms.find(vnum);
-            if (at != rooms.end() && at->second.file == f && at->second.index == r &&
-                !at->second.reached) {
-                sink.Add("unreached-room", f, file.records[static_cast<std::size_t>(r)].line,
-                         WorldKind::Rooms, vnum,
-                         "room " + std::to_string(vnum) +
-                             ": no exit of another room leads here (magic or a trigger may)");
+    for (Exits& room : table) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(room.file)];
+        for (int d = 0; d < DirectionCount; ++d) {
+            const auto dd = static_cast<std::size_t>(d);
+            if (!room.used[dd] || room.to[dd] == -1) {
+                continue;
             }
+            const auto there = byVnum.find(room.to[dd]);
+            if (there == byVnum.end()) {
+                continue; // missing-exit-room, or a room of a file not read
+            }
+            Exits& other = table[there->second];
+            other.reached = other.reached || other.vnum != room.vnum;
+            const int line = file.exitLines[static_cast<std::size_t>(room.index)][dd];
+            const int back = Opposite[d];
+            const auto bb = static_cast<std::size_t>(back);
+            const bool backSame = other.used[bb] && other.to[bb] == room.vnum;
+            int backOther = -1;
+            for (std::size_t e = 0; e < DirectionCount && !backSame && backOther < 0; ++e) {
+                if (other.used[e] && other.to[e] == room.vnum) {
+                    backOther = static_cast<int>(e);
+                }
+            }
+            const auto where = [&] { return ExitText(room.vnum, d); };
+            if (!backSame && backOther < 0) {
+                sink.Add("one-way-exit", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " leads to room " + std::to_string(other.vnum) +
+                             ", which has no exit back");
+            } else if (!backSame) {
+                sink.Add("return-direction", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " leads to room " + std::to_string(other.vnum) +
+                             ", which comes back by " + ExitName(backOther) + ", not by " +
+                             ExitName(back));
+            }
+            if (!backSame || room.door[dd] == 0) {
+                continue;
+            }
+            if (other.door[bb] == 0) {
+                sink.Add("one-sided-door", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " has a door, but " + ExitName(back) + " of room " +
+                             std::to_string(other.vnum) + " back is a plain exit");
+            } else if (other.door[bb] != room.door[dd] && room.vnum < other.vnum) {
+                sink.Add("door-kinds", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " has a door of kind " + std::to_string(room.door[dd]) + ", " +
+                             ExitName(back) + " of room " + std::to_string(other.vnum) +
+                             " back one of kind " + std::to_string(other.door[bb]));
+            }
+        }
+    }
+    for (const Exits& room : table) {
+        if (!room.reached) {
+            const WorldFile& file = world.files[static_cast<std::size_t>(room.file)];
+            sink.Add("unreached-room", room.file,
+                     file.records[static_cast<std::size_t>(room.index)].line, WorldKind::Rooms,
+                     room.vnum,
+                     "room " + std::to_string(room.vnum) +
+                         ": no exit of another room leads here (magic or a trigger may)");
         }
     }
 }
