@@ -120,12 +120,12 @@ TEST(World, BothLayoutsIndexEveryNumberWithFileAndLine) {
         SCOPED_TRACE(folder);
         const World world = Read(folder);
         EXPECT_EQ(world.serverLayout, !prefix.empty());
-        const std::vector<VnumHolder>* room = world.holders(WorldKind::Rooms, 101);
-        ASSERT_NE(room, nullptr);
-        ASSERT_EQ(room->size(), 1u);
-        const WorldFile& file = world.files[static_cast<std::size_t>((*room)[0].file)];
+        const std::span<const VnumHolder> room = world.holders(WorldKind::Rooms, 101);
+        ASSERT_EQ(room.size(), 1u);
+        const WorldFile& file = world.files[static_cast<std::size_t>(room[0].file)];
         EXPECT_EQ(file.name, prefix + "1.wld");
-        EXPECT_EQ(file.records[static_cast<std::size_t>((*room)[0].record)].line, 11);
+        EXPECT_EQ(file.records[static_cast<std::size_t>(room[0].record)].line, 11);
+        EXPECT_TRUE(world.holders(WorldKind::Rooms, 150).empty());
         for (const auto& [kind, vnum] :
              std::vector<std::pair<WorldKind, int>>{{WorldKind::Zones, 1},
                                                     {WorldKind::Mobiles, 100},

@@ -26,16 +26,14 @@ std::vector<std::string> SaveErrors(const std::string& folder, const std::string
     if (!world) {
         return errors;
     }
-    const std::vector<VnumHolder>* holders = world.value().holders(kind->kind, vnum);
-    for (std::size_t i = 0; holders != nullptr && i < holders->size(); ++i) {
-        const WorldFile& file = world.value().files[static_cast<std::size_t>((*holders)[i].file)];
+    for (const VnumHolder& holder : world.value().holders(kind->kind, vnum)) {
+        const WorldFile& file = world.value().files[static_cast<std::size_t>(holder.file)];
         if (fs::path(file.name).filename().string() == bareName) {
             continue;
         }
         errors.push_back(
             std::string(kind->noun) + " " + std::to_string(vnum) + " is also in " + file.name +
-            " line " +
-            std::to_string(file.records[static_cast<std::size_t>((*holders)[i].record)].line) +
+            " line " + std::to_string(file.records[static_cast<std::size_t>(holder.record)].line) +
             ": the server would find only one of them [duplicate-vnum]");
     }
     return errors;

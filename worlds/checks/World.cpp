@@ -256,10 +256,12 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
 
 } // namespace
 
-const std::vector<VnumHolder>* World::holders(WorldKind kind, std::int32_t vnum) const {
-    const auto& map = vnums[static_cast<std::size_t>(kind)];
-    const auto found = map.find(vnum);
-    return found == map.end() ? nullptr : &found->second;
+std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
+    const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
+    const auto [first, last] = std::equal_range(index.vnums.begin(), index.vnums.end(), vnum);
+    return std::span<const VnumHolder>(index.holders)
+        .subspan(static_cast<std::size_t>(first - index.vnums.begin()),
+                 static_cast<std::size_t>(last - first));
 }
 
 Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
@@ -311,11 +313,35 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
     for (std::thread& thread : threads) {
         thread.join();
     }
+    // The index: each kind's (number, holder) pairs sorted by number, holders of one
+    // number in load order.
+    std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;
     for (int f = 0; f < total; ++f) {
-        WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        auto& index = world.vnums[static_cast<std::size_t>(file.kind)];
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        auto& list = pairs[static_cast<std::size_t>(file.kind)];
         for (int r = 0; r < static_cast<int>(file.records.size()); ++r) {
-            index[file.records[static_cast<std::size_t>(r)].vnum].push_back({f, r});
+            list.push_back({file.records[static_cast<std::size_t>(r)].vnum, {f, r}});
+        }
+    }
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        auto& list = pairs[k];
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        VnumIndex& index = world.vnums[k];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            index.vnums.push_back(list[i].first);
+            index.holders.push_back(list[i].second);
+            index.distinct += i == 0 || list[i].first != list[i - 1].first;
+        }
+        constexpr std::int64_t DirectSpan = 1 << 24;
+        if (!index.vnums.empty() &&
+            std::int64_t{index.vnums.back()} - index.vnums.front() < DirectSpan) {
+            index.low = index.vnums.front();
+            index.present.assign(
+                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), 0);
+            for (const std::int32_t vnum : index.vnums) {
+                index.present[static_cast<std::size_t>(vnum - index.low)] = 1;
+            }
         }
     }
     return world;

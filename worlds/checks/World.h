@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zw {
@@ -93,6 +93,27 @@ struct VnumHolder {
     int record = 0; // index in the file's `records`
 };
 
+// Every number of one kind, sorted, each with its holders in load order: looked up by
+// binary search over contiguous arrays.
+struct VnumIndex {
+    std::vector<std::int32_t> vnums; // sorted, one entry per holder
+    std::vector<VnumHolder> holders; // beside `vnums`
+    std::size_t distinct = 0;        // how many numbers
+    // One byte per number from the lowest to the highest, when that span is not too
+    // large: whether a record holds it, looked up directly.
+    std::int32_t low = 0;
+    std::vector<std::uint8_t> present;
+
+    bool has(std::int32_t vnum) const {
+        if (!present.empty()) {
+            const std::int64_t at = std::int64_t{vnum} - low;
+            return at >= 0 && at < static_cast<std::int64_t>(present.size()) &&
+                   present[static_cast<std::size_t>(at)] != 0;
+        }
+        return std::binary_search(vnums.begin(), vnums.end(), vnum);
+    }
+};
+
 // Every world file of a folder, in the order the servers load them, and an index of
 // every record number of every kind.
 struct World {
@@ -100,13 +121,13 @@ struct World {
     bool serverLayout = false; // wld/ mob/ obj/ ... with their index files
     std::vector<WorldFile> files;
     std::vector<MissingIndexFile> missing;
-    std::array<std::unordered_map<std::int32_t, std::vector<VnumHolder>>, WorldKindCount> vnums;
+    std::array<VnumIndex, WorldKindCount> vnums;
 
     bool has(WorldKind kind, std::int32_t vnum) const {
-        return vnums[static_cast<std::size_t>(kind)].count(vnum) != 0;
+        return vnums[static_cast<std::size_t>(kind)].has(vnum);
     }
-    // The holders of `vnum`, in load order; nullptr when none.
-    const std::vector<VnumHolder>* holders(WorldKind kind, std::int32_t vnum) const;
+    // The holders of `vnum`, in load order; empty when none.
+    std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
 };
 
 // Called while a world is read: files read so far, of how many. It may be called from

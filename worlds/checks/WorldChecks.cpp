@@ -241,7 +241,7 @@ void CheckDuplicates(FindingSink& sink) {
         const WorldFile& file = FileAt(world, f);
         for (int r = 0; r < static_cast<int>(file.records.size()); ++r) {
             const RecordPlace& record = file.records[static_cast<std::size_t>(r)];
-            const std::vector<VnumHolder>& holders = *world.holders(file.kind, record.vnum);
+            const std::span<const VnumHolder> holders = world.holders(file.kind, record.vnum);
             if (holders.size() < 2 || (holders[0].file == f && holders[0].record == r)) {
                 continue;
             }

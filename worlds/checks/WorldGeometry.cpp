@@ -23,7 +23,7 @@ struct RoomAt {
 // The rooms the readers read, by number: the first of each number in load order.
 std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
     std::unordered_map<std::int32_t, RoomAt> rooms;
-    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].size());
+    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (int i = 0; i < file.rooms.size(); ++i) {
@@ -62,7 +62,7 @@ void CheckGeometry(FindingSink& sink) {
     const World& world = sink.world();
     std::vector<Exits> table;
     std::unordered_map<std::int32_t, std::size_t> byVnum; // the first room of each number
-    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].size());
+    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
     byVnum.reserve(table.capacity());
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
