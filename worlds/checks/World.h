@@ -138,7 +138,7 @@ using WorldProgress = std::function<void(int done, int total)>;
 // folders (each file its index names, in index order, then the files of the kind's
 // extension it does not name), otherwise every file of a known extension in `folder`
 // itself, by zone number. A file the readers refuse is kept with its error and does not
-// stop the rest. Up to four files are read at once. Fails only when `folder` cannot be
+// stop the rest. Up to eight files are read at once. Fails only when `folder` cannot be
 // listed.
 Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress = {});
 

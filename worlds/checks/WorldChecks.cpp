@@ -32,7 +32,7 @@ const std::vector<WorldCheck> WorldCheckTable = {
      "a room below its zone's bottom or above every zone's top (the server stops)"},
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
     {"vnum-order", Severity::Error,
-     "a record numbered below the one before it in its file (the server's search misses "
+     "a record whose number is not above the one before it in its file (the server's search misses "
      "records)"},
     {"duplicate-vnum", Severity::Error,
      "a number held by two records of a kind (the server finds only one)"},
