@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -61,7 +62,12 @@ TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
     auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
     auto* counts = Child<QLabel>(window, QStringLiteral("labelCounts"));
     ASSERT_TRUE(list && counts);
-    // One missing room; the exit is one-way too, and nothing leads to the hall.
+    // The five files were read; the bar shows only while reading.
+    auto* bar = Child<QProgressBar>(window, QStringLiteral("progressRead"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_EQ(bar->value(), 5);
     EXPECT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warnings, 0 notes"));
 

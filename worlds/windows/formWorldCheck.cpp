@@ -106,6 +106,8 @@ Status formWorldCheck::check(const QString& folder) {
     if (!world) {
         return world.error();
     }
+    progress_->setMaximum(static_cast<int>(world.value().files.size()));
+    progress_->setValue(progress_->maximum());
     findings_ = CheckWorld(world.value());
     setWindowTitle(QStringLiteral("Check World - ") + folder);
 
