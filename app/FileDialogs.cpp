@@ -18,7 +18,10 @@ public:
             suffix.remove(0, 1);
         }
         dialog.setDefaultSuffix(suffix);
-        if (request.saveStyle) {
+        if (request.folder) {
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        } else if (request.saveStyle) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
             dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

@@ -16,6 +16,7 @@ struct FileDialogRequest {
     // With saveStyle: choosing a file that exists asks whether to replace it first (Qt's
     // own question), and a No goes back to the choice.
     bool confirmOverwrite = false;
+    bool folder = false;    // true: a folder is chosen, not a file
 };
 
 struct FileChoice {

@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Widgets.h"
+#include "worlds/checks/SaveChecks.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -369,14 +370,24 @@ void RecordEditor::Save() {
                 title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1));
             return;
         }
-        if (!span_.holds(vnum) &&
-            !AskYesNo(this, title(QStringLiteral("%1 Outside the Zone")),
-                      title(QStringLiteral("%1 %2 lies outside zone %3, which holds %4 to %5.\n"
-                                           "Save It Anyway?"))
-                          .arg(vnum)
-                          .arg(zone_)
-                          .arg(span_.bottom)
-                          .arg(span_.top))) {
+        // One question for all that the new number would break: the zone's span, and what
+        // the world checks would call an error.
+        QStringList problems;
+        if (!span_.holds(vnum)) {
+            problems << title(QStringLiteral("%1 %2 lies outside zone %3, which holds %4 to %5."))
+                            .arg(vnum)
+                            .arg(zone_)
+                            .arg(span_.bottom)
+                            .arg(span_.top);
+        }
+        if (const QString errors = worldCheckErrors(vnum); !errors.isEmpty()) {
+            problems << errors;
+        }
+        if (!problems.isEmpty() &&
+            !AskYesNo(this,
+                      title(span_.holds(vnum) ? QStringLiteral("%1 Breaks the World")
+                                              : QStringLiteral("%1 Outside the Zone")),
+                      problems.join(QLatin1Char('\n')) + QStringLiteral("\nSave It Anyway?"))) {
             return;
         }
     }
@@ -544,6 +555,18 @@ void RecordEditor::cancel() {
 void RecordEditor::onFinished() {
     clearDocument(NativeLineEnd());
     globals_.ChProgDir();
+}
+
+// The world checks' hook of Save.
+
+QString RecordEditor::worldCheckErrors(std::int32_t vnum) const {
+    const QFileInfo file(filePath());
+    QStringList lines;
+    for (const std::string& error :
+         SaveErrors(ToFsPath(file.absolutePath()), ToFsPath(file.fileName()), vnum)) {
+        lines << ToDisplay(EscapeControlBytes(error));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace zw

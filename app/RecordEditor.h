@@ -83,6 +83,11 @@ public:
     // line shows it.
     QString lastAction() const;
 
+    // The error-level findings of the world checks that saving a record numbered `vnum`
+    // into this file would create (another file of the world holding that number), one
+    // per line; "" when there are none. Save asks about them before it writes.
+    virtual QString worldCheckErrors(std::int32_t vnum) const;
+
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;

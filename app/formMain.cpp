@@ -174,6 +174,12 @@ void formMain::buildMenus() {
         }
     }
 
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
+    checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
+    connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction* about = help->addAction(QStringLiteral("&About"));
@@ -344,6 +350,84 @@ bool formMain::closeOpenWindow() {
     return !open || open->closeOnRequest();
 }
 
+void formMain::openWorldCheck() {
+    // The folder of the last file opened; for a file of the servers' layout (wld/30.wld)
+    // the world folder above it.
+    QDir last(globals_.worldDir);
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (last.dirName() == QString::fromLatin1(info.folder)) {
+            last.cdUp();
+            break;
+        }
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Check World");
+    request.initialDir = last.absolutePath();
+    request.folder = true;
+    const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
+    if (!choice) {
+        return;
+    }
+    if (!worldCheck_) {
+        worldCheck_ = std::make_unique<formWorldCheck>(
+            [this](const Finding& finding) { openFinding(finding); });
+    }
+    worldCheck_->show();
+    worldCheck_->raise();
+    if (const Status checked = worldCheck_->check(choice->fullName); !checked) {
+        cannotOpen(choice->fullName, ToDisplay(FormatError(checked.error())));
+    }
+}
+
+void formMain::openFinding(const Finding& finding) {
+    int wType = -1;
+    switch (finding.kind) {
+    case WorldKind::Rooms:
+        wType = RoomEditor;
+        break;
+    case WorldKind::Mobiles:
+        wType = MobileEditor;
+        break;
+    case WorldKind::Objects:
+        wType = ObjectEditor;
+        break;
+    default:
+        break;
+    }
+    const QString fileName = QString::fromLocal8Bit(finding.file.c_str());
+    if (wType < 0 || !editors_.of(wType)) {
+        cannotOpen(fileName, QStringLiteral("ZoneWright has no editor for this kind of file."));
+        return;
+    }
+    if (children_.get() != nullptr) {
+        ShowMessage(worldCheck_.get(), AppInfo::title(),
+                    QStringLiteral("Close the open window first: one editor is open at a time."));
+        return;
+    }
+    const QFileInfo info(fileName);
+    const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
+    if (!zone) {
+        cannotOpen(fileName, QStringLiteral("The file name must begin with the zone number."));
+        return;
+    }
+    globals_.worldDir = info.absolutePath() + QLatin1Char('/');
+    QDir::setCurrent(globals_.worldDir);
+    std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
+    if (const Status read = editor->LoadFile(*zone); !read) {
+        const QString file = QDir::toNativeSeparators(editor->filePath());
+        editor.reset();
+        globals_.ChProgDir();
+        cannotOpen(file, ToDisplay(FormatError(read.error())));
+        return;
+    }
+    UpdateRecent(wType, globals_.worldDir, info.fileName());
+    QDir::setCurrent(globals_.worldDir);
+    const int record =
+        finding.record >= 0 && finding.record < editor->recordCount() ? finding.record : 0;
+    editor->LoadRecord(record);
+    children_.open(std::move(editor));
+}
+
 void formMain::openAbout() {
     children_.open(std::make_unique<formAbout>());
 }
@@ -355,6 +439,9 @@ void formMain::closeEvent(QCloseEvent* event) {
         return;
     }
     children_.closeAll();
+    if (worldCheck_) {
+        worldCheck_->close();
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "app/RecordEditor.h"
 #include "app/ZoneFileWindow.h"
 #include "app/ZoneWindow.h"
+#include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
 #include <array>
@@ -74,6 +75,8 @@ public:
 
     // The editor or About box open now, or nullptr.
     ZoneWindow* openWindow() const { return children_.get(); }
+    // The world check window, or nullptr when none was opened.
+    formWorldCheck* worldCheck() const { return worldCheck_.get(); }
 
     // Closes the open window (and the windows it opened) as their close boxes would, each
     // asking its own Cancel question when it holds unsaved edits. True when nothing is
@@ -95,6 +98,10 @@ private:
     // The Recent items as the list says: captions and visibility.
     void showRecent();
     void openAbout();
+    // Tools > Check World...: asks for the world folder and shows its findings.
+    void openWorldCheck();
+    // Opens the file of `finding` in its editor at its record (one editor at a time).
+    void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
     void cannotOpen(const QString& fileName, const QString& reason);
     // When the folder of a new file has an index that does not list `fileName`, offers to
@@ -108,6 +115,7 @@ private:
     std::array<QAction*, RecentEntryCount> recentItems_{};
     ChildWindow children_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
+    std::unique_ptr<formWorldCheck> worldCheck_;
 };
 
 } // namespace zw

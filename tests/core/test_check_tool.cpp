@@ -2,6 +2,7 @@
 // (tests/data/check: good files in the editor's tolerated forms, broken/ one fault each).
 
 #include "CoreTestSupport.h"
+#include "worlds/checks/WorldChecks.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -469,6 +470,105 @@ TEST_F(CheckTool, ZoneFilesGiveTheirHeaderAndCommandsAndRewriteByteForByte) {
     EXPECT_EQ(doc[1]["commands"][1], nlohmann::json::parse(R"({"line": 6, "type": "V",
         "ifFlag": 1, "arg1": 0, "arg2": 0, "arg3": 3100, "varName": "mood",
         "varValue": "quite cheerful", "note": "\tset by the quest"})"));
+}
+
+// --world: the world checks over the small worlds of tests/data/world-checks.
+const fs::path Worlds = fs::path(ZW_TEST_DATA) / "world-checks";
+
+TEST_F(CheckTool, WorldPrintsFindingsAsCompilersDoAndExitsOnErrors) {
+    const std::string order = (Worlds / "vnum-order").string();
+    const std::string door = (Worlds / "one-sided-door").string();
+    const std::string clean = (Worlds / "clean").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string out;
+        int exit;
+    };
+    const Case cases[] = {
+        {"a clean world: the summary alone",
+         {"--world", clean},
+         clean + ": 5 files, 0 errors, 0 warnings, 0 notes\n",
+         0},
+        {"an error fails",
+         {"--world", order},
+         order +
+             "/1.obj:17: error: object 102 follows object 103 (line 9): out of number "
+             "order, the server's search misses records [vnum-order]\n" +
+             order + ": 5 files, 1 error, 0 warnings, 0 notes\n",
+         1},
+        {"a warning does not fail",
+         {"--world", door},
+         door +
+             "/1.wld:6: warning: room 100: the north exit has a door, but the south exit "
+             "of room 101 back is a plain exit [one-sided-door]\n" +
+             door + ": 5 files, 0 errors, 1 warning, 0 notes\n",
+         0},
+        {"--werror: a warning fails",
+         {"--world", door, "--werror"},
+         door +
+             "/1.wld:6: warning: room 100: the north exit has a door, but the south exit "
+             "of room 101 back is a plain exit [one-sided-door]\n" +
+             door + ": 5 files, 0 errors, 1 warning, 0 notes\n",
+         1},
+        {"--skip leaves the error out",
+         {"--world", order, "--skip", "vnum-order,one-way-exit"},
+         order + ": 5 files, 0 errors, 0 warnings, 0 notes\n",
+         0},
+        {"--only runs the checks named",
+         {"--only", "one-way-exit,unreached-room", "--world", order, "--werror"},
+         order + ": 5 files, 0 errors, 0 warnings, 0 notes\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Check(c.args);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.exit, c.exit);
+    }
+}
+
+TEST_F(CheckTool, WorldJsonAndWrongCalls) {
+    const std::string door = (Worlds / "one-sided-door").string();
+    const Outcome run = Check({"--world", door, "--json"});
+    EXPECT_EQ(run.exit, 0);
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["warnings"], 1);
+    ASSERT_EQ(json["findings"].size(), 1u);
+    const nlohmann::json& finding = json["findings"][0];
+    EXPECT_EQ(finding["file"], door + "/1.wld");
+    EXPECT_EQ(finding["line"], 6);
+    EXPECT_EQ(finding["severity"], "warning");
+    EXPECT_EQ(finding["check"], "one-sided-door");
+    EXPECT_EQ(finding["kind"], "room");
+    EXPECT_EQ(finding["vnum"], 100);
+    EXPECT_EQ(run.err, door + ": 5 files, 0 errors, 1 warning, 0 notes\n");
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--world", door, "--only", "no-such-check"},
+             {"--world", door, "--skip"},
+             {"--world", door, Good("30.wld")},
+             {"--werror", Good("30.wld")},
+         }) {
+        const Outcome wrong = Check(args);
+        EXPECT_EQ(wrong.exit, 2) << args.back();
+        EXPECT_NE(wrong.err, "") << args.back();
+    }
+    EXPECT_EQ(Check({"--world", (temp_ / "none").string()}).exit, 1);
+}
+
+TEST_F(CheckTool, HelpListsEveryWorldCheck) {
+    const Outcome run = Check({"--help"});
+    EXPECT_EQ(run.exit, 0);
+    for (const zw::WorldCheck& check : zw::WorldCheckTable) {
+        const std::string line = std::string("  ") + check.name;
+        const std::size_t at = run.out.find("\n" + line + " ");
+        ASSERT_NE(at, std::string::npos) << check.name;
+        const std::size_t end = run.out.find('\n', at + 1);
+        EXPECT_NE(run.out.substr(at, end - at).find(check.summary), std::string::npos)
+            << check.name;
+    }
 }
 
 } // namespace

@@ -84,6 +84,10 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          FileItems("Object", "&New Object File", "&Open Object File")},
         {"menuShop", "&Shop", true, FileItems("Shop", "&New Shop File", "&Open Shop File")},
         {"menuZone", "&Zone", true, FileItems("Zone", "&New Zone File", "Open Zone File")},
+        {"menuTools",
+         "&Tools",
+         true,
+         {{QStringLiteral("menuToolsCheckWorld"), QStringLiteral("Check World...")}}},
         {"menuHelp", "&Help", true, {{QStringLiteral("menuHelpAbout"), QStringLiteral("&About")}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();

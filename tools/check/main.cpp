@@ -6,9 +6,12 @@
 #include "core/TextReader.h"
 #include "tools/check/RecordJson.h"
 #include "tools/check/WorldFile.h"
+#include "tools/check/WorldMode.h"
+#include "worlds/checks/WorldChecks.h"
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -21,6 +24,7 @@ using namespace zw;
 using namespace zw::check;
 
 constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
+       zonewright-check --world DIR [--json] [--werror] [--only NAME,...] [--skip NAME,...]
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
 one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
@@ -62,10 +66,29 @@ Options:
 
 The exit status is 0 when every file was read (and, with --rewrite, written), 1 when any
 file failed, and 2 when the command line is wrong.
+
+World checks: --world DIR reads every world file of DIR, laid out as the servers lay it
+out (wld/ mob/ obj/ zon/ shp/, and tbaMUD's trg/ qst/, each with its index file) or all
+in DIR itself, and checks them together. Each finding is one line on standard output,
+"FILE:LINE: error|warning|note: message [check]", then a summary line. An error is what
+stops the server's boot or loses records, a warning what breaks the game without a word,
+a note what is worth a look.
+  --json         print the findings as one JSON document instead (the summary goes to
+                 standard error): {"folder", "files", "errors", "warnings", "notes",
+                 "findings": [{"file", "line", "severity", "check", "kind", "vnum",
+                 "message"}]}.
+  --werror       warnings fail the check too.
+  --only NAME,.. run only the checks named; --skip NAME,... leaves those out.
+The exit status is 1 when an error was found (with --werror, a warning too) or DIR cannot
+be read, 0 otherwise, 2 when the command line is wrong.
+
+The checks:
 )usage";
 
 struct Options {
     std::vector<std::string> files;
+    WorldOptions world;
+    bool worldMode = false;
     std::string rewriteDir;
     bool json = false;
 };
@@ -117,6 +140,25 @@ nlohmann::ordered_json FileJson(const LoadedFile& file) {
             }
         },
         file.file);
+}
+
+// Adds the comma-separated check names of `list` to `names`; false (after saying so)
+// when one is no check.
+bool TakeCheckNames(const std::string& list, std::set<std::string>& names) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t comma = list.find(',', from);
+        comma = comma == std::string::npos ? list.size() : comma;
+        const std::string name = list.substr(from, comma - from);
+        if (FindWorldCheck(name) == nullptr) {
+            std::cerr << "zonewright-check: no check is named '" << EscapeControlBytes(name)
+                      << "' (--help lists them)\n";
+            return false;
+        }
+        names.insert(name);
+        from = comma + 1;
+    }
+    return true;
 }
 
 int Run(const Options& options) {
@@ -187,7 +229,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << Usage << WorldCheckHelp();
             return 0;
         } else if (arg == "--json") {
             options.json = true;
@@ -197,12 +239,40 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.rewriteDir = argv[++i];
+        } else if (arg == "--world" || arg == "--only" || arg == "--skip") {
+            if (i + 1 >= argc) {
+                std::cerr << "zonewright-check: " << arg << " needs "
+                          << (arg == "--world" ? "a directory" : "check names") << "\n";
+                return 2;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--world") {
+                options.worldMode = true;
+                options.world.folder = value;
+            } else if (!TakeCheckNames(value,
+                                       arg == "--only" ? options.world.only : options.world.skip)) {
+                return 2;
+            }
+        } else if (arg == "--werror") {
+            options.world.warningsFail = true;
         } else if (arg.rfind("--rewrite=", 0) == 0) {
             options.rewriteDir = arg.substr(10);
         } else {
             std::cerr << "zonewright-check: unknown option '" << arg << "'\n" << Usage;
             return 2;
         }
+    }
+    if (options.worldMode) {
+        if (!options.files.empty() || !options.rewriteDir.empty()) {
+            std::cerr << "zonewright-check: --world takes no files and no --rewrite\n";
+            return 2;
+        }
+        options.world.json = options.json;
+        return RunWorldCheck(options.world);
+    }
+    if (!options.world.only.empty() || !options.world.skip.empty() || options.world.warningsFail) {
+        std::cerr << "zonewright-check: --only, --skip and --werror go with --world\n";
+        return 2;
     }
     if (options.files.empty()) {
         std::cerr << "zonewright-check: no file given\n" << Usage;

@@ -1,0 +1,233 @@
+// The world checks over small worlds of their own (tests/data/world-checks: one folder per
+// fault, named after the check that catches it, beside a clean world in each layout), and
+// over the servers' stock worlds when they lie beside the project.
+
+#include "worlds/checks/SaveChecks.h"
+#include "worlds/checks/WorldChecks.h"
+#include "rooms/records/RoomReader.h"
+#include "worlds/checks/ZoneResets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zw;
+
+const fs::path Data = fs::path(ZW_TEST_DATA) / "world-checks";
+
+World Read(const std::string& folder) {
+    const Result<World> world = ReadWorld((Data / folder).string());
+    EXPECT_TRUE(world.ok()) << folder;
+    return world.ok() ? world.value() : World{};
+}
+
+std::vector<Finding> Only(const World& world, const std::string& check) {
+    CheckSelection selection;
+    selection.only = {check};
+    return CheckWorld(world, selection);
+}
+
+struct Case {
+    const char* check;
+    const char* fault; // the folder that holds the fault
+    const char* clean; // the folder of the same layout without it
+    const char* file;  // where the first finding points
+    int line;
+    const char* text; // a part of its message
+};
+
+const Case Cases[] = {
+    {"unreadable-file", "unreadable-file", "clean", "1.wld", 6, "cannot be read: expected 'S'"},
+    {"index-missing-file", "index-missing-file", "layout-clean", "mob/index", 2,
+     "the index names 2.mob"},
+    {"unindexed-file", "unindexed-file", "layout-clean", "obj/2.obj", 0, "no index names"},
+    {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
+     "room 250 is above the top of zone 1"},
+    {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
+    {"vnum-order", "vnum-order", "clean", "1.obj", 17, "object 102 follows object 103 (line 9)"},
+    {"duplicate-vnum", "duplicate-vnum", "clean", "2.wld", 1, "room 101 is also at 1.wld line 11"},
+    {"shop-message", "shop-message", "clean", "1.shp", 14, "shop 100: the sell message"},
+    {"missing-exit-room", "missing-exit-room", "clean", "1.wld", 10,
+     "room 100: the east exit leads to room 150"},
+    {"missing-key", "missing-key", "clean", "1.wld", 6, "door takes key 150"},
+    {"missing-zone-vnum", "missing-zone-vnum", "clean", "1.zon", 10,
+     "the M command loads mobile 150"},
+    {"missing-shop-vnum", "missing-shop-vnum", "clean", "1.shp", 17, "keeper, mobile 150"},
+    {"missing-trigger", "missing-trigger", "clean", "1.zon", 10, "attaches trigger 500"},
+    {"one-sided-door", "one-sided-door", "clean", "1.wld", 6,
+     "the south exit of room 101 back is a plain exit"},
+    {"door-kinds", "door-kinds", "clean", "1.wld", 6, "of kind 1, the south exit of room 101"},
+    {"zone-dependency", "zone-dependency", "clean", "1.zon", 4,
+     "the G command loads object 102, but no M command"},
+    {"equip-twice", "equip-twice", "clean", "1.zon", 10,
+     "mobile 100 is equipped twice at position 16 (objects 101 and 102)"},
+    {"keeper-room", "keeper-room", "clean", "1.zon", 4, "into room 101, where the shop"},
+    {"one-way-exit", "one-way-exit", "clean", "1.wld", 10,
+     "the east exit leads to room 102, which has no exit back"},
+    {"return-direction", "return-direction", "clean", "1.wld", 6,
+     "comes back by the west exit, not by the south exit"},
+    {"unreached-room", "unreached-room", "clean", "1.wld", 21, "room 102: no exit of another"},
+};
+
+TEST(WorldChecks, EachCheckCatchesItsFaultAndPassesTheCleanWorld) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.check);
+        const WorldCheck* row = FindWorldCheck(c.check);
+        ASSERT_NE(row, nullptr);
+        const std::vector<Finding> found = Only(Read(c.fault), c.check);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found[0].check, c.check);
+        EXPECT_EQ(found[0].severity, row->severity);
+        EXPECT_EQ(found[0].name, c.file);
+        EXPECT_EQ(found[0].line, c.line);
+        EXPECT_NE(found[0].message.find(c.text), std::string::npos) << found[0].message;
+        EXPECT_TRUE(Only(Read(c.clean), c.check).empty());
+    }
+}
+
+TEST(WorldChecks, EveryCheckHasItsCaseAndTheCleanWorldsHaveNoFinding) {
+    for (const WorldCheck& check : WorldCheckTable) {
+        EXPECT_TRUE(std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) {
+            return c.check == std::string(check.name);
+        })) << check.name;
+    }
+    for (const char* folder : {"clean", "layout-clean"}) {
+        for (const Finding& finding : CheckWorld(Read(folder))) {
+            ADD_FAILURE() << folder << ": " << FormatFinding(finding);
+        }
+    }
+}
+
+TEST(WorldChecks, SelectionRunsOnlyAndSkips) {
+    const World world = Read("unreached-room"); // one one-way exit, one unreached room
+    CheckSelection skip;
+    skip.skip = {"one-way-exit"};
+    const std::vector<Finding> found = CheckWorld(world, skip);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].check, "unreached-room");
+    EXPECT_EQ(CheckWorld(world).size(), 2u);
+}
+
+TEST(World, BothLayoutsIndexEveryNumberWithFileAndLine) {
+    for (const auto& [folder, prefix] :
+         std::map<std::string, std::string>{{"clean", ""}, {"layout-clean", "wld/"}}) {
+        SCOPED_TRACE(folder);
+        const World world = Read(folder);
+        EXPECT_EQ(world.serverLayout, !prefix.empty());
+        const std::span<const VnumHolder> room = world.holders(WorldKind::Rooms, 101);
+        ASSERT_EQ(room.size(), 1u);
+        const WorldFile& file = world.files[static_cast<std::size_t>(room[0].file)];
+        EXPECT_EQ(file.name, prefix + "1.wld");
+        EXPECT_EQ(file.records[static_cast<std::size_t>(room[0].record)].line, 11);
+        EXPECT_TRUE(world.holders(WorldKind::Rooms, 150).empty());
+        for (const auto& [kind, vnum] :
+             std::vector<std::pair<WorldKind, int>>{{WorldKind::Zones, 1},
+                                                    {WorldKind::Mobiles, 100},
+                                                    {WorldKind::Objects, 103},
+                                                    {WorldKind::Shops, 100}}) {
+            EXPECT_TRUE(world.has(kind, vnum)) << InfoOf(kind).noun << " " << vnum;
+        }
+        EXPECT_FALSE(world.has(WorldKind::Objects, 100));
+    }
+}
+
+TEST(World, RecordLinesCountCommentsAndRecordsBefore) {
+    const auto read = ParseRooms(
+        "* a comment\n\n#100\nA~\n~\n0 0 0\nS\n#101\nB~\n~\n0 0 0\nS\n$\n", "1.wld");
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ(RecordStartLines(read.value()), (std::vector<int>{3, 8}));
+}
+
+TEST(ZoneResets, ReadsBothFormsAndRefusesWhatItCannotRead) {
+    const Result<ZoneResets> circle = ParseZoneResets(
+        "#30\nNorthern Midgaard~\n3000 3099 15 2\n* mobiles\nM 0 3000 1 3033 keeper\n"
+        "G 1 3050 500\nR 0 3000 3006 -1\nS\n$\n",
+        "30.zon");
+    ASSERT_TRUE(circle.ok()) << FormatError(circle.error());
+    EXPECT_EQ(circle.value().bottom, 3000);
+    EXPECT_EQ(circle.value().top, 3099);
+    ASSERT_EQ(circle.value().commands.size(), 3u);
+    EXPECT_EQ(circle.value().commands[0].line, 5);
+    EXPECT_EQ(circle.value().commands[1].args, (std::vector<std::int32_t>{3050, 500}));
+    EXPECT_TRUE(circle.value().commands[1].ifFlag);
+
+    const Result<ZoneResets> tba = ParseZoneResets(
+        "#30\nDikuMUD~\nNorthern Midgaard~\n3000 3099 15 2 d 0 0 0 1 33\nT 1 2 34509 34537\nS\n",
+        "30.zon");
+    ASSERT_TRUE(tba.ok()) << FormatError(tba.error());
+    EXPECT_EQ(tba.value().spanLine, 4);
+    EXPECT_EQ(tba.value().commands[0].arg(1), 34509);
+
+    for (const auto& [text, line] : std::vector<std::pair<std::string, int>>{
+             {"#30\nName~\n3000 3099 15 2\nX 0 1 2 3\nS\n", 4},
+             {"#30\nName~\n3000 3099 15 2\nM 0 3000\nS\n", 4},
+             {"#30\nName~\nthree thousand\n", 3},
+             {"#30\nName~\n3000 3099 15 2\nM 0 3000 1 3033\n", 4},
+         }) {
+        const Result<ZoneResets> read = ParseZoneResets(text, "30.zon");
+        ASSERT_FALSE(read.ok()) << text;
+        EXPECT_EQ(read.error().line, line) << text;
+        EXPECT_EQ(read.error().file, "30.zon");
+    }
+}
+
+TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {
+    Finding finding{Severity::Warning, "missing-key", "w/wld/120.wld",      "wld/120.wld", 997,
+                    WorldKind::Rooms,  12038,         "room 12038: key\x1b"};
+    EXPECT_EQ(FormatFinding(finding),
+              "w/wld/120.wld:997: warning: room 12038: key\\x1b [missing-key]");
+    finding.line = 0;
+    finding.severity = Severity::Note;
+    EXPECT_EQ(FormatFinding(finding), "w/wld/120.wld: note: room 12038: key\\x1b [missing-key]");
+}
+
+TEST(SaveErrors, ANumberAnotherFileOfTheKindHoldsIsAnError) {
+    const std::string folder = (Data / "duplicate-vnum").string(); // 1.wld and 2.wld hold 101
+    EXPECT_EQ(SaveErrors(folder, "2.wld", 101),
+              (std::vector<std::string>{"room 101 is also in 1.wld line 11: the server would "
+                                        "find only one of them [duplicate-vnum]"}));
+    EXPECT_EQ(SaveErrors(folder, "1.wld", 101).size(), 1u);
+    EXPECT_EQ(SaveErrors(folder, "2.wld", 100).size(), 1u);
+    for (const auto& [file, vnum] : std::vector<std::pair<std::string, int>>{
+             {"3.wld", 105}, // nobody holds it
+             {"1.obj", 100}, // a room's number, not an object's
+             {"1.zon", 1},   // a kind without an editor's Save
+         }) {
+        EXPECT_TRUE(SaveErrors(folder, file, vnum).empty()) << file << " " << vnum;
+    }
+    EXPECT_TRUE(SaveErrors((Data / "clean").string(), "1.wld", 100).empty());
+}
+
+// The stock CircleMUD world: the figures measured on it.
+TEST(StockWorld, CircleMudFigures) {
+    const char* dir = std::getenv("ZW_WORLD_DIR");
+    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "wld")) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    const Result<World> world = ReadWorld(dir);
+    ASSERT_TRUE(world.ok());
+    std::map<std::string, int> counts;
+    std::vector<std::string> keys;
+    for (const Finding& finding : CheckWorld(world.value())) {
+        ++counts[finding.check];
+        if (finding.check == "missing-key") {
+            keys.push_back(finding.name + ":" + std::to_string(finding.line) + " " +
+                           finding.message);
+        }
+        EXPECT_NE(finding.severity, Severity::Error) << FormatFinding(finding);
+    }
+    EXPECT_EQ(counts["one-way-exit"], 215);
+    EXPECT_EQ(counts["return-direction"], 150);
+    EXPECT_EQ(counts["one-sided-door"], 3);
+    EXPECT_EQ(keys, (std::vector<std::string>{"wld/120.wld:997 room 12038: the north exit's door "
+                                              "takes key 12104, which is no object of the world"}));
+}
+
+} // namespace

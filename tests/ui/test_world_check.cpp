@@ -1,0 +1,193 @@
+// The world check window: opened from Tools > Check World..., its list, filter and counts,
+// and a double-click into the room editor beside it.
+
+#include "ShellTest.h"
+#include "rooms/windows/formRoom.h"
+#include "worlds/windows/formWorldCheck.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+
+namespace zw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorldCheckTest : public ShellTest {
+protected:
+    // A copy of the fixture world `name` in the temporary folder.
+    QString world(const char* name) {
+        const fs::path target = fs::path(path(QStringLiteral("world")).toStdString());
+        fs::copy(fs::path(ZW_TEST_DATA) / "world-checks" / name, target,
+                 fs::copy_options::recursive);
+        return path(QStringLiteral("world"));
+    }
+    formMain* startReal() {
+        EditorFactories editors = StandInEditors();
+        editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+            return std::make_unique<formRoom>(g);
+        };
+        return startMain(std::move(editors));
+    }
+    std::vector<QTreeWidgetItem*> shown(QTreeWidget* list) {
+        std::vector<QTreeWidgetItem*> items;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (!list->topLevelItem(i)->isHidden()) {
+                items.push_back(list->topLevelItem(i));
+            }
+        }
+        return items;
+    }
+    ScriptedFileDialogs dialogs_;
+    ScriptedMessages messages_;
+};
+
+TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
+    const QString folder = world("missing-exit-room");
+    startReal();
+    globals_.worldDir = folder + QStringLiteral("/");
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    ASSERT_EQ(dialogs_.requests().size(), 1u);
+    EXPECT_TRUE(dialogs_.requests()[0].folder);
+    EXPECT_EQ(dialogs_.requests()[0].initialDir, folder);
+
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    auto* counts = Child<QLabel>(window, QStringLiteral("labelCounts"));
+    ASSERT_TRUE(list && counts);
+    // The five files were read; the bar shows only while reading.
+    auto* bar = Child<QProgressBar>(window, QStringLiteral("progressRead"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warnings, 0 notes"));
+
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("nothing like this"));
+    EXPECT_TRUE(shown(list).empty());
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("MISSING-exit"));
+    const std::vector<QTreeWidgetItem*> items = shown(list);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->text(1), QStringLiteral("1.wld"));
+    EXPECT_EQ(items[0]->text(2), QStringLiteral("10"));
+
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
+    auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->currentIndex(), 0);
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("100"));
+    // The check window stays open and usable beside the editor.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(list->isEnabled());
+    room->forceClose();
+    Settle();
+}
+
+TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
+    const QString folder = world("unreached-room"); // a note of each of two checks
+    fs::copy_file(fs::path(ZW_TEST_DATA) / "world-checks" / "vnum-order" / "1.obj",
+                  fs::path(folder.toStdString()) / "1.obj", fs::copy_options::overwrite_existing);
+    startReal();
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto column = [&](int c) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            texts << list->topLevelItem(i)->text(c);
+        }
+        return texts;
+    };
+    list->sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"error", "note", "note"}));
+    list->sortItems(0, Qt::DescendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"note", "note", "error"}));
+    list->sortItems(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(1), (QStringList{"1.obj", "1.wld", "1.wld"}));
+    list->sortItems(3, Qt::AscendingOrder);
+    EXPECT_EQ(column(3), (QStringList{"one-way-exit", "unreached-room", "vnum-order"}));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("1 errors, 0 warnings, 2 notes"));
+}
+
+// The stock CircleMUD world in the window: its counts, and the README's picture.
+TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
+    const char* stock = std::getenv("ZW_WORLD_DIR");
+    if (stock == nullptr ||
+        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/wld")).exists()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    startReal();
+    dialogs_.choose(QString::fromLocal8Bit(stock));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("0 errors, 17 warnings, 372 notes"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+              QStringLiteral("0 errors, 6 warnings, 0 notes"));
+    SavePicture(window, QStringLiteral("formWorldCheck"));
+}
+
+// A Save that would give a second file of the world the same room number asks first,
+// naming the other file; No leaves the file as it was.
+TEST_F(WorldCheckTest, SaveAsksBeforeItDuplicatesANumberOfAnotherFile) {
+    const QString folder = world("duplicate-vnum"); // 1.wld and 2.wld both hold room 101
+    startReal();
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("duplicate-vnum"));
+    const std::vector<QTreeWidgetItem*> items = shown(list);
+    ASSERT_EQ(items.size(), 1u);
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    ASSERT_NE(room, nullptr);
+    const std::string before = readFile(QStringLiteral("world/2.wld"));
+
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("100")); // 1.wld holds it
+    messages_.answerNo(); // one question for both: outside zone 2, and another file holds it
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Room Outside the Zone"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Room 100 lies outside zone 2, which holds 200 to 299.\n"
+                             "room 100 is also in 1.wld line 1: the server would find only one "
+                             "of them [duplicate-vnum]\nSave It Anyway?"));
+    EXPECT_EQ(readFile(QStringLiteral("world/2.wld")), before);
+
+    messages_.clear();
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("205")); // nobody holds it
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    EXPECT_EQ(messages_.count(), 0u);
+    EXPECT_NE(readFile(QStringLiteral("world/2.wld")).find("#205"), std::string::npos);
+    room->forceClose();
+    Settle();
+}
+
+} // namespace
+} // namespace zw::test

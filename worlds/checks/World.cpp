@@ -1,0 +1,350 @@
+#include "worlds/checks/World.h"
+
+#include "core/FileRead.h"
+#include "mobiles/records/MobileReader.h"
+#include "objects/records/ObjectReader.h"
+#include "rooms/records/RoomReader.h"
+#include "shops/records/ShopReader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+namespace zw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view LineAt(std::string_view data, std::size_t from, std::size_t& next) {
+    std::size_t end = data.find('\n', from);
+    end = end == std::string_view::npos ? data.size() : end;
+    next = end + 1;
+    std::string_view line = data.substr(from, end - from);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool LeadingNumber(std::string_view text, std::int32_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end != text.data();
+}
+
+// A record's "#" line: "#" and a number, then only a "~" (shops) or blanks. A text line
+// such as "#38 & #39 were bosses" is none.
+bool RecordLine(std::string_view line, std::int32_t& value) {
+    if (!line.starts_with('#')) {
+        return false;
+    }
+    line.remove_prefix(1);
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (error != std::errc() || end == line.data()) {
+        return false;
+    }
+    std::string_view rest =
+        TrimTrailingBlanks(line.substr(static_cast<std::size_t>(end - line.data())));
+    if (rest.starts_with('~')) {
+        rest.remove_prefix(1);
+    }
+    return rest.empty();
+}
+
+// The records of a file no reader took (or that is read only for its numbers): each
+// record line (RecordLine), and the "T" lines of tbaMUD's rooms, mobiles and
+// objects, which name the triggers of the record above them.
+void ScanNumbers(std::string_view data, WorldFile& file) {
+    const bool triggers = file.kind == WorldKind::Rooms || file.kind == WorldKind::Mobiles ||
+                          file.kind == WorldKind::Objects;
+    int number = 0;
+    for (std::size_t from = 0, next = 0; from < data.size(); from = next) {
+        const std::string_view line = LineAt(data, from, next);
+        ++number;
+        if (line.starts_with('$')) {
+            break;
+        }
+        std::int32_t vnum = 0;
+        if (RecordLine(line, vnum)) {
+            file.records.push_back({vnum, number});
+        } else if (triggers && line.starts_with("T ") && !file.records.empty() &&
+                   LeadingNumber(line.substr(2), vnum)) {
+            file.triggers.push_back({vnum, file.records.back().vnum, number});
+        }
+    }
+}
+
+template <typename Record> void TakeRecords(const Document<Record>& document, WorldFile& file) {
+    const std::vector<int> lines = RecordStartLines(document);
+    for (int i = 0; i < document.size(); ++i) {
+        file.records.push_back({document[i].vnum, lines[static_cast<std::size_t>(i)]});
+    }
+}
+
+// The line of each "D0" to "D5" line of the rooms' bytes (the last one, should a text
+// hold such a line too).
+void TakeExitLines(WorldFile& file) {
+    int number = 0; // the line before the record's bytes
+    for (const Entry<RoomRecord>& entry : file.rooms.entries) {
+        std::array<int, DirectionCount> lines{};
+        const std::string_view raw = file.rooms.raw(entry);
+        for (std::size_t from = 0, next = 0; from < raw.size(); from = next) {
+            const std::string_view line = TrimTrailingBlanks(LineAt(raw, from, next));
+            ++number;
+            if (line.size() == 2 && line[0] == 'D' && line[1] >= '0' && line[1] <= '5') {
+                lines[static_cast<std::size_t>(line[1] - '0')] = number;
+            }
+        }
+        file.exitLines.push_back(lines);
+    }
+}
+
+void ReadFile(WorldFile& file) {
+    const Result<std::string> data = ReadWholeFile(file.path);
+    if (!data) {
+        file.unreadable = data.error().message;
+        return;
+    }
+    const std::string& text = data.value();
+    const std::string bare = fs::path(file.name).filename().string();
+    auto refuse = [&](const Error& error) {
+        file.unreadable = error.message;
+        file.unreadableLine = error.line;
+        ScanNumbers(text, file);
+    };
+    switch (file.kind) {
+    case WorldKind::Rooms:
+        if (Result<RoomDocument> read = ParseRooms(text, bare)) {
+            file.rooms = std::move(read.value());
+            TakeRecords(file.rooms, file);
+            TakeExitLines(file);
+        } else {
+            refuse(read.error());
+        }
+        break;
+    case WorldKind::Mobiles:
+        if (Result<MobileDocument> read = ParseMobiles(text, bare)) {
+            file.mobiles = std::move(read.value());
+            TakeRecords(file.mobiles, file);
+        } else {
+            refuse(read.error());
+        }
+        break;
+    case WorldKind::Objects:
+        if (Result<ObjectDocument> read = ParseObjects(text, bare)) {
+            file.objects = std::move(read.value());
+            TakeRecords(file.objects, file);
+        } else {
+            refuse(read.error());
+        }
+        break;
+    case WorldKind::Shops:
+        if (Result<ShopDocument> read = ParseShops(text, bare)) {
+            file.shops = std::move(read.value());
+            for (const ShopEntry& entry : file.shops.shops) {
+                file.records.push_back({entry.shop.vnum, entry.line});
+            }
+        } else {
+            refuse(read.error());
+        }
+        break;
+    case WorldKind::Zones:
+        if (Result<ZoneResets> read = ParseZoneResets(text, bare)) {
+            file.zone = std::move(read.value());
+            file.records.push_back({file.zone->number, file.zone->line});
+        } else {
+            refuse(read.error());
+        }
+        break;
+    case WorldKind::Triggers:
+    case WorldKind::Quests:
+        ScanNumbers(text, file);
+        break;
+    }
+}
+
+// The zone number a file name starts with, for the order of a flat folder; names
+// without one go last.
+std::pair<long, std::string> FlatOrder(const std::string& name) {
+    long zone = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), zone);
+    return {error == std::errc() && end != name.data() ? zone : 1L << 40, name};
+}
+
+// The file names of `dir` that end in `extension`, by zone number.
+std::vector<std::string> FilesWithExtension(const fs::path& dir, const std::string& extension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->path().extension() == extension && it->is_regular_file(ec)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return FlatOrder(a) < FlatOrder(b);
+    });
+    return names;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/') {
+        return folder + name;
+    }
+    return folder + "/" + name;
+}
+
+// The files of one kind's folder of the servers' layout: those its index names, in index
+// order, then the others of its extension.
+void ListKindFolder(World& world, const WorldKindInfo& info) {
+    const std::string folder = info.folder;
+    const fs::path dir = fs::path(world.folder) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        return;
+    }
+    std::set<std::string> named;
+    const std::string index = folder + "/index";
+    const Result<std::string> data = ReadWholeFile((dir / "index").string());
+    if (!data) {
+        world.missing.push_back({info.kind, index, Join(world.folder, index), 0, "index"});
+    } else {
+        const std::string_view text = data.value();
+        int number = 0;
+        bool ended = false;
+        for (std::size_t from = 0, next = 0; from < text.size() && !ended; from = next) {
+            const std::string_view line = LineAt(text, from, next);
+            ++number;
+            for (const std::string_view name : SplitBlanks(line)) {
+                if (name.starts_with('$')) {
+                    ended = true;
+                    break;
+                }
+                const std::string file(name);
+                if (!named.insert(file).second) {
+                    continue;
+                }
+                if (!fs::is_regular_file(dir / file, ec)) {
+                    world.missing.push_back(
+                        {info.kind, index, Join(world.folder, index), number, file});
+                    continue;
+                }
+                WorldFile entry;
+                entry.kind = info.kind;
+                entry.name = folder + "/" + file;
+                entry.path = Join(world.folder, entry.name);
+                world.files.push_back(std::move(entry));
+            }
+        }
+    }
+    for (const std::string& file : FilesWithExtension(dir, info.extension)) {
+        if (named.count(file) == 0) {
+            WorldFile entry;
+            entry.kind = info.kind;
+            entry.name = folder + "/" + file;
+            entry.path = Join(world.folder, entry.name);
+            entry.indexed = false;
+            world.files.push_back(std::move(entry));
+        }
+    }
+}
+
+} // namespace
+
+std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
+    const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
+    const auto [first, last] = std::equal_range(index.vnums.begin(), index.vnums.end(), vnum);
+    return std::span<const VnumHolder>(index.holders)
+        .subspan(static_cast<std::size_t>(first - index.vnums.begin()),
+                 static_cast<std::size_t>(last - first));
+}
+
+Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
+    World world;
+    world.folder = folder;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return Error{folder, 0, "is not a folder"};
+    }
+    for (const WorldKindInfo& info : WorldKinds) {
+        world.serverLayout =
+            world.serverLayout || fs::is_directory(fs::path(folder) / info.folder, ec);
+    }
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (world.serverLayout) {
+            ListKindFolder(world, info);
+            continue;
+        }
+        for (const std::string& name : FilesWithExtension(folder, info.extension)) {
+            WorldFile entry;
+            entry.kind = info.kind;
+            entry.name = name;
+            entry.path = Join(folder, name);
+            world.files.push_back(std::move(entry));
+        }
+    }
+    // The files are read side by side, each by one worker; the index is built after, in
+    // load order.
+    const int total = static_cast<int>(world.files.size());
+    std::atomic<int> nextFile{0};
+    std::atomic<int> done{0};
+    std::mutex progressLock;
+    auto work = [&] {
+        for (int f = nextFile++; f < total; f = nextFile++) {
+            ReadFile(world.files[static_cast<std::size_t>(f)]);
+            const int count = ++done;
+            if (progress) {
+                const std::lock_guard<std::mutex> lock(progressLock);
+                progress(count, total);
+            }
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < workers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    // The index: each kind's (number, holder) pairs sorted by number, holders of one
+    // number in load order.
+    std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;
+    for (int f = 0; f < total; ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        auto& list = pairs[static_cast<std::size_t>(file.kind)];
+        for (int r = 0; r < static_cast<int>(file.records.size()); ++r) {
+            list.push_back({file.records[static_cast<std::size_t>(r)].vnum, {f, r}});
+        }
+    }
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        auto& list = pairs[k];
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        VnumIndex& index = world.vnums[k];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            index.vnums.push_back(list[i].first);
+            index.holders.push_back(list[i].second);
+            index.distinct += i == 0 || list[i].first != list[i - 1].first;
+        }
+        constexpr std::int64_t DirectSpan = 1 << 24;
+        if (!index.vnums.empty() &&
+            std::int64_t{index.vnums.back()} - index.vnums.front() < DirectSpan) {
+            index.low = index.vnums.front();
+            index.present.assign(
+                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), 0);
+            for (const std::int32_t vnum : index.vnums) {
+                index.present[static_cast<std::size_t>(vnum - index.low)] = 1;
+            }
+        }
+    }
+    return world;
+}
+
+} // namespace zw

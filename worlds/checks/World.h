@@ -1,0 +1,167 @@
+#pragma once
+
+#include "core/Result.h"
+#include "mobiles/records/MobileRecord.h"
+#include "objects/records/ObjectRecord.h"
+#include "rooms/records/RoomRecord.h"
+#include "shops/records/ShopDocument.h"
+#include "worlds/checks/ZoneResets.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+// The kinds of world file, in the order the servers boot them.
+enum class WorldKind { Zones, Rooms, Mobiles, Objects, Shops, Triggers, Quests };
+inline constexpr int WorldKindCount = 7;
+
+struct WorldKindInfo {
+    WorldKind kind;
+    const char* folder;    // "wld": the folder of the servers' layout
+    const char* extension; // ".wld"
+    const char* noun;      // "room"
+};
+inline constexpr WorldKindInfo WorldKinds[WorldKindCount] = {
+    {WorldKind::Zones, "zon", ".zon", "zone"},     {WorldKind::Rooms, "wld", ".wld", "room"},
+    {WorldKind::Mobiles, "mob", ".mob", "mobile"}, {WorldKind::Objects, "obj", ".obj", "object"},
+    {WorldKind::Shops, "shp", ".shp", "shop"},     {WorldKind::Triggers, "trg", ".trg", "trigger"},
+    {WorldKind::Quests, "qst", ".qst", "quest"},
+};
+inline const WorldKindInfo& InfoOf(WorldKind kind) {
+    return WorldKinds[static_cast<int>(kind)];
+}
+
+// A record's number and the line of its "#" line.
+struct RecordPlace {
+    std::int32_t vnum = 0;
+    int line = 0;
+};
+
+// A trigger a record names ("T 1200" after a room, mobile or object of tbaMUD).
+struct TriggerUse {
+    std::int32_t trigger = 0;
+    std::int32_t owner = 0; // the record's number
+    int line = 0;
+};
+
+// One file of a world and what was read of it.
+struct WorldFile {
+    WorldKind kind = WorldKind::Rooms;
+    std::string path;    // the world folder joined with `name`, as given
+    std::string name;    // relative to the world folder: "wld/30.wld", or "30.wld" when flat
+    bool indexed = true; // named by its folder's index (always, in a flat folder)
+    // Why the file's reader refused it ("" when read). A refused file's records are still
+    // numbered from its "#" lines, so that what refers to them is not reported missing.
+    std::string unreadable;
+    int unreadableLine = 0;
+
+    // Every record's number and "#" line, in file order (also for a refused file, and for
+    // trigger and quest files, which are read only for their "#" lines).
+    std::vector<RecordPlace> records;
+    std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
+
+    // What the reader of the kind read; only the document of `kind` is filled.
+    RoomDocument rooms;
+    std::vector<std::array<int, DirectionCount>> exitLines; // by room, 0: no "D" line
+    MobileDocument mobiles;
+    ObjectDocument objects;
+    ShopDocument shops;
+    std::optional<ZoneResets> zone;
+
+    bool read() const { return unreadable.empty(); }
+};
+
+// An index file's line naming a file that is not there.
+struct MissingIndexFile {
+    WorldKind kind;
+    std::string index; // "wld/index"
+    std::string path;
+    int line = 0;
+    std::string named; // "31.wld"
+};
+
+// Where a number of a kind is held: the file (by index in World::files) and the record.
+struct VnumHolder {
+    int file = 0;
+    int record = 0; // index in the file's `records`
+};
+
+// Every number of one kind, sorted, each with its holders in load order: looked up by
+// binary search over contiguous arrays.
+struct VnumIndex {
+    std::vector<std::int32_t> vnums; // sorted, one entry per holder
+    std::vector<VnumHolder> holders; // beside `vnums`
+    std::size_t distinct = 0;        // how many numbers
+    // One byte per number from the lowest to the highest, when that span is not too
+    // large: whether a record holds it, looked up directly.
+    std::int32_t low = 0;
+    std::vector<std::uint8_t> present;
+
+    bool has(std::int32_t vnum) const {
+        if (!present.empty()) {
+            const std::int64_t at = std::int64_t{vnum} - low;
+            return at >= 0 && at < static_cast<std::int64_t>(present.size()) &&
+                   present[static_cast<std::size_t>(at)] != 0;
+        }
+        return std::binary_search(vnums.begin(), vnums.end(), vnum);
+    }
+};
+
+// Every world file of a folder, in the order the servers load them, and an index of
+// every record number of every kind.
+struct World {
+    std::string folder;
+    bool serverLayout = false; // wld/ mob/ obj/ ... with their index files
+    std::vector<WorldFile> files;
+    std::vector<MissingIndexFile> missing;
+    std::array<VnumIndex, WorldKindCount> vnums;
+
+    bool has(WorldKind kind, std::int32_t vnum) const {
+        return vnums[static_cast<std::size_t>(kind)].has(vnum);
+    }
+    // The holders of `vnum`, in load order; empty when none.
+    std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
+};
+
+// Called while a world is read: files read so far, of how many. It may be called from
+// the threads that read the files, one call at a time.
+using WorldProgress = std::function<void(int done, int total)>;
+
+// Reads the world in `folder`: the servers' layout when it holds any of the kinds'
+// folders (each file its index names, in index order, then the files of the kind's
+// extension it does not name), otherwise every file of a known extension in `folder`
+// itself, by zone number. A file the readers refuse is kept with its error and does not
+// stop the rest. Up to eight files are read at once. Fails only when `folder` cannot be
+// listed.
+Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress = {});
+
+// The line of each record's "#" line in a document read from a file: the first line of
+// the record's bytes that begins with "#", counting the bytes of the records before it.
+template <typename Record> std::vector<int> RecordStartLines(const Document<Record>& document) {
+    std::vector<int> lines;
+    lines.reserve(document.entries.size());
+    int line = 1;
+    for (const Entry<Record>& entry : document.entries) {
+        const std::string_view raw = document.raw(entry);
+        // Most records begin with their "#" line; comments and blank lines may stand first.
+        std::size_t at = 0;
+        while (at < raw.size() && raw[at] != '#') {
+            const std::size_t next = raw.find('\n', at);
+            at = next == std::string::npos ? raw.size() : next + 1;
+        }
+        const auto before =
+            std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        lines.push_back(line + static_cast<int>(before));
+        line += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+    }
+    return lines;
+}
+
+} // namespace zw

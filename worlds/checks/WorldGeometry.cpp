@@ -1,0 +1,258 @@
+// The checks of how rooms join (exits and doors both ways) and of what zone commands
+// depend on.
+
+#include "worlds/checks/FindingSink.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace zw::checks {
+namespace {
+
+constexpr int Opposite[DirectionCount] = {South, West, North, East, Down, Up};
+
+struct RoomAt {
+    int file;
+    int index;
+};
+
+// The rooms the readers read, by number: the first of each number in load order.
+std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
+    std::unordered_map<std::int32_t, RoomAt> rooms;
+    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (int i = 0; i < file.rooms.size(); ++i) {
+            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i});
+        }
+    }
+    return rooms;
+}
+
+std::string ExitText(std::int32_t room, int direction) {
+    return "room " + std::to_string(room) + ": " + ExitName(direction);
+}
+
+} // namespace
+
+namespace {
+
+// A room's exits as the geometry checks compare them, small enough to look up at random.
+struct Exits {
+    std::int32_t vnum = 0;
+    int file = 0;
+    int index = 0;
+    bool reached = false; // an exit of another room leads here
+    std::array<std::int32_t, DirectionCount> to{};
+    std::array<std::int16_t, DirectionCount> door{};
+    std::array<bool, DirectionCount> used{};
+};
+
+} // namespace
+
+void CheckGeometry(FindingSink& sink) {
+    if (!sink.runs("one-way-exit") && !sink.runs("return-direction") &&
+        !sink.runs("one-sided-door") && !sink.runs("door-kinds") && !sink.runs("unreached-room")) {
+        return;
+    }
+    const World& world = sink.world();
+    std::vector<Exits> table;
+    std::unordered_map<std::int32_t, std::size_t> byVnum; // the first room of each number
+    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
+    byVnum.reserve(table.capacity());
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (int i = 0; i < file.rooms.size(); ++i) {
+            const RoomRecord& room = file.rooms[i];
+            Exits exits;
+            exits.vnum = room.vnum;
+            exits.file = f;
+            exits.index = i;
+            for (std::size_t d = 0; d < DirectionCount; ++d) {
+                exits.used[d] = !room.exits[d].noExit;
+                exits.to[d] = room.exits[d].toVnum;
+                exits.door[d] = room.exits[d].doorFlag;
+            }
+            if (byVnum.emplace(room.vnum, table.size()).second) {
+                table.push_back(exits);
+            }
+        }
+    }
+    for (Exits& room : table) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(room.file)];
+        for (int d = 0; d < DirectionCount; ++d) {
+            const auto dd = static_cast<std::size_t>(d);
+            if (!room.used[dd] || room.to[dd] == -1) {
+                continue;
+            }
+            const auto there = byVnum.find(room.to[dd]);
+            if (there == byVnum.end()) {
+                continue; // missing-exit-room, or a room of a file not read
+            }
+            Exits& other = table[there->second];
+            other.reached = other.reached || other.vnum != room.vnum;
+            const int line = file.exitLines[static_cast<std::size_t>(room.index)][dd];
+            const int back = Opposite[d];
+            const auto bb = static_cast<std::size_t>(back);
+            const bool backSame = other.used[bb] && other.to[bb] == room.vnum;
+            int backOther = -1;
+            for (std::size_t e = 0; e < DirectionCount && !backSame && backOther < 0; ++e) {
+                if (other.used[e] && other.to[e] == room.vnum) {
+                    backOther = static_cast<int>(e);
+                }
+            }
+            const auto where = [&] { return ExitText(room.vnum, d); };
+            if (!backSame && backOther < 0) {
+                sink.Add("one-way-exit", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " leads to room " + std::to_string(other.vnum) +
+                             ", which has no exit back");
+            } else if (!backSame) {
+                sink.Add("return-direction", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " leads to room " + std::to_string(other.vnum) +
+                             ", which comes back by " + ExitName(backOther) + ", not by " +
+                             ExitName(back));
+            }
+            if (!backSame || room.door[dd] == 0) {
+                continue;
+            }
+            if (other.door[bb] == 0) {
+                sink.Add("one-sided-door", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " has a door, but " + ExitName(back) + " of room " +
+                             std::to_string(other.vnum) + " back is a plain exit");
+            } else if (other.door[bb] != room.door[dd] && room.vnum < other.vnum) {
+                sink.Add("door-kinds", room.file, line, WorldKind::Rooms, room.vnum,
+                         where() + " has a door of kind " + std::to_string(room.door[dd]) + ", " +
+                             ExitName(back) + " of room " + std::to_string(other.vnum) +
+                             " back one of kind " + std::to_string(other.door[bb]));
+            }
+        }
+    }
+    for (const Exits& room : table) {
+        if (!room.reached) {
+            const WorldFile& file = world.files[static_cast<std::size_t>(room.file)];
+            sink.Add("unreached-room", room.file,
+                     file.records[static_cast<std::size_t>(room.index)].line, WorldKind::Rooms,
+                     room.vnum,
+                     "room " + std::to_string(room.vnum) +
+                         ": no exit of another room leads here (magic or a trigger may)");
+        }
+    }
+}
+
+void CheckZoneLogic(FindingSink& sink) {
+    if (!sink.runs("zone-dependency") && !sink.runs("equip-twice") && !sink.runs("keeper-room")) {
+        return;
+    }
+    const World& world = sink.world();
+    // The shops of each keeper.
+    std::map<std::int32_t, std::vector<const ShopEntry*>> keepers;
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (const ShopEntry& entry : file.shops.shops) {
+            if (entry.shop.rooms.empty()) {
+                sink.Add("keeper-room", f, entry.line, WorldKind::Shops, entry.shop.vnum,
+                         "shop " + std::to_string(entry.shop.vnum) +
+                             " has no room: its keeper trades nowhere");
+            }
+            keepers[entry.shop.keeper].push_back(&entry);
+        }
+    }
+    const auto rooms = ReadRooms(world);
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        if (!file.zone) {
+            continue;
+        }
+        const auto zone = [&] { return "zone " + std::to_string(file.zone->number) + ": "; };
+        bool mobile = false;
+        std::int32_t mobileVnum = -1;
+        std::map<std::int32_t, std::int32_t> worn; // position: object
+        std::set<std::int32_t> loaded;             // objects loaded so far
+        for (const ResetCommand& command : file.zone->commands) {
+            auto add = [&](const char* check, const std::string& text) {
+                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
+                         zone() + text);
+            };
+            switch (command.letter) {
+            case 'M': {
+                mobile = true;
+                mobileVnum = command.arg(0);
+                worn.clear();
+                const auto shops = keepers.find(mobileVnum);
+                if (shops == keepers.end()) {
+                    break;
+                }
+                for (const ShopEntry* shop : shops->second) {
+                    const auto& list = shop->shop.rooms;
+                    if (!list.empty() &&
+                        std::find(list.begin(), list.end(), command.arg(2)) == list.end()) {
+                        add("keeper-room",
+                            "the M command loads mobile " + std::to_string(mobileVnum) +
+                                ", the keeper of shop " + std::to_string(shop->shop.vnum) +
+                                ", into room " + std::to_string(command.arg(2)) +
+                                ", where the shop does not trade");
+                    }
+                }
+                break;
+            }
+            case 'G':
+            case 'E':
+                if (!mobile) {
+                    add("zone-dependency", std::string("the ") + command.letter +
+                                               " command loads object " +
+                                               std::to_string(command.arg(0)) +
+                                               ", but no M command before it loads a mobile");
+                }
+                loaded.insert(command.arg(0));
+                if (command.letter == 'E' && mobile) {
+                    const auto [at, fresh] = worn.emplace(command.arg(2), command.arg(0));
+                    if (!fresh) {
+                        add("equip-twice", "mobile " + std::to_string(mobileVnum) +
+                                               " is equipped twice at position " +
+                                               std::to_string(command.arg(2)) + " (objects " +
+                                               std::to_string(at->second) + " and " +
+                                               std::to_string(command.arg(0)) + ")");
+                    }
+                }
+                break;
+            case 'O':
+                loaded.insert(command.arg(0));
+                break;
+            case 'P':
+                if (loaded.count(command.arg(2)) == 0) {
+                    add("zone-dependency", "the P command puts object " +
+                                               std::to_string(command.arg(0)) + " into object " +
+                                               std::to_string(command.arg(2)) +
+                                               ", which no command before it loads");
+                }
+                loaded.insert(command.arg(0));
+                break;
+            case 'D': {
+                const auto room = rooms.find(command.arg(0));
+                const int direction = command.arg(1);
+                if (room == rooms.end()) {
+                    break; // missing-zone-vnum, or a room of a file not read
+                }
+                const RoomRecord& record = world.files[static_cast<std::size_t>(room->second.file)]
+                                               .rooms[room->second.index];
+                if (direction < 0 || direction >= DirectionCount ||
+                    record.exits[static_cast<std::size_t>(direction)].noExit) {
+                    add("zone-dependency", "the D command sets the door of room " +
+                                               std::to_string(command.arg(0)) + " in direction " +
+                                               std::to_string(direction) +
+                                               ", where the room has no exit");
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+}
+
+} // namespace zw::checks

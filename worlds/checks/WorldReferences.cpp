@@ -1,0 +1,159 @@
+// The checks of numbers that name records: exits, keys, zone commands, shops, triggers.
+
+#include "shops/records/ShopChecks.h"
+#include "worlds/checks/FindingSink.h"
+
+namespace zw::checks {
+namespace {
+
+void CheckExits(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (int r = 0; r < file.rooms.size(); ++r) {
+            const RoomRecord& room = file.rooms[r];
+            for (int d = 0; d < DirectionCount; ++d) {
+                const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
+                if (exit.noExit) {
+                    continue;
+                }
+                const int line =
+                    file.exitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
+                const auto where = [&] {
+                    return "room " + std::to_string(room.vnum) + ": " + ExitName(d);
+                };
+                if (exit.toVnum != -1 && !world.has(WorldKind::Rooms, exit.toVnum)) {
+                    sink.Add("missing-exit-room", f, line, WorldKind::Rooms, room.vnum,
+                             where() + " leads to room " + std::to_string(exit.toVnum) +
+                                 ", which no room file holds");
+                }
+                if (exit.doorFlag != 0 && exit.keyVnum > 0 &&
+                    !world.has(WorldKind::Objects, exit.keyVnum)) {
+                    sink.Add("missing-key", f, line, WorldKind::Rooms, room.vnum,
+                             where() + "'s door takes key " + std::to_string(exit.keyVnum) +
+                                 ", which is no object of the world");
+                }
+            }
+        }
+    }
+}
+
+struct Named {
+    WorldKind kind;
+    std::int32_t vnum;
+    const char* role; // "loads", "puts its object into"
+};
+
+// The records a zone command names.
+std::vector<Named> NamedBy(const ResetCommand& command) {
+    switch (command.letter) {
+    case 'M':
+        return {{WorldKind::Mobiles, command.arg(0), "loads"},
+                {WorldKind::Rooms, command.arg(2), "loads its mobile into"}};
+    case 'O':
+        if (command.arg(2) == -1) {
+            return {{WorldKind::Objects, command.arg(0), "loads"}};
+        }
+        return {{WorldKind::Objects, command.arg(0), "loads"},
+                {WorldKind::Rooms, command.arg(2), "loads its object into"}};
+    case 'G':
+    case 'E':
+        return {{WorldKind::Objects, command.arg(0), "loads"}};
+    case 'P':
+        return {{WorldKind::Objects, command.arg(0), "loads"},
+                {WorldKind::Objects, command.arg(2), "puts its object into"}};
+    case 'D':
+        return {{WorldKind::Rooms, command.arg(0), "sets a door of"}};
+    case 'R':
+        return {{WorldKind::Rooms, command.arg(0), "removes an object from"},
+                {WorldKind::Objects, command.arg(1), "removes"}};
+    case 'T':
+        if (command.arg(0) == 2) { // a room's trigger
+            return {{WorldKind::Triggers, command.arg(1), "attaches"},
+                    {WorldKind::Rooms, command.arg(2), "attaches its trigger to"}};
+        }
+        return {{WorldKind::Triggers, command.arg(1), "attaches"}};
+    default:
+        return {};
+    }
+}
+
+void CheckZoneCommands(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        if (!file.zone) {
+            continue;
+        }
+        for (const ResetCommand& command : file.zone->commands) {
+            for (const Named& named : NamedBy(command)) {
+                if (world.has(named.kind, named.vnum)) {
+                    continue;
+                }
+                const char* check =
+                    named.kind == WorldKind::Triggers ? "missing-trigger" : "missing-zone-vnum";
+                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
+                         "zone " + std::to_string(file.zone->number) + ": the " +
+                             std::string(1, command.letter) + " command " + named.role + " " +
+                             RecordName(named.kind, named.vnum) + ", which no " +
+                             InfoOf(named.kind).noun + " file holds");
+            }
+        }
+    }
+}
+
+void CheckShops(FindingSink& sink) {
+    const World& world = sink.world();
+    const WorldVnums vnums{
+        [&](std::int32_t v) { return world.has(WorldKind::Mobiles, v); },
+        [&](std::int32_t v) { return world.has(WorldKind::Objects, v); },
+        [&](std::int32_t v) { return world.has(WorldKind::Rooms, v); },
+    };
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (const ShopEntry& entry : file.shops.shops) {
+            for (const ShopFinding& found : CheckShopForSave(entry.shop, vnums)) {
+                const bool keeper = found.check == ShopCheck::MissingKeeper;
+                if (keeper || found.check == ShopCheck::MissingProduct ||
+                    found.check == ShopCheck::MissingRoom) {
+                    sink.Add("missing-shop-vnum", f, keeper ? entry.keeperLine : entry.line,
+                             WorldKind::Shops, entry.shop.vnum,
+                             "shop " + std::to_string(entry.shop.vnum) + ": " + found.text);
+                }
+            }
+        }
+    }
+}
+
+void CheckTriggers(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        for (const TriggerUse& use : file.triggers) {
+            if (!world.has(WorldKind::Triggers, use.trigger)) {
+                sink.Add("missing-trigger", f, use.line, file.kind, use.owner,
+                         RecordName(file.kind, use.owner) + " names trigger " +
+                             std::to_string(use.trigger) + ", which no trigger file holds");
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CheckReferences(FindingSink& sink) {
+    if (sink.runs("missing-exit-room") || sink.runs("missing-key")) {
+        CheckExits(sink);
+    }
+    if (sink.runs("missing-zone-vnum") || sink.runs("missing-trigger")) {
+        CheckZoneCommands(sink);
+    }
+    if (sink.runs("missing-shop-vnum")) {
+        CheckShops(sink);
+    }
+    if (sink.runs("missing-trigger")) {
+        CheckTriggers(sink);
+    }
+}
+
+} // namespace zw::checks

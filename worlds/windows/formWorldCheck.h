@@ -1,0 +1,44 @@
+#pragma once
+
+#include "worlds/checks/WorldChecks.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zw {
+
+// The findings of the world checks over one world folder: a list sortable by severity,
+// file and check, a filter, the count per severity. A top-level window of its own that
+// stays usable beside the editor a double-click opens.
+class formWorldCheck : public QWidget {
+    Q_OBJECT
+public:
+    // `open` opens a finding's file in its editor at its record.
+    explicit formWorldCheck(std::function<void(const Finding&)> open);
+
+    // Reads and checks the world in `folder`, showing the progress while it reads; false
+    // (with the error) when the folder cannot be read.
+    Status check(const QString& folder);
+
+    const std::vector<Finding>& findings() const { return findings_; }
+
+private:
+    void applyFilter();
+    void openItem(QTreeWidgetItem* item);
+
+    std::function<void(const Finding&)> open_;
+    std::vector<Finding> findings_;
+    QTreeWidget* list_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* counts_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+};
+
+} // namespace zw
