@@ -8,6 +8,7 @@
 #include "shops/records/ShopDocument.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -57,8 +58,12 @@ Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 // "57 rooms", "1 mobile", "40 objects", "3 shops".
 std::string CountText(const LoadedFile& file);
 
-// What the checker says of a file read: its count, and for a shop file with shops its
-// dialect ("3 shops (CircleMUD 3)").
+// The dialect a file read was told to be written in from its lines; nothing for a file
+// without records, which has no lines to tell it by.
+std::optional<Dialect> FileDialect(const LoadedFile& file);
+
+// What the checker says of a file read: its count, and for a file with records its
+// dialect ("3 shops (CircleMUD 3)", "100 rooms (tbaMUD)").
 std::string SummaryText(const LoadedFile& file);
 
 // The warnings of a file read that still loads: for a shop file, each message that

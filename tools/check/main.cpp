@@ -23,9 +23,9 @@ using namespace zw::check;
 constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
-one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
-"30.shp: 3 shops (CircleMUD 3)" (a shop file's dialect, CircleMUD 3 or tbaMUD, told from
-its lines) on standard output, or on standard error the error that stops the file from
+one line per file, "30.wld: 57 rooms (CircleMUD 3)", "30.mob: 12 mobiles (tbaMUD)",
+"30.shp: 3 shops (CircleMUD 3)" (the file's dialect, CircleMUD 3 or tbaMUD, told from its
+lines; a file without records shows none) on standard output, or on standard error the error that stops the file from
 loading, with the file name and line number ("30.wld line 12: expected ...").
 A shop message that breaks the rules of shop messages (it must start with "%s ", the
 player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
@@ -40,16 +40,17 @@ Options:
                  editor's canonical form: every record written anew (its zone number on
                  every room, single blanks, exits in direction order, empty descriptions
                  as a lone "~" line, the file's own line ends, nothing after the "$"
-                 line). A shop file is written as the editor's Save writes it: a shop
+                 line, which a tbaMUD file writes as "$~"), in the file's own dialect.
+                 A shop file is written as the editor's Save writes it: a shop
                  keeps its bytes until it changes. Each file is written atomically; DIR
                  is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
                  per file: {"file", "kind" ("rooms", "mobiles", "objects" or "shops"),
-                 "zone", "dialect" (shop files only), "records"}, or {"file", "error"}
-                 for a file that failed. Each record is an object named by the record's
-                 fields (vnum, name, description, roomFlags, sectorType, exits with their
-                 direction number 0-5, extraDescs, ...; a shop's products, buyFactor,
+                 "zone", "dialect", "records"}, or {"file", "error"} for a file that
+                 failed. Each record is an object named by the record's fields (vnum,
+                 name, description, roomFlags, sectorType, exits with their direction
+                 number 0-9, extraDescs, tbaMUD's moreRoomFlags and triggers, ...; a shop's products, buyFactor,
                  buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
                  Texts are 8-bit in world files; each byte is given as the ISO 8859-1
                  (Latin-1) character of the same value, so the JSON is always valid UTF-8
@@ -95,9 +96,7 @@ nlohmann::ordered_json FileJson(const LoadedFile& file) {
             nlohmann::ordered_json entry{{"file", Latin1ToUtf8(file.name.bare)},
                                          {"kind", KindName(read)},
                                          {"zone", file.name.zone}};
-            if constexpr (std::is_same_v<std::decay_t<decltype(read)>, ShopFile>) {
-                entry["dialect"] = DialectName(read.document.dialect);
-            }
+            entry["dialect"] = DialectName(read.document.dialect);
             entry["records"] = RecordsJson(read);
             return entry;
         },
