@@ -147,9 +147,10 @@ private:
     // The E-spec block from its first line `line`; returns the line after it.
     RecordLine ReadESpecs(RecordLine line, MobileRecord& record) {
         while (TrimTrailingBlanks(line.text) != "E") {
-            // A block that runs into the next mobile or the end of the file ends there. A
-            // mobile of type "S" with E-specs is written without the closing "E".
-            if (line.text.starts_with('#') || EndsFile(line)) {
+            // A block that runs into the next mobile, a trigger line or the end of the file
+            // ends there (no E-spec keyword begins with "T"). A mobile of type "S" with
+            // E-specs is written without the closing "E".
+            if (line.text.starts_with('#') || line.text.starts_with('T') || EndsFile(line)) {
                 return line;
             }
             ReadESpec(line, record);

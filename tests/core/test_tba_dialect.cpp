@@ -203,6 +203,16 @@ TEST(TbaDialect, AMobileKeepsItsFlagFieldsSavingThrowsAndTriggers) {
     zw::test::ExpectRewriteIsStable(MobileFile, document, "4.mob", 4);
 }
 
+// A mobile of type S with E-specs has no closing "E": its triggers end the E-specs.
+TEST(TbaDialect, TriggersEndTheESpecsOfAMobileOfTypeS) {
+    const std::string file = Mobile + "ab 0 100 S\n" + MobileNumbers + "Str: 5\nT 584\n$\n";
+    const MobileDocument document = Parsed(MobileFile, file, "30.mob");
+    ASSERT_EQ(document.size(), 1);
+    EXPECT_EQ(document[0].strength, 5);
+    EXPECT_EQ(document[0].triggers, Triggers{584});
+    EXPECT_EQ(zw::test::ExpectRewriteIsStable(MobileFile, document, "30.mob", 30), file);
+}
+
 TEST(TbaDialect, AnObjectKeepsItsFlagFieldsLevelTimerAndTriggers) {
     // tbaMUD's saver writes the triggers before the extra descriptions and applies.
     const std::string file = Object + "5 g 0 b 0 an 0 0 c 0 d 0 0\n3 4 5 6\n12 100 10 7 30\n"
