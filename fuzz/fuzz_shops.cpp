@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::Bytes(data, size);
     Result<ShopDocument> loaded = ParseShops(bytes, fuzz::FileName);
     if (!loaded) {
-        fuzz::CheckRefusal(loaded.error());
+        fuzz::CheckRefusal(loaded.error(), bytes);
         return 0;
     }
     ShopDocument& document = loaded.value();
@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a shop written reads back as another");
         reloaded.value().shops[i].raw.clear();
     }
-    fuzz::CheckSameText(FormatShops(reloaded.value()), text.value());
+    const Result<std::string> again = FormatShops(reloaded.value());
+    fuzz::Check(again.ok() && again.value() == text.value(),
+                "the shops read back are written as another text");
     return 0;
 }
