@@ -20,9 +20,14 @@ std::string FromDisplay(const QString& text);
 void UseFixedFont(QWidget* widget);
 
 // Keeps a text field free of "~", which would end the text in the file, and of
-// characters an 8-bit file cannot hold: typed ones are ignored, pasted ones removed.
+// characters an 8-bit file cannot hold: typed ones are ignored, pasted ones removed. In a
+// window that holds a tbaMUD file (SetTildeIsText), a "~" is text and kept: tbaMUD ends a
+// text only at a "~" that closes a line, which the file's writer refuses at Save.
 void KeepFileText(QLineEdit* field);
 void KeepFileText(QPlainTextEdit* field);
+
+// Whether the fields of `window` and of the dialogs it opens take "~" as text.
+void SetTildeIsText(QWidget* window, bool tildeIsText);
 
 // A numeric text field: at most `maxLength` characters; typed keys other than digits,
 // Backspace (and "-" when `allowMinus`) are ignored; on every change a number outside

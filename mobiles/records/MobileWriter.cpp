@@ -104,6 +104,11 @@ std::string MobileProblem(const MobileRecord& record, Dialect dialect) {
     return {};
 }
 
+void UseTbaForm(MobileRecord& mobile) {
+    mobile.moreActionFlags.resize(MoreFlagFields, "0");
+    mobile.moreAffectFlags.resize(MoreFlagFields, "0");
+}
+
 void FormatMobile(TextWriter& out, const MobileRecord& record, int) {
     out.Line("#" + std::to_string(record.vnum));
     out.Tilde(record.aliasList);

@@ -16,6 +16,11 @@ extern const RecordKind<MobileRecord> MobileFile;
 // line, and in a CircleMUD file what only tbaMUD has.
 std::string MobileProblem(const MobileRecord& record, Dialect dialect);
 
+// Gives a mobile made for a tbaMUD file the form tbaMUD's saver writes: four action and
+// four affect flag fields (the ones it lacks are "0"). tbaMUD reads the affect flags of
+// CircleMUD's form one bit off, so a new mobile must not be written in it.
+void UseTbaForm(MobileRecord& mobile);
+
 // A mobile in the canonical form, tbaMUD's saver's where it has tbaMUD's flag fields (its
 // E-specs in that saver's order); an empty action or affect flag string is written "0".
 void FormatMobile(TextWriter& out, const MobileRecord& record, int zone);

@@ -2,6 +2,7 @@
 
 #include "app/FlagBoxes.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "mobiles/records/MobileRecord.h"
 
 #include <QList>
@@ -70,11 +71,14 @@ private:
     };
 
     void fieldChanged();
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void openDetailedDesc();
     void openActionFlags();
     void openAffectFlags();
     void openESpecs();
 
+    std::unique_ptr<TriggerList> triggers_; // shown for a tbaMUD file only
     QLineEdit* textAlias_;
     QLineEdit* textSDesc_;
     QLineEdit* textLDesc_;

@@ -92,6 +92,15 @@ std::string ObjectProblem(const ObjectRecord& record, Dialect dialect) {
     return {};
 }
 
+void UseTbaForm(ObjectRecord& object) {
+    if (object.moreEffectFlags.empty() && object.affectFlags.empty()) {
+        object.moreEffectFlags.resize(MoreFlagFields, "0");
+        object.moreWearFlags.resize(MoreFlagFields, "0");
+        object.affectFlags.resize(MoreFlagFields + 1, "0");
+    }
+    object.weightLinePieces = 5;
+}
+
 void FormatObject(TextWriter& out, const ObjectRecord& record, int) {
     out.Line("#" + std::to_string(record.vnum));
     for (const std::string* text :

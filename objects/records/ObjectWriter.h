@@ -16,6 +16,10 @@ extern const RecordKind<ObjectRecord> ObjectFile;
 // no form of it, and in a CircleMUD file what only tbaMUD has.
 std::string ObjectProblem(const ObjectRecord& record, Dialect dialect);
 
+// Gives an object made for a tbaMUD file the form tbaMUD's saver writes: four effect,
+// wear and affect flag fields (the ones it lacks are "0") and a level and timer.
+void UseTbaForm(ObjectRecord& object);
+
 // An object in the canonical form: its number lines in the form they were read in, its
 // triggers (tbaMUD's saver writes them first), its extra descriptions, then its applies.
 void FormatObject(TextWriter& out, const ObjectRecord& record, int zone);

@@ -2,12 +2,14 @@
 
 #include "app/FlagBoxes.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "core/FlagString.h"
 #include "objects/records/ObjectRecord.h"
 
 #include <cstdint>
 #include <memory>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -57,6 +59,8 @@ protected:
 
 private:
     void fieldChanged();
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void typeClicked(int code);
     void openValues();
     void openAffects();
@@ -70,6 +74,12 @@ private:
     QLineEdit* textWeight_;
     QLineEdit* textCost_;
     QLineEdit* textRPD_;
+    // tbaMUD's level and timer and the triggers, shown for a tbaMUD file only.
+    QGroupBox* frameLevel_;
+    QLineEdit* textLevel_;
+    QGroupBox* frameTimer_;
+    QLineEdit* textTimer_;
+    std::unique_ptr<TriggerList> triggers_;
     std::unique_ptr<OptionGroup> types_;
     std::unique_ptr<FlagBoxes> effects_;
     std::unique_ptr<FlagBoxes> wears_;

@@ -55,6 +55,10 @@ std::string RoomProblem(const RoomRecord& room, Dialect dialect) {
     return ExtraDescsProblem(room.extraDescs, "a room", dialect);
 }
 
+void UseTbaForm(RoomRecord& room) {
+    room.moreRoomFlags.resize(MoreFlagFields, "0");
+}
+
 void FormatRoom(TextWriter& out, const RoomRecord& room, int zone) {
     out.Line("#" + std::to_string(room.vnum));
     out.Tilde(room.name);

@@ -17,6 +17,10 @@ extern const RecordKind<RoomRecord> RoomFile;
 // (four flag fields, diagonal exits, triggers).
 std::string RoomProblem(const RoomRecord& room, Dialect dialect);
 
+// Gives a room made for a tbaMUD file the form tbaMUD's saver writes: four room flag
+// fields (the ones it lacks are "0").
+void UseTbaForm(RoomRecord& room);
+
 // A room in the canonical form, tbaMUD's saver's where the room has tbaMUD's fields: exits
 // in direction order, then the extra descriptions, "S" and the trigger lines; an empty
 // description as a lone "~" line, a description whose "~" closed its text as "text~";

@@ -6,8 +6,8 @@
 #include "app/Widgets.h"
 #include "maps/layout/MapRooms.h"
 #include "maps/windows/formZoneMap.h"
-#include "rooms/records/RoomWriter.h"
 #include "rooms/records/RoomTables.h"
+#include "rooms/records/RoomWriter.h"
 #include "rooms/windows/formRoomDoor.h"
 
 #include <QCheckBox>
@@ -40,8 +40,7 @@ EditorKind RoomKind() {
 
 } // namespace
 
-formRoom::formRoom(Globals& globals)
-    : DocumentEditor<RoomRecord>(globals, RoomKind(), RoomFile) {
+formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomKind(), RoomFile) {
     MakeNumberField(textVNum_, NumberRule{5, true, -9999, 99999});
 
     auto* frameName = MakeFrame(this, "frameName", "Room Name");
@@ -90,6 +89,9 @@ formRoom::formRoom(Globals& globals)
     buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
     exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
 
+    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_->onChanged([this] { HasChanged(); });
+
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
     buttonMap_ = MakeButton(this, "buttonMap", "Map");
 
@@ -101,6 +103,7 @@ formRoom::formRoom(Globals& globals)
     panels->addWidget(frameSecType);
     panels->addWidget(frameBitV);
     panels->addWidget(frameExits);
+    panels->addWidget(triggers_->frame());
     panels->addStretch();
     QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_, buttonMap_});
 
@@ -129,6 +132,7 @@ formRoom::formRoom(Globals& globals)
     connect(buttonDelete_, &QPushButton::clicked, this, [this] { updateMap(); });
 
     sectors_->select(0);
+    showDialectFields();
     fixSize();
 }
 
@@ -227,8 +231,24 @@ void formRoom::KillExits(int direction) {
     exit.toVnum = 0;
 }
 
+void formRoom::showDialectFields() {
+    const bool tba = document().dialect == Dialect::Tba;
+    SetTildeIsText(this, tba);
+    triggers_->frame()->setVisible(tba);
+}
+
+void formRoom::applyNewDefaults() {
+    showDialectFields();
+    if (document().dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    triggers_->show({});
+}
+
 void formRoom::fillFields() {
+    showDialectFields();
     const RoomRecord& room = working_;
+    triggers_->show(room.triggers);
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));
     textDesc_->setPlainText(ToDisplay(room.description));
@@ -258,6 +278,9 @@ QString formRoom::invalidField() const {
 void formRoom::storeFields() {
     RoomRecord& room = working_;
     room.vnum = vnumField();
+    if (document().dialect == Dialect::Tba) {
+        room.triggers = triggers_->triggers();
+    }
     room.description = FromDisplay(textDesc_->toPlainText());
     room.name = FromDisplay(textName_->text());
     SaveExits();

@@ -2,6 +2,7 @@
 
 #include "app/FlagBoxes.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "core/FlagString.h"
 #include "rooms/records/RoomRecord.h"
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     void fillFields() override;
+    void applyNewDefaults() override;
     void onFinished() override;
     QString invalidField() const override;
     void storeFields() override;
@@ -65,6 +67,8 @@ private:
         QPushButton* door = nullptr;
     };
 
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void nameOrVNumChanged();
     void descChanged();
     void exitClicked(int direction);
@@ -82,6 +86,7 @@ private:
     QPushButton* buttonClearExits_;
     QPushButton* buttonExtraDescs_;
     std::array<ExitRow, DirectionCount> rows_{}; // indexed by direction number
+    std::unique_ptr<TriggerList> triggers_;      // shown for a tbaMUD file only
 
     // The selected sector: the clicked option's code, or the loaded room's code when it
     // has no option.
