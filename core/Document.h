@@ -234,9 +234,12 @@ struct TbaOnlyLine {
 // loader reads too; a file with one is a tbaMUD file throughout (its texts end by
 // tbaMUD's rule). A file that CircleMUD's grammar refuses before any tbaMUD line is
 // refused with that error unless tbaMUD's grammar reads it and finds such a line; one that
-// tbaMUD's refuses after such a line, with tbaMUD's error.
+// tbaMUD's refuses after such a line, with tbaMUD's error. A file in which only
+// CircleMUD's reading finds a tbaMUD line (tbaMUD's, ending its texts elsewhere, finds
+// none) is refused at that line: it is of neither dialect.
 template <typename Record, typename Read> Result<Document<Record>> ReadEitherDialect(Read read) {
     Error circleError;
+    bool tbaLineFound = false;
     try {
         bool sawTba = false;
         Document<Record> document = read(Dialect::Circle, sawTba);
@@ -244,7 +247,11 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
         return document;
     } catch (const ParseError& e) {
         circleError = e.error;
-    } catch (const TbaOnlyLine&) {
+    } catch (const TbaOnlyLine& e) {
+        // Kept for a file whose tbaMUD reading, its texts ending otherwise, then finds no
+        // tbaMUD line: read either way, it is of neither dialect.
+        circleError = e.error;
+        tbaLineFound = true;
     }
     bool sawTba = false;
     try {
@@ -254,7 +261,7 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
             return document;
         }
     } catch (const ParseError& e) {
-        if (sawTba || circleError.message.empty()) {
+        if (sawTba || tbaLineFound) {
             return e.error;
         }
     }

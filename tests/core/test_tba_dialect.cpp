@@ -282,6 +282,10 @@ TEST(TbaDialect, ALineOfNeitherGrammarIsRefusedWithItsLine) {
          Reading(RoomFile, "#1\nA~\nB\n~\n30 0 0 0 0 0\nS\n#2\nC~ \n"), 8,
          "expected the room name ending in '~', found no line ending in '~' up to the end of "
          "the file"},
+        {"a tbaMUD line only where CircleMUD's rule ends the texts",
+         Reading(RoomFile, "#1\nN~ junk\nD~\n30 0 0 0 0 1~\n30 0 0\nS\n$\n"), 4,
+         "expected a line of CircleMUD 3's grammar, found a flags line of four room flag "
+         "fields, which only tbaMUD reads"},
         {"mobile flags line of eleven pieces",
          Reading(MobileFile, Mobile + "a 0 0 0 0 0 0 0 1 E x\n" + MobileNumbers + "E\n$\n"), 8,
          "expected the end of the line after the mobile type, found 'x'"},
