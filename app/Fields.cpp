@@ -12,16 +12,6 @@ namespace {
 
 constexpr const char* TildeIsTextProperty = "zwTildeIsText";
 
-// Whether `field` lies in a window whose file takes "~" as text (SetTildeIsText).
-bool TildeIsText(const QObject* field) {
-    for (const QObject* o = field; o != nullptr; o = o->parent()) {
-        if (o->property(TildeIsTextProperty).toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FileCharacter(QChar c, bool tildeIsText) {
     return (tildeIsText || c != QLatin1Char('~')) && c.unicode() <= 0xFF;
 }
@@ -84,6 +74,16 @@ void UseFixedFont(QWidget* widget) {
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     widget->setFont(font);
+}
+
+bool TildeIsText(const QObject* widget) {
+    // The window's rule: the property of the field or a widget it lies in.
+    for (const QObject* o = widget; o != nullptr; o = o->parent()) {
+        if (o->property(TildeIsTextProperty).toBool()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SetTildeIsText(QWidget* window, bool tildeIsText) {

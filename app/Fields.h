@@ -6,6 +6,7 @@
 #include <string>
 
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -26,8 +27,10 @@ void UseFixedFont(QWidget* widget);
 void KeepFileText(QLineEdit* field);
 void KeepFileText(QPlainTextEdit* field);
 
-// Whether the fields of `window` and of the dialogs it opens take "~" as text.
+// Whether the fields of `window` take "~" as text. A dialog of a record copies the rule of
+// the editor that opens it.
 void SetTildeIsText(QWidget* window, bool tildeIsText);
+bool TildeIsText(const QObject* widget);
 
 // A numeric text field: at most `maxLength` characters; typed keys other than digits,
 // Backspace (and "-" when `allowMinus`) are ignored; on every change a number outside

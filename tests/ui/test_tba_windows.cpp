@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,27 @@ TEST_F(TbaRoomWindow, AnEditChangesItsLineAndKeepsTildesTriggersAndDiagonals) {
     saveAnswering();
     std::string expected = TbaRooms;
     expected.replace(expected.find("0 -1 3001"), 9, "0 -1 3005");
+    EXPECT_EQ(roomFile(), expected);
+}
+
+// The dialogs of a tbaMUD room take "~" as text too.
+TEST_F(TbaRoomWindow, AnExtraDescriptionKeepsItsTildeThroughItsDialog) {
+    const std::string file = "#3000\nA~\n~\n30 0 0 0 0 0\nE\nsign~\nRead ~ me.\n~\nS\n$~\n";
+    writeFile(QStringLiteral("30.wld"), file);
+    formRoom* room = openFile(0);
+    Click(room, QStringLiteral("buttonExtraDescs"));
+    QWidget* dialog = FindWindow(QStringLiteral("formRoomExtraDescs"));
+    ASSERT_NE(dialog, nullptr);
+    ClickLine(Child<QListWidget>(dialog, "listExtraDescs"), 0);
+    Click(dialog, QStringLiteral("buttonEdit"));
+    EXPECT_EQ(Child<QPlainTextEdit>(dialog, "textDesc")->toPlainText(),
+              QStringLiteral("Read ~ me."));
+    Click(dialog, QStringLiteral("buttonUpdate")); // the entry as the box holds it
+    Click(dialog, QStringLiteral("buttonDone"));
+    Type(room, QStringLiteral("textName"), QStringLiteral("B"));
+    saveAnswering();
+    std::string expected = file;
+    expected.replace(expected.find("\nA~\n"), 4, "\nB~\n");
     EXPECT_EQ(roomFile(), expected);
 }
 
