@@ -16,11 +16,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <span>
 
 namespace zw {
 namespace {
@@ -66,7 +68,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     auto* frameExits = MakeFrame(this, "frameExits", "Exits");
     auto* exitsGrid = new QGridLayout(frameExits);
     int line = 0;
-    for (const ExitRowDef& def : RoomExitRows) {
+    const auto addRow = [&](const ExitRowDef& def) {
         const int d = def.direction;
         ExitRow& r = row(d);
         r.check = new QCheckBox(QString::fromLatin1(def.caption), frameExits);
@@ -85,7 +87,21 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
         connect(r.check, &QCheckBox::clicked, this, [this, d] { exitClicked(d); });
         connect(r.field, &QLineEdit::textChanged, this, [this, d] { exitFieldChanged(d); });
         connect(r.door, &QPushButton::clicked, this, [this, d] { openDoor(d); });
+    };
+    for (const ExitRowDef& def : RoomExitRows) {
+        addRow(def);
     }
+    checkDiagonals_ = new QCheckBox(QStringLiteral("Diagonal exits"), frameExits);
+    checkDiagonals_->setObjectName(QStringLiteral("checkDiagonals"));
+    exitsGrid->addWidget(checkDiagonals_, line++, 0, 1, 3);
+    labelDiagonals_ = MakeLabel(frameExits, "labelDiagonals",
+                                "tbaMUD loads these only with its\ndiagonal_dirs setting on.");
+    exitsGrid->addWidget(labelDiagonals_, line++, 0, 1, 3);
+    for (const ExitRowDef& def : RoomDiagonalExitRows) {
+        addRow(def);
+    }
+    connect(checkDiagonals_, &QCheckBox::clicked, this,
+            [this](bool checked) { showDiagonals(checked); });
     buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
     exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
 
@@ -165,7 +181,7 @@ void formRoom::ClearAll() {
 
 void formRoom::ClearExits() {
     HasChanged();
-    for (int d = 0; d < DirectionCount; ++d) {
+    for (int d = 0; d < AllDirectionCount; ++d) {
         row(d).check->setChecked(false);
         exitClicked(d);
     }
@@ -178,7 +194,12 @@ void formRoom::ClearBitV() {
 
 void formRoom::ParseExits() {
     const RoomRecord& room = working_;
-    for (int d = 0; d < DirectionCount; ++d) {
+    bool diagonal = false;
+    for (int d = DirectionCount; d < AllDirectionCount; ++d) {
+        diagonal = diagonal || !room.exits[static_cast<std::size_t>(d)].noExit;
+    }
+    showDiagonals(diagonal);
+    for (int d = 0; d < AllDirectionCount; ++d) {
         const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (exit.toVnum == 0) {
             continue;
@@ -208,7 +229,7 @@ std::string formRoom::CalculateBitV() const {
 
 void formRoom::SaveExits() {
     RoomRecord& room = working_;
-    for (int d = 0; d < DirectionCount; ++d) {
+    for (int d = 0; d < AllDirectionCount; ++d) {
         ExitRow& r = row(d);
         const auto destination = FieldNumber(r.field);
         if (!r.check->isChecked() || !destination) {
@@ -235,6 +256,22 @@ void formRoom::showDialectFields() {
     const bool tba = document().dialect == Dialect::Tba;
     SetTildeIsText(this, tba);
     triggers_->frame()->setVisible(tba);
+    checkDiagonals_->setVisible(tba);
+    if (!tba) {
+        showDiagonals(false);
+    }
+}
+
+void formRoom::showDiagonals(bool shown) {
+    checkDiagonals_->setChecked(shown);
+    labelDiagonals_->setVisible(shown);
+    for (int d = DirectionCount; d < AllDirectionCount; ++d) {
+        ExitRow& r = row(d);
+        for (QWidget* w : {static_cast<QWidget*>(r.check), static_cast<QWidget*>(r.field),
+                           static_cast<QWidget*>(r.door)}) {
+            w->setVisible(shown);
+        }
+    }
 }
 
 void formRoom::applyNewDefaults() {
@@ -264,12 +301,15 @@ QString formRoom::invalidField() const {
     if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
         return problem;
     }
-    for (const ExitRowDef& def : RoomExitRows) {
-        const ExitRow& r = rows_[static_cast<std::size_t>(def.direction)];
-        if (r.check->isChecked() && !r.field->text().isEmpty() && !FieldNumber(r.field)) {
-            return QStringLiteral("The %1 exit's destination must be a room number "
-                                  "(-1 for nowhere).")
-                .arg(QString::fromLatin1(def.caption));
+    for (const auto& table : {std::span<const ExitRowDef>(RoomExitRows),
+                              std::span<const ExitRowDef>(RoomDiagonalExitRows)}) {
+        for (const ExitRowDef& def : table) {
+            const ExitRow& r = rows_[static_cast<std::size_t>(def.direction)];
+            if (r.check->isChecked() && !r.field->text().isEmpty() && !FieldNumber(r.field)) {
+                return QStringLiteral("The %1 exit's destination must be a room number "
+                                      "(-1 for nowhere).")
+                    .arg(QString::fromLatin1(def.caption));
+            }
         }
     }
     return {};

@@ -13,6 +13,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -85,8 +86,13 @@ private:
     QPushButton* buttonClearBits_;
     QPushButton* buttonClearExits_;
     QPushButton* buttonExtraDescs_;
-    std::array<ExitRow, DirectionCount> rows_{}; // indexed by direction number
-    std::unique_ptr<TriggerList> triggers_;      // shown for a tbaMUD file only
+    std::array<ExitRow, AllDirectionCount> rows_{}; // indexed by direction number
+    // tbaMUD's diagonal exits: the box that shows their rows, and the note that the
+    // server loads them only with its diagonal_dirs setting on.
+    QCheckBox* checkDiagonals_;
+    QLabel* labelDiagonals_;
+    void showDiagonals(bool shown);
+    std::unique_ptr<TriggerList> triggers_; // shown for a tbaMUD file only
 
     // The selected sector: the clicked option's code, or the loaded room's code when it
     // has no option.

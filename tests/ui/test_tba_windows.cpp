@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <string>
@@ -113,6 +114,37 @@ TEST_F(TbaRoomWindow, AnExtraDescriptionKeepsItsTildeThroughItsDialog) {
     std::string expected = file;
     expected.replace(expected.find("\nA~\n"), 4, "\nB~\n");
     EXPECT_EQ(roomFile(), expected);
+}
+
+// A room with a diagonal exit shows the diagonal rows and the note on diagonal_dirs.
+TEST_F(TbaRoomWindow, DiagonalExitsShowWhenTheRoomHasOneOrTheBuilderTurnsThemOn) {
+    writeFile(QStringLiteral("30.wld"), TbaRooms);
+    formRoom* room = openFile(0);
+    EXPECT_TRUE(check("checkDiagonals")->isChecked());
+    EXPECT_TRUE(Child<QLabel>(room, "labelDiagonals")->isVisible());
+    EXPECT_TRUE(check("checkExitNorthWest")->isVisible());
+    EXPECT_TRUE(check("checkExitNorthWest")->isChecked());
+    EXPECT_EQ(text("textNorthWestToVNum"), QStringLiteral("3002"));
+
+    // The next room has none: the rows are hidden until the builder turns them on.
+    ClickLine(list(), 1);
+    Click(room, QStringLiteral("buttonEdit"));
+    EXPECT_FALSE(check("checkExitSouthWest")->isVisible());
+    check("checkDiagonals")->click();
+    ASSERT_TRUE(check("checkExitSouthWest")->isVisible());
+    toggle("checkExitSouthWest");
+    Type(room, QStringLiteral("textSouthWestToVNum"), QStringLiteral("3000"));
+    saveAnswering();
+    EXPECT_NE(roomFile().find("#3001\nCool~\n~\n30 0 0 0 0 1\nD9\n~\n~\n0 0 3000\nS\n$~\n"),
+              std::string::npos)
+        << roomFile();
+}
+
+TEST_F(TbaRoomWindow, ACircleMudRoomOffersNoDiagonals) {
+    writeFile(QStringLiteral("30.wld"), "#3000\nA~\n~\n30 0 0\nS\n$\n");
+    openFile(0);
+    EXPECT_FALSE(check("checkDiagonals")->isVisible());
+    EXPECT_FALSE(check("checkExitNorthWest")->isVisible());
 }
 
 TEST_F(TbaRoomWindow, TriggersAreAddedAndRemovedInTheirPlace) {
