@@ -303,6 +303,14 @@ std::int16_t formMobile::CalculateDPos() const {
     return defaultPosition_.calculate();
 }
 
+void formMobile::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
 void formMobile::showDialectFields() {
     const bool tba = document().dialect == Dialect::Tba;
     SetTildeIsText(this, tba);

@@ -249,6 +249,14 @@ void formObject::ClearWBits() {
     HasChanged();
 }
 
+void formObject::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
 void formObject::showDialectFields() {
     const bool tba = document().dialect == Dialect::Tba;
     SetTildeIsText(this, tba);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
+#include "app/NewFileDialect.h"
 #include "app/RecordEditor.h"
 #include "app/TriggerList.h"
 #include "core/FlagString.h"
@@ -19,7 +20,7 @@ namespace zw {
 // cost and rent, its type, effect and wear flags, and the buttons of its four dialogs
 // (values, applies, extra descriptions, action description), which work on the record at
 // the current index.
-class formObject : public DocumentEditor<ObjectRecord> {
+class formObject : public DocumentEditor<ObjectRecord>, public NewFileDialect {
     Q_OBJECT
 public:
     explicit formObject(Globals& globals);
@@ -31,6 +32,8 @@ public:
     void LoadObject(int index) { LoadRecord(index); }
 
     void ClearAll() override;
+    // The dialect of the new file NewFile made (CircleMUD 3 until told).
+    void setNewFileDialect(Dialect dialect) override;
     // Selects the type option of the record at the current index; a type without an
     // option selects none and is kept.
     void ParseOType();

@@ -252,6 +252,14 @@ void formRoom::KillExits(int direction) {
     exit.toVnum = 0;
 }
 
+void formRoom::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
 void formRoom::showDialectFields() {
     const bool tba = document().dialect == Dialect::Tba;
     SetTildeIsText(this, tba);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
+#include "app/NewFileDialect.h"
 #include "app/RecordEditor.h"
 #include "app/TriggerList.h"
 #include "core/FlagString.h"
@@ -24,13 +25,15 @@ class formZoneMap;
 
 // The room editor: the shared record workflow with a room's name, description, sector,
 // flags, the six exits with their door buttons, and the extra descriptions button.
-class formRoom : public DocumentEditor<RoomRecord> {
+class formRoom : public DocumentEditor<RoomRecord>, public NewFileDialect {
     Q_OBJECT
 public:
     explicit formRoom(Globals& globals);
     ~formRoom() override;
 
     void ClearAll() override;
+    // The dialect of the new file NewFile made (CircleMUD 3 until told).
+    void setNewFileDialect(Dialect dialect) override;
     // Unchecks the six exit boxes (their fields keep their text).
     void ClearExits();
     // Unchecks the flag boxes.
