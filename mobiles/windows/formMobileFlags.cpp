@@ -1,11 +1,10 @@
 #include "mobiles/windows/formMobileFlags.h"
 
-#include "mobiles/windows/formMobile.h"
-
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
 #include "mobiles/records/MobileTables.h"
+#include "mobiles/windows/formMobile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -95,9 +94,21 @@ formMobileAction::formMobileAction(Globals& globals, formMobile& editor)
                          &MobileRecord::actionFlags, 3},
                         globals, editor) {}
 
+namespace {
+
+// The affect table of the mobile's flags line: tbaMUD's four fields count from bit 1.
+std::span<const FlagDef> AffectTableOf(const MobileRecord& mobile) {
+    if (mobile.moreAffectFlags.empty()) {
+        return MobileAffectTable;
+    }
+    return MobileTbaAffectTable;
+}
+
+} // namespace
+
 formMobileAffect::formMobileAffect(Globals& globals, formMobile& editor)
     : MobileFlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
-                         QStringLiteral("frameAffectionBit"), MobileAffectTable,
+                         QStringLiteral("frameAffectionBit"), AffectTableOf(editor.working()),
                          &MobileRecord::affectFlags, 3},
                         globals, editor) {}
 

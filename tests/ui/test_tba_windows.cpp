@@ -6,6 +6,7 @@
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -220,6 +221,34 @@ TEST_F(TbaObjectWindow, ACircleMudObjectShowsNoLevelTimerOrTriggers) {
 }
 
 class TbaMobileWindow : public MobileUiTest {};
+
+// tbaMUD counts a mobile's affects from bit 1: its Blind is "b" (2), CircleMUD's "a".
+TEST_F(TbaMobileWindow, AffectBoxesFollowTheFlagsLinesForm) {
+    const std::string numbers = "1 2 3 1d1+1 1d2+0\n0 0\n8 8 0\n";
+    const struct {
+        const char* what;
+        std::string flagsLine;
+        bool blind;
+        bool invisible;
+    } cases[] = {
+        {"tbaMUD's four fields, decimal", "0 0 0 0 2 0 0 0 0 E", true, false},
+        {"tbaMUD's four fields, letters", "0 0 0 0 c 0 0 0 0 E", false, true},
+        {"CircleMUD's form in a tbaMUD file", "0 a 0 E", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("30.mob"), "#3000\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n" +
+                                                c.flagsLine + "\n" + numbers + "E\nT 5\n$\n");
+        formMobile* mobile = openFile(0);
+        Click(mobile, QStringLiteral("buttonAffectBitV"));
+        QWidget* dialog = FindWindow(QStringLiteral("formMobileAffect"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Child<QCheckBox>(dialog, "checkBlind")->isChecked(), c.blind);
+        EXPECT_EQ(Child<QCheckBox>(dialog, "checkInvisible")->isChecked(), c.invisible);
+        Click(dialog, QStringLiteral("buttonCancel"));
+        mobile->forceClose();
+    }
+}
 
 TEST_F(TbaMobileWindow, OneFieldOfAStockMobileChangesOneLine) {
     if (!CopyStock(*this, "mob", path(QStringLiteral("30.mob")))) {
