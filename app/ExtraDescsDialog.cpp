@@ -22,6 +22,7 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
       kind_(std::move(kind)), entries_(std::move(entries)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.designCaption);
+    SetTildeIsText(this, TildeIsText(&editor));
     if (!kind_.closeBox) {
         hideCloseBox();
     }

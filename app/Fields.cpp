@@ -10,24 +10,26 @@
 namespace zw {
 namespace {
 
-bool FileCharacter(QChar c) {
-    return c != QLatin1Char('~') && c.unicode() <= 0xFF;
+constexpr const char* TildeIsTextProperty = "zwTildeIsText";
+
+bool FileCharacter(QChar c, bool tildeIsText) {
+    return (tildeIsText || c != QLatin1Char('~')) && c.unicode() <= 0xFF;
 }
 
-QString WithoutForeign(const QString& text) {
+QString WithoutForeign(const QString& text, bool tildeIsText) {
     QString kept;
     kept.reserve(text.size());
     for (QChar c : text) {
-        if (FileCharacter(c)) {
+        if (FileCharacter(c, tildeIsText)) {
             kept += c;
         }
     }
     return kept;
 }
 
-bool HasForeign(const QString& text) {
+bool HasForeign(const QString& text, bool tildeIsText) {
     for (QChar c : text) {
-        if (!FileCharacter(c)) {
+        if (!FileCharacter(c, tildeIsText)) {
             return true;
         }
     }
@@ -74,12 +76,28 @@ void UseFixedFont(QWidget* widget) {
     widget->setFont(font);
 }
 
+bool TildeIsText(const QObject* widget) {
+    // The window's rule: the property of the field or a widget it lies in.
+    for (const QObject* o = widget; o != nullptr; o = o->parent()) {
+        if (o->property(TildeIsTextProperty).toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetTildeIsText(QWidget* window, bool tildeIsText) {
+    window->setProperty(TildeIsTextProperty, tildeIsText);
+}
+
 void KeepFileText(QLineEdit* field) {
-    field->installEventFilter(new KeyFilter(field, FileCharacter));
+    field->installEventFilter(
+        new KeyFilter(field, [field](QChar c) { return FileCharacter(c, TildeIsText(field)); }));
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
-        if (HasForeign(text)) {
+        const bool tildeIsText = TildeIsText(field);
+        if (HasForeign(text, tildeIsText)) {
             const int cursor = field->cursorPosition();
-            const QString kept = WithoutForeign(text);
+            const QString kept = WithoutForeign(text, tildeIsText);
             field->setText(kept);
             field->setCursorPosition(std::min<int>(cursor, kept.size()));
         }
@@ -87,12 +105,14 @@ void KeepFileText(QLineEdit* field) {
 }
 
 void KeepFileText(QPlainTextEdit* field) {
-    field->installEventFilter(new KeyFilter(field, FileCharacter));
+    field->installEventFilter(
+        new KeyFilter(field, [field](QChar c) { return FileCharacter(c, TildeIsText(field)); }));
     QObject::connect(field, &QPlainTextEdit::textChanged, field, [field] {
         const QString text = field->toPlainText();
-        if (HasForeign(text)) {
+        const bool tildeIsText = TildeIsText(field);
+        if (HasForeign(text, tildeIsText)) {
             const int cursor = field->textCursor().position();
-            const QString kept = WithoutForeign(text);
+            const QString kept = WithoutForeign(text, tildeIsText);
             field->setPlainText(kept);
             QTextCursor c = field->textCursor();
             c.setPosition(std::min<int>(cursor, kept.size()));

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -20,9 +21,16 @@ std::string FromDisplay(const QString& text);
 void UseFixedFont(QWidget* widget);
 
 // Keeps a text field free of "~", which would end the text in the file, and of
-// characters an 8-bit file cannot hold: typed ones are ignored, pasted ones removed.
+// characters an 8-bit file cannot hold: typed ones are ignored, pasted ones removed. In a
+// window that holds a tbaMUD file (SetTildeIsText), a "~" is text and kept: tbaMUD ends a
+// text only at a "~" that closes a line, which the file's writer refuses at Save.
 void KeepFileText(QLineEdit* field);
 void KeepFileText(QPlainTextEdit* field);
+
+// Whether the fields of `window` take "~" as text. A dialog of a record copies the rule of
+// the editor that opens it.
+void SetTildeIsText(QWidget* window, bool tildeIsText);
+bool TildeIsText(const QObject* widget);
 
 // A numeric text field: at most `maxLength` characters can be typed or pasted; typed keys
 // other than digits, Backspace (and "-" when `allowMinus`) are ignored; when the builder

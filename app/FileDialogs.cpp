@@ -12,7 +12,14 @@ public:
         QFileDialog dialog(parent, request.title, request.initialDir);
         dialog.setOption(QFileDialog::DontUseNativeDialog, false);
         // "World files (*.wld)|*.wld": Qt shows the description, whose pattern it uses.
-        dialog.setNameFilter(request.filter.section(QLatin1Char('|'), 0, 0));
+        const QStringList filters =
+            request.filters.isEmpty() ? QStringList{request.filter} : request.filters;
+        QStringList descriptions;
+        for (const QString& filter : filters) {
+            descriptions << filter.section(QLatin1Char('|'), 0, 0);
+        }
+        dialog.setNameFilters(descriptions);
+        dialog.selectNameFilter(request.filter.section(QLatin1Char('|'), 0, 0));
         QString suffix = request.defaultSuffix;
         if (suffix.startsWith(QLatin1Char('.'))) {
             suffix.remove(0, 1);
@@ -34,7 +41,9 @@ public:
             return std::nullopt;
         }
         const QString full = dialog.selectedFiles().constFirst();
-        return FileChoice{full, QFileInfo(full).fileName()};
+        const qsizetype chosen = descriptions.indexOf(dialog.selectedNameFilter());
+        return FileChoice{full, QFileInfo(full).fileName(),
+                          chosen < 0 ? request.filter : filters.at(chosen)};
     }
 };
 

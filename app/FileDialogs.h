@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -9,7 +10,10 @@ namespace zw {
 
 struct FileDialogRequest {
     QString title;
-    QString filter;        // "World files (*.wld)|*.wld": description, bar, pattern
+    QString filter; // "World files (*.wld)|*.wld": description, bar, pattern
+    // The filters to choose from, each as `filter` is written; empty: `filter` alone. The
+    // dialog starts with `filter` selected.
+    QStringList filters;
     QString defaultSuffix; // ".wld"
     QString initialDir;
     bool saveStyle = false; // true: a name that does not exist yet may be typed
@@ -22,6 +26,7 @@ struct FileDialogRequest {
 struct FileChoice {
     QString fullName; // with its directory
     QString bareName; // without it
+    QString filter;   // the filter left selected, as the request writes it
 };
 
 // The file dialog goes through the current service: production shows Qt's own

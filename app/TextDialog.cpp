@@ -16,6 +16,7 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
     : kind_(std::move(kind)), editor_(editor), text_(std::move(text)) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.caption);
+    SetTildeIsText(this, TildeIsText(&editor));
     if (!kind_.closeBox) {
         hideCloseBox();
     }

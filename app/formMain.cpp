@@ -4,9 +4,15 @@
 #include "app/Fields.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
+#include "app/NewFileDialect.h"
 #include "app/formAbout.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
+#include "core/Document.h"
+#include "mobiles/records/MobileWriter.h"
+#include "objects/records/ObjectWriter.h"
+#include "rooms/records/RoomWriter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -42,14 +48,51 @@ struct LaunchDef {
     const char* newTitle;
     const char* openTitle;
     const char* filter; // description, bar, pattern
+    // New's filters, one per dialect: the dialect of the new file.
+    const char* circleFilter;
+    const char* tbaFilter;
 };
 constexpr std::array<LaunchDef, RecentKindCount> LaunchDefs{{
-    {".mob", "New Mobile File", "Open Mobile File", "Mobile files (*.mob)|*.mob"},
-    {".wld", "New World File", "Open World File", "World files (*.wld)|*.wld"},
-    {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj"},
-    {".shp", "New Shop File", "Open Shop File", "Shop files (*.shp)|*.shp"},
-    {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon"},
+    {".mob", "New Mobile File", "Open Mobile File", "Mobile files (*.mob)|*.mob",
+     "CircleMUD 3 mobile files (*.mob)|*.mob", "tbaMUD mobile files (*.mob)|*.mob"},
+    {".wld", "New World File", "Open World File", "World files (*.wld)|*.wld",
+     "CircleMUD 3 room files (*.wld)|*.wld", "tbaMUD room files (*.wld)|*.wld"},
+    {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj",
+     "CircleMUD 3 object files (*.obj)|*.obj", "tbaMUD object files (*.obj)|*.obj"},
+    // The shop and zone editors choose a new file's dialect on their window.
+    {".shp", "New Shop File", "Open Shop File", "Shop files (*.shp)|*.shp", nullptr, nullptr},
+    {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon", nullptr, nullptr},
 }};
+
+// The dialect most of the files of `kind` in `folder` that have records are written in;
+// CircleMUD 3 when there are none, or as many of each.
+template <typename Record>
+Dialect FolderDialect(const RecordKind<Record>& kind, const QString& folder) {
+    int tba = 0;
+    int circle = 0;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kind.extension)},
+                               QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& name : names) {
+        const Result<Document<Record>> read =
+            LoadDocument(kind, ToFsPath(QDir(folder).filePath(name)));
+        if (read && read.value().size() > 0) {
+            (read.value().dialect == Dialect::Tba ? tba : circle) += 1;
+        }
+    }
+    return tba > circle ? Dialect::Tba : Dialect::Circle;
+}
+
+Dialect FolderDialect(int wType, const QString& folder) {
+    switch (wType) {
+    case MobileEditor:
+        return FolderDialect(MobileFile, folder);
+    case RoomEditor:
+        return FolderDialect(RoomFile, folder);
+    default:
+        return FolderDialect(ObjectFile, folder);
+    }
+}
 
 constexpr QSize MainWindowSize(480, 160);
 
@@ -231,9 +274,18 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     request.initialDir = dialogFolder(wType);
     std::int32_t zone = 0;
     QString chosenName; // the bare name chosen in the dialog, for the recent list
+    Dialect dialect = Dialect::Circle;
     if (notRecent) {
         request.title = QString::fromLatin1(newZ ? launch.newTitle : launch.openTitle);
         request.filter = QString::fromLatin1(launch.filter);
+        if (newZ && launch.circleFilter) {
+            // New offers both dialects, the one of the folder's files first.
+            const QString circle = QString::fromLatin1(launch.circleFilter);
+            const QString tba = QString::fromLatin1(launch.tbaFilter);
+            request.filters = {circle, tba};
+            request.filter =
+                FolderDialect(wType, request.initialDir) == Dialect::Tba ? tba : circle;
+        }
         request.defaultSuffix = extension;
         request.saveStyle = newZ;
         request.confirmOverwrite = newZ;
@@ -248,6 +300,9 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
             return;
         }
         zone = *number;
+        dialect = launch.tbaFilter && choice->filter == QString::fromLatin1(launch.tbaFilter)
+                      ? Dialect::Tba
+                      : Dialect::Circle;
         globals_.worldDir = lastFolder_;
         chosenName = choice->bareName;
     } else {
@@ -290,6 +345,9 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     if (newZ) {
         offerIndex(zoneFile);
         editor->NewFile(zone);
+        if (auto* dialectChoice = dynamic_cast<NewFileDialect*>(editor.get())) {
+            dialectChoice->setNewFileDialect(dialect);
+        }
     } else {
         if (const Status read = editor->LoadFile(zone); !read) {
             // The editor has reset its table; nothing is open, so the program directory

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace zw {
 
 // The server family a world file is written for. tbaMUD reads the CircleMUD 3 forms of
 // most lines too; a file keeps the dialect it was read in.
 enum class Dialect { Circle, Tba };
+
+// tbaMUD's flag sets (room, action, affect, effect, wear) are four fields on their line
+// where CircleMUD's are one: the first stands where CircleMUD's does, the records keep the
+// other three beside it.
+inline constexpr int MoreFlagFields = 3;
+
+// The triggers of tbaMUD's scripts on a room, mobile or object, by number, in file order:
+// its "T vnum" lines.
+using Triggers = std::vector<std::int32_t>;
 
 constexpr const char* DialectName(Dialect dialect) {
     return dialect == Dialect::Tba ? "tbaMUD" : "CircleMUD 3";

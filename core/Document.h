@@ -81,13 +81,20 @@ template <typename Record> struct RecordKind {
     const char* name;      // "rooms"
     const char* noun;      // "room": stands in messages
     const char* extension; // ".wld"
-    // Reads a whole file's text (`fileName` names it in errors).
+    // Reads a whole file's text (`fileName` names it in errors), in the dialect its lines
+    // show (ReadEitherDialect).
     Result<Document<Record>> (*parse)(std::string_view data, const std::string& fileName);
-    // The first problem that keeps a record from being written, or "".
-    std::string (*problem)(const Record& record);
+    // Reads a text by the grammar of `dialect` (a part of a file known to be of it).
+    Result<Document<Record>> (*parseIn)(std::string_view data, const std::string& fileName,
+                                        Dialect dialect);
+    // The first problem that keeps a record from being written in a file of `dialect`, or "".
+    std::string (*problem)(const Record& record, Dialect dialect);
     // Writes one record in the canonical form; `zone` is the file's zone number.
     void (*format)(TextWriter& out, const Record& record, int zone);
     std::int32_t (*vnum)(const Record& record);
+    // The line that ends a canonical tbaMUD file, as tbaMUD's saver of the kind writes it
+    // ("$~", for mobiles "$"); a CircleMUD file ends in "$".
+    const char* tbaEndLine;
 };
 
 // How a document's records are written.
@@ -119,7 +126,7 @@ std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
 // for a comment gives the same record.
 template <typename Record>
 std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view raw,
-                               const Record& record) {
+                               const Record& record, Dialect dialect) {
     std::vector<bool> comments;
     std::size_t from = 0;
     while (from < raw.size()) {
@@ -130,7 +137,7 @@ std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view 
             std::string without(raw.substr(0, from));
             without += raw.substr(next);
             without += "$\n";
-            const Result<Document<Record>> read = kind.parse(without, "");
+            const Result<Document<Record>> read = kind.parseIn(without, "", dialect);
             comment = read && read.value().size() == 1 && read.value()[0] == record;
         }
         comments.push_back(comment);
@@ -144,15 +151,16 @@ std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view 
 // alone when that text would not read back to `record`.
 template <typename Record>
 std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view raw,
-                               const Record& record, std::string fresh, int zone, LineEnd lineEnd) {
-    Result<Document<Record>> read = kind.parse(std::string(raw) + "$\n", "");
+                               const Record& record, std::string fresh, int zone, LineEnd lineEnd,
+                               Dialect dialect) {
+    Result<Document<Record>> read = kind.parseIn(std::string(raw) + "$\n", "", dialect);
     if (!read || read.value().size() != 1) {
         return fresh;
     }
     const std::string before = FormatRecord(kind, read.value()[0], zone, lineEnd);
     std::string kept =
-        KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, read.value()[0]));
-    Result<Document<Record>> back = kind.parse(kept + "$\n", "");
+        KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, read.value()[0], dialect));
+    Result<Document<Record>> back = kind.parseIn(kept + "$\n", "", dialect);
     if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
         return fresh;
     }
@@ -179,7 +187,8 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
                 text += raw;
                 continue;
             }
-            if (const std::string problem = kind.problem(entry.record); !problem.empty()) {
+            if (const std::string problem = kind.problem(entry.record, document.dialect);
+                !problem.empty()) {
                 return Error{"", 0,
                              std::string(kind.noun) + " " +
                                  std::to_string(kind.vnum(entry.record)) + " (record " +
@@ -189,7 +198,7 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
             crlfNeeded = form == WriteForm::Canonical && lineEnd == LineEnd::LF &&
                          fresh.find("\r\n") != std::string::npos;
             text += asRead ? KeepUnchangedLines(kind, raw, entry.record, std::move(fresh),
-                                                zone, lineEnd)
+                                                zone, lineEnd, document.dialect)
                            : fresh;
         }
         if (crlfNeeded) {
@@ -199,7 +208,8 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
         if (form == WriteForm::Faithful && !document.tail.empty()) {
             text += document.tail;
         } else {
-            text += lineEnd == LineEnd::CRLF ? "$\r\n" : "$\n";
+            text += document.dialect == Dialect::Tba ? kind.tbaEndLine : "$";
+            text += lineEnd == LineEnd::CRLF ? "\r\n" : "\n";
         }
         return text;
     }
@@ -221,6 +231,70 @@ Status WriteDocument(const RecordKind<Record>& kind, const std::string& path,
                      const Document<Record>& document, int zone,
                      WriteForm form = WriteForm::Faithful) {
     return WriteFormatted(path, FormatDocument(kind, document, zone, form));
+}
+
+// Thrown by a reader that reads by CircleMUD's grammar at a line only tbaMUD's has: the
+// file is then read again as a tbaMUD file. `error` names the line, for a read that must
+// stay in CircleMUD's grammar.
+struct TbaOnlyLine {
+    Error error;
+};
+
+// A file's text read in the dialect its own lines show. `read(dialect, sawTba)` reads the
+// whole text by the grammar of `dialect` (throwing ParseError where it fails) and sets
+// `sawTba` at each line only tbaMUD's grammar has; by CircleMUD's it throws TbaOnlyLine
+// there instead. A file with no such line is a CircleMUD 3 file, whose lines tbaMUD's
+// loader reads too; a file with one is a tbaMUD file throughout (its texts end by
+// tbaMUD's rule). A file that CircleMUD's grammar refuses before any tbaMUD line is
+// refused with that error unless tbaMUD's grammar reads it and finds such a line; one that
+// tbaMUD's refuses after such a line, with tbaMUD's error. A file in which only
+// CircleMUD's reading finds a tbaMUD line (tbaMUD's, ending its texts elsewhere, finds
+// none) is refused at that line: it is of neither dialect.
+template <typename Record, typename Read> Result<Document<Record>> ReadEitherDialect(Read read) {
+    Error circleError;
+    bool tbaLineFound = false;
+    try {
+        bool sawTba = false;
+        Document<Record> document = read(Dialect::Circle, sawTba);
+        document.dialect = Dialect::Circle;
+        return document;
+    } catch (const ParseError& e) {
+        circleError = e.error;
+    } catch (const TbaOnlyLine& e) {
+        // Kept for a file whose tbaMUD reading, its texts ending otherwise, then finds no
+        // tbaMUD line: read either way, it is of neither dialect.
+        circleError = e.error;
+        tbaLineFound = true;
+    }
+    bool sawTba = false;
+    try {
+        Document<Record> document = read(Dialect::Tba, sawTba);
+        if (sawTba) {
+            document.dialect = Dialect::Tba;
+            return document;
+        }
+    } catch (const ParseError& e) {
+        if (sawTba || tbaLineFound) {
+            return e.error;
+        }
+    }
+    return circleError;
+}
+
+// The same by one dialect's grammar alone: a line only tbaMUD has is refused in a
+// CircleMUD read.
+template <typename Record, typename Read>
+Result<Document<Record>> ReadInDialect(Read read, Dialect dialect) {
+    try {
+        bool sawTba = false;
+        Document<Record> document = read(dialect, sawTba);
+        document.dialect = dialect;
+        return document;
+    } catch (const ParseError& e) {
+        return e.error;
+    } catch (const TbaOnlyLine& e) {
+        return e.error;
+    }
 }
 
 // Fills `document` with the records `parse` reads, keeping each record's bytes: a record

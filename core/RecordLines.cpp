@@ -49,6 +49,24 @@ std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::stri
     return text;
 }
 
+bool ReadTrigger(const TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba) {
+    if (!line.text.starts_with('T')) {
+        return false;
+    }
+    const auto pieces = SplitBlanks(line.text);
+    if (pieces[0] != "T") {
+        in.FailAt(line.number, "expected a trigger line ('T' and a trigger number), found " +
+                                   QuoteFound(line.text));
+    }
+    const std::int32_t vnum =
+        ToInt32(in, line.number, Piece(in, line.number, pieces, 1, "the trigger number"),
+                "the trigger number");
+    NoMorePieces(in, line.number, pieces, 2, "the trigger number");
+    TbaLine(in, line.number, "a trigger line " + QuoteFound(line.text), sawTba);
+    triggers.push_back(vnum);
+    return true;
+}
+
 std::string Ordinal(int n) {
     const int lastTwo = n % 100;
     const char* suffix = "th";
@@ -71,9 +89,44 @@ bool HoldsTilde(std::string_view text) {
     return text.find('~') != std::string_view::npos;
 }
 
+bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter) {
+    if (dialect == Dialect::Circle) {
+        return HoldsTilde(text);
+    }
+    for (std::size_t i = text.find('~'); i != std::string_view::npos; i = text.find('~', i + 1)) {
+        std::size_t after = i + 1;
+        while (after < text.size() && text[after] == '\r') {
+            ++after;
+        }
+        if (after < text.size() ? text[after] == '\n' : lineBreakAfter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TbaLine(const TextReader& in, int line, std::string_view what, bool& sawTba) {
+    if (in.dialect() == Dialect::Tba) {
+        sawTba = true;
+        return;
+    }
+    throw TbaOnlyLine{Error{in.fileName(), line,
+                            "expected a line of CircleMUD 3's grammar, found " + std::string(what) +
+                                ", which only tbaMUD reads"}};
+}
+
 std::string TildeRefusal(std::string_view field, bool plural) {
     return std::string(field) + (plural ? " hold a '~', which would end them early"
                                         : " holds a '~', which would end it early");
+}
+
+std::string TildeRefusal(std::string_view field, Dialect dialect, bool plural) {
+    if (dialect == Dialect::Circle) {
+        return TildeRefusal(field, plural);
+    }
+    return std::string(field) +
+           (plural ? " hold a '~' at the end of a line, which would end them early"
+                   : " holds a '~' at the end of a line, which would end it early");
 }
 
 bool SplitsLine(std::string_view piece) {

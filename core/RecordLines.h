@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Document.h"
 #include "core/TextReader.h"
 
 #include <cstddef>
@@ -50,6 +51,11 @@ std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_vie
 std::string ReadDescriptionLine(TextReader& in, std::string_view what);
 std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
+// A trigger line of tbaMUD ("T 1200"): reads it into `triggers` and returns true (a line
+// only tbaMUD has, TbaLine); false for a line that does not begin with "T". A line that
+// begins with "T" but is not "T" and a number is refused.
+bool ReadTrigger(const TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba);
+
 // "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
 std::string Ordinal(int n);
 
@@ -75,9 +81,21 @@ inline std::string FlagField(const std::string& flags) {
 // A tilde text ends at its first "~": one inside it would end it early.
 bool HoldsTilde(std::string_view text);
 
+// Whether `text` would end early in a file of `dialect`: in CircleMUD's at any "~", in
+// tbaMUD's at a "~" that ends a line of it, or that ends the text when `lineBreakAfter`
+// (it is written with a line break directly after it: a description with its "~" on a
+// line of its own).
+bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter = false);
+
+// Marks the line `line` as one only tbaMUD's grammar has (`what` says what it is, "a
+// trigger line"): sets `sawTba` in a tbaMUD read, throws TbaOnlyLine in a CircleMUD one.
+void TbaLine(const TextReader& in, int line, std::string_view what, bool& sawTba);
+
 // The refusal of a tilde text that holds a "~": "<field> holds a '~', which would end it
 // early" (a field named in the plural, "the keywords of ...": "hold" and "them").
 std::string TildeRefusal(std::string_view field, bool plural = false);
+// The same for a file of `dialect`; tbaMUD's says "a '~' at the end of a line".
+std::string TildeRefusal(std::string_view field, Dialect dialect, bool plural = false);
 
 // A text that stands as one piece of a line (a flag string, a dice text) is read up to a
 // comma and cut at blanks: a blank, a comma or a line break in it would split the line.

@@ -122,17 +122,43 @@ std::string TextReader::ReadLine(std::string_view what) {
     return text;
 }
 
+std::size_t TextReader::closingTilde() const {
+    if (dialect_ == Dialect::Circle) {
+        return data_.find('~', pos_);
+    }
+    // tbaMUD: the line whose last byte before its line break (and any CRs) is a "~".
+    std::size_t from = pos_;
+    while (from < data_.size()) {
+        std::size_t nl = data_.find('\n', from);
+        const std::size_t next = nl == std::string_view::npos ? data_.size() : nl + 1;
+        std::size_t end = nl == std::string_view::npos ? data_.size() : nl;
+        while (end > from && data_[end - 1] == '\r') {
+            --end;
+        }
+        if (end > from && data_[end - 1] == '~') {
+            return end - 1;
+        }
+        from = next;
+    }
+    return std::string_view::npos;
+}
+
 std::string TextReader::ReadTilde(std::string_view what) {
     if (atEnd()) {
         FailAtEnd(std::string(what) + " ending in '~'");
     }
     const int startLine = line_;
-    const std::size_t tilde = data_.find('~', pos_);
+    const std::size_t tilde = closingTilde();
     if (tilde == std::string_view::npos) {
         FailAt(startLine, "expected " + std::string(what) +
-                              " ending in '~', found no '~' up to the end of the file");
+                              (dialect_ == Dialect::Circle
+                                   ? " ending in '~', found no '~' up to the end of the file"
+                                   : " ending in '~', found no line ending in '~' up to the end "
+                                     "of the file"));
     }
     const std::string_view raw = data_.substr(pos_, tilde - pos_);
+    // A text ending in a lone CR is written with its "~" behind it in either case.
+    tildeClosedText_ = !raw.empty() && raw.back() != '\n' && raw.back() != '\r';
     pos_ = tilde + 1;
 
     std::string text;
@@ -288,6 +314,17 @@ std::string_view Piece(const TextReader& in, int line, const std::vector<std::st
     in.FailAt(line, "expected " + std::string(what) + " after " +
                         QuoteFound(std::string_view(begin, static_cast<std::size_t>(end - begin))) +
                         ", found the end of the line");
+}
+
+void NoMorePieces(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+                  std::size_t count, std::string_view what) {
+    if (pieces.size() <= count) {
+        return;
+    }
+    const char* begin = pieces[count].data();
+    const char* end = pieces.back().data() + pieces.back().size();
+    in.FailAt(line, "expected the end of the line after " + std::string(what) + ", found " +
+                        QuoteFound(std::string_view(begin, static_cast<std::size_t>(end - begin))));
 }
 
 // ---------------------------------------------------------------------------------------

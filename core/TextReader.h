@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AtomicWrite.h"
+#include "core/Dialect.h"
 #include "core/FileError.h"
 #include "core/FileRead.h"
 #include "core/LineEnd.h"
@@ -41,6 +42,14 @@ public:
     // The line-end style of the file: CRLF when its first line break is CR LF.
     LineEnd lineEnd() const { return lineEnd_; }
 
+    // The server whose rule ends a tilde text (ReadTilde); CircleMUD's by default.
+    Dialect dialect() const { return dialect_; }
+    void setDialect(Dialect dialect) { dialect_ = dialect; }
+
+    // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather
+    // than standing at the start of a line.
+    bool tildeClosedText() const { return tildeClosedText_; }
+
     // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
     // the end of the line. After a comma the rest of that line is what the next ReadLine
     // returns; otherwise the line break is consumed. A text whose first character is a
@@ -57,8 +66,10 @@ public:
     // blanks is not skipped; within a line, after a comma, nothing is.
     void SkipCommentLines();
 
-    // A tilde text: characters (line breaks included) up to the next "~", which is
-    // consumed and dropped. Fails at end of file.
+    // A tilde text: characters (line breaks included) up to the "~" that ends it, which is
+    // consumed and dropped. In CircleMUD's rule the first "~" ends the text, and the rest
+    // of its line is left for the next read; in tbaMUD's only a "~" that closes its line
+    // (CRs aside) does, so a "~" inside a line is text. Fails at end of file.
     std::string ReadTilde(std::string_view what);
 
     // A description: a tilde text that drops exactly one line break standing directly
@@ -79,9 +90,14 @@ private:
 
     std::string_view data_;
     std::string fileName_;
+    // The position of the "~" that ends the tilde text starting at pos_, or npos.
+    std::size_t closingTilde() const;
+
     std::size_t pos_ = 0;
     int line_ = 1;
     LineEnd lineEnd_ = NativeLineEnd();
+    Dialect dialect_ = Dialect::Circle;
+    bool tildeClosedText_ = false;
 };
 
 // Cuts a line into pieces at blanks. Runs of blanks and leading or trailing blanks give
@@ -109,6 +125,12 @@ std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std:
 std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
                        std::size_t index, std::string_view what);
 
+// Fails when the line has more than `count` pieces: "expected the end of the line after
+// <what>, found '<the rest>'". The servers' readers would ignore the rest; a reader here
+// that did would drop what the builder wrote there.
+void NoMorePieces(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+                  std::size_t count, std::string_view what);
+
 // Builds a file's text with one line-end style and refuses texts holding "~".
 class TextWriter {
 public:
@@ -126,6 +148,16 @@ public:
     void Tilde(std::string_view text) {
         Text(text);
         Line("~");
+    }
+
+    // A description whose "~" closed its last line of text ("text~") is written so; any
+    // other as Description writes it.
+    void Description(std::string_view text, bool tildeClosesText) {
+        if (tildeClosesText && !text.empty()) {
+            Tilde(text);
+        } else {
+            Description(text);
+        }
     }
 
     // A description as the readers' description rule takes it back: the text, a line

@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a shop written reads back as another");
         reloaded.value().shops[i].raw.clear();
     }
-    fuzz::CheckSameText(FormatShops(reloaded.value()), text.value());
+    const Result<std::string> again = FormatShops(reloaded.value());
+    fuzz::Check(again.ok() && again.value() == text.value(),
+                "the shops read back are written as another text");
     return 0;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the world-file readers in build-fuzz and runs each of
 # them, side by side, for SECONDS seconds (default 20).
-# The corpora start from the server's stock world files (ZW_WORLD_DIR, or
-# ../shared/circle-world when it lies beside the project; for shops also ZW_TBA_WORLD_DIR
-# or ../shared/tba-world) and from the tests' fixtures;
+# The corpora start from both servers' stock world files (ZW_WORLD_DIR, or
+# ../shared/circle-world when it lies beside the project, and ZW_TBA_WORLD_DIR or
+# ../shared/tba-world, whose files are copied as tba-N.ext) and from the tests' fixtures;
 # they are copied into fuzz/corpus-*/, which git ignores. A finding is saved as
 # fuzz/crash-*, fuzz/leak-* or fuzz/timeout-* and makes this script fail.
 # Usage: scripts/fuzz.sh [SECONDS]
@@ -45,8 +45,8 @@ for kind in rooms mobiles objects shops zones; do
     if [ -n "${ZW_WORLD_DIR:-}" ] && [ -d "$ZW_WORLD_DIR/$ext" ]; then
         find "$ZW_WORLD_DIR/$ext" -maxdepth 1 -name "*.$ext" -exec cp -n {} "$corpus/" \;
     fi
-    if [ "$kind" = shops ] && [ -n "${ZW_TBA_WORLD_DIR:-}" ] && [ -d "$ZW_TBA_WORLD_DIR/shp" ]; then
-        for file in "$ZW_TBA_WORLD_DIR"/shp/*.shp; do
+    if [ -n "${ZW_TBA_WORLD_DIR:-}" ] && [ -d "$ZW_TBA_WORLD_DIR/$ext" ]; then
+        for file in "$ZW_TBA_WORLD_DIR/$ext"/*."$ext"; do
             cp -n "$file" "$corpus/tba-$(basename "$file")"
         done
     fi
@@ -56,7 +56,8 @@ for kind in rooms mobiles objects shops zones; do
         for f in "$ZW_TBA_WORLD_DIR"/zon/*.zon; do cp -n "$f" "$corpus/tba-$(basename "$f")"; done
     fi
     find tests/data -name "*.$ext" -exec cp -n {} "$corpus/" \; 2>/dev/null || true
-    # Every input is a world file, the largest stock one (54.wld, 83 KiB) under 128 KiB.
+    # Every input is a world file, the largest stock one (CircleMUD's 54.wld, 83 KiB) under
+    # 128 KiB.
     UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/fuzz/fuzz_$kind \
         -max_total_time="$seconds" -max_len=131072 -timeout=10 -rss_limit_mb=2048 \
         -dict=fuzz/world.dict -artifact_prefix=fuzz/ -print_final_stats=1 \

@@ -72,4 +72,28 @@ inline constexpr FlagDef MobileAffectTable[] = {
     {'t', "checkHide", "Hide"},
 };
 
+// Affect flags of tbaMUD's flags line (four fields): tbaMUD counts its affects from bit 1
+// (its bit 0 is unused), so each letter is one further on than in CircleMUD; its names
+// are those of tbaMUD's affected_bits. A CircleMUD-form flags line in a tbaMUD file keeps
+// CircleMUD's letters: tbaMUD's loader moves them one bit on as it reads them.
+inline constexpr FlagDef MobileTbaAffectTable[] = {
+    {'b', "checkBlind", "Blind"},
+    {'c', "checkInvisible", "Invisible"},
+    {'d', "checkDetectAlign", "DetectAlign"},
+    {'e', "checkDetectInvis", "DetectInvis"},
+    {'f', "checkDetectMagic", "DetectMagic"},
+    {'g', "checkSenseLife", "SenseLife"},
+    {'h', "checkWaterwalk", "Waterwalk"},
+    {'i', "checkSanctuary", "Sanctuary"},
+    {'k', "checkCurse", "Curse"},
+    {'l', "checkInfravision", "Infravision"},
+    {'n', "checkProtectEvil", "ProtectEvil"},
+    {'o', "checkProtectGood", "ProtectGood"},
+    {'q', "checkNoTrack", "NoTrack"},
+    {'r', "checkFly", "Fly"},
+    {'s', "checkScuba", "Scuba"},
+    {'t', "checkSneak", "Sneak"},
+    {'u', "checkHide", "Hide"},
+};
+
 } // namespace zw

@@ -2,8 +2,11 @@
 
 #include "core/RecordLines.h"
 #include "mobiles/records/MobileReader.h"
+#include "rooms/records/ExtraDescLines.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <tuple>
 
 namespace zw {
@@ -38,16 +41,45 @@ std::int32_t MobileVnum(const MobileRecord& record) {
 
 } // namespace
 
-std::string MobileProblem(const MobileRecord& record) {
-    const std::pair<const std::string*, const char*> texts[] = {
-        {&record.aliasList, "the alias list"},
-        {&record.shortDesc, "the short description"},
-        {&record.longDesc, "the long description"},
-        {&record.detailedDesc, "the detailed description"},
+std::string MobileProblem(const MobileRecord& record, Dialect dialect) {
+    const std::tuple<const std::string*, const char*, bool> texts[] = {
+        {&record.aliasList, "the alias list", false},
+        {&record.shortDesc, "the short description", false},
+        {&record.longDesc, "the long description", !record.longDescClosesText},
+        {&record.detailedDesc, "the detailed description", !record.detailedDescClosesText},
     };
-    for (const auto& [text, field] : texts) {
-        if (HoldsTilde(*text)) {
-            return TildeRefusal(field);
+    for (const auto& [text, field, lineBreakAfter] : texts) {
+        if (TildeEndsEarly(*text, dialect, lineBreakAfter)) {
+            return TildeRefusal(field, dialect);
+        }
+    }
+    if (record.moreActionFlags.size() != record.moreAffectFlags.size() ||
+        (!record.moreActionFlags.empty() &&
+         static_cast<int>(record.moreActionFlags.size()) != MoreFlagFields)) {
+        return "the mobile has " + std::to_string(record.moreActionFlags.size() + 1) +
+               " action and " + std::to_string(record.moreAffectFlags.size() + 1) +
+               " affect flag fields, where a flags line holds one or four of each";
+    }
+    for (const auto& more : {record.moreActionFlags, record.moreAffectFlags}) {
+        for (const std::string& flags : more) {
+            if (SplitsLine(flags)) {
+                return SplitRefusal("the flags", true, "its line");
+            }
+        }
+    }
+    if (dialect == Dialect::Circle) {
+        if (!record.moreActionFlags.empty()) {
+            return "four action and affect flag fields are tbaMUD's, which CircleMUD 3 does "
+                   "not read";
+        }
+        for (const ESpec& spec : MobileESpecs) {
+            if (spec.tbaOnly && record.*spec.field != 0) {
+                return "the E-spec " + std::string(spec.keyword) +
+                       " is tbaMUD's, which CircleMUD 3 does not read";
+            }
+        }
+        if (!record.triggers.empty()) {
+            return "triggers are tbaMUD's, which CircleMUD 3 does not read";
         }
     }
     // The texts on the number lines are pieces of their line.
@@ -72,21 +104,39 @@ std::string MobileProblem(const MobileRecord& record) {
     return {};
 }
 
+void UseTbaForm(MobileRecord& mobile) {
+    mobile.moreActionFlags.resize(MoreFlagFields, "0");
+    mobile.moreAffectFlags.resize(MoreFlagFields, "0");
+}
+
 void FormatMobile(TextWriter& out, const MobileRecord& record, int) {
     out.Line("#" + std::to_string(record.vnum));
     out.Tilde(record.aliasList);
     out.Tilde(record.shortDesc);
-    out.Description(record.longDesc);
-    out.Description(record.detailedDesc);
-    out.Line(Numbers({FlagField(record.actionFlags), FlagField(record.affectFlags),
-                      std::to_string(record.alignment), record.mobType}));
-    out.Line(Numbers({std::to_string(record.level), std::to_string(record.thac0),
-                      std::to_string(record.armorClass), record.hitPointDice,
-                      record.bareHandDamage}));
+    out.Description(record.longDesc, record.longDescClosesText);
+    out.Description(record.detailedDesc, record.detailedDescClosesText);
+    std::string flags = FlagField(record.actionFlags);
+    for (const std::string& more : record.moreActionFlags) {
+        flags += " " + FlagField(more);
+    }
+    flags += " " + FlagField(record.affectFlags);
+    for (const std::string& more : record.moreAffectFlags) {
+        flags += " " + FlagField(more);
+    }
+    out.Line(Numbers({flags, std::to_string(record.alignment), record.mobType}));
+    out.Line(
+        Numbers({std::to_string(record.level), std::to_string(record.thac0),
+                 std::to_string(record.armorClass), record.hitPointDice, record.bareHandDamage}));
     out.Line(Numbers({std::to_string(record.gold), std::to_string(record.experience)}));
     out.Line(Numbers({std::to_string(record.loadPosition), std::to_string(record.defaultPosition),
                       std::to_string(record.gender)}));
-    for (const ESpec& spec : MobileESpecs) {
+    // A mobile of tbaMUD's form has its E-specs in the order tbaMUD's saver writes them.
+    const bool tbaOrder = !record.moreActionFlags.empty();
+    for (int place = 0; place < static_cast<int>(std::size(MobileESpecs)); ++place) {
+        const ESpec& spec = tbaOrder
+                                ? *std::find_if(std::begin(MobileESpecs), std::end(MobileESpecs),
+                                                [&](const ESpec& s) { return s.tbaOrder == place; })
+                                : MobileESpecs[place];
         if (const std::int16_t value = record.*spec.field; value != 0) {
             out.Line(std::string(spec.keyword) + " " + std::to_string(value));
         }
@@ -94,10 +144,12 @@ void FormatMobile(TextWriter& out, const MobileRecord& record, int) {
     if (record.mobType == "E") {
         out.Line("E");
     }
+    WriteTriggers(out, record.triggers);
 }
 
-const RecordKind<MobileRecord> MobileFile{"mobiles",     "mobile",     ".mob",    ParseMobiles,
-                                          MobileProblem, FormatMobile, MobileVnum};
+const RecordKind<MobileRecord> MobileFile{"mobiles",    "mobile",       ".mob",
+                                          ParseMobiles, ParseMobilesIn, MobileProblem,
+                                          FormatMobile, MobileVnum,     "$"};
 
 Result<std::string> FormatMobiles(const MobileDocument& document, WriteForm form) {
     return FormatDocument(MobileFile, document, 0, form);

@@ -87,10 +87,8 @@ EditorKind MobileKind() {
 }
 
 bool HasESpecs(const MobileRecord& mobile) {
-    for (std::int16_t value :
-         {mobile.bareHandAttack, mobile.strength, mobile.strengthAdd, mobile.intelligence,
-          mobile.wisdom, mobile.dexterity, mobile.constitution, mobile.charisma}) {
-        if (value != 0) {
+    for (const ESpec& spec : MobileESpecs) {
+        if (mobile.*spec.field != 0) {
             return true;
         }
     }
@@ -239,6 +237,9 @@ formMobile::formMobile(Globals& globals)
     fields->addWidget(descs.longFrame);
     fields->addLayout(dice);
     fields->addLayout(options);
+    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_->onChanged([this] { HasChanged(); });
+    fields->addWidget(triggers_->frame());
     fields->addStretch();
     QHBoxLayout* buttons = makeEditorButtonRow();
 
@@ -250,6 +251,7 @@ formMobile::formMobile(Globals& globals)
     layout->addWidget(statusLine_, 2, 0, 1, 2);
 
     setEscapeButton(buttonCancel_);
+    showDialectFields();
     gender_.parse(GenderNeutral);
     loadPosition_.parse(PositionStanding);
     defaultPosition_.parse(PositionStanding);
@@ -304,8 +306,24 @@ std::int16_t formMobile::CalculateDPos() const {
     return defaultPosition_.calculate();
 }
 
+void formMobile::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
+void formMobile::showDialectFields() {
+    const bool tba = document().dialect == Dialect::Tba;
+    SetTildeIsText(this, tba);
+    triggers_->frame()->setVisible(tba);
+}
+
 void formMobile::fillFields() {
+    showDialectFields();
     const MobileRecord& mobile = working_;
+    triggers_->show(mobile.triggers);
     textVNum_->setText(QString::number(mobile.vnum));
     textAlias_->setText(ToDisplay(mobile.aliasList));
     textSDesc_->setText(ToDisplay(mobile.shortDesc));
@@ -324,6 +342,11 @@ void formMobile::fillFields() {
 }
 
 void formMobile::applyNewDefaults() {
+    showDialectFields();
+    if (document().dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    triggers_->show({});
     textLevel_->setText(QStringLiteral("1"));
     textAlign_->setText(QStringLiteral("0"));
     textGold_->setText(QStringLiteral("0"));
@@ -372,7 +395,12 @@ void formMobile::storeFields() {
     mobile.longDesc = FromDisplay(textLDesc_->text());
     mobile.level = NumberOf<std::int16_t>(textLevel_);
     mobile.alignment = NumberOf<std::int32_t>(textAlign_);
-    mobile.mobType = HasESpecs(mobile) ? "E" : "S";
+    // tbaMUD's saver writes every mobile as type E: a tbaMUD mobile keeps its E.
+    const bool keepE = document().dialect == Dialect::Tba && mobile.mobType == "E";
+    mobile.mobType = HasESpecs(mobile) || keepE ? "E" : "S";
+    if (document().dialect == Dialect::Tba) {
+        mobile.triggers = triggers_->triggers();
+    }
     mobile.thac0 = NumberOf<std::int16_t>(textTHAC0_);
     mobile.armorClass = NumberOf<std::int16_t>(textAC_);
     mobile.hitPointDice = hitPoints_.text();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
+#include "app/NewFileDialect.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "mobiles/records/MobileRecord.h"
 
 #include <QList>
@@ -18,7 +20,7 @@ namespace zw {
 // hit-point and damage dice, gender and positions, and the buttons of its four dialogs
 // (detailed description, action flags, affect flags, E-specs), which work on the record
 // at the current index.
-class formMobile : public DocumentEditor<MobileRecord> {
+class formMobile : public DocumentEditor<MobileRecord>, public NewFileDialect {
     Q_OBJECT
 public:
     explicit formMobile(Globals& globals);
@@ -31,6 +33,8 @@ public:
 
     // Empties the 16 boxes and selects Neutral and both Standing options.
     void ClearAll() override;
+    // The dialect of the new file NewFile made (CircleMUD 3 until told).
+    void setNewFileDialect(Dialect dialect) override;
     // Cut the record's hit-point or bare-hand dice text into the three boxes of its row.
     void ParseMHP();
     void ParseBHD();
@@ -70,11 +74,14 @@ private:
     };
 
     void fieldChanged();
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void openDetailedDesc();
     void openActionFlags();
     void openAffectFlags();
     void openESpecs();
 
+    std::unique_ptr<TriggerList> triggers_; // shown for a tbaMUD file only
     QLineEdit* textAlias_;
     QLineEdit* textSDesc_;
     QLineEdit* textLDesc_;

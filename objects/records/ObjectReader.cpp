@@ -1,145 +1,189 @@
 #include "objects/records/ObjectReader.h"
-#include "objects/records/ObjectWriter.h"
 
 #include "core/Limits.h"
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
-
-
+#include "objects/records/ObjectWriter.h"
 
 namespace zw {
 namespace {
 
-// The pieces of the type line. Cut at single blanks, an empty flag string is an empty
-// piece ("12  a" has no effect flags and the wear flags "a"). Where that leaves a piece
-// after the wear flags, the line has runs of blanks between its pieces instead.
-std::vector<std::string_view> TypePieces(std::string_view line) {
-    auto pieces = SplitSingleBlanks(line);
-    const bool emptyFlags = pieces.size() > 2 && (pieces[1].empty() || pieces[2].empty());
-    bool more = false;
-    for (std::size_t i = 3; i < pieces.size(); ++i) {
-        more = more || !pieces[i].empty();
+// Reads one object file's records by one dialect's grammar.
+class ObjectReader {
+public:
+    ObjectReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+        : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
+        in_.setDialect(dialect);
     }
-    if (emptyFlags && more) {
-        pieces = SplitBlanks(line);
-    }
-    return pieces;
-}
 
-// The run of extra descriptions ends at an empty entry, so one place always stays empty:
-// a file with more than that cannot be held and is refused, not cut. An entry that would
-// end the run early is refused too, as the entries after it would be lost at the next
-// write.
-void ReadExtraDesc(TextReader& in, const RecordLine& line, ObjectRecord& record, int index) {
-    if (index == MaxUsedSubRecords) {
-        FailOverLimit(in, line.number, MaxUsedSubRecords, "extra descriptions in an object",
-                      "'E' line");
-    }
-    ExtraDescRecord& extra = record.extraDescs.emplace_back();
-    const std::string name = "extra description " + std::to_string(index + 1);
-    const int keywordsLine = in.line();
-    extra.keywords = ReadTildeLine(in, "the keywords of " + name);
-    if (extra.keywords.empty()) {
-        in.FailAt(keywordsLine, "expected the keywords of " + name +
-                                    ", found an empty keyword list (which would end the "
-                                    "object's extra descriptions)");
-    }
-    extra.description =
-        ReadDescriptionLine(in, "the text of " + name, "the rest of the '~' line of " + name);
-}
-
-void ReadApply(TextReader& in, const RecordLine& line, ObjectRecord& record, int index) {
-    if (index == MaxUsedSubRecords) {
-        FailOverLimit(in, line.number, MaxUsedSubRecords, "applies in an object", "'A' line");
-    }
-    AffectRecord& affect = record.affects.emplace_back();
-    const std::string name = "apply " + std::to_string(index + 1);
-    const RecordLine apply = NextLine(in, "the line of " + name + " (location and modifier)");
-    const auto pieces = SplitBlanks(apply.text);
-    const std::string location = "the location of " + name;
-    affect.location =
-        ToInt16(in, apply.number, Piece(in, apply.number, pieces, 0, location), location);
-    if (affect.location == 0) {
-        in.FailAt(apply.number,
-                  "expected " + location + ", found 0 (which would end the object's applies)");
-    }
-    const std::string modifier = "the modifier of " + name;
-    affect.modifier =
-        ToInt32(in, apply.number, Piece(in, apply.number, pieces, 1, modifier), modifier);
-}
-
-// Reads one object whose "#" line is `current`; returns the line after it.
-RecordLine ReadObject(TextReader& in, const RecordLine& current, ObjectRecord& record) {
-    record.vnum = ReadVnum(in, current, "the object's virtual number");
-    record.aliasList = ReadTildeLine(in, "the alias list");
-    record.shortDesc = ReadTildeLine(in, "the short description");
-    record.longDesc = ReadTildeLine(in, "the long description");
-    record.actionDesc = ReadTildeLine(in, "the action description");
-
-    const RecordLine typeLine = NextLine(in, "the type line");
-    const auto typePieces = TypePieces(typeLine.text);
-    record.type =
-        ToInt16(in, typeLine.number, Piece(in, typeLine.number, typePieces, 0, "the object type"),
-                "the object type");
-    record.effectFlags = Piece(in, typeLine.number, typePieces, 1, "the effect flags");
-    record.wearFlags = Piece(in, typeLine.number, typePieces, 2, "the wear flags");
-
-    const RecordLine values = NextLine(in, "the values line");
-    const auto valuePieces = SplitBlanks(values.text);
-    const auto value = [&](std::size_t index, std::string_view what) {
-        return ToInt32(in, values.number, Piece(in, values.number, valuePieces, index, what), what);
-    };
-    record.value0 = value(0, "value 0");
-    record.value1 = value(1, "value 1");
-    record.value2 = value(2, "value 2");
-    record.value3 = value(3, "value 3");
-
-    const RecordLine weights = NextLine(in, "the weight line");
-    const auto weightPieces = SplitBlanks(weights.text);
-    const auto weight = [&](std::size_t index, std::string_view what) {
-        return ToInt32(in, weights.number, Piece(in, weights.number, weightPieces, index, what),
-                       what);
-    };
-    record.weight = weight(0, "the weight");
-    record.cost = weight(1, "the cost");
-    record.rentPerDay = weight(2, "the rent per day");
-
-    // Extra descriptions and applies, in any order.
-    constexpr std::string_view nextLine = "an 'E' or 'A' line, the next object's '#' line or '$'";
-    int extras = 0;
-    int applies = 0;
-    RecordLine line = NextLine(in, nextLine);
-    for (;;) {
-        const std::string_view head = TrimTrailingBlanks(line.text);
-        if (head == "E") {
-            ReadExtraDesc(in, line, record, extras++);
-        } else if (head == "A") {
-            ReadApply(in, line, record, applies++);
-        } else {
-            return line;
+    ObjectDocument Read() {
+        RecordLine line = NextLine(in_, "an object's '#' line or '$'");
+        while (!EndsFile(line)) {
+            ObjectRecord record;
+            line = ReadObject(line, record);
+            // The object ends where the read of the line after it began.
+            built_.Add(std::move(record), line.from);
         }
-        line = NextLine(in, nextLine);
+        built_.End(in_.lineEnd());
+        return std::move(built_.document);
     }
-}
+
+private:
+    // The run of extra descriptions ends at an empty entry, so one place always stays
+    // empty: a file with more than that cannot be held and is refused, not cut. An entry
+    // that would end the run early is refused too, as the entries after it would be lost
+    // at the next write.
+    void ReadExtraDesc(const RecordLine& line, ObjectRecord& record, int index) {
+        if (index == MaxUsedSubRecords) {
+            FailOverLimit(in_, line.number, MaxUsedSubRecords, "extra descriptions in an object",
+                          "'E' line");
+        }
+        ExtraDescRecord& extra = record.extraDescs.emplace_back();
+        const std::string name = "extra description " + std::to_string(index + 1);
+        const int keywordsLine = in_.line();
+        extra.keywords = ReadTildeLine(in_, "the keywords of " + name);
+        if (extra.keywords.empty()) {
+            in_.FailAt(keywordsLine, "expected the keywords of " + name +
+                                         ", found an empty keyword list (which would end the "
+                                         "object's extra descriptions)");
+        }
+        extra.description =
+            ReadDescriptionLine(in_, "the text of " + name, "the rest of the '~' line of " + name);
+        extra.descriptionClosesText = in_.tildeClosedText();
+    }
+
+    void ReadApply(const RecordLine& line, ObjectRecord& record, int index) {
+        if (index == MaxUsedSubRecords) {
+            FailOverLimit(in_, line.number, MaxUsedSubRecords, "applies in an object", "'A' line");
+        }
+        AffectRecord& affect = record.affects.emplace_back();
+        const std::string name = "apply " + std::to_string(index + 1);
+        const RecordLine apply = NextLine(in_, "the line of " + name + " (location and modifier)");
+        const auto pieces = SplitBlanks(apply.text);
+        const std::string location = "the location of " + name;
+        affect.location =
+            ToInt16(in_, apply.number, Piece(in_, apply.number, pieces, 0, location), location);
+        if (affect.location == 0) {
+            in_.FailAt(apply.number,
+                       "expected " + location + ", found 0 (which would end the object's applies)");
+        }
+        const std::string modifier = "the modifier of " + name;
+        affect.modifier =
+            ToInt32(in_, apply.number, Piece(in_, apply.number, pieces, 1, modifier), modifier);
+        NoMorePieces(in_, apply.number, pieces, 2, modifier);
+    }
+
+    // "type effect wear"; tbaMUD: "type effect*4 wear*4 affect*4", or "type effect wear
+    // affect".
+    void ReadTypeLine(ObjectRecord& record) {
+        const RecordLine typeLine = NextLine(in_, "the type line");
+        const auto pieces = SplitBlanks(typeLine.text);
+        const int line = typeLine.number;
+        record.type =
+            ToInt16(in_, line, Piece(in_, line, pieces, 0, "the object type"), "the object type");
+        if (pieces.size() <= 3) {
+            record.effectFlags = Piece(in_, line, pieces, 1, "the effect flags");
+            record.wearFlags = Piece(in_, line, pieces, 2, "the wear flags");
+            return;
+        }
+        TbaLine(in_, line, "a type line of tbaMUD's form", sawTba_);
+        if (pieces.size() == 4) {
+            record.effectFlags = pieces[1];
+            record.wearFlags = pieces[2];
+            record.affectFlags.emplace_back(pieces[3]);
+            return;
+        }
+        if (pieces.size() < 13) {
+            in_.FailAt(line, "expected the object type and four effect, four wear and four "
+                             "affect flag fields, found " +
+                                 std::to_string(pieces.size()) + " pieces in " +
+                                 QuoteFound(typeLine.text));
+        }
+        NoMorePieces(in_, line, pieces, 13, "the affect flags");
+        record.effectFlags = pieces[1];
+        record.moreEffectFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
+        record.wearFlags = pieces[5];
+        record.moreWearFlags.assign(pieces.begin() + 6, pieces.begin() + 9);
+        record.affectFlags.assign(pieces.begin() + 9, pieces.begin() + 13);
+    }
+
+    // Reads one object whose "#" line is `current`; returns the line after it.
+    RecordLine ReadObject(const RecordLine& current, ObjectRecord& record) {
+        record.vnum = ReadVnum(in_, current, "the object's virtual number");
+        record.aliasList = ReadTildeLine(in_, "the alias list");
+        record.shortDesc = ReadTildeLine(in_, "the short description");
+        record.longDesc = ReadTildeLine(in_, "the long description");
+        record.actionDesc = ReadTildeLine(in_, "the action description");
+        ReadTypeLine(record);
+
+        const RecordLine values = NextLine(in_, "the values line");
+        const auto valuePieces = SplitBlanks(values.text);
+        const auto value = [&](std::size_t index, std::string_view what) {
+            return ToInt32(in_, values.number, Piece(in_, values.number, valuePieces, index, what),
+                           what);
+        };
+        record.value0 = value(0, "value 0");
+        record.value1 = value(1, "value 1");
+        record.value2 = value(2, "value 2");
+        record.value3 = value(3, "value 3");
+        NoMorePieces(in_, values.number, valuePieces, 4, "value 3");
+
+        const RecordLine weights = NextLine(in_, "the weight line");
+        const auto weightPieces = SplitBlanks(weights.text);
+        const auto weight = [&](std::size_t index, std::string_view what) {
+            return ToInt32(in_, weights.number,
+                           Piece(in_, weights.number, weightPieces, index, what), what);
+        };
+        record.weight = weight(0, "the weight");
+        record.cost = weight(1, "the cost");
+        record.rentPerDay = weight(2, "the rent per day");
+        if (weightPieces.size() > 3) {
+            TbaLine(in_, weights.number, "a weight line with a level", sawTba_);
+            record.level = weight(3, "the level");
+            if (weightPieces.size() > 4) {
+                record.timer = weight(4, "the timer");
+            }
+            NoMorePieces(in_, weights.number, weightPieces, 5, "the timer");
+            record.weightLinePieces = static_cast<int>(weightPieces.size());
+        }
+
+        // Extra descriptions, applies and tbaMUD's triggers, in any order.
+        constexpr std::string_view nextLine =
+            "an 'E', 'A' or 'T' line, the next object's '#' line or '$'";
+        int extras = 0;
+        int applies = 0;
+        RecordLine line = NextLine(in_, nextLine);
+        for (;;) {
+            const std::string_view head = TrimTrailingBlanks(line.text);
+            if (head == "E") {
+                ReadExtraDesc(line, record, extras++);
+            } else if (head == "A") {
+                ReadApply(line, record, applies++);
+            } else if (!ReadTrigger(in_, line, record.triggers, sawTba_)) {
+                return line;
+            }
+            line = NextLine(in_, nextLine);
+        }
+    }
+
+    TextReader in_;
+    DocumentBuilder<ObjectRecord> built_;
+    bool& sawTba_;
+};
 
 } // namespace
 
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName) {
-    try {
-        TextReader in(data, fileName);
-        DocumentBuilder<ObjectRecord> built{data, {}, 0};
-        RecordLine line = NextLine(in, "an object's '#' line or '$'");
-        while (!EndsFile(line)) {
-            ObjectRecord record;
-            line = ReadObject(in, line, record);
-            // The object ends where the read of the line after it began.
-            built.Add(std::move(record), line.from);
-        }
-        built.End(in.lineEnd());
-        return std::move(built.document);
-    } catch (const ParseError& failure) {
-        return failure.error;
-    }
+    return ReadEitherDialect<ObjectRecord>([&](Dialect dialect, bool& sawTba) {
+        return ObjectReader(data, fileName, dialect, sawTba).Read();
+    });
+}
+
+Result<ObjectDocument> ParseObjectsIn(std::string_view data, const std::string& fileName,
+                                      Dialect dialect) {
+    return ReadInDialect<ObjectRecord>(
+        [&](Dialect d, bool& sawTba) { return ObjectReader(data, fileName, d, sawTba).Read(); },
+        dialect);
 }
 
 Result<ObjectDocument> LoadObjects(const std::string& path) {
@@ -147,4 +191,3 @@ Result<ObjectDocument> LoadObjects(const std::string& path) {
 }
 
 } // namespace zw
-

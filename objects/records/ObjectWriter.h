@@ -11,10 +11,17 @@ namespace zw {
 // The object file's row: how objects are read and written.
 extern const RecordKind<ObjectRecord> ObjectFile;
 
-// The first problem that keeps `record` from being written, or "".
-std::string ObjectProblem(const ObjectRecord& record);
+// The first problem that keeps `record` from being written in a file of `dialect`, or
+// "": a "~" that would end a text early, flag fields that would split the type line or fit
+// no form of it, and in a CircleMUD file what only tbaMUD has.
+std::string ObjectProblem(const ObjectRecord& record, Dialect dialect);
 
-// An object in the canonical form: its extra descriptions, then its applies.
+// Gives an object made for a tbaMUD file the form tbaMUD's saver writes: four effect,
+// wear and affect flag fields (the ones it lacks are "0") and a level and timer.
+void UseTbaForm(ObjectRecord& object);
+
+// An object in the canonical form: its number lines in the form they were read in, its
+// triggers (tbaMUD's saver writes them first), its extra descriptions, then its applies.
 void FormatObject(TextWriter& out, const ObjectRecord& record, int zone);
 
 Result<std::string> FormatObjects(const ObjectDocument& document,

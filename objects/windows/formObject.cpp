@@ -73,6 +73,15 @@ formObject::formObject(Globals& globals)
     textRPD_ = MakeFramedField(frameRPD, "textRPD");
     MakeNumberField(textRPD_, AmountRule);
 
+    frameLevel_ = MakeFrame(this, "frameLevel", "Level");
+    textLevel_ = MakeFramedField(frameLevel_, "textLevel");
+    MakeNumberField(textLevel_, AmountRule);
+    frameTimer_ = MakeFrame(this, "frameTimer", "Timer");
+    textTimer_ = MakeFramedField(frameTimer_, "textTimer");
+    MakeNumberField(textTimer_, AmountRule);
+    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_->onChanged([this] { HasChanged(); });
+
     auto* frameType = MakeFrame(this, "frameType", "Object Type");
     types_ = std::make_unique<OptionGroup>(frameType, ObjectTypeTable, 4);
     types_->onClicked([this](int code) { typeClicked(code); });
@@ -101,6 +110,8 @@ formObject::formObject(Globals& globals)
     amounts->addWidget(frameWeight);
     amounts->addWidget(frameCost);
     amounts->addWidget(frameRPD);
+    amounts->addWidget(frameLevel_);
+    amounts->addWidget(frameTimer_);
     auto* fields = new QVBoxLayout;
     fields->addLayout(amounts);
     fields->addWidget(descs.aliasFrame);
@@ -111,6 +122,7 @@ formObject::formObject(Globals& globals)
     auto* flags = new QVBoxLayout;
     flags->addWidget(frameEBitV);
     flags->addWidget(fraActionBit);
+    flags->addWidget(triggers_->frame());
     flags->addStretch();
     QHBoxLayout* dialogs =
         MakeButtonRow({buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}, {});
@@ -129,6 +141,10 @@ formObject::formObject(Globals& globals)
          {textVNum_, textAlias_, textSDesc_, textLDesc_, textWeight_, textCost_, textRPD_}) {
         connect(field, &QLineEdit::textChanged, this, [this] { fieldChanged(); });
     }
+    for (QLineEdit* field : {textLevel_, textTimer_}) {
+        connect(field, &QLineEdit::textChanged, this, [this] { HasChanged(); });
+    }
+    showDialectFields();
     connect(buttonClearEBits_, &QPushButton::clicked, this, [this] {
         if (AskConfirmClear(this, QStringLiteral("Effect Bits"))) {
             ClearEBits();
@@ -235,8 +251,28 @@ void formObject::ClearWBits() {
     HasChanged();
 }
 
+void formObject::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
+void formObject::showDialectFields() {
+    const bool tba = document().dialect == Dialect::Tba;
+    SetTildeIsText(this, tba);
+    frameLevel_->setVisible(tba);
+    frameTimer_->setVisible(tba);
+    triggers_->frame()->setVisible(tba);
+}
+
 void formObject::fillFields() {
+    showDialectFields();
     const ObjectRecord& object = working_;
+    textLevel_->setText(QString::number(object.level));
+    textTimer_->setText(QString::number(object.timer));
+    triggers_->show(object.triggers);
     textVNum_->setText(QString::number(object.vnum));
     textAlias_->setText(ToDisplay(object.aliasList));
     textSDesc_->setText(ToDisplay(object.shortDesc));
@@ -250,6 +286,13 @@ void formObject::fillFields() {
 }
 
 void formObject::applyNewDefaults() {
+    showDialectFields();
+    if (document().dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    textLevel_->setText(QStringLiteral("0"));
+    textTimer_->setText(QStringLiteral("0"));
+    triggers_->show({});
     textWeight_->setText(QStringLiteral("0"));
     textCost_->setText(QStringLiteral("0"));
     textRPD_->setText(QStringLiteral("0"));
@@ -281,6 +324,16 @@ void formObject::storeFields() {
     object.shortDesc = FromDisplay(textSDesc_->text());
     object.longDesc = FromDisplay(textLDesc_->text());
     object.type = type_;
+    if (document().dialect == Dialect::Tba) {
+        object.level = static_cast<std::int32_t>(FieldNumber(textLevel_).value_or(0));
+        object.timer = static_cast<std::int32_t>(FieldNumber(textTimer_).value_or(0));
+        // A level or timer needs the weight line's places for them.
+        if ((object.timer != 0 && object.weightLinePieces < 5) ||
+            (object.level != 0 && object.weightLinePieces < 4)) {
+            object.weightLinePieces = 5;
+        }
+        object.triggers = triggers_->triggers();
+    }
 }
 
 void formObject::afterLoad() {

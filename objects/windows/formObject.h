@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
+#include "app/NewFileDialect.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "core/FlagString.h"
 #include "objects/records/ObjectRecord.h"
 
 #include <cstdint>
 #include <memory>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -17,7 +20,7 @@ namespace zw {
 // cost and rent, its type, effect and wear flags, and the buttons of its four dialogs
 // (values, applies, extra descriptions, action description), which work on the record at
 // the current index.
-class formObject : public DocumentEditor<ObjectRecord> {
+class formObject : public DocumentEditor<ObjectRecord>, public NewFileDialect {
     Q_OBJECT
 public:
     explicit formObject(Globals& globals);
@@ -29,6 +32,8 @@ public:
     void LoadObject(int index) { LoadRecord(index); }
 
     void ClearAll() override;
+    // The dialect of the new file NewFile made (CircleMUD 3 until told).
+    void setNewFileDialect(Dialect dialect) override;
     // Selects the type option of the record at the current index; a type without an
     // option selects none and is kept.
     void ParseOType();
@@ -57,6 +62,8 @@ protected:
 
 private:
     void fieldChanged();
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void typeClicked(int code);
     void openValues();
     void openAffects();
@@ -70,6 +77,12 @@ private:
     QLineEdit* textWeight_;
     QLineEdit* textCost_;
     QLineEdit* textRPD_;
+    // tbaMUD's level and timer and the triggers, shown for a tbaMUD file only.
+    QGroupBox* frameLevel_;
+    QLineEdit* textLevel_;
+    QGroupBox* frameTimer_;
+    QLineEdit* textTimer_;
+    std::unique_ptr<TriggerList> triggers_;
     std::unique_ptr<OptionGroup> types_;
     std::unique_ptr<FlagBoxes> effects_;
     std::unique_ptr<FlagBoxes> wears_;

@@ -5,7 +5,7 @@
 
 namespace zw {
 
-std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder) {
+std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder, Dialect dialect) {
     if (static_cast<int>(extras.size()) > MaxUsedSubRecords) {
         return std::to_string(extras.size()) + " extra descriptions are more than the " +
                std::to_string(MaxUsedSubRecords) + " " + std::string(holder) + " can hold";
@@ -16,11 +16,11 @@ std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder)
         if (!ExtraDescUsable(extra)) {
             return "the keywords of " + name + " are empty";
         }
-        if (HoldsTilde(extra.keywords)) {
-            return TildeRefusal("the keywords of " + name, true);
+        if (TildeEndsEarly(extra.keywords, dialect)) {
+            return TildeRefusal("the keywords of " + name, dialect, true);
         }
-        if (HoldsTilde(extra.description)) {
-            return TildeRefusal("the text of " + name);
+        if (TildeEndsEarly(extra.description, dialect, !extra.descriptionClosesText)) {
+            return TildeRefusal("the text of " + name, dialect);
         }
     }
     return {};
@@ -30,7 +30,13 @@ void WriteExtraDescs(TextWriter& out, const ExtraDescs& extras) {
     for (const ExtraDescRecord& extra : extras) {
         out.Line("E");
         out.Tilde(extra.keywords);
-        out.Description(extra.description);
+        out.Description(extra.description, extra.descriptionClosesText);
+    }
+}
+
+void WriteTriggers(TextWriter& out, const Triggers& triggers) {
+    for (const std::int32_t trigger : triggers) {
+        out.Line("T " + std::to_string(trigger));
     }
 }
 

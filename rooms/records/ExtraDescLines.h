@@ -21,9 +21,12 @@ inline bool ExtraDescUsable(const ExtraDescRecord& extra) {
 // record can hold (`holder` names the record: "a room", "an object"), an empty keyword
 // list, or a "~" in a keyword list or a text ("the keywords of extra description 2 hold a
 // '~', ...").
-std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder);
+std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder, Dialect dialect);
 
 // The blocks: an "E" line, the keywords as a tilde text, the text as a description.
 void WriteExtraDescs(TextWriter& out, const ExtraDescs& extras);
+
+// tbaMUD's trigger lines, "T 1200", one per trigger.
+void WriteTriggers(TextWriter& out, const Triggers& triggers);
 
 } // namespace zw

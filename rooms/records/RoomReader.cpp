@@ -19,9 +19,9 @@ struct ExitWhat {
 };
 
 const ExitWhat& ExitWhatOf(int d) {
-    static const std::array<ExitWhat, DirectionCount> table = [] {
-        std::array<ExitWhat, DirectionCount> t;
-        for (int i = 0; i < DirectionCount; ++i) {
+    static const std::array<ExitWhat, AllDirectionCount> table = [] {
+        std::array<ExitWhat, AllDirectionCount> t;
+        for (int i = 0; i < AllDirectionCount; ++i) {
             const std::string name = ExitName(i);
             t[static_cast<std::size_t>(i)] = {
                 "the description of " + name,
@@ -57,8 +57,10 @@ const ExtraWhat& ExtraWhatOf(int index) {
 
 class RoomReader {
 public:
-    RoomReader(std::string_view data, const std::string& fileName)
-        : in_(data, fileName), built_{data, {}, 0} {}
+    RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+        : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
+        in_.setDialect(dialect);
+    }
 
     RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
@@ -67,8 +69,8 @@ public:
             ReadRoom(room);
             room.exits.compact();
             room.extraDescs.shrink_to_fit();
-            built_.Add(std::move(room), in_.offset());
-            NextLine("the next room ('#' and its number) or '$'");
+            // The room ends where the read of the line after it began.
+            built_.Add(std::move(room), current_.from);
         }
         // What follows the "$" line is not read, but kept.
         built_.End(in_.lineEnd());
@@ -83,6 +85,7 @@ private:
         room.name = ReadTildeLine(in_, "the room name", "the rest of the room name's line");
         room.description = ReadDescriptionLine(in_, "the room description",
                                                "the rest of the room description's '~' line");
+        room.descriptionClosesText = in_.tildeClosedText();
         ReadFlagsLine(room);
 
         NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
@@ -104,33 +107,54 @@ private:
                        "expected 'S' (the end of room " + std::to_string(room.vnum) +
                            ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
         }
+        // tbaMUD's trigger lines follow the "S".
+        NextLine("the next room ('#' and its number) or '$'");
+        while (ReadTrigger(in_, current_, room.triggers, sawTba_)) {
+            NextLine("a trigger line, the next room ('#' and its number) or '$'");
+        }
     }
 
-    // "zone flags sector". The zone is not used; an empty flag string, which the writer
-    // gives as two blanks in a row, leaves two pieces: a line of two pieces ("30  0", and
-    // so also "30 0") has no flags. Pieces after the third are ignored, as the server does.
+    // "zone flags sector", in tbaMUD also "zone flags flags flags flags sector". The zone
+    // is not used.
     void ReadFlagsLine(RoomRecord& room) {
         in_.SkipCommentLines();
         const int line = in_.line();
         const std::string text =
             in_.ReadLine("the line of zone number, room flags and sector type");
         const auto pieces = SplitBlanks(text);
-        if (pieces.size() < 2) {
+        if (pieces.size() < 3) {
             Piece(in_, line, pieces, pieces.size(),
-                  pieces.empty() ? "the zone number, room flags and sector type"
-                                 : "the room flags and the sector type");
+                  pieces.empty()       ? "the zone number, room flags and sector type"
+                  : pieces.size() == 1 ? "the room flags and the sector type"
+                                       : "the sector type");
         }
-        const bool noFlags = pieces.size() == 2;
-        room.roomFlags = noFlags ? std::string() : std::string(pieces[1]);
-        room.sectorType = ToInt16(in_, line, pieces[noFlags ? 1 : 2], "the sector type");
+        ToInt32(in_, line, pieces[0], "the zone number");
+        room.roomFlags = std::string(pieces[1]);
+        if (pieces.size() == 3) {
+            room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            return;
+        }
+        TbaLine(in_, line, "a flags line of four room flag fields", sawTba_);
+        if (pieces.size() < 6) {
+            in_.FailAt(line, "expected the zone number, four room flag fields and the sector "
+                             "type, found " +
+                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text));
+        }
+        NoMorePieces(in_, line, pieces, 6, "the sector type");
+        room.moreRoomFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
+        room.sectorType = ToInt16(in_, line, pieces[5], "the sector type");
     }
 
     void ReadExit(RoomRecord& room, std::string_view line) {
         const char digit = line[1];
-        if (digit < '0' || digit >= '0' + DirectionCount) {
-            in_.FailAt(current_.number,
-                       "expected a direction number from 0 to 5 after 'D', found " +
-                           QuoteFound(line));
+        const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
+        if (digit >= '0' + DirectionCount && digit < '0' + AllDirectionCount) {
+            TbaLine(in_, current_.number, "a diagonal exit " + QuoteFound(line), sawTba_);
+        }
+        if (digit < '0' || digit >= '0' + most) {
+            in_.FailAt(current_.number, "expected a direction number from 0 to " +
+                                            std::to_string(most - 1) + " after 'D', found " +
+                                            QuoteFound(line));
         }
         const int d = digit - '0';
         ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
@@ -142,6 +166,7 @@ private:
         }
         const ExitWhat& what = ExitWhatOf(d);
         exit.description = ReadDescriptionLine(in_, what.description, what.descriptionRest);
+        exit.descriptionClosesText = in_.tildeClosedText();
         exit.keywords = ReadTildeLine(in_, what.keywords, what.keywordsRest);
 
         in_.SkipCommentLines();
@@ -155,6 +180,7 @@ private:
         exit.toVnum =
             ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 2, "the destination room number"),
                     "the destination room number");
+        NoMorePieces(in_, doorLine, pieces, 3, "the destination room number");
         exit.noExit = false;
     }
 
@@ -178,21 +204,28 @@ private:
         }
         in_.ReadLine(what.keywordsRest); // the rest of the keywords' "~" line, dropped
         extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
+        extra.descriptionClosesText = in_.tildeClosedText();
     }
 
     TextReader in_;
     DocumentBuilder<RoomRecord> built_;
+    bool& sawTba_;
     RecordLine current_; // the line the reader stands on
 };
 
 } // namespace
 
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName) {
-    try {
-        return RoomReader(data, fileName).Read();
-    } catch (const ParseError& e) {
-        return e.error;
-    }
+    return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba) {
+        return RoomReader(data, fileName, dialect, sawTba).Read();
+    });
+}
+
+Result<RoomDocument> ParseRoomsIn(std::string_view data, const std::string& fileName,
+                                  Dialect dialect) {
+    return ReadInDialect<RoomRecord>(
+        [&](Dialect d, bool& sawTba) { return RoomReader(data, fileName, d, sawTba).Read(); },
+        dialect);
 }
 
 Result<RoomDocument> LoadRooms(const std::string& path) {

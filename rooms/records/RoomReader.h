@@ -8,17 +8,24 @@
 
 namespace zw {
 
-// Reads a room file (its whole text in `data`; `fileName` names it in errors). A room is
-// its "#" line with the room number, the name and the description as tilde texts, the
-// line of zone number, room flags and sector type, its "D" (exit) and "E" (extra
-// description) blocks and an "S" line; a "$" line ends the file. Tolerated, as the stock
-// files need: LF, CR LF or mixed line ends; trailing blanks on record and number lines;
-// runs of blanks and "+" signs in numbers; "D" and "E" blocks in any order; anything
-// after the "$" line. Refused, because the data could not be held or written back whole:
-// a 128th extra description, an extra description with an empty keyword list, a second
-// exit in one direction, and a room whose end line is not "S" (the server refuses such a
-// room too). Each record keeps the bytes it was read from.
+// Reads a room file (its whole text in `data`; `fileName` names it in errors) in the
+// dialect its lines show (ReadEitherDialect). A room is its "#" line with the room number,
+// the name and the description as tilde texts, the line of zone number, room flags and
+// sector type (tbaMUD: four room flag fields), its "D" (exit) and "E" (extra description)
+// blocks, an "S" line and, in tbaMUD, its "T" (trigger) lines; a "$" line ends the file.
+// Tolerated, as the stock files need: LF, CR LF or mixed line ends; trailing blanks on
+// record and number lines; runs of blanks and "+" signs in numbers; "D" and "E" blocks in
+// any order; anything after the "$" line. Refused, because the data could not be held or
+// written back whole or the server reads it otherwise: a number line with fewer or more
+// pieces than its form has, a 128th extra description, an extra description with an
+// empty keyword list, a second exit in one direction, a direction the dialect does not
+// have (D6 to D9 are tbaMUD's), and a room whose end line is not "S" (the server refuses
+// such a room too). Each record keeps the bytes it was read from.
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName);
+
+// The same by the grammar of `dialect` alone.
+Result<RoomDocument> ParseRoomsIn(std::string_view data, const std::string& fileName,
+                                  Dialect dialect);
 
 // Reads the room file at `path`.
 Result<RoomDocument> LoadRooms(const std::string& path);

@@ -15,15 +15,31 @@ namespace zw {
 struct ExtraDescRecord {
     std::string keywords;
     std::string description;
+    bool descriptionClosesText = false; // its "~" closed its last line ("text~"); written so
 
     bool operator==(const ExtraDescRecord&) const = default;
 };
 using ExtraDescs = std::vector<ExtraDescRecord>;
 
-enum Direction : int { North = 0, East = 1, South = 2, West = 3, Up = 4, Down = 5 };
-inline constexpr int DirectionCount = 6;
-inline constexpr const char* DirectionNames[DirectionCount] = {"north", "east", "south",
-                                                               "west",  "up",   "down"};
+// The directions in the order of their numbers. CircleMUD has the first six; tbaMUD adds
+// the diagonals, which its server loads only with its diagonal_dirs setting on.
+enum Direction : int {
+    North = 0,
+    East = 1,
+    South = 2,
+    West = 3,
+    Up = 4,
+    Down = 5,
+    NorthWest = 6,
+    NorthEast = 7,
+    SouthEast = 8,
+    SouthWest = 9,
+};
+inline constexpr int DirectionCount = 6;     // CircleMUD's directions
+inline constexpr int AllDirectionCount = 10; // tbaMUD's, the diagonals included
+inline constexpr const char* DirectionNames[AllDirectionCount] = {
+    "north", "east",      "south",     "west",      "up",
+    "down",  "northwest", "northeast", "southeast", "southwest"};
 
 // "the north exit".
 inline std::string ExitName(int direction) {
@@ -34,10 +50,11 @@ inline std::string ExitName(int direction) {
 struct ExitRecord {
     std::string description;
     std::string keywords;
-    std::int16_t doorFlag = 0; // 0 no door, 1 door, 2 pick-proof door
-    std::int32_t keyVnum = 0;  // -1: no key
-    std::int32_t toVnum = 0;   // -1: nowhere
-    bool noExit = true;        // no exit in this direction; not written
+    std::int16_t doorFlag = 0;          // 0 no door, 1 door, 2 pick-proof door; tbaMUD: 3, 4 hidden
+    std::int32_t keyVnum = 0;           // -1: no key
+    std::int32_t toVnum = 0;            // -1: nowhere
+    bool noExit = true;                 // no exit in this direction; not written
+    bool descriptionClosesText = false; // its "~" closed its last line ("text~"); written so
 
     bool operator==(const ExitRecord&) const = default;
 };
@@ -101,9 +118,14 @@ struct RoomRecord {
     std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
     std::string name;
     std::string description;
-    std::string roomFlags; // flag string, stored as read
+    std::string roomFlags; // flag string, stored as read (tbaMUD: its first field)
     Exits exits;
     ExtraDescs extraDescs{};
+    bool descriptionClosesText = false; // its "~" closed its last line ("text~"); written so
+    // tbaMUD's second to fourth room flag fields, as read; empty for a flags line of
+    // CircleMUD's form (zone, flags, sector).
+    std::vector<std::string> moreRoomFlags{};
+    Triggers triggers{}; // tbaMUD only
 
     bool operator==(const RoomRecord&) const = default;
 };

@@ -53,6 +53,15 @@ inline constexpr std::array<ExitRowDef, DirectionCount> RoomExitRows{{
     {Down, "Down", "checkExitDown", "textDownToVNum", "buttonExitDown"},
 }};
 
+// tbaMUD's diagonal exits, shown below the six for a tbaMUD file that has one or whose
+// builder turns them on ("checkDiagonals").
+inline constexpr std::array<ExitRowDef, AllDirectionCount - DirectionCount> RoomDiagonalExitRows{{
+    {NorthWest, "Northwest", "checkExitNorthWest", "textNorthWestToVNum", "buttonExitNorthWest"},
+    {NorthEast, "Northeast", "checkExitNorthEast", "textNorthEastToVNum", "buttonExitNorthEast"},
+    {SouthEast, "Southeast", "checkExitSouthEast", "textSouthEastToVNum", "buttonExitSouthEast"},
+    {SouthWest, "Southwest", "checkExitSouthWest", "textSouthWestToVNum", "buttonExitSouthWest"},
+}};
+
 // Destinations and keys: a room or object number, or -1 for none.
 inline constexpr int MinRoomLink = -1;
 inline constexpr int MaxRoomLink = 99999;

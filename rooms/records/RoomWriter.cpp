@@ -6,52 +6,82 @@
 
 namespace zw {
 
-std::string RoomProblem(const RoomRecord& room) {
-    if (HoldsTilde(room.name)) {
-        return TildeRefusal("the name");
+std::string RoomProblem(const RoomRecord& room, Dialect dialect) {
+    if (TildeEndsEarly(room.name, dialect)) {
+        return TildeRefusal("the name", dialect);
     }
-    if (HoldsTilde(room.description)) {
-        return TildeRefusal("the description");
+    if (TildeEndsEarly(room.description, dialect, !room.descriptionClosesText)) {
+        return TildeRefusal("the description", dialect);
     }
-    // The flags are one piece of their line.
-    if (SplitsLine(room.roomFlags)) {
-        return SplitRefusal("the room flags", true,
-                            "the line of zone number, flags and sector type");
+    // The flags are pieces of their line.
+    for (const std::string* flags : {&room.roomFlags}) {
+        if (SplitsLine(*flags)) {
+            return SplitRefusal("the room flags", true,
+                                "the line of zone number, flags and sector type");
+        }
     }
-    for (int d = 0; d < DirectionCount; ++d) {
+    if (!room.moreRoomFlags.empty() &&
+        static_cast<int>(room.moreRoomFlags.size()) != MoreFlagFields) {
+        return "the room has " + std::to_string(room.moreRoomFlags.size() + 1) +
+               " room flag fields, where a flags line holds one or four";
+    }
+    for (const std::string& flags : room.moreRoomFlags) {
+        if (SplitsLine(flags)) {
+            return SplitRefusal("the room flags", true,
+                                "the line of zone number, flags and sector type");
+        }
+    }
+    for (int d = 0; d < AllDirectionCount; ++d) {
         const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (exit.noExit) {
             continue;
         }
-        if (HoldsTilde(exit.description)) {
-            return TildeRefusal("the description of " + ExitName(d));
+        if (d >= DirectionCount && dialect == Dialect::Circle) {
+            return ExitName(d) + " is a tbaMUD direction, which CircleMUD 3 does not read";
         }
-        if (HoldsTilde(exit.keywords)) {
-            return TildeRefusal("the keywords of " + ExitName(d), true);
+        if (TildeEndsEarly(exit.description, dialect, !exit.descriptionClosesText)) {
+            return TildeRefusal("the description of " + ExitName(d), dialect);
+        }
+        if (TildeEndsEarly(exit.keywords, dialect)) {
+            return TildeRefusal("the keywords of " + ExitName(d), dialect, true);
         }
     }
-    return ExtraDescsProblem(room.extraDescs, "a room");
+    if (dialect == Dialect::Circle && !room.moreRoomFlags.empty()) {
+        return "four room flag fields are tbaMUD's, which CircleMUD 3 does not read";
+    }
+    if (dialect == Dialect::Circle && !room.triggers.empty()) {
+        return "triggers are tbaMUD's, which CircleMUD 3 does not read";
+    }
+    return ExtraDescsProblem(room.extraDescs, "a room", dialect);
+}
+
+void UseTbaForm(RoomRecord& room) {
+    room.moreRoomFlags.resize(MoreFlagFields, "0");
 }
 
 void FormatRoom(TextWriter& out, const RoomRecord& room, int zone) {
     out.Line("#" + std::to_string(room.vnum));
     out.Tilde(room.name);
-    out.Description(room.description);
-    out.Line(std::to_string(zone) + " " + FlagField(room.roomFlags) + " " +
-             std::to_string(room.sectorType));
-    for (int d = 0; d < DirectionCount; ++d) {
+    out.Description(room.description, room.descriptionClosesText);
+    std::string flags = std::to_string(zone) + " " + FlagField(room.roomFlags);
+    for (const std::string& more : room.moreRoomFlags) {
+        flags += " " + FlagField(more);
+    }
+    out.Line(flags + " " + std::to_string(room.sectorType));
+    for (int d = 0; d < AllDirectionCount; ++d) {
         const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (exit.noExit) {
             continue;
         }
         out.Line("D" + std::to_string(d));
-        out.Description(exit.description);
+        out.Description(exit.description, exit.descriptionClosesText);
         out.Tilde(exit.keywords);
         out.Line(std::to_string(exit.doorFlag) + " " + std::to_string(exit.keyVnum) + " " +
                  std::to_string(exit.toVnum));
     }
     WriteExtraDescs(out, room.extraDescs);
     out.Line("S");
+    WriteTriggers(out, room.triggers);
 }
 
 namespace {
@@ -60,15 +90,14 @@ std::int32_t RoomVnum(const RoomRecord& room) {
 }
 } // namespace
 
-const RecordKind<RoomRecord> RoomFile{"rooms",    "room",      ".wld",   ParseRooms,
-                                      RoomProblem, FormatRoom, RoomVnum};
+const RecordKind<RoomRecord> RoomFile{"rooms",     "room",     ".wld",   ParseRooms, ParseRoomsIn,
+                                      RoomProblem, FormatRoom, RoomVnum, "$~"};
 
 Result<std::string> FormatRooms(const RoomDocument& document, int zone, WriteForm form) {
     return FormatDocument(RoomFile, document, zone, form);
 }
 
-Status WriteRooms(const std::string& path, const RoomDocument& document, int zone,
-                  WriteForm form) {
+Status WriteRooms(const std::string& path, const RoomDocument& document, int zone, WriteForm form) {
     return WriteDocument(RoomFile, path, document, zone, form);
 }
 

@@ -11,12 +11,20 @@ namespace zw {
 // The room file's row: how rooms are read and written.
 extern const RecordKind<RoomRecord> RoomFile;
 
-// The first problem that keeps `room` from being written, or "": a "~" in a text, a
-// blank or line break in the flags, more extra descriptions than a room can hold.
-std::string RoomProblem(const RoomRecord& room);
+// The first problem that keeps `room` from being written in a file of `dialect`, or "": a
+// "~" in a text that would end it early, a blank or line break in the flags, more extra
+// descriptions than a room can hold, and in a CircleMUD file what only tbaMUD has
+// (four flag fields, diagonal exits, triggers).
+std::string RoomProblem(const RoomRecord& room, Dialect dialect);
 
-// A room in the canonical form: exits in direction order, then the extra descriptions;
-// an empty description as a lone "~" line; `zone` on the flags line.
+// Gives a room made for a tbaMUD file the form tbaMUD's saver writes: four room flag
+// fields (the ones it lacks are "0").
+void UseTbaForm(RoomRecord& room);
+
+// A room in the canonical form, tbaMUD's saver's where the room has tbaMUD's fields: exits
+// in direction order, then the extra descriptions, "S" and the trigger lines; an empty
+// description as a lone "~" line, a description whose "~" closed its text as "text~";
+// `zone` on the flags line.
 void FormatRoom(TextWriter& out, const RoomRecord& room, int zone);
 
 // The text of a room file; a record that cannot be written is refused, naming it ("room

@@ -16,12 +16,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <span>
 
 namespace zw {
 namespace {
@@ -67,7 +69,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     auto* frameExits = MakeFrame(this, "frameExits", "Exits");
     auto* exitsGrid = new QGridLayout(frameExits);
     int line = 0;
-    for (const ExitRowDef& def : RoomExitRows) {
+    const auto addRow = [&](const ExitRowDef& def) {
         const int d = def.direction;
         ExitRow& r = row(d);
         r.check = new QCheckBox(QString::fromLatin1(def.caption), frameExits);
@@ -86,9 +88,26 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
         connect(r.check, &QCheckBox::clicked, this, [this, d] { exitClicked(d); });
         connect(r.field, &QLineEdit::textChanged, this, [this, d] { exitFieldChanged(d); });
         connect(r.door, &QPushButton::clicked, this, [this, d] { openDoor(d); });
+    };
+    for (const ExitRowDef& def : RoomExitRows) {
+        addRow(def);
     }
+    checkDiagonals_ = new QCheckBox(QStringLiteral("Diagonal exits"), frameExits);
+    checkDiagonals_->setObjectName(QStringLiteral("checkDiagonals"));
+    exitsGrid->addWidget(checkDiagonals_, line++, 0, 1, 3);
+    labelDiagonals_ = MakeLabel(frameExits, "labelDiagonals",
+                                "tbaMUD loads these only with its\ndiagonal_dirs setting on.");
+    exitsGrid->addWidget(labelDiagonals_, line++, 0, 1, 3);
+    for (const ExitRowDef& def : RoomDiagonalExitRows) {
+        addRow(def);
+    }
+    connect(checkDiagonals_, &QCheckBox::clicked, this,
+            [this](bool checked) { showDiagonals(checked); });
     buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
     exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
+
+    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_->onChanged([this] { HasChanged(); });
 
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
     buttonMap_ = MakeButton(this, "buttonMap", "Map");
@@ -101,6 +120,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     panels->addWidget(frameSecType);
     panels->addWidget(frameBitV);
     panels->addWidget(frameExits);
+    panels->addWidget(triggers_->frame());
     panels->addStretch();
     QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_, buttonMap_});
 
@@ -130,6 +150,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     connect(buttonDelete_, &QPushButton::clicked, this, [this] { updateMap(); });
 
     sectors_->select(0);
+    showDialectFields();
     setDefaultSize();
 }
 
@@ -162,7 +183,7 @@ void formRoom::ClearAll() {
 
 void formRoom::ClearExits() {
     HasChanged();
-    for (int d = 0; d < DirectionCount; ++d) {
+    for (int d = 0; d < AllDirectionCount; ++d) {
         row(d).check->setChecked(false);
         exitClicked(d);
     }
@@ -175,7 +196,12 @@ void formRoom::ClearBitV() {
 
 void formRoom::ParseExits() {
     const RoomRecord& room = working_;
-    for (int d = 0; d < DirectionCount; ++d) {
+    bool diagonal = false;
+    for (int d = DirectionCount; d < AllDirectionCount; ++d) {
+        diagonal = diagonal || !room.exits[static_cast<std::size_t>(d)].noExit;
+    }
+    showDiagonals(diagonal);
+    for (int d = 0; d < AllDirectionCount; ++d) {
         const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (exit.toVnum == 0) {
             continue;
@@ -205,7 +231,7 @@ std::string formRoom::CalculateBitV() const {
 
 void formRoom::SaveExits() {
     RoomRecord& room = working_;
-    for (int d = 0; d < DirectionCount; ++d) {
+    for (int d = 0; d < AllDirectionCount; ++d) {
         ExitRow& r = row(d);
         const auto destination = FieldNumber(r.field);
         if (!r.check->isChecked() || !destination) {
@@ -228,8 +254,48 @@ void formRoom::KillExits(int direction) {
     exit.toVnum = 0;
 }
 
+void formRoom::setNewFileDialect(Dialect dialect) {
+    document_.dialect = dialect;
+    if (dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    showDialectFields();
+}
+
+void formRoom::showDialectFields() {
+    const bool tba = document().dialect == Dialect::Tba;
+    SetTildeIsText(this, tba);
+    triggers_->frame()->setVisible(tba);
+    checkDiagonals_->setVisible(tba);
+    if (!tba) {
+        showDiagonals(false);
+    }
+}
+
+void formRoom::showDiagonals(bool shown) {
+    checkDiagonals_->setChecked(shown);
+    labelDiagonals_->setVisible(shown);
+    for (int d = DirectionCount; d < AllDirectionCount; ++d) {
+        ExitRow& r = row(d);
+        for (QWidget* w : {static_cast<QWidget*>(r.check), static_cast<QWidget*>(r.field),
+                           static_cast<QWidget*>(r.door)}) {
+            w->setVisible(shown);
+        }
+    }
+}
+
+void formRoom::applyNewDefaults() {
+    showDialectFields();
+    if (document().dialect == Dialect::Tba) {
+        UseTbaForm(working_);
+    }
+    triggers_->show({});
+}
+
 void formRoom::fillFields() {
+    showDialectFields();
     const RoomRecord& room = working_;
+    triggers_->show(room.triggers);
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));
     textDesc_->setPlainText(ToDisplay(room.description));
@@ -245,12 +311,15 @@ QString formRoom::invalidField() const {
     if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
         return problem;
     }
-    for (const ExitRowDef& def : RoomExitRows) {
-        const ExitRow& r = rows_[static_cast<std::size_t>(def.direction)];
-        if (r.check->isChecked() && !r.field->text().isEmpty() && !FieldNumber(r.field)) {
-            return QStringLiteral("The %1 exit's destination must be a room number "
-                                  "(-1 for nowhere).")
-                .arg(QString::fromLatin1(def.caption));
+    for (const auto& table : {std::span<const ExitRowDef>(RoomExitRows),
+                              std::span<const ExitRowDef>(RoomDiagonalExitRows)}) {
+        for (const ExitRowDef& def : table) {
+            const ExitRow& r = rows_[static_cast<std::size_t>(def.direction)];
+            if (r.check->isChecked() && !r.field->text().isEmpty() && !FieldNumber(r.field)) {
+                return QStringLiteral("The %1 exit's destination must be a room number "
+                                      "(-1 for nowhere).")
+                    .arg(QString::fromLatin1(def.caption));
+            }
         }
     }
     return {};
@@ -259,6 +328,9 @@ QString formRoom::invalidField() const {
 void formRoom::storeFields() {
     RoomRecord& room = working_;
     room.vnum = vnumField();
+    if (document().dialect == Dialect::Tba) {
+        room.triggers = triggers_->triggers();
+    }
     room.description = FromDisplay(textDesc_->toPlainText());
     room.name = FromDisplay(textName_->text());
     SaveExits();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
+#include "app/NewFileDialect.h"
 #include "app/RecordEditor.h"
+#include "app/TriggerList.h"
 #include "core/FlagString.h"
 #include "rooms/records/RoomRecord.h"
 
@@ -12,6 +14,7 @@
 #include <string>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,13 +25,15 @@ class formZoneMap;
 
 // The room editor: the shared record workflow with a room's name, description, sector,
 // flags, the six exits with their door buttons, and the extra descriptions button.
-class formRoom : public DocumentEditor<RoomRecord> {
+class formRoom : public DocumentEditor<RoomRecord>, public NewFileDialect {
     Q_OBJECT
 public:
     explicit formRoom(Globals& globals);
     ~formRoom() override;
 
     void ClearAll() override;
+    // The dialect of the new file NewFile made (CircleMUD 3 until told).
+    void setNewFileDialect(Dialect dialect) override;
     // Unchecks the six exit boxes (their fields keep their text).
     void ClearExits();
     // Unchecks the flag boxes.
@@ -53,6 +58,7 @@ public:
 
 protected:
     void fillFields() override;
+    void applyNewDefaults() override;
     void onFinished() override;
     QString invalidField() const override;
     void storeFields() override;
@@ -65,6 +71,8 @@ private:
         QPushButton* door = nullptr;
     };
 
+    // Shows the fields of the document's dialect and sets its "~" rule.
+    void showDialectFields();
     void nameOrVNumChanged();
     void descChanged();
     void exitClicked(int direction);
@@ -81,7 +89,13 @@ private:
     QPushButton* buttonClearBits_;
     QPushButton* buttonClearExits_;
     QPushButton* buttonExtraDescs_;
-    std::array<ExitRow, DirectionCount> rows_{}; // indexed by direction number
+    std::array<ExitRow, AllDirectionCount> rows_{}; // indexed by direction number
+    // tbaMUD's diagonal exits: the box that shows their rows, and the note that the
+    // server loads them only with its diagonal_dirs setting on.
+    QCheckBox* checkDiagonals_;
+    QLabel* labelDiagonals_;
+    void showDiagonals(bool shown);
+    std::unique_ptr<TriggerList> triggers_; // shown for a tbaMUD file only
 
     // The selected sector: the clicked option's code, or the loaded room's code when it
     // has no option.

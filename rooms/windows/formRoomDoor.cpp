@@ -33,6 +33,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
     : globals_(globals), editor_(editor) {
     setObjectName(QStringLiteral("formRoomDoor"));
     setWindowTitle(QStringLiteral("Door Properties"));
+    SetTildeIsText(this, TildeIsText(&editor));
 
     auto* frameExit = MakeFrame(this, "frameExit", "Exit");
     textFromVNum_ = MakeFixedField(frameExit, "textFromVNum");

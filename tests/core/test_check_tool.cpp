@@ -101,7 +101,8 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
     const Case cases[] = {
         {"good files, one line each, singular for one record",
          {Good("30.wld"), Good("30.mob"), Good("30.obj")},
-         "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n",
+         "30.wld: 2 rooms (CircleMUD 3)\n30.mob: 1 mobile (CircleMUD 3)\n30.obj: 2 objects "
+         "(CircleMUD 3)\n",
          "",
          0},
         {"zone files of both dialects",
@@ -149,7 +150,7 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
          1},
         {"one bad file among good ones fails the run, the others are still checked",
          {Good("30.wld"), Broken("31.wld"), Good("30.obj")},
-         "30.wld: 2 rooms\n30.obj: 2 objects\n",
+         "30.wld: 2 rooms (CircleMUD 3)\n30.obj: 2 objects (CircleMUD 3)\n",
          "31.wld line 5: expected the sector type as a number, found 'x'\n",
          1},
     };
@@ -187,7 +188,8 @@ TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
     const Outcome run = Check({"--rewrite", out.string(), Good("30.wld"), Good("30.mob"),
                                Good("30.obj"), Broken("31.wld")});
     EXPECT_EQ(run.exit, 1) << "the broken file fails the run";
-    EXPECT_EQ(run.out, "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n");
+    EXPECT_EQ(run.out, "30.wld: 2 rooms (CircleMUD 3)\n30.mob: 1 mobile (CircleMUD 3)\n30.obj: 2 "
+                       "objects (CircleMUD 3)\n");
 
     const std::string rooms = "#3000\n"
                               "The Reading Room~\n"
@@ -281,7 +283,7 @@ TEST_F(CheckTool, RewriteFailuresAreReportedWithTheSystemsReason) {
     fs::create_directories(taken / "30.mob" / "inside");
     const Outcome blocked = Check({"--rewrite", taken.string(), Good("30.mob"), Good("30.obj")});
     EXPECT_EQ(blocked.exit, 1);
-    EXPECT_EQ(blocked.out, "30.mob: 1 mobile\n30.obj: 2 objects\n");
+    EXPECT_EQ(blocked.out, "30.mob: 1 mobile (CircleMUD 3)\n30.obj: 2 objects (CircleMUD 3)\n");
     EXPECT_EQ(blocked.err, "30.mob: cannot replace the file: Is a directory\n");
     EXPECT_TRUE(fs::is_directory(taken / "30.mob" / "inside"));
     EXPECT_EQ(ReadBytes(taken / "30.obj").substr(0, 6), "#3020\n") << "the next file is written";
@@ -310,7 +312,7 @@ TEST_F(CheckTool, OnlyRegularFilesAreReadAndNothingWaits) {
     const Outcome run = Check({(temp_ / "30.wld").string(), (temp_ / "31.wld").string(),
                                (temp_ / "32.wld").string(), Good("30.mob")});
     EXPECT_EQ(run.exit, 1);
-    EXPECT_EQ(run.out, "30.mob: 1 mobile\n");
+    EXPECT_EQ(run.out, "30.mob: 1 mobile (CircleMUD 3)\n");
     const std::string tail = ", not a regular file; only regular files are read\n";
     EXPECT_EQ(run.err, "30.wld: cannot read the file: it is a FIFO (named pipe)" + tail +
                            "31.wld: cannot read the file: it is a device" + tail +
@@ -334,7 +336,8 @@ TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
         Check({"--json", Good("30.wld"), Good("30.mob"), Good("30.obj"), Broken("31.wld")});
     EXPECT_EQ(run.exit, 1);
     // The per-file lines go to standard error, so that standard output is the document.
-    EXPECT_EQ(run.err, "30.wld: 2 rooms\n30.mob: 1 mobile\n30.obj: 2 objects\n"
+    EXPECT_EQ(run.err, "30.wld: 2 rooms (CircleMUD 3)\n30.mob: 1 mobile (CircleMUD 3)\n30.obj: 2 "
+                       "objects (CircleMUD 3)\n"
                        "31.wld line 5: expected the sector type as a number, found 'x'\n");
     const auto doc = nlohmann::json::parse(run.out); // throws on text that is not UTF-8
     ASSERT_TRUE(doc.is_array());
@@ -353,12 +356,16 @@ TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
     EXPECT_EQ(room["sectorType"], 0);
     const auto exits = nlohmann::json::parse(R"([
         {"direction": 0, "description": "", "keywords": "door", "doorFlag": 1,
-         "keyVnum": 3005, "toVnum": 3002},
+         "keyVnum": 3005, "toVnum": 3002, "descriptionClosesText": false},
         {"direction": 1, "description": "The temple.", "keywords": "", "doorFlag": 0,
-         "keyVnum": -1, "toVnum": 3001}])");
+         "keyVnum": -1, "toVnum": 3001, "descriptionClosesText": false}])");
     EXPECT_EQ(room["exits"], exits);
     EXPECT_EQ(room["extraDescs"],
-              nlohmann::json::parse(R"([{"keywords": "desk", "description": "A wooden desk."}])"));
+              nlohmann::json::parse(R"([{"keywords": "desk", "description": "A wooden desk.",
+                                          "descriptionClosesText": false}])"));
+    EXPECT_EQ(rooms["dialect"], "CircleMUD 3");
+    EXPECT_EQ(room["moreRoomFlags"], nlohmann::json::array());
+    EXPECT_EQ(room["triggers"], nlohmann::json::array());
     // The byte 0xE9 is given as the ISO 8859-1 character U+00E9.
     EXPECT_EQ(rooms["records"][1]["name"], "Caf\u00e9 Corner");
     EXPECT_EQ(rooms["records"][1]["exits"], nlohmann::json::array());
@@ -377,7 +384,7 @@ TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
     EXPECT_EQ(mobile["strength"], 18);
     EXPECT_EQ(mobile["strengthAdd"], 0);
     EXPECT_EQ(mobile["dexterity"], 15);
-    EXPECT_EQ(mobile.size(), 27u) << "every field of the mobile record";
+    EXPECT_EQ(mobile.size(), 37u) << "every field of the mobile record";
 
     const auto& object = doc[2]["records"][0];
     EXPECT_EQ(doc[2]["kind"], "objects");

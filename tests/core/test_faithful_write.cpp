@@ -172,7 +172,7 @@ TEST(FaithfulWrite, UnchangedLinesKeepTheirBlanksAndSigns) {
 }
 
 TEST(FaithfulWrite, ARecordInsertedBetweenUntouchedNeighboursIsWrittenCanonically) {
-    const std::string first = "#3001\nFirst~\nOne.\n~\n30  0 \nS\n";
+    const std::string first = "#3001\nFirst~\nOne.\n~\n30  0 0 \nS\n";
     const std::string last = "#3003\nLast~\n~\n30 0 0\nD0\n~\n~\n0 -1 +3001\nS  \n";
     RoomDocument document = Parsed(RoomFile, first + last + "$\n");
     ASSERT_EQ(document.size(), 2);

@@ -121,24 +121,6 @@ TEST(MobileFileRead, Grammar) {
              EXPECT_EQ(t[1].strengthAdd, 50);
              EXPECT_EQ(t[1].dexterity, 0);
          }},
-        {"an E-spec of another keyword is dropped",
-         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
-         "BareHandAttack: 4\nSaves: 3\nE\n$\n",
-         1,
-         [](const MobileDocument& t) {
-             EXPECT_EQ(t[0].bareHandAttack, 4);
-             EXPECT_EQ(t[0].strength, 0);
-             EXPECT_EQ(t[0].intelligence, 0);
-         }},
-        {"keywords are case-sensitive with the colon right after them",
-         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
-         "str: 11\nDex : 12\nCon: 13\nE\n$\n",
-         1,
-         [](const MobileDocument& t) {
-             EXPECT_EQ(t[0].strength, 0);
-             EXPECT_EQ(t[0].dexterity, 0);
-             EXPECT_EQ(t[0].constitution, 13);
-         }},
         {"all eight E-specs",
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n"
          "BareHandAttack: 10\nStr: 25\nStrAdd: 99\nInt: 24\nWis: 23\nDex: 22\nCon: 21\n"
@@ -315,6 +297,26 @@ TEST(MobileFileRead, RefusesBadInput) {
          "expected the strength addition as a number, found 'lots'"},
         {"E-spec without a value", head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nDex:\nE\n$\n", 12,
          "expected the dexterity, found an empty line"},
+        {"E-spec of a keyword the server does not know",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nBareHandAttack: 4\nSaves: 3\nE\n$\n", 13,
+         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
+         "'Saves: 3'"},
+        {"E-spec keywords are case-sensitive",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nstr: 11\nE\n$\n", 12,
+         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
+         "'str: 11'"},
+        {"E-spec keywords have the colon right after them",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nDex : 12\nE\n$\n", 12,
+         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
+         "'Dex : 12'"},
+        {"E-spec with a second value",
+         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18 2\nE\n$\n", 12,
+         "expected the end of the line after the strength, found '2'"},
+        {"gold line with a third number", head + "a 0 1 S\n1 2 3 1d1 1d2\n5 6 7\n8 8 0\n$\n", 10,
+         "expected the end of the line after the experience, found '7'"},
+        {"flags line of five pieces", head + "a 0 1 S x\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
+         "expected four action and four affect flag fields, the alignment and the mobile type, "
+         "found 5 pieces in 'a 0 1 S x'"},
         {"end of the file inside the E-specs",
          head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18\n", 12,
          "expected an E-spec line or the 'E' line ending them, found the end of the file"},

@@ -120,18 +120,6 @@ TEST(ObjectFileRead, Grammar) {
         {"the long description is a tilde text, kept verbatim",
          "#1\na~\nb~\nA pool\nof water.\n~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
          [](const ObjectDocument& t) { EXPECT_EQ(t[0].longDesc, "A pool\nof water.\n"); }},
-        {"empty flag strings are two blanks", "#1\na~\nb~\nc~\n~\n12  \n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectDocument& t) {
-             EXPECT_EQ(t[0].type, 12);
-             EXPECT_EQ(t[0].effectFlags, "");
-             EXPECT_EQ(t[0].wearFlags, "");
-         }},
-        {"an empty effect flag string before wear flags",
-         "#1\na~\nb~\nc~\n~\n12  ak\n0 0 0 0\n0 0 0\n$\n", 1,
-         [](const ObjectDocument& t) {
-             EXPECT_EQ(t[0].effectFlags, "");
-             EXPECT_EQ(t[0].wearFlags, "ak");
-         }},
         {"flags given as numbers are kept as read",
          "#1\na~\nb~\nc~\n~\n9 0 8193\n0 0 0 0\n0 0 0\n$\n", 1,
          [](const ObjectDocument& t) {
@@ -253,13 +241,13 @@ TEST(ObjectFileRead, ToleratesWhatTheServerFilesCarry) {
 }
 
 TEST(ObjectFileRead, RunsOfBlanksOnTheTypeLine) {
-    // Cut at single blanks, an empty flag string is an empty piece; a line that leaves a
-    // piece after the wear flags that way has runs of blanks between its pieces instead.
+    // Runs of blanks separate pieces as one blank does; a missing flag field is refused
+    // (ObjectFileRead.RefusesBadInput), never taken for an empty one.
     const std::pair<std::string, std::pair<std::string, std::string>> cases[] = {
-        {"12  ", {"", ""}},       {"12  a", {"", "a"}},
-        {"12 a ", {"a", ""}},     {"12 a b ", {"a", "b"}},
-        {"12  a  b", {"a", "b"}}, {"12 a  b", {"a", "b"}},
-        {"12 a b c", {"a", "b"}}, {"12 0 8193   ", {"0", "8193"}},
+        {"12 a b ", {"a", "b"}},
+        {"12  a  b", {"a", "b"}},
+        {"12 a  b", {"a", "b"}},
+        {"12 0 8193   ", {"0", "8193"}},
     };
     for (const auto& [line, flags] : cases) {
         SCOPED_TRACE(line);
@@ -370,11 +358,15 @@ TEST(ObjectFileRead, RefusesBadInput) {
          head + "5 g a\n0 0 0 0\n1 2 3\nE\nkw~\nNo end.\n", 11,
          "expected the text of extra description 1 ending in '~'..."},
         {"end of the file before '$'", head + "5 g a\n0 0 0 0\n1 2 3\n", 8,
-         "expected an 'E' or 'A' line, the next object's '#' line or '$', found the end of the "
-         "file"},
+         "expected an 'E', 'A' or 'T' line, the next object's '#' line or '$', found the end "
+         "of the file"},
         {"end of the file after an apply", head + "5 g a\n0 0 0 0\n1 2 3\nA\n1 1\n", 10,
-         "expected an 'E' or 'A' line, the next object's '#' line or '$', found the end of the "
-         "file"},
+         "expected an 'E', 'A' or 'T' line, the next object's '#' line or '$', found the end "
+         "of the file"},
+        {"a type line without its wear flags", head + "12  ak\n0 0 0 0\n0 0 0\n", 6,
+         "expected the wear flags after '12  ak', found the end of the line"},
+        {"a values line with a fifth number", head + "5 g a\n0 0 0 0 7\n0 0 0\n", 7,
+         "expected the end of the line after value 3, found '7'"},
         {"end of the file before the type line", head, 5,
          "expected the type line, found the end of the file"},
         {"end of the file in the alias list", "#3020\ndagger\n", 2,

@@ -122,12 +122,10 @@ TEST(RoomFile, FilesWriteBackInTheCanonicalForm) {
          room + "D0\n\n~\n~\n0 0 2\nD1\n~\n~\n0 0 3\nE\nk~\n\n~\nE\nl~\n~\nS\n$\n",
          room + "D0\n~\n~\n0 0 2\nD1\n~\n~\n0 0 3\nE\nk~\n~\nE\nl~\n~\nS\n$\n"},
         {"description ending in a line break keeps it", "#1\nA~\nB\n\n~\n30 0 0\nS\n$\n", ""},
-        {"description with '~' behind its text loses nothing", "#1\nA~\nShort.~\n30 0 0\nS\n$\n",
-         "#1\nA~\nShort.\n~\n30 0 0\nS\n$\n"},
+        {"description with '~' behind its text keeps it there", "#1\nA~\nShort.~\n30 0 0\nS\n$\n",
+         ""},
         {"zone 29 on the third line becomes the editor's zone", "#2900\nA~\nB\n~\n29 d 1\nS\n$\n",
          "#2900\nA~\nB\n~\n30 d 1\nS\n$\n"},
-        {"empty room flags are read and written as 0", "#1\nA~\nB\n~\n30  0\nS\n$\n",
-         "#1\nA~\nB\n~\n30 0 0\nS\n$\n"},
         {"flags and sectors beyond the editor's are kept", "#1\nA~\nB\n~\n30 8193zQ 12\nS\n$\n",
          ""},
         {"a '~' in the room flags ends nothing and is kept", "#1\nA~\nB\n~\n30 a~b$ 0\nS\n$\n", ""},
@@ -292,8 +290,6 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
         {"flags-line-of-blanks.wld",
          "flags-line-of-blanks.wld line 5: expected the zone number, room "
          "flags and sector type, found an empty line"},
-        {"direction-out-of-range.wld", "direction-out-of-range.wld line 6: expected a direction "
-                                       "number from 0 to 5 after 'D', found 'D6'"},
         {"direction-not-a-digit.wld", "direction-not-a-digit.wld line 6: expected a direction "
                                       "number from 0 to 5 after 'D', found 'Dx'"},
         {"direction-twice.wld", "direction-twice.wld line 11: expected one exit to the east at "

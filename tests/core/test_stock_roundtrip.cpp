@@ -1,4 +1,5 @@
-// The server's stock world files (ZW_WORLD_DIR with wld/, mob/ and obj/) read, are written
+// The servers' stock world files (ZW_WORLD_DIR and ZW_TBA_WORLD_DIR with wld/, mob/ and
+// obj/) read, are written
 // back as read (byte for byte the file) and in the editor's canonical form, and read again.
 //
 // The canonical text is compared with the original file through a canonical form of the
@@ -51,9 +52,6 @@ const std::string AfterDollar = "after dollar";
 // An empty description given as an empty line before its "~" is written as the "~"
 // line alone (this counts the empty line dropped).
 const std::string EmptyDescription = "empty description";
-// A description whose "~" follows its text on the same line gets the "~" on a line of
-// its own (this counts the line split).
-const std::string TildeOwnLine = "description tilde on own line";
 // Exits are written in direction order and before extra descriptions; an object's extra
 // descriptions before its applies. Counts the records whose blocks were reordered.
 const std::string BlockOrder = "block order";
@@ -430,10 +428,16 @@ private:
                 Count(AfterTilde);
             }
             if (tilde > 0) {
-                // The "~" follows text on its line: that text ends the description.
-                text.push_back(line.substr(0, tilde));
-                CountNow(TildeOwnLine);
-            } else if (text.size() == 1 && text[0].empty()) {
+                // The "~" follows text on its line: that text ends the description, and
+                // the "~" stays behind it.
+                for (const std::string& t : text) {
+                    Emit(t);
+                }
+                Emit(line.substr(0, tilde + 1));
+                EndLine();
+                return;
+            }
+            if (text.size() == 1 && text[0].empty()) {
                 // An empty line before the "~": the reader drops that one line break,
                 // which leaves the description empty.
                 text.clear();
@@ -699,6 +703,109 @@ TEST_F(StockRoundTrip, ObjectFiles) {
     int read = 0;
     RoundTripFolder<ObjectFiles>(world_, read);
     EXPECT_EQ(read, 27);
+}
+
+// ---------------------------------------------------------------------------------------
+// tbaMUD's stock world (ZW_TBA_WORLD_DIR). Its files were written by tbaMUD's own savers,
+// which are what the canonical writer writes for a tbaMUD file: the canonical text of each
+// is the original line for line, but for the rules below, each checked here on the
+// original's own lines.
+
+// A file without records has no line to tell a tbaMUD file by: it is read as a
+// CircleMUD 3 file, whose "$~" line is written "$" (DollarLine). tbaMUD's mobile saver
+// ends its files with "$" itself, its room and object savers with "$~".
+Counts TbaDifferences(const Lines& original, const std::string& folder) {
+    Counts counts;
+    const bool noRecords = std::none_of(original.begin(), original.end(), [](const auto& line) {
+        return line.size() > 1 && line[0] == '#' && line[1] >= '0' && line[1] <= '9';
+    });
+    const std::string end = noRecords || folder == "mob" ? "$" : "$~";
+    if (!original.empty() && original.back() != end) {
+        ++counts[DollarLine];
+    }
+    return counts;
+}
+
+template <typename Files> void TbaRoundTripFolder(const fs::path& world, int& filesRead) {
+    const auto& kind = Files::Kind();
+    const fs::path folder = world / Files::Folder;
+    ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
+    int tbaFiles = 0;
+    for (const fs::path& path : zw::test::WorldFiles(folder, Files::Folder)) {
+        const std::string name = path.filename().string();
+        SCOPED_TRACE(name);
+        const int zone = std::atoi(name.c_str());
+        const auto original = zw::ReadWholeFile(path.string());
+        ASSERT_TRUE(original.ok()) << zw::FormatError(original.error());
+        const Lines originalLines = SplitLines(original.value());
+
+        const auto loaded = kind.parse(original.value(), name);
+        ASSERT_TRUE(loaded.ok()) << zw::FormatError(loaded.error());
+        ++filesRead;
+        const auto& document = loaded.value();
+        // Every file with records holds tbaMUD's lines.
+        EXPECT_EQ(document.dialect, document.size() > 0 ? zw::Dialect::Tba : zw::Dialect::Circle);
+        tbaFiles += document.dialect == zw::Dialect::Tba ? 1 : 0;
+
+        const auto faithful = zw::FormatDocument(kind, document, zone, zw::WriteForm::Faithful);
+        ASSERT_TRUE(faithful.ok()) << zw::FormatError(faithful.error());
+        EXPECT_TRUE(faithful.value() == original.value()) << "written as read, the file differs";
+
+        const auto written = zw::FormatDocument(kind, document, zone, zw::WriteForm::Canonical);
+        ASSERT_TRUE(written.ok()) << zw::FormatError(written.error());
+        const Lines writtenLines = SplitLines(written.value());
+        ASSERT_EQ(writtenLines.size(), originalLines.size());
+        Counts found;
+        for (std::size_t i = 0; i < originalLines.size(); ++i) {
+            if (writtenLines[i] == originalLines[i]) {
+                continue;
+            }
+            const bool dollar = i + 1 == originalLines.size() && writtenLines[i].starts_with('$') &&
+                                originalLines[i].starts_with('$');
+            EXPECT_TRUE(dollar) << "written line " << i + 1 << " is '" << writtenLines[i]
+                                << "', expected '" << originalLines[i] << "'";
+            ++found[dollar ? DollarLine : "other"];
+        }
+        EXPECT_EQ(Describe(found), Describe(TbaDifferences(originalLines, Files::Folder)));
+
+        const auto reloaded = kind.parse(written.value(), name);
+        ASSERT_TRUE(reloaded.ok()) << zw::FormatError(reloaded.error());
+        EXPECT_EQ(reloaded.value().dialect, document.dialect);
+        zw::test::ExpectSameRecords(reloaded.value(), document);
+    }
+    EXPECT_GT(tbaFiles, 0);
+}
+
+class TbaStockRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("ZW_TBA_WORLD_DIR");
+        if (dir == nullptr || *dir == '\0') {
+            GTEST_SKIP() << "ZW_TBA_WORLD_DIR is not set: the round trip over tbaMUD's stock "
+                            "world files was skipped (set it to the folder holding wld/, mob/ "
+                            "and obj/)";
+        }
+        world_ = dir;
+    }
+    fs::path world_;
+};
+
+TEST_F(TbaStockRoundTrip, RoomFiles) {
+    int read = 0;
+    TbaRoundTripFolder<RoomFiles>(world_, read);
+    EXPECT_EQ(read, 189);
+}
+
+TEST_F(TbaStockRoundTrip, MobileFiles) {
+    int read = 0;
+    TbaRoundTripFolder<MobileFiles>(world_, read);
+    EXPECT_EQ(read, 189);
+}
+
+TEST_F(TbaStockRoundTrip, ObjectFiles) {
+    int read = 0;
+    TbaRoundTripFolder<ObjectFiles>(world_, read);
+    EXPECT_EQ(read, 189);
 }
 
 } // namespace

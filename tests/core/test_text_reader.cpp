@@ -303,13 +303,13 @@ TEST(TextWriterLineEnds, CrBeforeLineBreakSurvivesRewrite) {
     const std::string once = roomTwice("#1\nname~\n\r\r\nx~\n1 0 0\nS\n$\n");
     ASSERT_FALSE(once.empty());
     // The CR survives only in a CR LF file: the whole file is written so.
-    EXPECT_EQ(once, "#1\r\nname~\r\n\r\r\nx\r\n~\r\n1 0 0\r\nS\r\n$\r\n");
+    EXPECT_EQ(once, "#1\r\nname~\r\n\r\r\nx~\r\n1 0 0\r\nS\r\n$\r\n");
     EXPECT_EQ(roomTwice(once), once);
 
     // A later room holding the CR makes the whole file CR LF, the rooms before it and the
     // "$" line included, so that it reads back in the style it was written in.
     const std::string later = roomTwice("#1\nA~\n~\n1 0 0\nS\n#2\nname~\n\r\r\nx~\n1 0 0\nS\n$\n");
-    EXPECT_EQ(later, "#1\r\nA~\r\n~\r\n1 0 0\r\nS\r\n#2\r\nname~\r\n\r\r\nx\r\n~\r\n1 0 0\r\n"
+    EXPECT_EQ(later, "#1\r\nA~\r\n~\r\n1 0 0\r\nS\r\n#2\r\nname~\r\n\r\r\nx~\r\n1 0 0\r\n"
                      "S\r\n$\r\n");
     EXPECT_EQ(roomTwice(later), later);
 }

@@ -23,11 +23,7 @@ void PrintTo(const ServerCase& c, std::ostream* out) {
 
 const ServerCase Servers[] = {
     {CircleMud, true},
-    // The checker's readers know the CircleMUD form of the files only: tbaMUD's 128-bit
-    // flag fields and its trigger lines are not read yet, and the rewritten tbaMUD world
-    // stops the server ("Unsupported mob type '0' in mob #400"). Once the tbaMUD dialect is
-    // read and written, this case fails: make it true.
-    {TbaMud, false},
+    {TbaMud, true},
 };
 
 class StockWorlds : public ::testing::TestWithParam<ServerCase> {

@@ -41,6 +41,8 @@ std::optional<FileChoice> ScriptedFileDialogs::choose(QWidget*, const FileDialog
     }
     const auto a = answers_.front();
     answers_.pop_front();
+    const QString filter = filters_.front();
+    filters_.pop_front();
     if (!a) {
         return std::nullopt;
     }
@@ -51,7 +53,7 @@ std::optional<FileChoice> ScriptedFileDialogs::choose(QWidget*, const FileDialog
             return std::nullopt;
         }
     }
-    return FileChoice{*a, QFileInfo(*a).fileName()};
+    return FileChoice{*a, QFileInfo(*a).fileName(), filter.isEmpty() ? request.filter : filter};
 }
 
 QWidget* FindWindow(const QString& objectName) {

@@ -71,9 +71,16 @@ public:
     ScriptedFileDialogs() { SetFileDialogService(this); }
     ~ScriptedFileDialogs() override { SetFileDialogService(nullptr); }
 
-    // The next dialog returns this full file name (its bare name is derived).
-    void choose(const QString& fullName) { answers_.push_back(fullName); }
-    void cancel() { answers_.push_back(std::nullopt); }
+    // The next dialog returns this full file name (its bare name is derived), with the
+    // filter it started with selected, or `filter` ("desc|pattern") when given.
+    void choose(const QString& fullName, const QString& filter = {}) {
+        answers_.push_back(fullName);
+        filters_.push_back(filter);
+    }
+    void cancel() {
+        answers_.push_back(std::nullopt);
+        filters_.push_back({});
+    }
     // The next overwrite question is answered No.
     void refuseOverwrite() { refuseNext_ = true; }
 
@@ -85,6 +92,7 @@ public:
 
 private:
     std::deque<std::optional<QString>> answers_;
+    std::deque<QString> filters_;
     std::vector<FileDialogRequest> requests_;
     std::vector<QString> overwriteQuestions_;
     bool refuseNext_ = false;

@@ -144,11 +144,13 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
     ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
 
     const DialogCase cases[] = {
-        {"menuMobileNew", "New Mobile File", "Mobile files (*.mob)|*.mob", ".mob", true},
+        {"menuMobileNew", "New Mobile File", "CircleMUD 3 mobile files (*.mob)|*.mob", ".mob",
+         true},
         {"menuMobileOpen", "Open Mobile File", "Mobile files (*.mob)|*.mob", ".mob", false},
-        {"menuRoomNew", "New World File", "World files (*.wld)|*.wld", ".wld", true},
+        {"menuRoomNew", "New World File", "CircleMUD 3 room files (*.wld)|*.wld", ".wld", true},
         {"menuRoomOpen", "Open World File", "World files (*.wld)|*.wld", ".wld", false},
-        {"menuObjectNew", "New Object File", "Object files (*.obj)|*.obj", ".obj", true},
+        {"menuObjectNew", "New Object File", "CircleMUD 3 object files (*.obj)|*.obj", ".obj",
+         true},
         {"menuObjectOpen", "Open Object File", "Object files (*.obj)|*.obj", ".obj", false},
         {"menuShopNew", "New Shop File", "Shop files (*.shp)|*.shp", ".shp", true},
         {"menuShopOpen", "Open Shop File", "Shop files (*.shp)|*.shp", ".shp", false},
@@ -162,6 +164,10 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
         const FileDialogRequest& r = files_.requests().back();
         EXPECT_EQ(r.title, QString::fromLatin1(c.title));
         EXPECT_EQ(r.filter, QString::fromLatin1(c.filter));
+        // New offers both dialects for the record files (the shop and zone editors choose
+        // it on their window); Open one filter for the kind.
+        const bool records = c.suffix != std::string(".shp") && c.suffix != std::string(".zon");
+        EXPECT_EQ(r.filters.size(), c.saveStyle && records ? 2 : 0) << c.item;
         EXPECT_EQ(r.defaultSuffix, QString::fromLatin1(c.suffix));
         EXPECT_EQ(r.saveStyle, c.saveStyle) << c.item;
         // New asks before it replaces a file that exists.
@@ -173,6 +179,50 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
     }
     EXPECT_EQ(messages_.count(), 0u);
     EXPECT_EQ(recentBytes(), recentBefore);
+}
+
+// New's filters name the dialect of the new file; the first one offered is the dialect of
+// the files of that kind already in the folder.
+TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
+    EditorFactories editors;
+    editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+    startMain(std::move(editors));
+    const QString wld = folder(QStringLiteral("wld"));
+    writeFile(QStringLiteral("wld/100.wld"), "#10000\nA~\n~\n100 0 0 0 0 1\nS\n$~\n");
+    // The dialog opens in the folder of the last room file opened.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("100.wld")));
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    files_.cancel();
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
+    const FileDialogRequest& request = files_.requests().back();
+    EXPECT_EQ(request.filters, (QStringList{QStringLiteral("CircleMUD 3 room files (*.wld)|*.wld"),
+                                            QStringLiteral("tbaMUD room files (*.wld)|*.wld")}));
+    EXPECT_EQ(request.filter, QStringLiteral("tbaMUD room files (*.wld)|*.wld"));
+
+    // Kept, the tbaMUD filter makes a tbaMUD file: a room of four flag fields, "$~".
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), wld + QStringLiteral("45.wld")));
+    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    Type(editor, QStringLiteral("textName"), QStringLiteral("New"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    const std::string eol(LineBreak(NativeLineEnd()));
+    EXPECT_EQ(readFile(QStringLiteral("wld/45.wld")), "#4500" + eol + "New~" + eol + "~" + eol +
+                                                          "45 0 0 0 0 0" + eol + "S" + eol + "$~" +
+                                                          eol);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+
+    // The other filter chosen, the new file is a CircleMUD 3 file.
+    files_.choose(wld + QStringLiteral("46.wld"),
+                  QStringLiteral("CircleMUD 3 room files (*.wld)|*.wld"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
+    editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Old"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("wld/46.wld")),
+              "#4600" + eol + "Old~" + eol + "~" + eol + "46 0 0" + eol + "S" + eol + "$" + eol);
 }
 
 TEST_F(ShellTest, NewRoomFileStartsAnEmptyEditorAndTheFirstSaveCreatesTheFile) {

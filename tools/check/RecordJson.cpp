@@ -15,8 +15,17 @@ Json Text(const std::string& text) {
 Json ExtraDescsJson(const ExtraDescs& extraDescs) {
     Json list = Json::array();
     for (const auto& entry : extraDescs) {
-        list.push_back(
-            {{"keywords", Text(entry.keywords)}, {"description", Text(entry.description)}});
+        list.push_back({{"keywords", Text(entry.keywords)},
+                        {"description", Text(entry.description)},
+                        {"descriptionClosesText", entry.descriptionClosesText}});
+    }
+    return list;
+}
+
+Json Texts(const std::vector<std::string>& texts) {
+    Json list = Json::array();
+    for (const std::string& text : texts) {
+        list.push_back(Text(text));
     }
     return list;
 }
@@ -40,7 +49,7 @@ std::string Latin1ToUtf8(std::string_view bytes) {
 
 Json RecordJson(const RoomRecord& room) {
     Json exits = Json::array();
-    for (int d = 0; d < DirectionCount; ++d) {
+    for (int d = 0; d < AllDirectionCount; ++d) {
         const ExitRecord& exit = room.exits[d];
         if (exit.noExit) {
             continue;
@@ -50,7 +59,8 @@ Json RecordJson(const RoomRecord& room) {
                          {"keywords", Text(exit.keywords)},
                          {"doorFlag", exit.doorFlag},
                          {"keyVnum", exit.keyVnum},
-                         {"toVnum", exit.toVnum}});
+                         {"toVnum", exit.toVnum},
+                         {"descriptionClosesText", exit.descriptionClosesText}});
     }
     return {{"vnum", room.vnum},
             {"name", Text(room.name)},
@@ -58,7 +68,10 @@ Json RecordJson(const RoomRecord& room) {
             {"roomFlags", Text(room.roomFlags)},
             {"sectorType", room.sectorType},
             {"exits", exits},
-            {"extraDescs", ExtraDescsJson(room.extraDescs)}};
+            {"extraDescs", ExtraDescsJson(room.extraDescs)},
+            {"descriptionClosesText", room.descriptionClosesText},
+            {"moreRoomFlags", Texts(room.moreRoomFlags)},
+            {"triggers", room.triggers}};
 }
 
 Json RecordJson(const MobileRecord& m) {
@@ -88,7 +101,17 @@ Json RecordJson(const MobileRecord& m) {
             {"wisdom", m.wisdom},
             {"dexterity", m.dexterity},
             {"constitution", m.constitution},
-            {"charisma", m.charisma}};
+            {"charisma", m.charisma},
+            {"savingPara", m.savingPara},
+            {"savingRod", m.savingRod},
+            {"savingPetri", m.savingPetri},
+            {"savingBreath", m.savingBreath},
+            {"savingSpell", m.savingSpell},
+            {"triggers", m.triggers},
+            {"longDescClosesText", m.longDescClosesText},
+            {"detailedDescClosesText", m.detailedDescClosesText},
+            {"moreActionFlags", Texts(m.moreActionFlags)},
+            {"moreAffectFlags", Texts(m.moreAffectFlags)}};
 }
 
 Json RecordJson(const ObjectRecord& o) {
@@ -112,7 +135,14 @@ Json RecordJson(const ObjectRecord& o) {
             {"cost", o.cost},
             {"rentPerDay", o.rentPerDay},
             {"extraDescs", ExtraDescsJson(o.extraDescs)},
-            {"affects", affects}};
+            {"affects", affects},
+            {"triggers", o.triggers},
+            {"moreEffectFlags", Texts(o.moreEffectFlags)},
+            {"moreWearFlags", Texts(o.moreWearFlags)},
+            {"affectFlags", Texts(o.affectFlags)},
+            {"level", o.level},
+            {"timer", o.timer},
+            {"weightLinePieces", o.weightLinePieces}};
 }
 
 Json RecordJson(const ShopRecord& shop) {

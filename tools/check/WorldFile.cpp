@@ -128,15 +128,29 @@ std::string CountText(const LoadedFile& file) {
     return std::to_string(counted.count) + " " + counted.noun + (counted.count == 1 ? "" : "s");
 }
 
+namespace {
+
+template <typename Record> std::optional<Dialect> ShownDialect(const KindDocument<Record>& read) {
+    return read.document.size() > 0 ? std::optional(read.document.dialect) : std::nullopt;
+}
+std::optional<Dialect> ShownDialect(const ShopFile& read) {
+    return read.document.shops.empty() ? std::nullopt : std::optional(read.document.dialect);
+}
+std::optional<Dialect> ShownDialect(const ZoneFile& read) {
+    return read.document.dialect;
+}
+
+} // namespace
+
+std::optional<Dialect> FileDialect(const LoadedFile& file) {
+    return std::visit([](const auto& read) { return ShownDialect(read); }, file.file);
+}
+
 std::string SummaryText(const LoadedFile& file) {
     std::string text = CountText(file);
-    // A file without shops shows no dialect.
-    if (const auto* shops = std::get_if<ShopFile>(&file.file);
-        shops && !shops->document.shops.empty()) {
-        text += " (" + std::string(DialectName(shops->document.dialect)) + ")";
-    }
-    if (const auto* resets = std::get_if<ZoneFile>(&file.file)) {
-        text += " (" + std::string(DialectName(resets->document.dialect)) + ")";
+    // A file without records has no lines to tell its dialect by, and shows none.
+    if (const std::optional<Dialect> dialect = FileDialect(file)) {
+        text += " (" + std::string(DialectName(*dialect)) + ")";
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "zones/records/ZoneDocument.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -63,8 +64,12 @@ Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 // "57 rooms", "1 mobile", "40 objects", "3 shops", "27 commands".
 std::string CountText(const LoadedFile& file);
 
-// What the checker says of a file read: its count, and for a shop file with shops or a
-// zone file its dialect ("3 shops (CircleMUD 3)", "27 commands (tbaMUD)").
+// The dialect a file read was told to be written in from its lines; nothing for a file
+// without records, which has no lines to tell it by (a zone file always has its header).
+std::optional<Dialect> FileDialect(const LoadedFile& file);
+
+// What the checker says of a file read: its count, and for a file with records its
+// dialect ("3 shops (CircleMUD 3)", "100 rooms (tbaMUD)", "27 commands (tbaMUD)").
 std::string SummaryText(const LoadedFile& file);
 
 // The warnings of a file read that still loads: for a shop file, each message that

@@ -27,9 +27,10 @@ constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [-
        zonewright-check --world DIR [--json] [--werror] [--only NAME,...] [--skip NAME,...]
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
-one line per file, "30.wld: 57 rooms", "30.mob: 12 mobiles", "30.obj: 40 objects",
-"30.shp: 3 shops (CircleMUD 3)", "30.zon: 27 commands (CircleMUD 3)" (a shop or zone
-file's dialect, CircleMUD 3 or tbaMUD, told from its lines) on standard output, or on standard error the error that stops the file from
+one line per file, "30.wld: 57 rooms (CircleMUD 3)", "30.mob: 12 mobiles (tbaMUD)",
+"30.shp: 3 shops (CircleMUD 3)", "30.zon: 27 commands (CircleMUD 3)" (the file's dialect,
+CircleMUD 3 or tbaMUD, told from its lines; a file without records shows none) on
+standard output, or on standard error the error that stops the file from
 loading, with the file name and line number ("30.wld line 12: expected ...").
 A shop message that breaks the rules of shop messages (it must start with "%s ", the
 player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
@@ -44,17 +45,17 @@ Options:
                  editor's canonical form: every record written anew (its zone number on
                  every room, single blanks, exits in direction order, empty descriptions
                  as a lone "~" line, the file's own line ends, nothing after the "$"
-                 line). Shop and zone files are written as the editor's Save writes
-                 them: a shop or a command keeps its bytes until it changes. Each file is written atomically; DIR
-                 is created when it does not exist.
+                 line, which a tbaMUD file writes as "$~"), in the file's own dialect.
+                 Shop and zone files are written as the editor's Save writes them: a
+                 shop or a command keeps its bytes until it changes. Each file is
+                 written atomically; DIR is created when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
                  per file: {"file", "kind" ("rooms", "mobiles", "objects", "shops" or
-                 "zones"), "zone", "dialect" (shop and zone files), "records"}, or
-                 {"file", "error"}
-                 for a file that failed. Each record is an object named by the record's
-                 fields (vnum, name, description, roomFlags, sectorType, exits with their
-                 direction number 0-5, extraDescs, ...; a shop's products, buyFactor,
+                 "zones"), "zone", "dialect", "records"}, or {"file", "error"} for a file
+                 that failed. Each record is an object named by the record's fields (vnum,
+                 name, description, roomFlags, sectorType, exits with their direction
+                 number 0-9, extraDescs, tbaMUD's moreRoomFlags and triggers, ...; a shop's products, buyFactor,
                  buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
                  A zone file's entry has "header" (number, builders, name, bottom, top,
                  lifespan, resetMode, flags, minLevel, maxLevel) and "commands" (line,
@@ -126,18 +127,14 @@ nlohmann::ordered_json FileJson(const LoadedFile& file) {
                                          {"kind", KindName(read)},
                                          {"zone", file.name.zone}};
             using Read = std::decay_t<decltype(read)>;
+            entry["dialect"] = DialectName(read.document.dialect);
             if constexpr (std::is_same_v<Read, ZoneFile>) {
-                entry["dialect"] = DialectName(read.document.dialect);
                 entry["header"] = ZoneHeaderJson(read.document);
                 entry["commands"] = ZoneCommandsJson(read.document);
-                return entry;
             } else {
-                if constexpr (std::is_same_v<Read, ShopFile>) {
-                    entry["dialect"] = DialectName(read.document.dialect);
-                }
                 entry["records"] = RecordsJson(read);
-                return entry;
             }
+            return entry;
         },
         file.file);
 }
