@@ -178,6 +178,47 @@ TEST_F(ZoneDeskHabits, AFailedUndoChangesNothingAndSaysWhy) {
     EXPECT_EQ(zone->history().index(), 0);
 }
 
+// Undo, Redo and Save ask before they write over another program's changes to the file.
+TEST_F(ZoneDeskHabits, WritesDoNotReplaceAnotherProgramsChangesUnasked) {
+    formZone* zone = open50();
+    const std::string fixture = file();
+    type("textName", QStringLiteral("The Orchard"));
+    click("buttonSave");
+    const std::string saved = file();
+    std::string changed = saved;
+    changed.replace(changed.find("The Orchard~"), 12, "The Meadow~");
+    writeFile(QStringLiteral("zon/50.zon"), changed);
+    const QString question =
+        QStringLiteral("50.zon was changed by another program since it was opened. Overwrite "
+                       "it, or reload it and lose this edit?");
+
+    messages_.answer(MessageAnswer::Cancel);
+    zone->Undo();
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().text, question);
+    EXPECT_EQ(file(), changed);
+    EXPECT_EQ(zone->history().index(), 1) << "the step is still there to undo";
+    EXPECT_EQ(status(), QStringLiteral("Could not undo Save Zone 50"));
+
+    messages_.answer(MessageAnswer::Overwrite);
+    zone->Undo();
+    EXPECT_EQ(file(), fixture);
+    // The file holds what this window wrote: no question.
+    zone->Redo();
+    EXPECT_EQ(file(), saved);
+    EXPECT_EQ(messages_.count(), 2u);
+
+    writeFile(QStringLiteral("zon/50.zon"), changed);
+    type("textName", QStringLiteral("The Copse"));
+    messages_.answer(MessageAnswer::Reload);
+    click("buttonSave");
+    EXPECT_EQ(messages_.last().text, question);
+    EXPECT_EQ(file(), changed);
+    EXPECT_EQ(text("textName"), QStringLiteral("The Meadow")) << "read again";
+    EXPECT_FALSE(zone->isChanged());
+    EXPECT_EQ(zone->history().count(), 0) << "the steps were of the file as it was";
+}
+
 TEST_F(ZoneDeskHabits, FindNarrowsTheListAndEscClearsIt) {
     formZone* zone = open50();
     auto* find = Child<QLineEdit>(zone, "textFind");

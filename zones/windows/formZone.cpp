@@ -4,6 +4,7 @@
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
+#include "core/FileError.h"
 #include "core/TextReader.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneTables.h"
@@ -201,6 +202,10 @@ QString formZone::filePath() const {
     return globals_.worldDir + QString::number(zone_) + QStringLiteral(".zon");
 }
 
+std::string formZone::diskPath() const {
+    return FromDisplay(QDir::toNativeSeparators(filePath()));
+}
+
 Dialect formZone::dialect() const {
     return dialects_->selected().value_or(0) == 1 ? Dialect::Tba : Dialect::Circle;
 }
@@ -213,7 +218,11 @@ void formZone::NewFile(int zone) {
     doc_.header.hasBuilders = doc_.dialect == Dialect::Tba;
     doc_.header.bottom = zone * 100;
     doc_.header.top = zone * 100 + 99;
-    names_ = LoadZoneNames(FromDisplay(QDir::toNativeSeparators(filePath())));
+    names_ = LoadZoneNames(diskPath());
+    // A file there already was offered for replacing in the file dialog: the first Save
+    // replaces it unless another program changes it in the meantime.
+    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
+    stamp_ = onDisk ? std::optional<FileStamp>(onDisk.value().stamp) : std::nullopt;
     command_->refreshPickers();
     neverSaved_ = true;
     openFindings_.clear();
@@ -228,12 +237,17 @@ void formZone::NewFile(int zone) {
 
 Status formZone::LoadFile(int zone) {
     zone_ = zone;
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
-    Result<ZoneDocument> read = LoadZone(path);
+    const std::string path = diskPath();
+    const Result<FileData> data = ReadFileWithStamp(path);
+    if (!data) {
+        return data.error();
+    }
+    Result<ZoneDocument> read = ParseZone(data.value().data, BareFileName(path));
     if (!read) {
         return read.error();
     }
     doc_ = std::move(read.value());
+    stamp_ = data.value().stamp;
     names_ = LoadZoneNames(path);
     command_->refreshPickers();
     neverSaved_ = false;
@@ -479,8 +493,42 @@ void formZone::Save() {
     buttonSave_->setEnabled(false);
 }
 
+bool formZone::mayOverwrite() {
+    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
+    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
+    if (!onDisk) {
+        return true;
+    }
+    // Size and bytes count, not the time: a checkout that rewrites the same bytes is no
+    // change.
+    const FileStamp& now = onDisk.value().stamp;
+    if (stamp_ && now.size == stamp_->size && now.hash == stamp_->hash) {
+        return true;
+    }
+    const MessageAnswer answer = AskOverwriteOrReload(
+        this, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(QFileInfo(filePath()).fileName()));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        // LoadFile clears the history: its steps are of the file as it was.
+        if (const Status read = LoadFile(zone_); !read) {
+            ShowMessage(this, QString(),
+                        QStringLiteral("The file could not be read again.\n") +
+                            ToDisplay(FormatError(read.error())));
+        }
+    }
+    return false;
+}
+
 bool formZone::writeDocument(const ZoneDocument& next) {
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
+    if (!mayOverwrite()) {
+        return false;
+    }
+    const std::string path = diskPath();
     if (const Status written = WriteZone(path, next); !written) {
         ShowMessage(this, QString(),
                     QStringLiteral("The file was not saved.\n") +
@@ -488,7 +536,12 @@ bool formZone::writeDocument(const ZoneDocument& next) {
         return false;
     }
     neverSaved_ = false;
-    Result<ZoneDocument> read = LoadZone(path);
+    const Result<FileData> data = ReadFileWithStamp(path);
+    Result<ZoneDocument> read = data ? ParseZone(data.value().data, BareFileName(path))
+                                     : Result<ZoneDocument>(data.error());
+    if (data) {
+        stamp_ = data.value().stamp;
+    }
     if (read) {
         doc_ = std::move(read.value());
     } else {
@@ -554,12 +607,14 @@ void formZone::moveInHistory(bool back) {
     const int row = stepRow_;
     doc_ = now;
     if (!writeDocument(next)) {
+        // The step goes back; the document stays as it is (as it was, or read again).
+        ZoneDocument kept = std::move(doc_);
         if (back) {
             history_->redo();
         } else {
             history_->undo();
         }
-        doc_ = now;
+        doc_ = std::move(kept);
         statusLine_->showMessage(
             (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
         return;

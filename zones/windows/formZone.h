@@ -3,6 +3,7 @@
 #include "app/FlagBoxes.h"
 #include "app/Globals.h"
 #include "app/ZoneFileWindow.h"
+#include "core/FileRead.h"
 #include "core/FlagString.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -82,8 +85,13 @@ private:
     QString invalidFields() const;
     void storeHeader(ZoneHeader& header) const;
     // Writes `next` and reads it back into the window; false (and nothing changed) when
-    // the write failed.
+    // the write failed or the builder did not let it replace another program's changes.
     bool writeDocument(const ZoneDocument& next);
+    // Whether the file may be written: true when it holds what this window read or wrote
+    // last (or is gone); otherwise asks whether to overwrite it or reload it. False: do
+    // not write (the file was reloaded or the builder cancelled).
+    bool mayOverwrite();
+    std::string diskPath() const;
     void showFileStatus();
     // Whether the builder lets the unsaved edits go (New's question).
     bool discardAsked();
@@ -109,6 +117,9 @@ private:
     Globals& globals_;
     int zone_ = 0;
     ZoneDocument doc_;
+    // What the file on disk held when it was last read or written here; none: no file
+    // was there.
+    std::optional<FileStamp> stamp_;
     ZoneNames names_;
     std::vector<ZoneFinding> openFindings_;
     bool findingsShown_ = true;
