@@ -57,9 +57,10 @@ StatusLine MakeStatusLine(QWidget* parent);
 // "/mud/wld/30.wld  (CircleMUD 3)".
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect);
 
-// One step of a file's history (a Save or a Delete): the document before it and after
-// it, each as a function that puts it back, and the number of the record it concerns.
-// The editor writes the file; the step only restores the document.
+// One step of a file's history (a Save, a Delete, a move of a zone command): the
+// document before it and after it, each as a function that puts it back, and the number
+// of the record it concerns (a zone file's steps: the zone's). The editor writes the
+// file; the step only restores the document.
 class DocumentStep : public QUndoCommand {
 public:
     DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
