@@ -41,6 +41,11 @@ struct EditorKeys {
 };
 void InstallEditorKeys(QWidget* window, EditorKeys keys);
 
+// Orders Tab through `window` from its top left to its bottom right over the laid-out
+// window (top to bottom, then left to right), every field before the buttons. Run it once
+// the window stands.
+void OrderTabs(QWidget* window);
+
 // The status line along the bottom of an editor, `statusLine`, with the label
 // `labelFile` naming the file and its dialect; its message says what the last command
 // did.
@@ -52,9 +57,10 @@ StatusLine MakeStatusLine(QWidget* parent);
 // "/mud/wld/30.wld  (CircleMUD 3)".
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect);
 
-// One step of a file's history (a Save or a Delete): the document before it and after
-// it, each as a function that puts it back, and the number of the record it concerns.
-// The editor writes the file; the step only restores the document.
+// One step of a file's history (a Save, a Delete, a move of a zone command): the
+// document before it and after it, each as a function that puts it back, and the number
+// of the record it concerns (a zone file's steps: the zone's). The editor writes the
+// file; the step only restores the document.
 class DocumentStep : public QUndoCommand {
 public:
     DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,

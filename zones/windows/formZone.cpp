@@ -1,8 +1,10 @@
 #include "zones/windows/formZone.h"
 
+#include "app/EditorHabits.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
+#include "core/FileError.h"
 #include "core/TextReader.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneTables.h"
@@ -21,6 +23,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace zw {
@@ -66,7 +70,9 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     listCommands_->setMinimumSize(560, 420);
     labelNames_ = MakeLabel(frameCommands, "labelNames", "");
     labelNames_->setWordWrap(true);
+    textFind_ = MakeFindBox(frameCommands, listCommands_);
     auto* commandsLayout = new QVBoxLayout(frameCommands);
+    commandsLayout->addWidget(textFind_);
     commandsLayout->addWidget(listCommands_, 1);
     commandsLayout->addWidget(labelNames_);
 
@@ -89,6 +95,11 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     right->addWidget(findChild<QGroupBox*>(QStringLiteral("frameZoneHeader")));
     right->addWidget(command_->frame());
     right->addStretch();
+    const StatusLine status = MakeStatusLine(this);
+    statusLine_ = status.bar;
+    labelFile_ = status.file;
+    history_ = new QUndoStack(this);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameCommands, 0, 0);
     layout->addLayout(right, 0, 1);
@@ -97,6 +108,10 @@ formZone::formZone(Globals& globals) : globals_(globals) {
                        buttonMoveUp_, buttonMoveDown_, buttonPreview_},
                       {buttonDone_, buttonCancel_}),
         1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
+    // A larger window widens the list and the header's text boxes; the list takes the
+    // height.
+    layout->setRowStretch(0, 1);
 
     connect(buttonNew_, &QPushButton::clicked, this, [this] { newCommand(); });
     connect(buttonSave_, &QPushButton::clicked, this, [this] { Save(); });
@@ -111,7 +126,10 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     connect(listCommands_, &QListWidget::itemSelectionChanged, this,
             [this] { updateListButtons(); });
     connect(listCommands_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
+    PressOnDelete(listCommands_, buttonDelete_);
     setFrameCloseButton(buttonCancel_);
+    InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
+                                       [this] { Redo(); }});
 
     ClearCommand();
     updateListButtons();
@@ -155,6 +173,7 @@ void formZone::buildHeader() {
     dialects_->onClicked([this](int) {
         headerChanged();
         updateDialectFields();
+        showFileStatus();
     });
     grid->addWidget(frameDialect_, row++, 0, 1, 4);
 
@@ -183,6 +202,10 @@ QString formZone::filePath() const {
     return globals_.worldDir + QString::number(zone_) + QStringLiteral(".zon");
 }
 
+std::string formZone::diskPath() const {
+    return FromDisplay(QDir::toNativeSeparators(filePath()));
+}
+
 Dialect formZone::dialect() const {
     return dialects_->selected().value_or(0) == 1 ? Dialect::Tba : Dialect::Circle;
 }
@@ -195,7 +218,11 @@ void formZone::NewFile(int zone) {
     doc_.header.hasBuilders = doc_.dialect == Dialect::Tba;
     doc_.header.bottom = zone * 100;
     doc_.header.top = zone * 100 + 99;
-    names_ = LoadZoneNames(FromDisplay(QDir::toNativeSeparators(filePath())));
+    names_ = LoadZoneNames(diskPath());
+    // A file there already was offered for replacing in the file dialog: the first Save
+    // replaces it unless another program changes it in the meantime.
+    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
+    stamp_ = onDisk ? std::optional<FileStamp>(onDisk.value().stamp) : std::nullopt;
     command_->refreshPickers();
     neverSaved_ = true;
     openFindings_.clear();
@@ -205,16 +232,22 @@ void formZone::NewFile(int zone) {
     changed_ = false;
     commandChanged_ = false;
     buttonSave_->setEnabled(false);
+    history_->clear();
 }
 
 Status formZone::LoadFile(int zone) {
     zone_ = zone;
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
-    Result<ZoneDocument> read = LoadZone(path);
+    const std::string path = diskPath();
+    const Result<FileData> data = ReadFileWithStamp(path);
+    if (!data) {
+        return data.error();
+    }
+    Result<ZoneDocument> read = ParseZone(data.value().data, BareFileName(path));
     if (!read) {
         return read.error();
     }
     doc_ = std::move(read.value());
+    stamp_ = data.value().stamp;
     names_ = LoadZoneNames(path);
     command_->refreshPickers();
     neverSaved_ = false;
@@ -224,12 +257,19 @@ Status formZone::LoadFile(int zone) {
     fillList();
     ClearCommand();
     changed_ = false;
+    commandChanged_ = false;
     buttonSave_->setEnabled(false);
+    // Its steps are of the file as it was.
+    history_->clear();
     return Done{};
 }
 
 void formZone::showEvent(QShowEvent* event) {
     ZoneFileWindow::showEvent(event);
+    if (!tabsOrdered_) {
+        tabsOrdered_ = true;
+        OrderTabs(this);
+    }
     if (findingsShown_) {
         return;
     }
@@ -262,7 +302,16 @@ void formZone::fillHeader() {
     setWindowTitle(QStringLiteral("%1 [%2, %3]")
                        .arg(Caption, QFileInfo(filePath()).fileName(),
                             QString::fromLatin1(DialectName(doc_.dialect))));
+    showFileStatus();
     filling_ = false;
+}
+
+void formZone::showFileStatus() {
+    ShowFileStatus(labelFile_, filePath(), dialect());
+}
+
+QString formZone::lastAction() const {
+    return statusLine_->currentMessage();
 }
 
 void formZone::updateDialectFields() {
@@ -283,6 +332,7 @@ void formZone::fillList() {
     if (keep >= 0 && keep < listCommands_->count()) {
         listCommands_->setCurrentRow(keep);
     }
+    ApplyFind(textFind_, listCommands_);
     QString names = QStringLiteral("Names from %1 files").arg(names_.filesRead.size());
     if (!names_.skipped.empty()) {
         QStringList skipped;
@@ -424,9 +474,16 @@ void formZone::Save() {
             return;
         }
     }
+    const ZoneDocument before = doc_;
+    const int rowBefore = current_;
     if (!writeDocument(next)) {
         return;
     }
+    QString what = QStringLiteral("Zone %1").arg(zone_);
+    if (index >= 0) {
+        what += QStringLiteral(": ") + commandTitle(doc_.command(index), index);
+    }
+    recordStep(QStringLiteral("Save"), QStringLiteral("Saved"), what, before, rowBefore, index);
     if (index >= 0) {
         listCommands_->setCurrentRow(index);
         LoadCommand(index);
@@ -436,8 +493,42 @@ void formZone::Save() {
     buttonSave_->setEnabled(false);
 }
 
+bool formZone::mayOverwrite() {
+    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
+    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
+    if (!onDisk) {
+        return true;
+    }
+    // Size and bytes count, not the time: a checkout that rewrites the same bytes is no
+    // change.
+    const FileStamp& now = onDisk.value().stamp;
+    if (stamp_ && now.size == stamp_->size && now.hash == stamp_->hash) {
+        return true;
+    }
+    const MessageAnswer answer = AskOverwriteOrReload(
+        this, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(QFileInfo(filePath()).fileName()));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        // LoadFile clears the history: its steps are of the file as it was.
+        if (const Status read = LoadFile(zone_); !read) {
+            ShowMessage(this, QString(),
+                        QStringLiteral("The file could not be read again.\n") +
+                            ToDisplay(FormatError(read.error())));
+        }
+    }
+    return false;
+}
+
 bool formZone::writeDocument(const ZoneDocument& next) {
-    const std::string path = FromDisplay(QDir::toNativeSeparators(filePath()));
+    if (!mayOverwrite()) {
+        return false;
+    }
+    const std::string path = diskPath();
     if (const Status written = WriteZone(path, next); !written) {
         ShowMessage(this, QString(),
                     QStringLiteral("The file was not saved.\n") +
@@ -445,7 +536,12 @@ bool formZone::writeDocument(const ZoneDocument& next) {
         return false;
     }
     neverSaved_ = false;
-    Result<ZoneDocument> read = LoadZone(path);
+    const Result<FileData> data = ReadFileWithStamp(path);
+    Result<ZoneDocument> read = data ? ParseZone(data.value().data, BareFileName(path))
+                                     : Result<ZoneDocument>(data.error());
+    if (data) {
+        stamp_ = data.value().stamp;
+    }
     if (read) {
         doc_ = std::move(read.value());
     } else {
@@ -463,10 +559,82 @@ bool formZone::writeDocument(const ZoneDocument& next) {
     return true;
 }
 
+bool formZone::discardAsked() {
+    return AskYesNo(this, QStringLiteral("Command Not Saved"),
+                    QStringLiteral("Changes to Command Not Saved.\nDiscard Changes?"));
+}
+
+std::function<void()> formZone::restoreTo(ZoneDocument doc, int row) {
+    auto kept = std::make_shared<const ZoneDocument>(std::move(doc));
+    return [this, kept, row] {
+        doc_ = *kept;
+        stepRow_ = row;
+    };
+}
+
+void formZone::recordStep(const QString& verb, const QString& done, const QString& what,
+                          const ZoneDocument& before, int rowBefore, int rowAfter) {
+    history_->push(new DocumentStep(verb + QLatin1Char(' ') + what, zone_,
+                                    restoreTo(before, rowBefore), restoreTo(doc_, rowAfter)));
+    statusLine_->showMessage(done + QLatin1Char(' ') + what);
+}
+
+void formZone::Undo() {
+    moveInHistory(true);
+}
+
+void formZone::Redo() {
+    moveInHistory(false);
+}
+
+void formZone::moveInHistory(bool back) {
+    if (back ? !history_->canUndo() : !history_->canRedo()) {
+        return;
+    }
+    if (changed_ && !discardAsked()) {
+        return;
+    }
+    const QString text = back ? history_->undoText() : history_->redoText();
+    // The step puts its document in place; the file is written from it, and on a failed
+    // write the step goes back and the document with it.
+    const ZoneDocument now = doc_;
+    if (back) {
+        history_->undo();
+    } else {
+        history_->redo();
+    }
+    const ZoneDocument next = std::move(doc_);
+    const int row = stepRow_;
+    doc_ = now;
+    if (!writeDocument(next)) {
+        // The step goes back; the document stays as it is (as it was, or read again).
+        ZoneDocument kept = std::move(doc_);
+        if (back) {
+            history_->redo();
+        } else {
+            history_->undo();
+        }
+        doc_ = std::move(kept);
+        statusLine_->showMessage(
+            (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
+        return;
+    }
+    statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
+    // The edits on the window are dropped; it shows the command the step concerned.
+    if (row >= 0 && row < doc_.commandCount()) {
+        listCommands_->setCurrentRow(row);
+        LoadCommand(row);
+    } else {
+        listCommands_->clearSelection();
+        ClearCommand();
+    }
+    changed_ = false;
+    commandChanged_ = false;
+    buttonSave_->setEnabled(false);
+}
+
 void formZone::newCommand() {
-    if (commandChanged_ &&
-        !AskYesNo(this, QStringLiteral("Command Not Saved"),
-                  QStringLiteral("Changes to Command Not Saved.\nDiscard Changes?"))) {
+    if (commandChanged_ && !discardAsked()) {
         return;
     }
     const int after = current_ >= 0 ? current_ + 1 : doc_.commandCount();
@@ -481,9 +649,7 @@ void formZone::editSelected() {
     if (row < 0) {
         return;
     }
-    if (commandChanged_ && row != current_ &&
-        !AskYesNo(this, QStringLiteral("Command Not Saved"),
-                  QStringLiteral("Changes to Command Not Saved.\nDiscard Changes?"))) {
+    if (commandChanged_ && row != current_ && !discardAsked()) {
         return;
     }
     LoadCommand(row);
@@ -498,11 +664,14 @@ void formZone::deleteSelected() {
                   QStringLiteral("Really Delete This Command?"))) {
         return;
     }
+    const ZoneDocument before = doc_;
+    const QString what = commandTitle(doc_.command(row), row);
     ZoneDocument next = doc_;
     next.removeCommand(row);
     if (!writeDocument(next)) {
         return;
     }
+    recordStep(QStringLiteral("Delete"), QStringLiteral("Deleted"), what, before, row, -1);
     if (current_ == row) {
         ClearCommand();
     } else if (current_ > row) {
@@ -516,11 +685,17 @@ void formZone::moveSelected(int by) {
     if (row < 0 || other < 0 || other >= doc_.commandCount()) {
         return;
     }
+    const ZoneDocument before = doc_;
+    const QString what = QStringLiteral("Command %1 to %2 (%3)")
+                             .arg(row + 1)
+                             .arg(other + 1)
+                             .arg(ToDisplay(CommandWords(doc_.command(row), names_, true)));
     ZoneDocument next = doc_;
     next.swapCommands(std::min(row, other));
     if (!writeDocument(next)) {
         return;
     }
+    recordStep(QStringLiteral("Move"), QStringLiteral("Moved"), what, before, row, other);
     if (current_ == row) {
         current_ = other;
     } else if (current_ == other) {

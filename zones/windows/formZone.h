@@ -3,13 +3,17 @@
 #include "app/FlagBoxes.h"
 #include "app/Globals.h"
 #include "app/ZoneFileWindow.h"
+#include "core/FileRead.h"
 #include "core/FlagString.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
 #include "zones/records/ZoneNames.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -17,6 +21,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QShowEvent;
+class QStatusBar;
+class QUndoStack;
 
 namespace zw {
 
@@ -28,7 +34,8 @@ class ZoneCommandFields;
 // stored by Save,
 // which writes the whole file, as do Delete, Move Up and Move Down. The checks run at
 // Open (one message listing every finding) and at Save (the saved command's findings);
-// Preview shows what one reset creates.
+// Preview shows what one reset creates. Every write is a step of the window's history,
+// which Undo and Redo walk; the status line names the file and the last step.
 class formZone : public ZoneFileWindow {
     Q_OBJECT
 public:
@@ -52,6 +59,17 @@ public:
     const ZoneNames& names() const { return names_; }
     bool isChanged() const { return changed_; }
 
+    // The history of the file's changes while the window is open: every Save, Delete,
+    // Move Up and Move Down is a step. Undo writes the file back to its state before the
+    // last step, Redo to its state after it; each asks New's question first when the
+    // window holds unsaved edits, and a failed write changes nothing and says why. Reading
+    // the file again clears it.
+    QUndoStack& history() { return *history_; }
+    void Undo();
+    void Redo();
+    // What the last step, undo or redo did ("Saved Zone 30"), as the status line shows it.
+    QString lastAction() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void onFinished() override;
@@ -67,8 +85,25 @@ private:
     QString invalidFields() const;
     void storeHeader(ZoneHeader& header) const;
     // Writes `next` and reads it back into the window; false (and nothing changed) when
-    // the write failed.
+    // the write failed or the builder did not let it replace another program's changes.
     bool writeDocument(const ZoneDocument& next);
+    // Whether the file may be written: true when it holds what this window read or wrote
+    // last (or is gone); otherwise asks whether to overwrite it or reload it. False: do
+    // not write (the file was reloaded or the builder cancelled).
+    bool mayOverwrite();
+    std::string diskPath() const;
+    void showFileStatus();
+    // Whether the builder lets the unsaved edits go (New's question).
+    bool discardAsked();
+    // A function that puts `doc` back as the document and `row` as the command the window
+    // shows after an undo or redo (-1: none).
+    std::function<void()> restoreTo(ZoneDocument doc, int row);
+    // Records a step of the history ("Save Zone 30"; the status line says "Saved Zone
+    // 30"): the document before it, with the command shown then, and as it is now.
+    void recordStep(const QString& verb, const QString& done, const QString& what,
+                    const ZoneDocument& before, int rowBefore, int rowAfter);
+    // Moves one step back or forward in the history, writing the file.
+    void moveInHistory(bool back);
     void newCommand();
     void editSelected();
     void deleteSelected();
@@ -82,6 +117,9 @@ private:
     Globals& globals_;
     int zone_ = 0;
     ZoneDocument doc_;
+    // What the file on disk held when it was last read or written here; none: no file
+    // was there.
+    std::optional<FileStamp> stamp_;
     ZoneNames names_;
     std::vector<ZoneFinding> openFindings_;
     bool findingsShown_ = true;
@@ -92,6 +130,12 @@ private:
     int insertAt_ = 0;            // where a new command goes
 
     QListWidget* listCommands_;
+    QLineEdit* textFind_;
+    QStatusBar* statusLine_;
+    QLabel* labelFile_;
+    QUndoStack* history_;
+    int stepRow_ = -1; // the command an undone or redone step shows
+    bool tabsOrdered_ = false;
     QLabel* labelNames_;
     QLineEdit* textName_;
     QLineEdit* textBuilders_;
