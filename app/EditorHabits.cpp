@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace zw {
 namespace {
@@ -97,6 +98,30 @@ void InstallEditorKeys(QWidget* window, EditorKeys keys) {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), keys.undo);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), keys.redo);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), keys.redo);
+}
+
+void OrderTabs(QWidget* window) {
+    // Reading order over the laid-out window: top to bottom, then left to right; the
+    // command buttons after every field.
+    QList<QWidget*> fields;
+    QList<QWidget*> buttons;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->window() != window) {
+            continue;
+        }
+        (qobject_cast<QPushButton*>(w) ? buttons : fields).append(w);
+    }
+    const auto byPlace = [window](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(window, QPoint(0, 0));
+        const QPoint pb = b->mapTo(window, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    };
+    std::stable_sort(fields.begin(), fields.end(), byPlace);
+    std::stable_sort(buttons.begin(), buttons.end(), byPlace);
+    const QList<QWidget*> order = fields + buttons;
+    for (int i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 StatusLine MakeStatusLine(QWidget* parent) {

@@ -41,6 +41,10 @@ struct EditorKeys {
 };
 void InstallEditorKeys(QWidget* window, EditorKeys keys);
 
+// Orders Tab through `window` from its top left to its bottom right as it is laid out,
+// every field before the buttons. Run it once the window stands.
+void OrderTabs(QWidget* window);
+
 // The status line along the bottom of an editor, `statusLine`, with the label
 // `labelFile` naming the file and its dialect; its message says what the last command
 // did.

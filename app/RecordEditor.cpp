@@ -164,31 +164,7 @@ void RecordEditor::showEvent(QShowEvent* event) {
     ZoneWindow::showEvent(event);
     if (!tabsOrdered_) {
         tabsOrdered_ = true;
-        orderTabs();
-    }
-}
-
-void RecordEditor::orderTabs() {
-    // Reading order over the laid-out window: top to bottom, then left to right; the
-    // command buttons after every field.
-    QList<QWidget*> fields;
-    QList<QWidget*> buttons;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->window() != this) {
-            continue;
-        }
-        (qobject_cast<QPushButton*>(w) ? buttons : fields).append(w);
-    }
-    const auto byPlace = [this](QWidget* a, QWidget* b) {
-        const QPoint pa = a->mapTo(this, QPoint(0, 0));
-        const QPoint pb = b->mapTo(this, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    };
-    std::stable_sort(fields.begin(), fields.end(), byPlace);
-    std::stable_sort(buttons.begin(), buttons.end(), byPlace);
-    const QList<QWidget*> order = fields + buttons;
-    for (int i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+        OrderTabs(this);
     }
 }
 

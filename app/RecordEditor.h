@@ -185,9 +185,6 @@ private:
     void recordStep(Step step, std::int32_t vnum, std::function<void()> before);
     // Moves one step back or forward in the history, writing the file.
     void moveInHistory(bool back);
-    // Orders Tab through the window from its top left to its bottom right, fields
-    // before buttons.
-    void orderTabs();
     QString recordName(std::int32_t vnum) const;
     QString title(const QString& what) const;
     std::string diskPath() const;
