@@ -128,7 +128,7 @@ void ShopFields::buildFirstColumn(QWidget* parent) {
     products_ = std::make_unique<ShopVnumList>(parent, QStringLiteral("Product"),
                                                QStringLiteral("Products (always for sale)"));
     products_->onEdited([this] { edited(); });
-    column->addWidget(products_->frame());
+    column->addWidget(products_->frame(), 1);
 
     auto* frameFactors = MakeFrame(parent, "frameFactors", "Prices (times the item's cost)");
     auto* grid = new QGridLayout(frameFactors);
@@ -152,20 +152,19 @@ void ShopFields::buildFirstColumn(QWidget* parent) {
     }
     grid->setColumnStretch(2, 1);
     column->addWidget(frameFactors);
-    column->addWidget(buildBuyTypes(parent));
+    column->addWidget(buildBuyTypes(parent), 1);
 
     auto* frameTemper = MakeFrame(parent, "frameTemper", "Temper (when a player cannot pay)");
     temper_ = std::make_unique<OptionGroup>(frameTemper, ShopTemperTable, 3);
     temper_->onClicked([this](int) { edited(); });
     column->addWidget(frameTemper);
-    column->addStretch();
     layout_->addLayout(column);
 }
 
 QGroupBox* ShopFields::buildBuyTypes(QWidget* parent) {
     auto* frame = MakeFrame(parent, "frameBuyTypes", "Item Types Bought");
     listBuyTypes_ = MakeList(frame, QStringLiteral("listBuyTypes"));
-    listBuyTypes_->setFixedHeight(96);
+    GrowingList(listBuyTypes_);
     comboBuyType_ = new QComboBox(frame);
     comboBuyType_->setObjectName(QStringLiteral("comboBuyType"));
     comboBuyType_->setMaxVisibleItems(24);
@@ -180,6 +179,7 @@ QGroupBox* ShopFields::buildBuyTypes(QWidget* parent) {
     grid->addWidget(textBuyKeywords_, 1, 1);
     grid->addWidget(buttonAddBuyType_, 1, 2);
     grid->addWidget(buttonRemoveBuyType_, 1, 3);
+    grid->setRowStretch(0, 1);
     QObject::connect(comboBuyType_, &QComboBox::currentIndexChanged, parent,
                      [this] { updateBuyTypeButtons(); });
     QObject::connect(listBuyTypes_, &QListWidget::itemSelectionChanged, parent,
@@ -222,9 +222,8 @@ void ShopFields::buildSecondColumn(QWidget* parent) {
     rooms_ = std::make_unique<ShopVnumList>(parent, QStringLiteral("Room"),
                                             QStringLiteral("Rooms (where the keeper trades)"));
     rooms_->onEdited([this] { edited(); });
-    column->addWidget(rooms_->frame());
+    column->addWidget(rooms_->frame(), 1);
     column->addWidget(buildHours(parent));
-    column->addStretch();
     layout_->addLayout(column);
 }
 

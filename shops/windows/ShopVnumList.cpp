@@ -23,6 +23,12 @@ std::string Name(const std::string& text, const char* fallback) {
 
 } // namespace
 
+void GrowingList(QListWidget* list) {
+    // Five lines to start with, whatever the list's own idea of its size.
+    list->setMinimumHeight(96);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+}
+
 void FillVnumPicker(QComboBox* picker, const std::map<std::int32_t, std::string>* names) {
     picker->clear();
     if (!names) {
@@ -43,7 +49,7 @@ void SelectVnum(QComboBox* picker, std::int32_t vnum) {
 ShopVnumList::ShopVnumList(QWidget* parent, const QString& stem, const QString& caption) {
     frame_ = MakeFrame(parent, QStringLiteral("frame") + stem + QLatin1Char('s'), caption);
     list_ = MakeList(frame_, QStringLiteral("list") + stem + QLatin1Char('s'));
-    list_->setFixedHeight(96);
+    GrowingList(list_);
     field_ = MakeFixedField(frame_, "");
     field_->setObjectName(QStringLiteral("text") + stem);
     MakeNumberField(field_, VnumRule);
@@ -65,6 +71,7 @@ ShopVnumList::ShopVnumList(QWidget* parent, const QString& stem, const QString& 
     grid->addWidget(buttonAdd_, 1, 2);
     grid->addWidget(buttonRemove_, 1, 3);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
 
     QObject::connect(picker_, &QComboBox::activated, frame_, [this](int index) {
         field_->setText(QString::number(picker_->itemData(index).toLongLong()));

@@ -55,6 +55,9 @@ private:
 };
 
 // Fills `picker` with "vnum name" entries of `names`, each with its vnum as data.
+// A list of the shop's fields: five lines high at first, growing with the window.
+void GrowingList(QListWidget* list);
+
 void FillVnumPicker(QComboBox* picker, const std::map<std::int32_t, std::string>* names);
 // Selects the entry of `vnum` in `picker`, or none.
 void SelectVnum(QComboBox* picker, std::int32_t vnum);

@@ -1,5 +1,6 @@
 #include "shops/windows/formShop.h"
 
+#include "app/EditorHabits.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -66,9 +69,11 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     auto* frameSelect = MakeFrame(this, "frameShopSelect", "Shop Select");
     listShops_ = MakeList(frameSelect, QStringLiteral("listShopSelect"));
     listShops_->setMinimumWidth(260);
+    textFind_ = MakeFindBox(frameSelect, listShops_);
     labelNames_ = MakeLabel(frameSelect, "labelNames", "");
     labelNames_->setWordWrap(true);
     auto* selectLayout = new QVBoxLayout(frameSelect);
+    selectLayout->addWidget(textFind_);
     selectLayout->addWidget(listShops_, 1);
     selectLayout->addWidget(labelNames_);
 
@@ -83,6 +88,11 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
 
+    const StatusLine status = MakeStatusLine(this);
+    statusLine_ = status.bar;
+    labelFile_ = status.file;
+    history_ = new QUndoStack(this);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameSelect, 0, 0);
     layout->addLayout(fields_->layout(), 0, 1);
@@ -90,6 +100,11 @@ formShop::formShop(Globals& globals) : globals_(globals) {
         MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_},
                       {buttonDone_, buttonCancel_}),
         1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
+    // A larger window gives its room to the lists and the fields.
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 2);
 
     connect(buttonNew_, &QPushButton::clicked, this, [this] { newShop(); });
     connect(buttonSave_, &QPushButton::clicked, this, [this] { Save(); });
@@ -100,7 +115,10 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(listShops_, &QListWidget::itemSelectionChanged, this, [this] { updateListButtons(); });
     connect(listShops_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
+    PressOnDelete(listShops_, buttonDelete_);
     setFrameCloseButton(buttonCancel_);
+    InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
+                                       [this] { Redo(); }});
 
     updateListButtons();
     buttonSave_->setEnabled(false);
@@ -130,6 +148,8 @@ void formShop::NewFile(int zone) {
     fields_->setDialect(doc_.dialect);
     openFindings_.clear();
     fillList();
+    history_->clear();
+    showFileStatus();
     startNewShop(zone * 100);
 }
 
@@ -160,6 +180,9 @@ Status formShop::LoadFile(int zone) {
     openFindings_ = FindMessageProblems(doc_);
     findingsShown_ = openFindings_.empty();
     fillList();
+    // The steps of the history are of the file as it was.
+    history_->clear();
+    showFileStatus();
     if (doc_.shops.empty()) {
         startNewShop(zone * 100);
     } else {
@@ -170,6 +193,10 @@ Status formShop::LoadFile(int zone) {
 
 void formShop::showEvent(QShowEvent* event) {
     ZoneFileWindow::showEvent(event);
+    if (!tabsOrdered_) {
+        tabsOrdered_ = true;
+        OrderTabs(this);
+    }
     if (findingsShown_) {
         return;
     }
@@ -207,7 +234,89 @@ void formShop::fillList() {
     }
     labelNames_->setText(names);
     labelNames_->setToolTip(names);
+    ApplyFind(textFind_, listShops_);
     updateListButtons();
+}
+
+void formShop::showFileStatus() {
+    ShowFileStatus(labelFile_, filePath(), doc_.dialect);
+}
+
+QString formShop::lastAction() const {
+    return statusLine_->currentMessage();
+}
+
+void formShop::recordStep(Step step, std::int32_t vnum, const ShopDocument& before) {
+    const QString shop = QStringLiteral("Shop %1").arg(vnum);
+    const bool save = step == Step::Save;
+    auto was = std::make_shared<ShopDocument>(before);
+    auto is = std::make_shared<ShopDocument>(doc_);
+    history_->push(
+        new DocumentStep((save ? QStringLiteral("Save ") : QStringLiteral("Delete ")) + shop, vnum,
+                         [this, was] { doc_ = *was; }, [this, is] { doc_ = *is; }));
+    statusLine_->showMessage((save ? QStringLiteral("Saved ") : QStringLiteral("Deleted ")) + shop);
+}
+
+void formShop::Undo() {
+    moveInHistory(true);
+}
+
+void formShop::Redo() {
+    moveInHistory(false);
+}
+
+void formShop::moveInHistory(bool back) {
+    if (back ? !history_->canUndo() : !history_->canRedo()) {
+        return;
+    }
+    if (!discardAsked()) {
+        return;
+    }
+    const QString text = back ? history_->undoText() : history_->redoText();
+    const auto* step = static_cast<const DocumentStep*>(
+        history_->command(back ? history_->index() - 1 : history_->index()));
+    const std::int32_t vnum = step->vnum();
+    // The step puts the document it leaves into doc_; the window's write takes it from
+    // there, and the window keeps the document as it is until the write is done.
+    const ShopDocument now = doc_;
+    if (back) {
+        history_->undo();
+    } else {
+        history_->redo();
+    }
+    const ShopDocument target = std::move(doc_);
+    doc_ = now;
+    if (!writeDocument(target)) {
+        // A reload on the other program's change cleared the history and read the file:
+        // only a history still there goes back to where it stood.
+        if (history_->count() > 0) {
+            if (back) {
+                history_->redo();
+            } else {
+                history_->undo();
+            }
+            doc_ = now;
+        }
+        statusLine_->showMessage(
+            (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
+        return;
+    }
+    statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
+    showShopAfterStep(vnum, current_);
+}
+
+void formShop::showShopAfterStep(std::int32_t vnum, int index) {
+    if (doc_.shops.empty()) {
+        startNewShop(zone_ * 100);
+        return;
+    }
+    const auto at = std::find_if(doc_.shops.begin(), doc_.shops.end(),
+                                 [&](const ShopEntry& e) { return e.shop.vnum == vnum; });
+    const int last = static_cast<int>(doc_.shops.size()) - 1;
+    const int row = at != doc_.shops.end() ? static_cast<int>(at - doc_.shops.begin())
+                                           : std::clamp(index, 0, last);
+    LoadShop(row);
+    listShops_->setCurrentRow(row);
 }
 
 void formShop::showCaption() {
@@ -307,9 +416,11 @@ void formShop::Save() {
                                      [&](const ShopEntry& e) { return e.shop.vnum > shop.vnum; });
         next.shops.insert(at, ShopEntry(shop));
     }
+    const ShopDocument before = doc_;
     if (!writeDocument(next)) {
         return;
     }
+    recordStep(Step::Save, shop.vnum, before);
     const auto saved = std::find_if(doc_.shops.begin(), doc_.shops.end(),
                                     [&](const ShopEntry& e) { return e.shop.vnum == shop.vnum; });
     current_ = saved == doc_.shops.end() ? -1 : static_cast<int>(saved - doc_.shops.begin());
@@ -405,9 +516,12 @@ void formShop::deleteSelected() {
     ShopDocument next = doc_;
     next.shops.erase(next.shops.begin() + row);
     const int before = current_;
+    const ShopDocument was = doc_;
+    const std::int32_t vnum = doc_.shops[static_cast<std::size_t>(row)].shop.vnum;
     if (!writeDocument(next)) {
         return;
     }
+    recordStep(Step::Delete, vnum, was);
     // The fields keep what they show; the deleted shop's fields save as a new shop.
     current_ = before == row ? -1 : before > row ? before - 1 : before;
     showCaption();

@@ -12,9 +12,12 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QShowEvent;
+class QStatusBar;
+class QUndoStack;
 
 namespace zw {
 
@@ -28,7 +31,8 @@ class ShopFields;
 // file, in which every other shop keeps its bytes; Delete writes the file too. A file
 // another program changed since it was read or written here is not written over
 // unasked. At Open, one message names by line each message of the file that breaks the
-// message rules.
+// message rules. Every Save and Delete is a step of the file's history, which undo and
+// redo write back while the window is open.
 class formShop : public ZoneFileWindow {
     Q_OBJECT
 public:
@@ -45,6 +49,17 @@ public:
     // Sets the changed flag and enables Save.
     void HasChanged();
 
+    // The history of the file's changes while the window is open: every Save and Delete
+    // is a step. Undo writes the file back to its state before the last step, Redo to
+    // its state after it; each asks New's question first when the fields hold unsaved
+    // edits, and a failed write changes nothing and says why. Reading the file clears it.
+    QUndoStack& history() { return *history_; }
+    void Undo();
+    void Redo();
+    // What the last Save, Delete, undo or redo did ("Saved Shop 3000"), as the status line
+    // shows it.
+    QString lastAction() const;
+
     const ShopDocument& document() const { return doc_; }
     const ZoneNames& names() const { return names_; }
     bool isChanged() const { return changed_; }
@@ -55,6 +70,16 @@ protected:
 
 private:
     void fillList();
+    void showFileStatus();
+    // Records a step of the history, "Save Shop 3000" or "Delete Shop 3000": the document
+    // `before` the command and as it is now.
+    enum class Step { Save, Delete };
+    void recordStep(Step step, std::int32_t vnum, const ShopDocument& before);
+    // Moves one step back or forward in the history, writing the file.
+    void moveInHistory(bool back);
+    // Shows the shop of `vnum` where the document holds it, else the shop at `index` or
+    // the nearest one; a new shop when the file holds none.
+    void showShopAfterStep(std::int32_t vnum, int index);
     void showCaption();
     void updateListButtons();
     int selectedRow() const;
@@ -95,9 +120,11 @@ private:
     ZoneNames names_;
     std::vector<MessageFinding> openFindings_;
     bool findingsShown_ = true;
+    bool tabsOrdered_ = false;
     bool changed_ = false;
     int current_ = -1; // the shop on the fields: an index of the document, -1 for a new one
 
+    QLineEdit* textFind_;
     QListWidget* listShops_;
     QLabel* labelNames_;
     std::unique_ptr<ShopFields> fields_;
@@ -108,6 +135,9 @@ private:
     QPushButton* buttonClearAll_;
     QPushButton* buttonDone_;
     QPushButton* buttonCancel_;
+    QStatusBar* statusLine_;
+    QLabel* labelFile_;
+    QUndoStack* history_;
 };
 
 } // namespace zw
