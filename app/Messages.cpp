@@ -2,7 +2,9 @@
 
 #include "app/AppInfo.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace zw {
@@ -15,6 +17,12 @@ public:
         box.setIcon(QMessageBox::NoIcon);
         box.setWindowTitle(request.title.isEmpty() ? AppInfo::title() : request.title);
         box.setText(request.text);
+        // Wide enough for its title: the window frame does not widen a box for it.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+            const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120;
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
         if (request.buttons == MessageButtons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);

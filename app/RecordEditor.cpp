@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -84,6 +85,18 @@ QString RecordEditor::lastAction() const {
 
 void RecordEditor::showFileStatus() {
     ShowFileStatus(labelFile_, filePath(), documentDialect());
+}
+
+void RecordEditor::fitListToNames() {
+    // Whole names at the window's default size, up to 60 columns.
+    const int widest = std::min(listSelect_->sizeHintForColumn(0),
+                                listSelect_->fontMetrics().horizontalAdvance(QString(60, 'x')));
+    const int wanted = widest + 2 * listSelect_->frameWidth() +
+                       listSelect_->verticalScrollBar()->sizeHint().width() + 8;
+    if (wanted > listSelect_->minimumWidth()) {
+        listSelect_->setMinimumWidth(wanted);
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 void RecordEditor::applyFind() {
@@ -218,6 +231,7 @@ Status RecordEditor::LoadFile(int zone) {
     fillList();
     history_->clear();
     showFileStatus();
+    fitListToNames();
     afterLoad();
     return Done{};
 }

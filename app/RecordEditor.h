@@ -182,6 +182,8 @@ private:
     void fillList();
     // Shows only the list lines whose vnum or name holds the find box's text.
     void applyFind();
+    // Makes the list wide enough for the whole names of the file read.
+    void fitListToNames();
     void showCaption();
     void showFileStatus();
     // Records a step of the history, "Save Room 3001" or "Delete Room 3034": the document

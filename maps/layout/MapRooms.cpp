@@ -14,7 +14,7 @@ std::vector<MapRoom> MapRoomsOf(const RoomDocument& document) {
     for (int i = 0; i < document.size(); ++i) {
         const RoomRecord& record = document[i];
         MapRoom room{record.vnum, record.name, record.sectorType, {}};
-        for (int d = 0; d < DirectionCount; ++d) {
+        for (int d = 0; d < AllDirectionCount; ++d) {
             const ExitRecord& exit = record.exits[static_cast<std::size_t>(d)];
             if (!exit.noExit) {
                 room.exits.push_back({d, exit.toVnum, exit.doorFlag, exit.keyVnum});

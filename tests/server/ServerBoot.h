@@ -27,7 +27,7 @@ inline constexpr ServerDef TbaMud{"tbamud", "tbamud", "tba-world"};
 
 // The world-file kinds zonewright-check reads, by the folder and extension they share in
 // a world (wld/30.wld). A kind the checker learns is one more entry.
-inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj"};
+inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj", "zon", "shp"};
 
 // The servers' folder: ZW_SERVERS_DIR when set, otherwise ../shared/servers beside the
 // project.
