@@ -1,5 +1,6 @@
 #include "app/EditorHabits.h"
 
+#include "app/Messages.h"
 #include "app/Widgets.h"
 
 #include <QDir>
@@ -130,6 +131,26 @@ StatusLine MakeStatusLine(QWidget* parent) {
     file->setObjectName(QStringLiteral("labelFile"));
     bar->addPermanentWidget(file);
     return {bar, file};
+}
+
+bool OverwriteChangedFile(QWidget* window, const QString& fileName,
+                          const std::function<void()>& reload) {
+    const MessageAnswer answer = AskOverwriteOrReload(
+        window, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(fileName));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        reload();
+    }
+    return false;
+}
+
+void ShowReloadFailed(QWidget* window, const QString& error) {
+    ShowMessage(window, QString(), QStringLiteral("The file could not be read again.\n") + error);
 }
 
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect) {

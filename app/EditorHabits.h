@@ -57,6 +57,15 @@ StatusLine MakeStatusLine(QWidget* parent);
 // "/mud/wld/30.wld  (CircleMUD 3)".
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect);
 
+// Before a write over a file that another program changed since the window read or wrote
+// it: asks "<fileName> was changed by another program since it was opened. Overwrite it,
+// or reload it and lose this edit?". True for Overwrite; Reload runs `reload` (which reads
+// the file again) and, like Cancel, gives false: nothing is written.
+bool OverwriteChangedFile(QWidget* window, const QString& fileName,
+                          const std::function<void()>& reload);
+// Says that the file could not be read again, with the reader's error.
+void ShowReloadFailed(QWidget* window, const QString& error);
+
 // One step of a file's history (a Save, a Delete, a move of a zone command): the
 // document before it and after it, each as a function that puts it back, and the number
 // of the record it concerns (a zone file's steps: the zone's). The editor writes the

@@ -429,16 +429,13 @@ bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
         before();
         return false;
     }
-    const MessageAnswer answer = AskOverwriteOrReload(
-        this, QString(),
-        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
-                       "or reload it and lose this edit?")
-            .arg(name));
-    if (answer == MessageAnswer::Overwrite) {
+    bool reloadWanted = false;
+    if (OverwriteChangedFile(this, name, [&] { reloadWanted = true; })) {
         return true;
     }
+    // Nothing is written: the document goes back to what it was before the command.
     before();
-    if (answer == MessageAnswer::Reload) {
+    if (reloadWanted) {
         reload();
     }
     return false;
@@ -448,9 +445,7 @@ void RecordEditor::reload() {
     // LoadFile clears the history: its steps are of the file as it was.
     if (Status read = LoadFile(zone_); !read) {
         fillList();
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file could not be read again.\n") +
-                        ToDisplay(FormatError(read.error())));
+        ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
         return;
     }
     if (documentSize() > 0) {

@@ -436,22 +436,11 @@ bool formShop::mayOverwrite() {
     if (!onDisk || StampOf(onDisk.value()) == stamp_) {
         return true;
     }
-    const MessageAnswer answer = AskOverwriteOrReload(
-        this, QString(),
-        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
-                       "or reload it and lose this edit?")
-            .arg(QFileInfo(filePath()).fileName()));
-    if (answer == MessageAnswer::Overwrite) {
-        return true;
-    }
-    if (answer == MessageAnswer::Reload) {
+    return OverwriteChangedFile(this, QFileInfo(filePath()).fileName(), [this] {
         if (const Status read = LoadFile(zone_); !read) {
-            ShowMessage(this, QString(),
-                        QStringLiteral("The file could not be read again.\n") +
-                            ToDisplay(FormatError(read.error())));
+            ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
         }
-    }
-    return false;
+    });
 }
 
 bool formShop::writeDocument(const ShopDocument& next) {
