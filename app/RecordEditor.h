@@ -268,6 +268,10 @@ protected:
             return;
         }
         Entry<Record>& entry = entries[static_cast<std::size_t>(index)];
+        // A record saved with nothing changed stays as it was read, byte for byte.
+        if (entry.record == working_) {
+            return;
+        }
         entry.record = working_;
         entry.edited = true;
     }

@@ -128,7 +128,7 @@ private:
                   : pieces.size() == 1 ? "the room flags and the sector type"
                                        : "the sector type");
         }
-        ToInt32(in_, line, pieces[0], "the zone number");
+        room.zone = ToInt32(in_, line, pieces[0], "the zone number");
         room.roomFlags = std::string(pieces[1]);
         if (pieces.size() == 3) {
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");

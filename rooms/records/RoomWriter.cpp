@@ -63,7 +63,8 @@ void FormatRoom(TextWriter& out, const RoomRecord& room, int zone) {
     out.Line("#" + std::to_string(room.vnum));
     out.Tilde(room.name);
     out.Description(room.description, room.descriptionClosesText);
-    std::string flags = std::to_string(zone) + " " + FlagField(room.roomFlags);
+    std::string flags =
+        std::to_string(room.zone >= 0 ? room.zone : zone) + " " + FlagField(room.roomFlags);
     for (const std::string& more : room.moreRoomFlags) {
         flags += " " + FlagField(more);
     }

@@ -24,7 +24,7 @@ void UseTbaForm(RoomRecord& room);
 // A room in the canonical form, tbaMUD's saver's where the room has tbaMUD's fields: exits
 // in direction order, then the extra descriptions, "S" and the trigger lines; an empty
 // description as a lone "~" line, a description whose "~" closed its text as "text~";
-// `zone` on the flags line.
+// the room's own zone number on the flags line (`zone` for a room made in the editor).
 void FormatRoom(TextWriter& out, const RoomRecord& room, int zone);
 
 // The text of a room file; a record that cannot be written is refused, naming it ("room

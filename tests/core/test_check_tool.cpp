@@ -195,7 +195,7 @@ TEST_F(CheckTool, RewriteWritesTheEditorsFormatUnderTheSameNames) {
                               "The Reading Room~\n"
                               "   A small room.  \n"
                               "~\n"
-                              "30 cd 0\n"
+                              "29 cd 0\n"
                               "D0\n"
                               "~\n"
                               "door~\n"

@@ -42,8 +42,6 @@ const std::string TrailingBlanks = "trailing blanks";
 const std::string BlankRuns = "blank runs";
 // A number carries a "+" sign: "+200".
 const std::string PlusSign = "plus sign";
-// A room's zone number differs from the file's: the writer puts the file's own there.
-const std::string ZoneField = "zone field";
 // Text after a "~" on its line is not kept.
 const std::string AfterTilde = "text after tilde";
 // The "$" line is written as "$" alone, and the lines after it are not written.
@@ -66,28 +64,25 @@ const std::string ESpecOrder = "E-spec order";
 
 // The differences each stock file's canonical round trip has; a file not listed has none.
 const std::map<std::string, Counts> Expected = {
-    // Rooms. Zone field: rooms marked with another zone (46 rooms of 72.wld say 73); block
+    // Rooms (a room's zone field, 46 rooms of 72.wld say 73, is kept as read). Block
     // order: rooms whose extra descriptions stand before exits, or exits out of direction
     // order. The trailing blanks of texts (33.wld has 236 such lines) are kept and do not
     // count. The two largest zones, 25.wld (183 rooms) and 54.wld (285 rooms), have one
     // room with its blocks out of order and no difference at all.
-    {"0.wld", {{ZoneField, 1}}},
     {"12.wld", {{TrailingBlanks, 1}}},
     {"120.wld", {{BlockOrder, 3}, {TrailingBlanks, 6}}},
     {"15.wld", {{BlockOrder, 13}}},
     {"25.wld", {{BlockOrder, 1}}},
     {"150.wld", {{TrailingBlanks, 2}}},
-    {"31.wld", {{ZoneField, 4}}},
-    {"35.wld", {{AfterDollar, 1}, {ZoneField, 1}}},
+    {"35.wld", {{AfterDollar, 1}}},
     {"40.wld", {{TrailingBlanks, 2}}},
     {"50.wld", {{TrailingBlanks, 1}}},
     {"51.wld", {{BlockOrder, 1}, {TrailingBlanks, 1}}},
     {"52.wld", {{TrailingBlanks, 2}}},
     {"63.wld", {{TrailingBlanks, 2}}},
-    {"65.wld", {{ZoneField, 1}}},
     {"70.wld", {{BlockOrder, 6}, {TrailingBlanks, 3}}},
-    {"71.wld", {{TrailingBlanks, 8}, {ZoneField, 1}}},
-    {"72.wld", {{BlockOrder, 3}, {TrailingBlanks, 8}, {ZoneField, 46}}},
+    {"71.wld", {{TrailingBlanks, 8}}},
+    {"72.wld", {{BlockOrder, 3}, {TrailingBlanks, 8}}},
     // Mobiles. 70.mob gives one alignment as "+200".
     {"120.mob", {{TrailingBlanks, 3}}},
     {"33.mob", {{AfterDollar, 1}}},
@@ -202,10 +197,6 @@ private:
         {
             auto pieces = Pieces(Take());
             Need(pieces, 3);
-            if (pieces[0] != std::to_string(zone_)) {
-                Count(ZoneField);
-            }
-            pieces[0] = std::to_string(zone_);
             Number(pieces[2]);
             EmitPieces(pieces, 3);
         }

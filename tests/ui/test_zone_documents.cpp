@@ -2,11 +2,10 @@
 // copied whole, saves that change only what the builder changed, and files another
 // program changed in the meantime.
 
+#include "app/Fields.h"
 #include "ui/MobileUiTest.h"
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"
-
-#include "app/Fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,7 +281,8 @@ TEST_F(StockMobileEdit, OneFieldOfAStockMobileChangesOneLine) {
     const auto differ = DifferingLines(before, mobileFile());
     ASSERT_TRUE(differ.has_value());
     ASSERT_EQ(differ->size(), 1u);
-    const std::string changed = LinesOf(mobileFile())[static_cast<std::size_t>(differ->front() - 1)];
+    const std::string changed =
+        LinesOf(mobileFile())[static_cast<std::size_t>(differ->front() - 1)];
     EXPECT_EQ(changed.substr(0, 5), "4321 ");
 }
 
@@ -292,11 +292,12 @@ TEST_F(StockMobileEdit, AMobileCopiedToANewNumberCarriesItsFlagsAndESpecs) {
     Type(mobile, QStringLiteral("textVNum"), QStringLiteral("3050"));
     Click(mobile, QStringLiteral("buttonSave"));
     EXPECT_EQ(messages_.count(), 0u);
-    EXPECT_EQ(mobileFile(), fixture(QStringLiteral("three-mobiles.mob")).substr(
-                                0, fixture(QStringLiteral("three-mobiles.mob")).size() - 2) +
-                                "#3050\nzombie~\nthe zombie~\nA zombie walks here.\n~\n~\n"
-                                "b 0 -200 E\n5 15 4 1d1+1 1d6+1\n0 50\n4 6 2\n"
-                                "BareHandAttack: 8\nStr: 18\nStrAdd: 50\nE\n$\n");
+    EXPECT_EQ(mobileFile(),
+              fixture(QStringLiteral("three-mobiles.mob"))
+                      .substr(0, fixture(QStringLiteral("three-mobiles.mob")).size() - 2) +
+                  "#3050\nzombie~\nthe zombie~\nA zombie walks here.\n~\n~\n"
+                  "b 0 -200 E\n5 15 4 1d1+1 1d6+1\n0 50\n4 6 2\n"
+                  "BareHandAttack: 8\nStr: 18\nStrAdd: 50\nE\n$\n");
 }
 
 class StockObjectEdit : public ObjectUiTest {};
@@ -347,6 +348,67 @@ TEST_F(StockObjectEdit, AnObjectCopiedToANewNumberCarriesEverything) {
     EXPECT_EQ(copy, original);
     EXPECT_FALSE(original.extraDescs.empty());
     EXPECT_FALSE(original.actionDesc.empty());
+}
+
+} // namespace
+} // namespace zw::test
+
+namespace zw::test {
+namespace {
+
+// Saving every stock record over itself, nothing changed, leaves each file as it was.
+template <typename Fixture, typename Editor>
+void SaveEveryStockRecordOverItself(Fixture& t, const char* folder, const char* extension,
+                                    const char* box) {
+    const QString world = StockWorld();
+    if (world.isEmpty()) {
+        GTEST_SKIP() << "ZW_WORLD_DIR names no folder of stock world files";
+    }
+    const QString dir = world + QLatin1Char('/') + QString::fromLatin1(folder);
+    const QStringList files =
+        QDir(dir).entryList({QStringLiteral("*") + QString::fromLatin1(extension)}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile::remove(t.path(name));
+        ASSERT_TRUE(QFile::copy(dir + QLatin1Char('/') + name, t.path(name)));
+        QFile(t.path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const std::string before = t.readFile(name);
+        Editor* editor = t.openZone(name.section(QLatin1Char('.'), 0, 0).toInt(), 0);
+        ASSERT_NE(editor, nullptr);
+        for (int i = 0; i < editor->recordCount(); ++i) {
+            editor->LoadRecord(i);
+            Type(editor, QString::fromLatin1(box), t.text(box));
+            if (!t.enabled("buttonSave")) {
+                continue; // the window's rules keep this record from a Save (an empty text)
+            }
+            t.messages_.clear();
+            t.messages_.answerYes();
+            Click(editor, QStringLiteral("buttonSave"));
+            ASSERT_EQ(t.messages_.count(), 1u) << name.toStdString() << " record " << i;
+        }
+        EXPECT_EQ(t.readFile(name), before) << name.toStdString();
+        editor->forceClose();
+        QFile::remove(t.path(name));
+    }
+}
+
+class StockRoomsOverThemselves : public RoomUiTest {
+    friend void SaveEveryStockRecordOverItself<StockRoomsOverThemselves, formRoom>(
+        StockRoomsOverThemselves&, const char*, const char*, const char*);
+};
+class StockObjectsOverThemselves : public ObjectUiTest {
+    friend void SaveEveryStockRecordOverItself<StockObjectsOverThemselves, formObject>(
+        StockObjectsOverThemselves&, const char*, const char*, const char*);
+};
+
+TEST_F(StockRoomsOverThemselves, EveryStockRoomSavedOverItselfLeavesItsFileAsItWas) {
+    SaveEveryStockRecordOverItself<StockRoomsOverThemselves, formRoom>(*this, "wld", ".wld",
+                                                                       "textName");
+}
+
+TEST_F(StockObjectsOverThemselves, EveryStockObjectSavedOverItselfLeavesItsFileAsItWas) {
+    SaveEveryStockRecordOverItself<StockObjectsOverThemselves, formObject>(*this, "obj", ".obj",
+                                                                           "textAlias");
 }
 
 } // namespace

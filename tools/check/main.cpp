@@ -42,8 +42,8 @@ is zone 30); a name that does not start with a zone number is an error.
 
 Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
-                 editor's canonical form: every record written anew (its zone number on
-                 every room, single blanks, exits in direction order, empty descriptions
+                 editor's canonical form: every record written anew (each room's zone
+                 number as read, single blanks, exits in direction order, empty descriptions
                  as a lone "~" line, the file's own line ends, nothing after the "$"
                  line, which a tbaMUD file writes as "$~"), in the file's own dialect.
                  Shop and zone files are written as the editor's Save writes them: a
