@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <algorithm>
 
 namespace zw {
@@ -151,6 +152,27 @@ bool OverwriteChangedFile(QWidget* window, const QString& fileName,
 
 void ShowReloadFailed(QWidget* window, const QString& error) {
     ShowMessage(window, QString(), QStringLiteral("The file could not be read again.\n") + error);
+}
+
+QString NextStepText(const QUndoStack& history, bool back) {
+    if (back ? !history.canUndo() : !history.canRedo()) {
+        return {};
+    }
+    return back ? history.undoText() : history.redoText();
+}
+
+std::int32_t NextStepVnum(const QUndoStack& history, bool back) {
+    const auto* step = static_cast<const DocumentStep*>(
+        history.command(back ? history.index() - 1 : history.index()));
+    return step ? step->vnum() : -1;
+}
+
+void TakeStep(QUndoStack& history, bool back) {
+    if (back) {
+        history.undo();
+    } else {
+        history.redo();
+    }
 }
 
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect) {

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+class QUndoStack;
 class QWidget;
 
 namespace zw {
@@ -93,5 +94,13 @@ private:
     std::function<void()> after_;
     bool pushed_ = false;
 };
+
+// The text of the step an undo (`back`) or a redo would take ("Delete Room 3034"), or ""
+// when there is none.
+QString NextStepText(const QUndoStack& history, bool back);
+// The number of the record that step concerns.
+std::int32_t NextStepVnum(const QUndoStack& history, bool back);
+// Takes one step back (`back`) or forward in `history`; its document follows.
+void TakeStep(QUndoStack& history, bool back);
 
 } // namespace zw

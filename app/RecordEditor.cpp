@@ -126,29 +126,19 @@ void RecordEditor::Redo() {
 }
 
 void RecordEditor::moveInHistory(bool back) {
-    if (back ? !history_->canUndo() : !history_->canRedo()) {
+    const QString text = NextStepText(*history_, back);
+    if (text.isEmpty()) {
         return;
     }
     if (!discardAsked()) {
         return;
     }
-    const QString text = back ? history_->undoText() : history_->redoText();
-    const auto* step = static_cast<const DocumentStep*>(
-        history_->command(back ? history_->index() - 1 : history_->index()));
-    const std::int32_t vnum = step->vnum();
+    const std::int32_t vnum = NextStepVnum(*history_, back);
     const int currentBefore = current_;
     // The document as the step leaves it; on a failed write it goes back.
-    if (back) {
-        history_->undo();
-    } else {
-        history_->redo();
-    }
+    TakeStep(*history_, back);
     const bool written = writeDocument([&] {
-        if (back) {
-            history_->redo();
-        } else {
-            history_->undo();
-        }
+        TakeStep(*history_, !back);
         current_ = currentBefore;
     });
     if (!written) {

@@ -111,7 +111,7 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     connect(buttonEdit_, &QPushButton::clicked, this, [this] { editSelected(); });
     connect(buttonDelete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(listShops_, &QListWidget::itemSelectionChanged, this, [this] { updateListButtons(); });
     connect(listShops_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
@@ -266,35 +266,25 @@ void formShop::Redo() {
 }
 
 void formShop::moveInHistory(bool back) {
-    if (back ? !history_->canUndo() : !history_->canRedo()) {
+    const QString text = NextStepText(*history_, back);
+    if (text.isEmpty()) {
         return;
     }
     if (!discardAsked()) {
         return;
     }
-    const QString text = back ? history_->undoText() : history_->redoText();
-    const auto* step = static_cast<const DocumentStep*>(
-        history_->command(back ? history_->index() - 1 : history_->index()));
-    const std::int32_t vnum = step->vnum();
+    const std::int32_t vnum = NextStepVnum(*history_, back);
     // The step puts the document it leaves into doc_; the window's write takes it from
     // there, and the window keeps the document as it is until the write is done.
     const ShopDocument now = doc_;
-    if (back) {
-        history_->undo();
-    } else {
-        history_->redo();
-    }
+    TakeStep(*history_, back);
     const ShopDocument target = std::move(doc_);
     doc_ = now;
     if (!writeDocument(target)) {
         // A reload on the other program's change cleared the history and read the file:
         // only a history still there goes back to where it stood.
         if (history_->count() > 0) {
-            if (back) {
-                history_->redo();
-            } else {
-                history_->undo();
-            }
+            TakeStep(*history_, !back);
             doc_ = now;
         }
         statusLine_->showMessage(
@@ -525,7 +515,7 @@ void formShop::clearAllAsked() {
     fields_->vnumField()->setFocus();
 }
 
-void formShop::done() {
+void formShop::doneClicked() {
     if (changed_) {
         ShowMessage(this, QStringLiteral("Shop Not Saved"),
                     QStringLiteral("Changes to Shop Not Saved.\nEither Save or Use Cancel."));

@@ -101,7 +101,7 @@ private:
     void editSelected();
     void deleteSelected();
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
 
     // What the file on disk held when it was last read or written here.

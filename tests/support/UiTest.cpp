@@ -105,6 +105,25 @@ void Key(QWidget* widget, Qt::Key key, const QString& text) {
     Settle();
 }
 
+void Chord(QWidget* window, QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    widget->setFocus();
+    Settle();
+    QTest::keyClick(widget, key, modifiers);
+    Settle();
+}
+
+QStringList ShownLines(const QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isHidden()) {
+            lines << list->item(i)->text();
+        }
+    }
+    return lines;
+}
+
 void ClickLine(QListWidget* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -120,6 +120,12 @@ void Type(QWidget* window, const QString& objectName, const QString& text);
 // Sends one key press to the widget.
 void Key(QWidget* widget, Qt::Key key, const QString& text = {});
 
+// Presses `key` with `modifiers` on `widget` of `window`, the window active as under a
+// builder's hands (shortcuts act only in the active window).
+void Chord(QWidget* window, QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers);
+// The lines of `list` that are not hidden (by a find box), in order.
+QStringList ShownLines(const QListWidget* list);
+
 // Clicks line `row` of a list as the builder would (scrolled into view first).
 void ClickLine(QListWidget* list, int row);
 // Double-clicks line `row` as the platform delivers it: press, release, double click,
@@ -149,8 +155,8 @@ template <typename T> void ExpectCaptions(QWidget* window, std::initializer_list
     ExpectCaptions<T>(window, std::span<const Caption>(table.begin(), table.size()));
 }
 
-// Checks that `window` is shown at least at its layout's size, and saves a picture of it as PNG into the
-// folder ZW_PICTURES names, when set.
+// Checks that `window` is shown at least at its layout's size, and saves a picture of it as PNG
+// into the folder ZW_PICTURES names, when set.
 void SavePicture(QWidget* window, const QString& name);
 
 // A fresh temporary folder per test, with the program directory pointing into it.

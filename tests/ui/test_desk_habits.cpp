@@ -16,25 +16,11 @@ namespace {
 class DeskHabits : public RoomUiTest {
 protected:
     // Presses `key` with `modifiers` on `widget`, its window active as under a builder's
-    // hands (shortcuts act only in the active window).
     void chord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        editor_->activateWindow();
-        QApplication::setActiveWindow(editor_.get());
-        widget->setFocus();
-        Settle();
-        QTest::keyClick(widget, key, modifiers);
-        Settle();
+        Chord(editor_.get(), widget, key, modifiers);
     }
     QString status() { return editor_->lastAction(); }
-    QStringList shownLines() {
-        QStringList lines;
-        for (int i = 0; i < list()->count(); ++i) {
-            if (!list()->item(i)->isHidden()) {
-                lines << list()->item(i)->text();
-            }
-        }
-        return lines;
-    }
+    QStringList shownLines() { return ShownLines(list()); }
 };
 
 TEST_F(DeskHabits, UndoAndRedoWriteTheFileBackStepByStep) {
@@ -84,7 +70,8 @@ TEST_F(DeskHabits, UndoAsksBeforeDroppingEditsAndLeavesTextBoxesTheirOwn) {
     room->Undo();
     ASSERT_EQ(messages_.count(), 1u);
     EXPECT_EQ(messages_.last().title, QStringLiteral("Room Not Saved"));
-    EXPECT_EQ(messages_.last().text, QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?"));
     EXPECT_EQ(roomFile(), saved);
     EXPECT_EQ(text("textName"), QStringLiteral("Not yet saved"));
 
@@ -194,7 +181,8 @@ TEST_F(DeskHabits, TheStatusLineNamesTheFileAndItsDialect) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->text(), QDir::toNativeSeparators(path(QStringLiteral("30.wld"))) +
                                 QStringLiteral("  (CircleMUD 3)"));
-    EXPECT_GT(line->mapTo(room, QPoint(0, 0)).y(), button("buttonSave")->mapTo(room, QPoint(0, 0)).y())
+    EXPECT_GT(line->mapTo(room, QPoint(0, 0)).y(),
+              button("buttonSave")->mapTo(room, QPoint(0, 0)).y())
         << "the status line stands along the bottom";
     EXPECT_EQ(room->windowTitle(), QStringLiteral("Room Editor [0/99]")) << "the caption stays";
 }

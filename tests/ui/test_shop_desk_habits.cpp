@@ -49,14 +49,8 @@ protected:
     }
 
     // Presses `key` with `modifiers` on `widget`, its window active as under a builder's
-    // hands (shortcuts act only in the active window).
     void chord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        editor_->activateWindow();
-        QApplication::setActiveWindow(editor_.get());
-        widget->setFocus();
-        Settle();
-        QTest::keyClick(widget, key, modifiers);
-        Settle();
+        Chord(editor_.get(), widget, key, modifiers);
     }
 
     QListWidget* list() {
@@ -70,15 +64,7 @@ protected:
         return f ? f->text() : QString();
     }
     QString status() { return editor_->lastAction(); }
-    QStringList shownLines() {
-        QStringList lines;
-        for (int i = 0; i < list()->count(); ++i) {
-            if (!list()->item(i)->isHidden()) {
-                lines << list()->item(i)->text();
-            }
-        }
-        return lines;
-    }
+    QStringList shownLines() { return ShownLines(list()); }
     // Saves the shop on the fields over the shop of its number.
     void saveOver() {
         messages_.answerYes(); // Overwrite Existing Shop?

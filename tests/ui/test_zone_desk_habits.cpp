@@ -31,25 +31,11 @@ protected:
     }
     std::string file() const { return zoneFile("zon/50.zon"); }
     // Presses `key` with `modifiers` on `widget`, its window active as under a builder's
-    // hands (shortcuts act only in the active window).
     void chord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        editor_->activateWindow();
-        QApplication::setActiveWindow(editor_.get());
-        widget->setFocus();
-        Settle();
-        QTest::keyClick(widget, key, modifiers);
-        Settle();
+        Chord(editor_.get(), widget, key, modifiers);
     }
     QString status() { return editor_->lastAction(); }
-    QStringList shownLines() {
-        QStringList lines;
-        for (int i = 0; i < list()->count(); ++i) {
-            if (!list()->item(i)->isHidden()) {
-                lines << list()->item(i)->text();
-            }
-        }
-        return lines;
-    }
+    QStringList shownLines() { return ShownLines(list()); }
     QWidget* widget(const char* name) { return Child<QWidget>(editor_.get(), name); }
 };
 

@@ -121,7 +121,7 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     connect(buttonMoveUp_, &QPushButton::clicked, this, [this] { moveSelected(-1); });
     connect(buttonMoveDown_, &QPushButton::clicked, this, [this] { moveSelected(1); });
     connect(buttonPreview_, &QPushButton::clicked, this, [this] { openPreview(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { done(); });
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(listCommands_, &QListWidget::itemSelectionChanged, this,
             [this] { updateListButtons(); });
@@ -577,32 +577,24 @@ void formZone::Redo() {
 }
 
 void formZone::moveInHistory(bool back) {
-    if (back ? !history_->canUndo() : !history_->canRedo()) {
+    const QString text = NextStepText(*history_, back);
+    if (text.isEmpty()) {
         return;
     }
     if (changed_ && !discardAsked()) {
         return;
     }
-    const QString text = back ? history_->undoText() : history_->redoText();
     // The step puts its document in place; the file is written from it, and on a failed
     // write the step goes back and the document with it.
     const ZoneDocument now = doc_;
-    if (back) {
-        history_->undo();
-    } else {
-        history_->redo();
-    }
+    TakeStep(*history_, back);
     const ZoneDocument next = std::move(doc_);
     const int row = stepRow_;
     doc_ = now;
     if (!writeDocument(next)) {
         // The step goes back; the document stays as it is (as it was, or read again).
         ZoneDocument kept = std::move(doc_);
-        if (back) {
-            history_->redo();
-        } else {
-            history_->undo();
-        }
+        TakeStep(*history_, !back);
         doc_ = std::move(kept);
         statusLine_->showMessage(
             (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
@@ -701,7 +693,7 @@ void formZone::clearAllAsked() {
     HasChanged();
 }
 
-void formZone::done() {
+void formZone::doneClicked() {
     if (changed_) {
         ShowMessage(this, QStringLiteral("Zone Not Saved"),
                     QStringLiteral("Changes to Zone Not Saved.\nEither Save or Use Cancel."));

@@ -109,7 +109,7 @@ private:
     void deleteSelected();
     void moveSelected(int by);
     void clearAllAsked();
-    void done();
+    void doneClicked();
     void cancel();
     void openPreview();
     QString commandTitle(const ZoneCommand& command, int index) const;
