@@ -20,6 +20,13 @@ public:
         }
         dialog.setNameFilters(descriptions);
         dialog.selectNameFilter(request.filter.section(QLatin1Char('|'), 0, 0));
+        if (request.filterOfFolder) {
+            QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog,
+                             [&dialog, &request](const QString& folder) {
+                                 dialog.selectNameFilter(request.filterOfFolder(folder).section(
+                                     QLatin1Char('|'), 0, 0));
+                             });
+        }
         QString suffix = request.defaultSuffix;
         if (suffix.startsWith(QLatin1Char('.'))) {
             suffix.remove(0, 1);

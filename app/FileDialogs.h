@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -14,6 +15,10 @@ struct FileDialogRequest {
     // The filters to choose from, each as `filter` is written; empty: `filter` alone. The
     // dialog starts with `filter` selected.
     QStringList filters;
+    // With `filters`: the filter to select whenever the builder enters a folder (as
+    // `filter` is written), so that the choice follows the files already there; unset,
+    // the selection stays as the builder left it.
+    std::function<QString(const QString& folder)> filterOfFolder;
     QString defaultSuffix; // ".wld"
     QString initialDir;
     bool saveStyle = false; // true: a name that does not exist yet may be typed

@@ -283,8 +283,10 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
             const QString circle = QString::fromLatin1(launch.circleFilter);
             const QString tba = QString::fromLatin1(launch.tbaFilter);
             request.filters = {circle, tba};
-            request.filter =
-                FolderDialect(wType, request.initialDir) == Dialect::Tba ? tba : circle;
+            request.filterOfFolder = [wType, circle, tba](const QString& folder) {
+                return FolderDialect(wType, folder) == Dialect::Tba ? tba : circle;
+            };
+            request.filter = request.filterOfFolder(request.initialDir);
         }
         request.defaultSuffix = extension;
         request.saveStyle = newZ;

@@ -53,6 +53,11 @@ std::optional<FileChoice> ScriptedFileDialogs::choose(QWidget*, const FileDialog
             return std::nullopt;
         }
     }
+    if (filter.isEmpty() && request.filterOfFolder) {
+        // The builder went to the file's folder and left the filter the dialog chose there.
+        return FileChoice{*a, QFileInfo(*a).fileName(),
+                          request.filterOfFolder(QFileInfo(*a).absolutePath())};
+    }
     return FileChoice{*a, QFileInfo(*a).fileName(), filter.isEmpty() ? request.filter : filter};
 }
 

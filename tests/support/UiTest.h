@@ -72,7 +72,9 @@ public:
     ~ScriptedFileDialogs() override { SetFileDialogService(nullptr); }
 
     // The next dialog returns this full file name (its bare name is derived), with the
-    // filter it started with selected, or `filter` ("desc|pattern") when given.
+    // filter it started with selected (or, where the dialog picks the filter of each
+    // folder entered, the one of the file's folder), or `filter` ("desc|pattern") when
+    // given.
     void choose(const QString& fullName, const QString& filter = {}) {
         answers_.push_back(fullName);
         filters_.push_back(filter);

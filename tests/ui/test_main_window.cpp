@@ -223,6 +223,18 @@ TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
     EXPECT_EQ(readFile(QStringLiteral("wld/46.wld")),
               "#4600" + eol + "Old~" + eol + "~" + eol + "46 0 0" + eol + "S" + eol + "$" + eol);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+
+    // The filter follows the folder the builder goes to: the dialog starts in the folder
+    // of tbaMUD files, the new file goes beside CircleMUD 3 ones.
+    const QString other = folder(QStringLiteral("other"));
+    writeFile(QStringLiteral("other/30.wld"), "#3000\nA~\n~\n30 0 0\nS\n$\n");
+    files_.choose(other + QStringLiteral("47.wld"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
+    EXPECT_EQ(files_.requests().back().filter, QStringLiteral("tbaMUD room files (*.wld)|*.wld"));
+    editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
 }
 
 TEST_F(ShellTest, NewRoomFileStartsAnEmptyEditorAndTheFirstSaveCreatesTheFile) {
