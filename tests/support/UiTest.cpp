@@ -1,5 +1,6 @@
 #include "support/UiTest.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,24 @@ QStringList ShownLines(const QListWidget* list) {
         }
     }
     return lines;
+}
+
+bool Pick(QWidget* window, const QString& objectName, qlonglong code) {
+    auto* picker = Child<QComboBox>(window, objectName);
+    if (!picker) {
+        return false;
+    }
+    const int index = picker->findData(QVariant::fromValue(code));
+    EXPECT_GE(index, 0) << objectName.toStdString() << " has no " << code;
+    EXPECT_TRUE(picker->isVisible()) << objectName.toStdString() << " is hidden";
+    EXPECT_TRUE(picker->isEnabled()) << objectName.toStdString() << " is disabled";
+    if (index < 0 || !picker->isVisible() || !picker->isEnabled()) {
+        return false;
+    }
+    picker->setCurrentIndex(index);
+    emit picker->activated(index);
+    Settle();
+    return true;
 }
 
 void ClickLine(QListWidget* list, int row) {

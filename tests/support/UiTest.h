@@ -121,6 +121,10 @@ bool Click(QWidget* window, const QString& objectName);
 void Type(QWidget* window, const QString& objectName, const QString& text);
 // Sends one key press to the widget.
 void Key(QWidget* widget, Qt::Key key, const QString& text = {});
+// Chooses the entry of the picker of that objectName whose value is `code`, as a builder
+// does (the picker reports it activated). Returns false (and fails the test) when the
+// picker is missing, hidden or disabled or has no such entry.
+bool Pick(QWidget* window, const QString& objectName, qlonglong code);
 
 // Presses `key` with `modifiers` on `widget` of `window`, the window active as under a
 // builder's hands (shortcuts act only in the active window).

@@ -83,15 +83,7 @@ protected:
     }
     // Picks the entry of the picker whose value is `code`.
     void pick(const char* name, qlonglong code) {
-        auto* combo = Child<QComboBox>(editor_.get(), QString::fromLatin1(name));
-        if (!combo) {
-            return;
-        }
-        const int index = combo->findData(QVariant::fromValue(code));
-        ASSERT_GE(index, 0) << name << " has no " << code;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        Settle();
+        Pick(editor_.get(), QString::fromLatin1(name), code);
     }
     // Opens command `row` in the command fields.
     void edit(int row) {

@@ -1,7 +1,7 @@
 // A whole zone built as a builder builds one: from the main window's New items, through the
-// room, mobile and object editors and their dialogs. The files land in the folder the
-// server tests boot (server/EditorZone.h says what the zone holds); this test checks that
-// the editor wrote what was typed.
+// room, mobile, object, shop and zone editors and their dialogs. The files land in the
+// folder the server tests boot (server/EditorZone.h says what the zone holds and how the
+// folder is laid out); this test checks that the editors wrote what was typed.
 
 #include "mobiles/records/MobileReader.h"
 #include "mobiles/windows/formMobile.h"
@@ -11,44 +11,106 @@
 #include "rooms/records/RoomReader.h"
 #include "rooms/windows/formRoom.h"
 #include "server/EditorZone.h"
+#include "shops/records/ShopReader.h"
+#include "shops/windows/formShop.h"
 #include "ui/ShellTest.h"
+#include "zones/records/ZoneReader.h"
+#include "zones/records/ZoneTables.h"
+#include "zones/windows/formZone.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace zw::test {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The world folders of the two servers (EditorZone.h).
+const char* const CircleWorld = EditorZoneServers[0];
+const char* const TbaWorld = EditorZoneServers[1];
+
+// One reset command as the builder enters it: its type, whether it runs only after the
+// one before it, and its three numbers (-1 where the type has none); and its line in the
+// editor's list of commands.
+struct Reset {
+    char type;
+    bool ifFlag;
+    std::array<int, 3> args;
+    const char* words;
+};
+// The captain in the guard room with the key and a flask, wielding the sword (position
+// 16) and wearing the shield (11); the chest on the tower top with a flask inside; the
+// gate closed and locked (state 2) on its north side in 16000 and its south side in 16001.
+constexpr Reset Resets[] = {
+    {'M',
+     false,
+     {16000, 1, 16001},
+     "Mobile 16000 the guard captain in 16001 The Guard Room (max 1)"},
+    {'G', true, {16010, 1, -1}, "  gives the gate key 16010 (max 1)"},
+    {'G', true, {16003, 5, -1}, "  gives a leather flask 16003 (max 5)"},
+    {'E', true, {16000, 5, 16}, "  equips a gate warden's sword 16000 on wield (max 5)"},
+    {'E', true, {16001, 5, 11}, "  equips a kite shield 16001 on shield (max 5)"},
+    {'O', false, {16002, 1, 16002}, "Object 16002 an iron chest in 16002 The Tower Top (max 1)"},
+    {'P', true, {16003, 5, 16002}, "  puts a leather flask 16003 in an iron chest 16002 (max 5)"},
+    {'D', false, {16000, 0, 2}, "Door north of 16000 The Gatehouse closed and locked"},
+    {'D', false, {16001, 2, 2}, "Door south of 16001 The Guard Room closed and locked"},
+};
+static_assert(std::size(Resets) == EditorZoneCommands);
+
+// The zone file's header texts; the builders are tbaMUD's only.
+constexpr const char* ZoneName = "The Editor's Gatehouse";
+constexpr const char* ZoneBuilders = "The Gatewright";
+
+// The shop's messages, in the order of the file.
+constexpr std::array<const char*, ShopMessageCount> ShopSays{
+    "%s I have none of that in my stores.",
+    "%s You carry no such thing.",
+    "%s I do not deal in that.",
+    "%s The garrison's purse is empty.",
+    "%s You are short of coin, friend.",
+    "%s That is %d coins, and be quick.",
+    "%s Here are %d coins, a fair price.",
+};
+
 class ServerZone : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
         fs::remove_all(EditorZoneDir);
-        for (const char* kind : {"wld", "mob", "obj"}) {
-            fs::create_directories(fs::path(EditorZoneDir) / kind);
+        for (const char* world : EditorZoneServers) {
+            for (const char* kind : EditorZoneKinds) {
+                fs::create_directories(fs::path(EditorZoneDir) / world / kind);
+            }
         }
         EditorFactories editors;
         editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
         editors.mobile = [](Globals& g) { return std::make_unique<formMobile>(g); };
         editors.object = [](Globals& g) { return std::make_unique<formObject>(g); };
+        editors.shop = [](Globals& g) { return std::make_unique<formShop>(g); };
+        editors.zone = [](Globals& g) { return std::make_unique<formZone>(g); };
         startMain(std::move(editors));
     }
 
-    static QString zoneFile(const char* kind) {
-        return QString::fromLatin1(EditorZoneDir) + QLatin1Char('/') + QLatin1String(kind) +
-               QLatin1Char('/') + QString::number(EditorZone) + QLatin1Char('.') +
-               QLatin1String(kind);
+    static QString zoneFile(const char* kind, const char* world = CircleWorld) {
+        return QString::fromLatin1(EditorZoneDir) + QLatin1Char('/') + QLatin1String(world) +
+               QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') +
+               QString::number(EditorZone) + QLatin1Char('.') + QLatin1String(kind);
     }
 
-    // Creates the zone's file of `kind` through the New item `menuItem`; the editor window.
-    QWidget* newFile(const char* menuItem, const char* kind, const char* window) {
-        files_.choose(zoneFile(kind));
+    // Creates the zone's file of `kind` in the world folder `world` through the New item
+    // `menuItem`; the editor window.
+    QWidget* newFile(const char* menuItem, const char* kind, const char* window,
+                     const char* world = CircleWorld) {
+        files_.choose(zoneFile(kind, world));
         EXPECT_TRUE(trigger(QString::fromLatin1(menuItem)));
         editor_ = FindWindow(QString::fromLatin1(window));
         EXPECT_NE(editor_, nullptr) << window << " did not open";
@@ -187,6 +249,66 @@ protected:
         fill(editor_, {{"textAlias", alias}, {"textSDesc", shortDesc}, {"textLDesc", longDesc}});
     }
 
+    // The zone file of the world folder `world` through the Zone New item: the server
+    // chosen on the window, the header (tbaMUD's with its builders), then every reset
+    // command entered in the command fields and saved on its own.
+    void buildZoneFile(const char* world, Dialect dialect) {
+        if (!newFile("menuZoneNew", "zon", "formZone", world)) {
+            return;
+        }
+        const bool tba = dialect == Dialect::Tba;
+        pick(editor_, {tba ? "optionTba" : "optionCircle"});
+        fill(editor_, {{"textName", ZoneName}, {"textTop", "16099"}, {"textLifespan", "20"}});
+        if (tba) {
+            fill(editor_, {{"textBuilders", ZoneBuilders}});
+        }
+        pick(editor_, {"optionResetEmpty"});
+        for (const Reset& reset : Resets) {
+            Click(editor_, QStringLiteral("buttonNew"));
+            Click(editor_, QStringLiteral("optionCommand") + QLatin1Char(reset.type));
+            if (reset.ifFlag) {
+                Click(editor_, QStringLiteral("checkIfFlag"));
+            }
+            // A vnum, a position, a direction or a state is chosen in its picker (which
+            // offers the names read from the world folder); the most that may exist is
+            // typed.
+            const CommandTypeDef* def = FindCommandType(reset.type);
+            for (std::size_t i = 0; def && i < 3; ++i) {
+                const QString n = QString::number(i + 1);
+                if (def->args[i] == ArgKind::None) {
+                    EXPECT_FALSE(
+                        Child<QLineEdit>(editor_, QStringLiteral("textArg") + n)->isVisible())
+                        << reset.type << " has no number " << i + 1;
+                } else if (def->args[i] == ArgKind::Max) {
+                    Type(editor_, QStringLiteral("textArg") + n, QString::number(reset.args[i]));
+                } else {
+                    Pick(editor_, QStringLiteral("comboArg") + n, reset.args[i]);
+                }
+            }
+            Click(editor_, QStringLiteral("buttonSave"));
+        }
+        QStringList shown;
+        for (const Reset& reset : Resets) {
+            shown << QString::fromLatin1(reset.words);
+        }
+        EXPECT_EQ(ShownLines(Child<QListWidget>(editor_, QStringLiteral("listZoneCommands"))),
+                  shown)
+            << world;
+        EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Zone Editor [160.zon, %1]")
+                                              .arg(QString::fromLatin1(DialectName(dialect))))
+            << world;
+        done();
+    }
+
+    // Copies the CircleMUD world folder's room, mobile, object and shop files into the
+    // tbaMUD one, as a builder takes the zone to the other server.
+    static void copyToTbaWorld() {
+        for (const char* kind : {"wld", "mob", "obj", "shp"}) {
+            fs::copy_file(zoneFile(kind).toStdString(), zoneFile(kind, TbaWorld).toStdString(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+
     QWidget* editor_ = nullptr;
 };
 
@@ -305,7 +427,47 @@ TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
     fill(editor_, {{"textWeight", "1"}, {"textCost", "1"}, {"textRPD", "0"}});
     save();
     done();
-    EXPECT_EQ(messages_.count(), 0u);
+
+    // The captain's shop, in the guard room: flasks always for sale, swords and armour
+    // bought.
+    ASSERT_NE(newFile("menuShopNew", "shp", "formShop"), nullptr);
+    EXPECT_EQ(Child<QLineEdit>(editor_, QStringLiteral("textVNum"))->text(),
+              QStringLiteral("16000"));
+    Pick(editor_, QStringLiteral("comboKeeper"), 16000);
+    Pick(editor_, QStringLiteral("comboProduct"), 16003);
+    Click(editor_, QStringLiteral("buttonAddProduct"));
+    fill(editor_, {{"textBuyFactor", "1.3"}, {"textSellFactor", "0.4"}});
+    for (const auto& [type, keywords] :
+         {std::pair{ObjectTypeWeapon, "sword"}, std::pair{ObjectTypeArmor, ""}}) {
+        Pick(editor_, QStringLiteral("comboBuyType"), type);
+        fill(editor_, {{"textBuyKeywords", keywords}});
+        Click(editor_, QStringLiteral("buttonAddBuyType"));
+    }
+    for (std::size_t i = 0; i < ShopSays.size(); ++i) {
+        Type(editor_, QStringLiteral("textMessage%1").arg(i), QString::fromLatin1(ShopSays[i]));
+    }
+    pick(editor_, {"optionTemperNothing", "checkWillFight", "checkNoEvil"});
+    Pick(editor_, QStringLiteral("comboRoom"), 16001);
+    Click(editor_, QStringLiteral("buttonAddRoom"));
+    fill(editor_,
+         {{"textOpen1", "6"}, {"textClose1", "12"}, {"textOpen2", "14"}, {"textClose2", "22"}});
+    save();
+    EXPECT_EQ(ShownLines(Child<QListWidget>(editor_, QStringLiteral("listShopSelect"))),
+              QStringList{QStringLiteral("16000 the guard captain")});
+    for (const auto& [list, line] : {std::pair{"listProducts", "16003 a leather flask"},
+                                     std::pair{"listRooms", "16001 The Guard Room"}}) {
+        EXPECT_EQ(ShownLines(Child<QListWidget>(editor_, QString::fromLatin1(list))),
+                  QStringList{QString::fromLatin1(line)});
+    }
+    EXPECT_EQ(Child<QLabel>(editor_, QStringLiteral("labelBuyPrice"))->text(),
+              QStringLiteral("130 coins for a 100-coin item"));
+    done();
+
+    // The zone file in each server's form.
+    buildZoneFile(CircleWorld, Dialect::Circle);
+    copyToTbaWorld();
+    buildZoneFile(TbaWorld, Dialect::Tba);
+    EXPECT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
 
     // What the editor wrote, read back by the core's readers.
     const Result<RoomDocument> readRooms = LoadRooms(zoneFile("wld").toStdString());
@@ -368,6 +530,57 @@ TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
         EXPECT_EQ(o.type, w.type) << w.vnum;
         EXPECT_EQ((std::array<int, 4>{o.value0, o.value1, o.value2, o.value3}), w.values) << w.vnum;
         EXPECT_EQ(static_cast<int>(o.affects.size()), w.applies) << w.vnum;
+    }
+
+    const Result<ShopDocument> readShops = LoadShops(zoneFile("shp").toStdString());
+    ASSERT_TRUE(readShops.ok()) << FormatError(readShops.error());
+    ASSERT_EQ(readShops.value().shops.size(), static_cast<std::size_t>(EditorZoneShops));
+    const ShopRecord& shop = readShops.value().shops[0].shop;
+    EXPECT_EQ(shop.vnum, 16000);
+    EXPECT_EQ(shop.keeper, 16000);
+    EXPECT_EQ(shop.products, std::vector<std::int32_t>{16003});
+    EXPECT_EQ(shop.rooms, std::vector<std::int32_t>{16001});
+    EXPECT_DOUBLE_EQ(shop.buyFactor, 1.3);
+    EXPECT_DOUBLE_EQ(shop.sellFactor, 0.4);
+    ASSERT_EQ(shop.buyTypes.size(), 2u);
+    EXPECT_EQ(std::tie(shop.buyTypes[0].type, shop.buyTypes[0].keywords),
+              std::tuple(ObjectTypeWeapon, std::string("sword")));
+    EXPECT_EQ(std::tie(shop.buyTypes[1].type, shop.buyTypes[1].keywords),
+              std::tuple(ObjectTypeArmor, std::string()));
+    for (std::size_t i = 0; i < ShopSays.size(); ++i) {
+        EXPECT_EQ(shop.messages[i], ShopSays[i]) << "message " << i;
+    }
+    EXPECT_EQ(shop.temper, 2);
+    EXPECT_EQ(shop.flags, 1) << "fights players who attack";
+    EXPECT_EQ(shop.noTrade, 2) << "not with evil players";
+    EXPECT_EQ((std::array{shop.open1, shop.close1, shop.open2, shop.close2}),
+              (std::array{6, 12, 14, 22}));
+
+    // The zone file of each server: the header and every command as entered, the G
+    // commands with as many numbers as the server reads.
+    for (const auto& [world, dialect, gLine] :
+         {std::tuple{CircleWorld, Dialect::Circle, "G 1 16010 1 \t"},
+          std::tuple{TbaWorld, Dialect::Tba, "G 1 16010 1 -1 \t"}}) {
+        const Result<ZoneDocument> read = LoadZone(zoneFile("zon", world).toStdString());
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        const ZoneDocument& zone = read.value();
+        EXPECT_EQ(zone.dialect, dialect) << world;
+        const ZoneHeader& h = zone.header;
+        EXPECT_EQ(h.number, EditorZone) << world;
+        EXPECT_EQ(h.name, ZoneName) << world;
+        EXPECT_EQ(h.builders, dialect == Dialect::Tba ? ZoneBuilders : "") << world;
+        EXPECT_EQ((std::array{h.bottom, h.top, h.lifespan, h.resetMode}),
+                  (std::array{16000, 16099, 20, 1}))
+            << world;
+        ASSERT_EQ(zone.commandCount(), static_cast<int>(std::size(Resets))) << world;
+        for (int i = 0; i < zone.commandCount(); ++i) {
+            const ZoneCommand& c = zone.command(i);
+            const Reset& r = Resets[i];
+            EXPECT_EQ(c.type, r.type) << world << " command " << i;
+            EXPECT_EQ(c.ifFlag, r.ifFlag ? 1 : 0) << world << " command " << i;
+            EXPECT_EQ((std::array{c.arg1, c.arg2, c.arg3}), r.args) << world << " command " << i;
+        }
+        EXPECT_TRUE(zone.command(1).raw.starts_with(gLine)) << world << ": " << zone.command(1).raw;
     }
 }
 

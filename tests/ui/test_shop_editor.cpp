@@ -92,13 +92,7 @@ protected:
     }
     // Picks the entry of the picker whose value is `code`, as the builder does.
     void pick(const char* name, qlonglong code) {
-        QComboBox* c = combo(name);
-        ASSERT_NE(c, nullptr);
-        const int index = c->findData(QVariant::fromValue(code));
-        ASSERT_GE(index, 0) << name << " has no " << code;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-        Settle();
+        Pick(editor_.get(), QString::fromLatin1(name), code);
     }
     void pickType(const char* typeName) {
         QComboBox* c = combo("comboBuyType");
