@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace zw {

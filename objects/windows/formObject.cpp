@@ -126,8 +126,7 @@ formObject::formObject(Globals& globals)
     flags->addWidget(fraActionBit);
     flags->addWidget(triggers_->frame());
     flags->addStretch();
-    QHBoxLayout* dialogs =
-        MakeButtonRow(
+    QHBoxLayout* dialogs = MakeButtonRow(
         {buttonValues_, buttonObjectAffects_, buttonPermAffects_, buttonEDescs_, buttonADesc_}, {});
     QHBoxLayout* buttons = makeEditorButtonRow();
 
@@ -271,8 +270,7 @@ void formObject::showDialectFields() {
     triggers_->frame()->setVisible(tba);
     buttonPermAffects_->setVisible(tba);
     types_->setTable(tba ? std::span<const OptionDef>(ObjectTbaTypeTable) : ObjectTypeTable, 4);
-    effects_->setTable(tba ? std::span<const FlagDef>(ObjectTbaEffectTable) : ObjectEffectTable,
-                       3);
+    effects_->setTable(tba ? std::span<const FlagDef>(ObjectTbaEffectTable) : ObjectEffectTable, 3);
 }
 
 void formObject::fillFields() {

@@ -40,13 +40,14 @@ inline constexpr std::array<FlagDef, 11> RoomFlagTable{{
 // search passes and clears it on every room before the next, so in a file it means
 // nothing; many stock rooms carry it from a save made while the game ran, and it is kept
 // as read.
-inline constexpr auto RoomTbaFlagTable = Joined(RoomFlagTable, std::array<FlagDef, 5>{{
+inline constexpr std::array<FlagDef, 5> RoomTbaOnlyFlags{{
     {'l', "checkBitVHouse", "House"},
     {'m', "checkBitVHouseCrash", "HouseCrash"},
     {'n', "checkBitVAtrium", "Atrium"},
     {'o', "checkBitVOLC", "OLC"},
     {'q', "checkBitVWorldMap", "WorldMap"},
-}});
+}};
+inline constexpr auto RoomTbaFlagTable = Joined(RoomFlagTable, RoomTbaOnlyFlags);
 
 // One row of the exits panel: its direction and the names of its controls.
 struct ExitRowDef {
