@@ -301,6 +301,7 @@ TEST_F(TbaObjectFlags, APermanentAffectGivesACircleMudTypeLineTbaMudsForm) {
     QWidget* dialog = FindWindow(QStringLiteral("formObjectPermAffects"));
     ASSERT_NE(dialog, nullptr);
     Child<QCheckBox>(dialog, "checkFly")->click();
+    SavePicture(dialog, QStringLiteral("formObjectPermAffects"));
     Click(dialog, QStringLiteral("buttonDone"));
     saveAnswering();
     EXPECT_NE(objectFile().find("\n12 a 0 0 0 0 0 0 0 r 0 0 0\n"), std::string::npos)
