@@ -33,6 +33,16 @@ struct FlagEdit {
 
 template <typename Base> class TbaFlags : public Base {
 protected:
+    // The window of the boxes: the editor, or the dialog its `dialogButton` opens.
+    static QWidget* boxesOf(QWidget* editor, const char* dialogButton, const char* dialogName) {
+        if (!dialogButton) {
+            return editor;
+        }
+        return Click(editor, QString::fromLatin1(dialogButton))
+                   ? FindWindow(QString::fromLatin1(dialogName))
+                   : nullptr;
+    }
+
     // Runs the edits of `cases` on files of `kind` ("wld", "mob", "obj").
     void runEdits(const char* kind, const std::vector<FlagEdit>& cases) {
         for (const FlagEdit& c : cases) {
@@ -48,12 +58,9 @@ protected:
             }
             const std::string before = this->readFile(name);
             ASSERT_NE(before.find("\n" + c.lineBefore + "\n"), std::string::npos);
-            QWidget* window = this->openZone(c.zone, c.record);
-            if (c.dialogButton) {
-                ASSERT_TRUE(Click(window, QString::fromLatin1(c.dialogButton)));
-                window = FindWindow(QString::fromLatin1(c.dialogName));
-                ASSERT_NE(window, nullptr);
-            }
+            QWidget* window =
+                boxesOf(this->openZone(c.zone, c.record), c.dialogButton, c.dialogName);
+            ASSERT_NE(window, nullptr);
             for (const auto& [names, ticked] :
                  {std::pair{&c.ticked, true}, std::pair{&c.clear, false}}) {
                 for (const char* box : *names) {
@@ -88,12 +95,8 @@ protected:
                       std::initializer_list<const char*> names, const char* dialogButton = nullptr,
                       const char* dialogName = nullptr) {
         this->writeFile(fileName, file);
-        QWidget* window = this->openZone(30, 0);
-        if (dialogButton) {
-            ASSERT_TRUE(Click(window, QString::fromLatin1(dialogButton)));
-            window = FindWindow(QString::fromLatin1(dialogName));
-            ASSERT_NE(window, nullptr);
-        }
+        QWidget* window = boxesOf(this->openZone(30, 0), dialogButton, dialogName);
+        ASSERT_NE(window, nullptr);
         for (const char* name : names) {
             // A dialog built for CircleMUD's table has no such box at all.
             auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -289,6 +292,38 @@ TEST_F(TbaObjectFlags, ACircleMudObjectShowsCircleMudsTables) {
     click("checkGlow");
     saveAnswering();
     EXPECT_NE(objectFile().find("\n12 ar 0\n"), std::string::npos) << objectFile();
+}
+
+// A file another program rewrote in the other dialect, read again, swaps the tables in the
+// same window; what has no box or option there is kept.
+TEST_F(TbaObjectFlags, ReadingTheOtherDialectSwapsTheTablesInTheWindow) {
+    const std::string object = "#3000\nthing~\na thing~\nA thing.~\n~\n";
+    writeFile(QStringLiteral("30.obj"),
+              object + "6 ar 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 0\n1 2 3 0 0\n$~\n");
+    openFile(0);
+    EXPECT_TRUE(option("optionFurniture")->isChecked());
+    EXPECT_TRUE(check("checkQuestItem")->isChecked());
+    EXPECT_TRUE(button("buttonPermAffects")->isVisible());
+
+    writeFile(QStringLiteral("30.obj"), object + "6 ar a\n0 0 0 0\n1 2 3\n$\n");
+    ASSERT_TRUE(editor_->LoadFile(30).ok());
+    showRecord(0);
+    EXPECT_FALSE(option("optionFurniture")->isVisible());
+    EXPECT_FALSE(option("optionFurniture")->isChecked());
+    EXPECT_FALSE(check("checkQuestItem")->isVisible());
+    EXPECT_FALSE(button("buttonPermAffects")->isVisible());
+    EXPECT_TRUE(check("checkGlow")->isChecked());
+    click("checkHum");
+    saveAnswering();
+    EXPECT_NE(objectFile().find("\n6 abr a\n"), std::string::npos) << objectFile();
+
+    writeFile(QStringLiteral("30.obj"),
+              object + "6 r 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 0\n1 2 3 0 0\n$~\n");
+    ASSERT_TRUE(editor_->LoadFile(30).ok());
+    showRecord(0);
+    EXPECT_TRUE(option("optionFurniture")->isChecked());
+    EXPECT_TRUE(check("checkQuestItem")->isChecked());
+    EXPECT_FALSE(check("checkGlow")->isChecked());
 }
 
 // A type line of CircleMUD's form in a tbaMUD file takes tbaMUD's form when the builder
