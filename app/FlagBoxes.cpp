@@ -5,47 +5,86 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace zw {
 namespace {
 
-// Puts item i of n into a grid of `columns` columns, filled column by column. A frame
-// that already has a grid layout gets the items added to it.
-QGridLayout* GridOf(QGroupBox* frame) {
-    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
-        return grid;
+// The grid of a frame's buttons: the frame's own layout, or a grid on the first row of the
+// grid the frame has already (whose later rows are the frame's own).
+QGridLayout* GridIn(QGroupBox* frame) {
+    auto* frameGrid = qobject_cast<QGridLayout*>(frame->layout());
+    if (!frameGrid) {
+        return new QGridLayout(frame);
     }
-    return new QGridLayout(frame);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    frameGrid->addLayout(grid, 0, 0, 1, -1);
+    return grid;
 }
 
-void Place(QGridLayout* grid, QWidget* widget, int index, int count, int columns) {
+// Lays out the buttons of `table` in `grid`, `columns` columns filled column by column,
+// and hides the other buttons of `made`. A row takes the button of its objectName from
+// `made`, or one `make` makes (and `made` keeps). Returns the table's buttons in order.
+template <typename Button, typename Def, typename Make>
+QList<Button*> Arrange(QGridLayout* grid, QList<Button*>& made, std::span<const Def> table,
+                       int columns, const QString& prefix, Make make) {
+    for (Button* button : made) {
+        grid->removeWidget(button);
+        button->hide();
+    }
+    QList<Button*> shown;
+    const int count = static_cast<int>(table.size());
     const int rows = (count + columns - 1) / columns;
-    grid->addWidget(widget, index % rows, index / rows);
+    for (int i = 0; i < count; ++i) {
+        const Def& def = table[static_cast<std::size_t>(i)];
+        const QString name = prefix + QString::fromLatin1(def.objectName);
+        auto found = std::find_if(made.begin(), made.end(),
+                                  [&name](const Button* b) { return b->objectName() == name; });
+        Button* button = found != made.end() ? *found : nullptr;
+        if (!button) {
+            button = make();
+            button->setObjectName(name);
+            made.append(button);
+        }
+        button->setText(QString::fromLatin1(def.caption));
+        grid->addWidget(button, i % rows, i / rows);
+        button->setVisible(true);
+        shown.append(button);
+    }
+    return shown;
 }
 
 } // namespace
 
 FlagBoxes::FlagBoxes(QGroupBox* frame, std::span<const FlagDef> table, int columns)
-    : table_(table) {
-    QGridLayout* grid = GridOf(frame);
-    const int count = static_cast<int>(table.size());
-    for (int i = 0; i < count; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(table[i].caption), frame);
-        box->setObjectName(QString::fromLatin1(table[i].objectName));
-        Place(grid, box, i, count, columns);
+    : frame_(frame), grid_(GridIn(frame)) {
+    setTable(table, columns);
+}
+
+void FlagBoxes::setTable(std::span<const FlagDef> table, int columns) {
+    if (!boxes_.isEmpty() && table.data() == table_.data() && table.size() == table_.size()) {
+        return;
+    }
+    table_ = table;
+    boxes_ = Arrange(grid_, made_, table, columns, QString(), [this] {
+        auto* box = new QCheckBox(frame_);
         QObject::connect(box, &QCheckBox::clicked, box, [this] {
             if (clicked_) {
                 clicked_();
             }
         });
-        boxes_.append(box);
-        letters_ += table[i].letter;
+        return box;
+    });
+    letters_.clear();
+    for (const FlagDef& def : table) {
+        letters_ += def.letter;
     }
 }
 
 void FlagBoxes::show(FlagBits bits) {
     for (int i = 0; i < size(); ++i) {
-        boxes_[i]->setChecked((bits & FlagBit(table_[i].letter)) != 0);
+        boxes_[i]->setChecked((bits & FlagBit(table_[static_cast<std::size_t>(i)].letter)) != 0);
     }
 }
 
@@ -57,7 +96,7 @@ FlagBits FlagBoxes::checked() const {
     FlagBits bits = 0;
     for (int i = 0; i < size(); ++i) {
         if (boxes_[i]->isChecked()) {
-            bits |= FlagBit(table_[i].letter);
+            bits |= FlagBit(table_[static_cast<std::size_t>(i)].letter);
         }
     }
     return bits;
@@ -73,22 +112,36 @@ std::string FlagBoxes::flagString(FlagBits original) const {
 
 OptionGroup::OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns,
                          const char* namePrefix)
-    : table_(table), group_(new QButtonGroup(frame)) {
-    QGridLayout* grid = GridOf(frame);
-    const int count = static_cast<int>(table.size());
-    for (int i = 0; i < count; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(table[i].caption), frame);
-        option->setObjectName(QString::fromLatin1(namePrefix) +
-                              QString::fromLatin1(table[i].objectName));
-        Place(grid, option, i, count, columns);
-        group_->addButton(option, i);
-        const int code = table[i].code;
-        QObject::connect(option, &QRadioButton::clicked, option, [this, code] {
-            if (clicked_) {
-                clicked_(code);
+    : frame_(frame), grid_(GridIn(frame)), prefix_(QString::fromLatin1(namePrefix)),
+      group_(new QButtonGroup(frame)) {
+    setTable(table, columns);
+}
+
+void OptionGroup::setTable(std::span<const OptionDef> table, int columns) {
+    if (!options_.isEmpty() && table.data() == table_.data() && table.size() == table_.size()) {
+        return;
+    }
+    const std::optional<int> was = selected();
+    selectNone();
+    for (QRadioButton* option : options_) {
+        group_->removeButton(option);
+    }
+    table_ = table;
+    options_ = Arrange(grid_, made_, table, columns, prefix_, [this] {
+        auto* option = new QRadioButton(frame_);
+        QObject::connect(option, &QRadioButton::clicked, option, [this, option] {
+            const auto index = static_cast<std::size_t>(options_.indexOf(option));
+            if (clicked_ && index < table_.size()) {
+                clicked_(table_[index].code);
             }
         });
-        options_.append(option);
+        return option;
+    });
+    for (int i = 0; i < size(); ++i) {
+        group_->addButton(options_[i], i);
+    }
+    if (was) {
+        select(*was);
     }
 }
 

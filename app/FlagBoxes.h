@@ -4,6 +4,7 @@
 #include "core/FlagString.h"
 
 #include <QList>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,16 +12,24 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 
 namespace zw {
 
 // Check boxes built from a flag table inside a frame, laid out in `columns` columns,
-// filled column by column.
+// filled column by column. They take a grid of their own: in the frame's grid, when the
+// frame has one, on its first row, so that the frame can hold more below them.
 class FlagBoxes {
 public:
     FlagBoxes(QGroupBox* frame, std::span<const FlagDef> table, int columns);
+
+    // Shows the boxes of another table (the file's dialect's) in place of the current
+    // ones: a row whose objectName has a box already takes that box (and keeps its tick),
+    // the others get new ones, and the boxes of neither are hidden. The table shown
+    // already is left as it is.
+    void setTable(std::span<const FlagDef> table, int columns);
 
     // Called after every click on a box.
     void onClicked(std::function<void()> handler) { clicked_ = std::move(handler); }
@@ -42,8 +51,11 @@ public:
     int size() const { return static_cast<int>(boxes_.size()); }
 
 private:
+    QGroupBox* frame_;
+    QGridLayout* grid_;
     std::span<const FlagDef> table_;
-    QList<QCheckBox*> boxes_;
+    QList<QCheckBox*> made_;  // every box made, shown or not
+    QList<QCheckBox*> boxes_; // the table's boxes, in table order
     std::string letters_;
     std::function<void()> clicked_;
 };
@@ -56,6 +68,10 @@ public:
     // windows whose options are named differently ("optionBHA" + "Hit", "option" + "Hit").
     OptionGroup(QGroupBox* frame, std::span<const OptionDef> table, int columns,
                 const char* namePrefix = "");
+
+    // Shows the options of another table in place of the current ones, as
+    // FlagBoxes::setTable does; the selected code stays selected if the table has it.
+    void setTable(std::span<const OptionDef> table, int columns);
 
     // Called with the option's code after every click on an option.
     void onClicked(std::function<void(int)> handler) { clicked_ = std::move(handler); }
@@ -73,7 +89,11 @@ public:
     int size() const { return static_cast<int>(options_.size()); }
 
 private:
+    QGroupBox* frame_;
+    QGridLayout* grid_;
+    QString prefix_;
     std::span<const OptionDef> table_;
+    QList<QRadioButton*> made_;
     QList<QRadioButton*> options_;
     QButtonGroup* group_;
     std::function<void(int)> clicked_;

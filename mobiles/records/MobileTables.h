@@ -2,6 +2,8 @@
 
 #include "core/ControlTables.h"
 
+#include <array>
+
 namespace zw {
 
 // The mobile editor's gender options, in the order the window shows them.
@@ -32,8 +34,8 @@ inline constexpr OptionDef MobileLoadPositionTable[] = {
     {PositionStanding, "optionLoadStanding", "Standing"},
 };
 
-// Action flags; the letter d has no box.
-inline constexpr FlagDef MobileActionTable[] = {
+// Action flags; the letter d (which the server sets on every mobile) has no box.
+inline constexpr std::array<FlagDef, 17> MobileActionTable{{
     {'a', "checkSpec", "Spec"},
     {'b', "checkSentinel", "Sentinel"},
     {'c', "checkScavenger", "Scavenger"},
@@ -51,49 +53,12 @@ inline constexpr FlagDef MobileActionTable[] = {
     {'p', "checkNoSleep", "NoSleep"},
     {'q', "checkNoBash", "NoBash"},
     {'r', "checkNoBlind", "NoBlind"},
-};
+}};
 
-// Affect flags; i, l, o, q, r and the letters after t have no box.
-inline constexpr FlagDef MobileAffectTable[] = {
-    {'a', "checkBlind", "Blind"},
-    {'b', "checkInvisible", "Invisible"},
-    {'c', "checkDetectAlign", "DetectAlign"},
-    {'d', "checkDetectInvis", "DetectInvis"},
-    {'e', "checkDetectMagic", "DetectMagic"},
-    {'f', "checkSenseLife", "SenseLife"},
-    {'g', "checkWaterwalk", "Waterwalk"},
-    {'h', "checkSanctuary", "Sanctuary"},
-    {'j', "checkCurse", "Curse"},
-    {'k', "checkInfravision", "Infravision"},
-    {'m', "checkProtectEvil", "ProtectEvil"},
-    {'n', "checkProtectGood", "ProtectGood"},
-    {'p', "checkNoTrack", "NoTrack"},
-    {'s', "checkSneak", "Sneak"},
-    {'t', "checkHide", "Hide"},
-};
-
-// Affect flags of tbaMUD's flags line (four fields): tbaMUD counts its affects from bit 1
-// (its bit 0 is unused), so each letter is one further on than in CircleMUD; its names
-// are those of tbaMUD's affected_bits. A CircleMUD-form flags line in a tbaMUD file keeps
-// CircleMUD's letters: tbaMUD's loader moves them one bit on as it reads them.
-inline constexpr FlagDef MobileTbaAffectTable[] = {
-    {'b', "checkBlind", "Blind"},
-    {'c', "checkInvisible", "Invisible"},
-    {'d', "checkDetectAlign", "DetectAlign"},
-    {'e', "checkDetectInvis", "DetectInvis"},
-    {'f', "checkDetectMagic", "DetectMagic"},
-    {'g', "checkSenseLife", "SenseLife"},
-    {'h', "checkWaterwalk", "Waterwalk"},
-    {'i', "checkSanctuary", "Sanctuary"},
-    {'k', "checkCurse", "Curse"},
-    {'l', "checkInfravision", "Infravision"},
-    {'n', "checkProtectEvil", "ProtectEvil"},
-    {'o', "checkProtectGood", "ProtectGood"},
-    {'q', "checkNoTrack", "NoTrack"},
-    {'r', "checkFly", "Fly"},
-    {'s', "checkScuba", "Scuba"},
-    {'t', "checkSneak", "Sneak"},
-    {'u', "checkHide", "Hide"},
-};
+// tbaMUD's action flags: CircleMUD's and NoKill, where CircleMUD has the mark of a mobile
+// being taken out of the game; tbaMUD moves that mark to t, which has no box (its loader
+// clears it with a complaint).
+inline constexpr auto MobileTbaActionTable =
+    Joined(MobileActionTable, std::array<FlagDef, 1>{{{'s', "checkNoKill", "NoKill"}}});
 
 } // namespace zw

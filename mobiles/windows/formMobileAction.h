@@ -1,11 +1,14 @@
 #pragma once
 
-#include "mobiles/windows/MobileFlagsDialog.h"
+#include "app/FlagsDialog.h"
+#include "app/Globals.h"
 
 namespace zw {
 
-// The mobile editor's action flags dialog.
-class formMobileAction : public MobileFlagsDialog {
+class formMobile;
+
+// The mobile editor's action flags dialog, with the action flags of the file's dialect.
+class formMobileAction : public FlagsDialog {
     Q_OBJECT
 public:
     formMobileAction(Globals& globals, formMobile& editor);

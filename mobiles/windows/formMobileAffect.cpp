@@ -1,25 +1,15 @@
 #include "mobiles/windows/formMobileAffect.h"
 
-#include "mobiles/records/MobileTables.h"
+#include "core/AffectTables.h"
 #include "mobiles/windows/formMobile.h"
 
 namespace zw {
-namespace {
 
-// The affect table of the mobile's flags line: tbaMUD's four fields count from bit 1.
-std::span<const FlagDef> AffectTableOf(const MobileRecord& mobile) {
-    if (mobile.moreAffectFlags.empty()) {
-        return MobileAffectTable;
-    }
-    return MobileTbaAffectTable;
-}
-
-} // namespace
-
-formMobileAffect::formMobileAffect(Globals& globals, formMobile& editor)
-    : MobileFlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
-                         QStringLiteral("frameAffectionBit"), AffectTableOf(editor.working()),
-                         &MobileRecord::affectFlags, 3},
-                        globals, editor) {}
+// A flags line of CircleMUD's form (one affect field) keeps CircleMUD's letters.
+formMobileAffect::formMobileAffect(Globals&, formMobile& editor)
+    : FlagsDialog({QStringLiteral("formMobileAffect"), QStringLiteral("Affection Bitvector"),
+                   QStringLiteral("frameAffectionBit"),
+                   AffectTableFor(editor.working().moreAffectFlags.empty()), 3},
+                  MemberField(editor, &MobileRecord::affectFlags), editor) {}
 
 } // namespace zw

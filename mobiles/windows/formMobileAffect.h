@@ -1,11 +1,14 @@
 #pragma once
 
-#include "mobiles/windows/MobileFlagsDialog.h"
+#include "app/FlagsDialog.h"
+#include "app/Globals.h"
 
 namespace zw {
 
+class formMobile;
+
 // The mobile editor's affect flags dialog.
-class formMobileAffect : public MobileFlagsDialog {
+class formMobileAffect : public FlagsDialog {
     Q_OBJECT
 public:
     formMobileAffect(Globals& globals, formMobile& editor);

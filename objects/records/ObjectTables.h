@@ -14,6 +14,7 @@ enum ObjectTypeCode : int {
     ObjectTypeWand = 3,
     ObjectTypeStaff = 4,
     ObjectTypeWeapon = 5,
+    ObjectTypeFurniture = 6, // tbaMUD's; CircleMUD's 6 (a fire weapon) is unimplemented
     ObjectTypeTreasure = 8,
     ObjectTypeArmor = 9,
     ObjectTypePotion = 10,
@@ -54,6 +55,11 @@ inline constexpr std::array<OptionDef, 19> ObjectTypeTable{{
     {ObjectTypeFountain, "optionFountain", "Fountain"},
 }};
 
+// tbaMUD's types: CircleMUD's and Furniture, which tbaMUD's 6 is.
+inline constexpr auto ObjectTbaTypeTable =
+    Joined(ObjectTypeTable,
+           std::array<OptionDef, 1>{{{ObjectTypeFurniture, "optionFurniture", "Furniture"}}});
+
 // The types whose four values the values dialog edits.
 inline constexpr std::array<int, 12> ObjectTypesWithValues{
     ObjectTypeLight,    ObjectTypeScroll, ObjectTypeWand,   ObjectTypeStaff,
@@ -87,6 +93,10 @@ inline constexpr std::array<FlagDef, 17> ObjectEffectTable{{
     {'p', "checkAntiWarrior", "AntiWarrior"},
     {'q', "checkNoSell", "NoSell"},
 }};
+
+// tbaMUD's effect flags: CircleMUD's and QuestItem. Both servers have the same wear flags.
+inline constexpr auto ObjectTbaEffectTable =
+    Joined(ObjectEffectTable, std::array<FlagDef, 1>{{{'r', "checkQuestItem", "QuestItem"}}});
 
 // The wear flags with a box on the object editor, in flag string order.
 inline constexpr std::array<FlagDef, 15> ObjectWearTable{{

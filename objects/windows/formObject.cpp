@@ -9,6 +9,7 @@
 #include "objects/windows/formObjectActionDesc.h"
 #include "objects/windows/formObjectAffects.h"
 #include "objects/windows/formObjectExtraDescs.h"
+#include "objects/windows/formObjectPermAffects.h"
 #include "objects/windows/formObjectValues.h"
 
 #include <QCheckBox>
@@ -102,6 +103,7 @@ formObject::formObject(Globals& globals)
 
     buttonValues_ = MakeButton(this, "buttonValues", "Object Values");
     buttonObjectAffects_ = MakeButton(this, "buttonObjectAffects", "Object Affects");
+    buttonPermAffects_ = MakeButton(this, "buttonPermAffects", "Permanent Affects");
     buttonEDescs_ = MakeButton(this, "buttonEDescs", "Extra Descriptions");
     buttonADesc_ = MakeButton(this, "buttonADesc", "Action Description");
 
@@ -124,8 +126,8 @@ formObject::formObject(Globals& globals)
     flags->addWidget(fraActionBit);
     flags->addWidget(triggers_->frame());
     flags->addStretch();
-    QHBoxLayout* dialogs =
-        MakeButtonRow({buttonValues_, buttonObjectAffects_, buttonEDescs_, buttonADesc_}, {});
+    QHBoxLayout* dialogs = MakeButtonRow(
+        {buttonValues_, buttonObjectAffects_, buttonPermAffects_, buttonEDescs_, buttonADesc_}, {});
     QHBoxLayout* buttons = makeEditorButtonRow();
 
     frameSelect_->setMinimumWidth(280);
@@ -157,6 +159,7 @@ formObject::formObject(Globals& globals)
     });
     connect(buttonValues_, &QPushButton::clicked, this, [this] { openValues(); });
     connect(buttonObjectAffects_, &QPushButton::clicked, this, [this] { openAffects(); });
+    connect(buttonPermAffects_, &QPushButton::clicked, this, [this] { openPermAffects(); });
     connect(buttonEDescs_, &QPushButton::clicked, this, [this] { openExtraDescs(); });
     connect(buttonADesc_, &QPushButton::clicked, this, [this] { openActionDesc(); });
 
@@ -265,6 +268,9 @@ void formObject::showDialectFields() {
     frameLevel_->setVisible(tba);
     frameTimer_->setVisible(tba);
     triggers_->frame()->setVisible(tba);
+    buttonPermAffects_->setVisible(tba);
+    types_->setTable(tba ? std::span<const OptionDef>(ObjectTbaTypeTable) : ObjectTypeTable, 4);
+    effects_->setTable(tba ? std::span<const FlagDef>(ObjectTbaEffectTable) : ObjectEffectTable, 3);
 }
 
 void formObject::fillFields() {
@@ -384,6 +390,10 @@ void formObject::openValues() {
 
 void formObject::openAffects() {
     openRecordDialog<formObjectAffects>(*this);
+}
+
+void formObject::openPermAffects() {
+    openRecordDialog<formObjectPermAffects>(*this);
 }
 
 void formObject::openExtraDescs() {

@@ -17,9 +17,10 @@ class QPushButton;
 namespace zw {
 
 // The object editor: the shared record workflow with an object's descriptions, weight,
-// cost and rent, its type, effect and wear flags, and the buttons of its four dialogs
-// (values, applies, extra descriptions, action description), which work on the record at
-// the current index.
+// cost and rent, its type, effect and wear flags, and the buttons of its dialogs (values,
+// applies, tbaMUD's permanent affects, extra descriptions, action description), which work
+// on the record at the current index. The type options and the effect boxes are those of
+// the file's dialect.
 class formObject : public DocumentEditor<ObjectRecord>, public NewFileDialect {
     Q_OBJECT
 public:
@@ -67,6 +68,7 @@ private:
     void typeClicked(int code);
     void openValues();
     void openAffects();
+    void openPermAffects();
     void openExtraDescs();
     void openActionDesc();
     ObjectRecord& current() { return working_; }
@@ -90,6 +92,7 @@ private:
     QPushButton* buttonClearWBits_;
     QPushButton* buttonValues_;
     QPushButton* buttonObjectAffects_;
+    QPushButton* buttonPermAffects_; // tbaMUD only
     QPushButton* buttonEDescs_;
     QPushButton* buttonADesc_;
 

@@ -34,6 +34,21 @@ inline constexpr std::array<FlagDef, 11> RoomFlagTable{{
     {'k', "checkBitVGodRoom", "GodRoom"},
 }};
 
+// tbaMUD's room flags: CircleMUD's, then those tbaMUD's own room editor offers besides.
+// Both servers keep a house's marks in l to n and the OLC mark in o, but only tbaMUD lets
+// its builders set them. Its "*" (p) has no box: the server sets it on the rooms one path
+// search passes and clears it on every room before the next, so in a file it means
+// nothing; many stock rooms carry it from a save made while the game ran, and it is kept
+// as read.
+inline constexpr std::array<FlagDef, 5> RoomTbaOnlyFlags{{
+    {'l', "checkBitVHouse", "House"},
+    {'m', "checkBitVHouseCrash", "HouseCrash"},
+    {'n', "checkBitVAtrium", "Atrium"},
+    {'o', "checkBitVOLC", "OLC"},
+    {'q', "checkBitVWorldMap", "WorldMap"},
+}};
+inline constexpr auto RoomTbaFlagTable = Joined(RoomFlagTable, RoomTbaOnlyFlags);
+
 // One row of the exits panel: its direction and the names of its controls.
 struct ExitRowDef {
     Direction direction;

@@ -270,6 +270,12 @@ void formRoom::showDialectFields() {
     if (!tba) {
         showDiagonals(false);
     }
+    // tbaMUD's flags in three columns: as many rows as CircleMUD's in two.
+    if (tba) {
+        flags_->setTable(RoomTbaFlagTable, 3);
+    } else {
+        flags_->setTable(RoomFlagTable, 2);
+    }
 }
 
 void formRoom::showDiagonals(bool shown) {

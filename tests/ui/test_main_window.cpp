@@ -5,6 +5,7 @@
 #include "ShellTest.h"
 #include "rooms/windows/formRoom.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QMenuBar>
 
@@ -204,6 +205,7 @@ TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
     QWidget* editor = FindWindow(QStringLiteral("formRoom"));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    EXPECT_TRUE(Child<QCheckBox>(editor, QStringLiteral("checkBitVWorldMap"))->isVisible());
     Type(editor, QStringLiteral("textName"), QStringLiteral("New"));
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
     const std::string eol(LineBreak(NativeLineEnd()));
@@ -219,6 +221,8 @@ TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
     editor = FindWindow(QStringLiteral("formRoom"));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    const auto* worldMap = editor->findChild<QCheckBox*>(QStringLiteral("checkBitVWorldMap"));
+    EXPECT_TRUE(worldMap == nullptr || !worldMap->isVisible());
     Type(editor, QStringLiteral("textName"), QStringLiteral("Old"));
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
     EXPECT_EQ(readFile(QStringLiteral("wld/46.wld")),

@@ -5,6 +5,7 @@
 #include "ui/MobileUiTest.h"
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"
+#include "ui/StockTbaFiles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -23,52 +24,10 @@ const std::string TbaRooms = "#3000\nWelcors ~~~ ~~~ furnace~\nHot ~ here.\n~\n3
                              "D0\n~\n~\n0 -1 3001\nD6\n~\n~\n0 -1 3002\nS\nT 1200\nT 1201\n"
                              "#3001\nCool~\n~\n30 0 0 0 0 1\nS\n$~\n";
 
-// tbaMUD's stock file `kind`/30.`kind`, or "" (the test then skips).
-QString StockTbaFile(const char* kind) {
-    const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
-    const QString file = world + QStringLiteral("/%1/30.%1").arg(QString::fromLatin1(kind));
-    return !world.isEmpty() && QFile::exists(file) ? file : QString();
-}
-
-// The numbers of the lines in which two texts differ; -1 when their line counts differ.
-std::vector<int> DifferingLines(const std::string& a, const std::string& b) {
-    std::vector<std::string> left, right;
-    for (const auto& [text, lines] : {std::pair{&a, &left}, std::pair{&b, &right}}) {
-        std::size_t from = 0;
-        while (from < text->size()) {
-            std::size_t nl = text->find('\n', from);
-            nl = nl == std::string::npos ? text->size() : nl + 1;
-            lines->push_back(text->substr(from, nl - from));
-            from = nl;
-        }
-    }
-    if (left.size() != right.size()) {
-        return {-1};
-    }
-    std::vector<int> differ;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] != right[i]) {
-            differ.push_back(static_cast<int>(i) + 1);
-        }
-    }
-    return differ;
-}
-
-// Copies tbaMUD's stock `kind`/30.`kind` into the folder and makes it writable.
-bool CopyStock(const UiTest& test, const char* kind, const QString& to) {
-    const QString stock = StockTbaFile(kind);
-    if (stock.isEmpty() || !QFile::copy(stock, to)) {
-        return false;
-    }
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    (void)test;
-    return true;
-}
-
 class TbaRoomWindow : public RoomUiTest {};
 
 TEST_F(TbaRoomWindow, OneFieldOfAStockRoomChangesOneLine) {
-    if (!CopyStock(*this, "wld", path(QStringLiteral("30.wld")))) {
+    if (!CopyStock("wld", path(QStringLiteral("30.wld")))) {
         GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
     }
     const std::string before = roomFile();
@@ -186,7 +145,7 @@ TEST_F(TbaRoomWindow, ANewRoomOfATbaMudFileHasFourFlagFields) {
 class TbaObjectWindow : public ObjectUiTest {};
 
 TEST_F(TbaObjectWindow, OneFieldOfAStockObjectChangesOneLine) {
-    if (!CopyStock(*this, "obj", path(QStringLiteral("30.obj")))) {
+    if (!CopyStock("obj", path(QStringLiteral("30.obj")))) {
         GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
     }
     const std::string before = objectFile();
@@ -251,7 +210,7 @@ TEST_F(TbaMobileWindow, AffectBoxesFollowTheFlagsLinesForm) {
 }
 
 TEST_F(TbaMobileWindow, OneFieldOfAStockMobileChangesOneLine) {
-    if (!CopyStock(*this, "mob", path(QStringLiteral("30.mob")))) {
+    if (!CopyStock("mob", path(QStringLiteral("30.mob")))) {
         GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
     }
     const std::string before = mobileFile();

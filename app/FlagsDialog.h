@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/FlagBoxes.h"
-#include "app/Globals.h"
 #include "app/ZoneWindow.h"
 #include "core/ControlTables.h"
 #include "core/FlagString.h"
-#include "mobiles/records/MobileRecord.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,30 +15,41 @@ class QPushButton;
 
 namespace zw {
 
-class formMobile;
-
 class RecordEditor;
 
-// What tells the action and the affect flag dialogs apart.
-struct MobileFlagsKind {
+// What tells one flag dialog from another: the mobile's action and affect dialogs, the
+// object's permanent affects.
+struct FlagsKind {
     QString windowName; // "formMobileAction"
     // The window's caption, also its frame's, and what the Cancel question names
     // ("Action Bitvector Not Saved").
     QString caption;
     QString frameName; // "frameActionBit"
     std::span<const FlagDef> table;
-    std::string MobileRecord::*field;
     int columns;
 };
+
+// The flag string a dialog edits in its editor's working copy.
+struct FlagsField {
+    std::function<std::string()> read;
+    std::function<void(std::string)> store;
+};
+
+// The flag string `field` of the editor's working copy.
+template <typename Editor, typename Record>
+FlagsField MemberField(Editor& editor, std::string Record::*field) {
+    return {[&editor, field] { return editor.working().*field; },
+            [&editor, field](std::string text) { editor.working().*field = std::move(text); }};
+}
 
 // Edits one flag string of the record at the editor's current index as check boxes.
 // Done with a change stores the rebuilt string and marks the editor changed; flags that
 // have no box (and the flags of a decimal field) are kept.
-class MobileFlagsDialog : public ZoneWindow {
+class FlagsDialog : public ZoneWindow {
     Q_OBJECT
 public:
-    MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, formMobile& editor);
-    ~MobileFlagsDialog() override;
+    FlagsDialog(FlagsKind kind, FlagsField field, RecordEditor& editor);
+    ~FlagsDialog() override;
 
     // Shows the flags of record `index`, nothing changed yet.
     void SetupForm(int index);
@@ -54,11 +64,10 @@ private:
     void clearAllAsked();
     void doneClicked();
     void cancel();
-    std::string& flags();
 
-    const MobileFlagsKind kind_;
-    Globals& globals_;
-    formMobile& editor_;
+    const FlagsKind kind_;
+    const FlagsField field_;
+    RecordEditor& editor_;
     std::unique_ptr<FlagBoxes> boxes_;
     QPushButton* buttonClearAll_;
     QPushButton* buttonCancel_;

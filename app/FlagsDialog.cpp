@@ -1,10 +1,8 @@
-#include "mobiles/windows/MobileFlagsDialog.h"
+#include "app/FlagsDialog.h"
 
 #include "app/Messages.h"
 #include "app/RecordEditor.h"
 #include "app/Widgets.h"
-#include "mobiles/records/MobileTables.h"
-#include "mobiles/windows/formMobile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,8 +10,9 @@
 #include <QVBoxLayout>
 
 namespace zw {
-MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, formMobile& editor)
-    : kind_(std::move(kind)), globals_(globals), editor_(editor) {
+
+FlagsDialog::FlagsDialog(FlagsKind kind, FlagsField field, RecordEditor& editor)
+    : kind_(std::move(kind)), field_(std::move(field)), editor_(editor) {
     setObjectName(kind_.windowName);
     setWindowTitle(kind_.caption);
 
@@ -39,32 +38,28 @@ MobileFlagsDialog::MobileFlagsDialog(MobileFlagsKind kind, Globals& globals, for
     setDefaultSize();
 }
 
-MobileFlagsDialog::~MobileFlagsDialog() = default;
+FlagsDialog::~FlagsDialog() = default;
 
-std::string& MobileFlagsDialog::flags() {
-    return editor_.working().*kind_.field;
-}
-
-void MobileFlagsDialog::SetupForm(int index) {
+void FlagsDialog::SetupForm(int index) {
     ParseBitV(index);
     changed_ = false;
 }
 
-void MobileFlagsDialog::ParseBitV(int index) {
+void FlagsDialog::ParseBitV(int index) {
     index_ = index;
     // A decimal field is the server's bitmask; otherwise every letter counts.
-    original_ = ReadFlagString(flags());
+    original_ = ReadFlagString(field_.read());
     boxes_->show(original_);
     // Checking the boxes counts as clicks.
     changed_ = true;
 }
 
-std::string MobileFlagsDialog::CalculateBitV() {
+std::string FlagsDialog::CalculateBitV() {
     flagString_ = boxes_->flagString(original_);
     return flagString_;
 }
 
-void MobileFlagsDialog::clearAllAsked() {
+void FlagsDialog::clearAllAsked() {
     if (!AskConfirmClear(this)) {
         return;
     }
@@ -72,16 +67,16 @@ void MobileFlagsDialog::clearAllAsked() {
     boxes_->clear();
 }
 
-void MobileFlagsDialog::doneClicked() {
+void FlagsDialog::doneClicked() {
     // Without a change the record keeps its text exactly as it was.
     if (changed_) {
-        flags() = CalculateBitV();
+        field_.store(CalculateBitV());
         editor_.HasChanged();
     }
     finish();
 }
 
-void MobileFlagsDialog::cancel() {
+void FlagsDialog::cancel() {
     if (changed_ && !AskCancelUnsaved(this, kind_.caption)) {
         return;
     }
