@@ -5,6 +5,7 @@
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
+#include "app/FolderDialect.h"
 #include "app/NewFileDialect.h"
 #include "app/formAbout.h"
 #include "core/TextReader.h"
@@ -64,23 +65,14 @@ constexpr std::array<LaunchDef, RecentKindCount> LaunchDefs{{
     {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon", nullptr, nullptr},
 }};
 
-// The dialect most of the files of `kind` in `folder` that have records are written in;
-// CircleMUD 3 when there are none, or as many of each.
+// The dialect of the files of `kind` in `folder` that have records.
 template <typename Record>
 Dialect FolderDialect(const RecordKind<Record>& kind, const QString& folder) {
-    int tba = 0;
-    int circle = 0;
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*") + QLatin1String(kind.extension)},
-                               QDir::Files | QDir::Readable, QDir::Name);
-    for (const QString& name : names) {
-        const Result<Document<Record>> read =
-            LoadDocument(kind, ToFsPath(QDir(folder).filePath(name)));
-        if (read && read.value().size() > 0) {
-            (read.value().dialect == Dialect::Tba ? tba : circle) += 1;
-        }
-    }
-    return tba > circle ? Dialect::Tba : Dialect::Circle;
+    return zw::FolderDialect(folder, kind.extension, [&kind](const std::string& path) {
+        const Result<Document<Record>> read = LoadDocument(kind, path);
+        return read && read.value().size() > 0 ? std::optional(read.value().dialect)
+                                               : std::nullopt;
+    });
 }
 
 Dialect FolderDialect(int wType, const QString& folder) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ControlTables.h"
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,5 +24,12 @@ using Triggers = std::vector<std::int32_t>;
 constexpr const char* DialectName(Dialect dialect) {
     return dialect == Dialect::Tba ? "tbaMUD" : "CircleMUD 3";
 }
+
+// The "Server" options of the editors that choose a new file's dialect on their window;
+// the code is the Dialect's.
+inline constexpr std::array<OptionDef, 2> DialectTable{{
+    {static_cast<int>(Dialect::Circle), "optionCircle", "CircleMUD 3"},
+    {static_cast<int>(Dialect::Tba), "optionTba", "tbaMUD"},
+}};
 
 } // namespace zw

@@ -1,7 +1,9 @@
 #include "shops/windows/formShop.h"
 
 #include "app/EditorHabits.h"
+#include "app/FlagBoxes.h"
 #include "app/Fields.h"
+#include "app/FolderDialect.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
 #include "app/Widgets.h"
@@ -32,17 +34,13 @@ namespace {
 
 const QString Caption = QStringLiteral("Shop Editor");
 
-// The dialect of another shop file in `folder` that reads, for a new file beside it.
+// The dialect of the shop files in `folder` that hold shops, for a new file beside them.
 Dialect NeighbourDialect(const QString& folder) {
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.shp")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        const Result<ShopDocument> doc = LoadShops(ToFsPath(QDir(folder).filePath(name)));
-        if (doc && !doc.value().shops.empty()) {
-            return doc.value().dialect;
-        }
-    }
-    return Dialect::Circle;
+    return FolderDialect(folder, ".shp", [](const std::string& path) {
+        const Result<ShopDocument> doc = LoadShops(path);
+        return doc && !doc.value().shops.empty() ? std::optional(doc.value().dialect)
+                                                 : std::nullopt;
+    });
 }
 
 // A new shop: open round the clock, selling at its cost, and messages that keep the
@@ -76,6 +74,11 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     selectLayout->addWidget(textFind_);
     selectLayout->addWidget(listShops_, 1);
     selectLayout->addWidget(labelNames_);
+    // A new file's dialect, until its first Save writes it.
+    frameDialect_ = MakeFrame(frameSelect, "frameDialect", "Server");
+    dialects_ = std::make_unique<OptionGroup>(frameDialect_, DialectTable, 2);
+    dialects_->onClicked([this](int code) { chooseDialect(static_cast<Dialect>(code)); });
+    selectLayout->addWidget(frameDialect_);
 
     fields_ = std::make_unique<ShopFields>(this);
     fields_->onEdited([this] { HasChanged(); });
@@ -146,6 +149,7 @@ void formShop::NewFile(int zone) {
     names_ = LoadShopNames(ToFsPath(filePath()));
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
+    showDialect(true);
     openFindings_.clear();
     fillList();
     history_->clear();
@@ -177,6 +181,7 @@ Status formShop::LoadFile(int zone) {
     names_ = LoadShopNames(path);
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
+    showDialect(false);
     openFindings_ = FindMessageProblems(doc_);
     findingsShown_ = openFindings_.empty();
     fillList();
@@ -307,6 +312,18 @@ void formShop::showShopAfterStep(std::int32_t vnum, int index) {
                                            : std::clamp(index, 0, last);
     LoadShop(row);
     listShops_->setCurrentRow(row);
+}
+
+void formShop::showDialect(bool choosable) {
+    dialects_->select(static_cast<int>(doc_.dialect));
+    frameDialect_->setEnabled(choosable);
+}
+
+void formShop::chooseDialect(Dialect dialect) {
+    doc_.dialect = dialect;
+    fields_->setDialect(dialect);
+    showFileStatus();
+    showCaption();
 }
 
 void formShop::showCaption() {
@@ -450,6 +467,8 @@ bool formShop::writeDocument(const ShopDocument& next) {
     if (data) {
         stamp_ = StampOf(data.value());
     }
+    // The file now holds its dialect.
+    showDialect(false);
     if (read) {
         doc_ = std::move(read.value());
     } else {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +22,7 @@ class QUndoStack;
 
 namespace zw {
 
+class OptionGroup;
 class ShopFields;
 
 // The shop editor: the shops of a zone's shop file, listed by number and keeper (the
@@ -81,6 +83,10 @@ private:
     // the nearest one; a new shop when the file holds none.
     void showShopAfterStep(std::int32_t vnum, int index);
     void showCaption();
+    // Shows the document's dialect on the Server options, which can change it only while
+    // `choosable` (a new file before its first Save).
+    void showDialect(bool choosable);
+    void chooseDialect(Dialect dialect);
     void updateListButtons();
     int selectedRow() const;
     bool discardAsked();
@@ -128,6 +134,8 @@ private:
     QListWidget* listShops_;
     QLabel* labelNames_;
     std::unique_ptr<ShopFields> fields_;
+    QGroupBox* frameDialect_;
+    std::unique_ptr<OptionGroup> dialects_;
     QPushButton* buttonNew_;
     QPushButton* buttonSave_;
     QPushButton* buttonEdit_;

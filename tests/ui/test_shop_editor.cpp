@@ -5,12 +5,14 @@
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopTables.h"
 #include "shops/windows/formShop.h"
+#include "app/Paths.h"
 #include "support/UiTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
@@ -525,6 +527,46 @@ TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
         << "the other shops keep their bytes";
     EXPECT_NE(after.find("0.90\n12\n6\n-1\n"), std::string::npos) << after.substr(0, 400);
     EXPECT_NE(after.find("~\n0\n2\n140\n"), std::string::npos) << "flags 6 less unlimited cash";
+}
+
+// A new file's server is chosen on the window until its first Save; it starts as the
+// dialect of the shop files beside it (CircleMUD 3 with none).
+TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
+    editor_ = std::make_unique<formShop>(globals_);
+    editor_->NewFile(45);
+    editor_->show();
+    Settle();
+    auto* frame = Child<QGroupBox>(editor_.get(), "frameDialect");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Server"));
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(checked("optionCircle"));
+    EXPECT_FALSE(Child<QCheckBox>(editor_.get(), "checkUnlimitedCash")->isEnabled());
+
+    ASSERT_TRUE(click("optionTba"));
+    EXPECT_EQ(editor_->windowTitle(), QStringLiteral("Shop Editor [45.shp, tbaMUD, new]"));
+    EXPECT_TRUE(label("labelFile").endsWith(QStringLiteral("(tbaMUD)")))
+        << label("labelFile").toStdString();
+    ASSERT_TRUE(click("checkUnlimitedCash"));
+    type("textBuyFactor", QStringLiteral("1.5"));
+    ASSERT_TRUE(click("buttonSave"));
+    const Result<ShopDocument> read = LoadShops(ToFsPath(path(QStringLiteral("shp/45.shp"))));
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ(read.value().dialect, Dialect::Tba);
+    ASSERT_EQ(read.value().shops.size(), 1u);
+    EXPECT_EQ(read.value().shops[0].shop.flags & 4, 4) << "unlimited cash, tbaMUD's own";
+    // Written, the file holds its dialect.
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_TRUE(checked("optionTba"));
+
+    // A folder of tbaMUD shop files makes a new one tbaMUD's from the start.
+    editor_->forceClose();
+    editor_ = std::make_unique<formShop>(globals_);
+    editor_->NewFile(46);
+    editor_->show();
+    Settle();
+    EXPECT_TRUE(checked("optionTba"));
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkUnlimitedCash")->isEnabled());
 }
 
 } // namespace

@@ -140,11 +140,6 @@ inline constexpr std::array<OptionDef, 3> ResetModeTable{{
     {2, "optionResetAlways", "Always"},
 }};
 
-inline constexpr std::array<OptionDef, 2> DialectTable{{
-    {0, "optionCircle", "CircleMUD 3"},
-    {1, "optionTba", "tbaMUD"},
-}};
-
 // The command types by letter (the option's code is the letter).
 inline constexpr std::array<OptionDef, 9> CommandTypeTable{{
     {'M', "optionCommandM", "Load Mobile"},

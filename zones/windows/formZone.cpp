@@ -2,6 +2,7 @@
 
 #include "app/EditorHabits.h"
 #include "app/Fields.h"
+#include "app/FolderDialect.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
 #include "core/FileError.h"
@@ -46,17 +47,12 @@ std::int32_t Number(const QLineEdit* field, std::int32_t fallback = 0) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(fallback));
 }
 
-// The dialect of another zone file in `folder` that reads, for a new file beside it.
+// The dialect of the zone files in `folder` that read, for a new file beside them.
 Dialect NeighbourDialect(const QString& folder) {
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.zon")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        const Result<ZoneDocument> doc = LoadZone(FromDisplay(QDir(folder).filePath(name)));
-        if (doc) {
-            return doc.value().dialect;
-        }
-    }
-    return Dialect::Circle;
+    return FolderDialect(folder, ".zon", [](const std::string& path) {
+        const Result<ZoneDocument> doc = LoadZone(path);
+        return doc ? std::optional(doc.value().dialect) : std::nullopt;
+    });
 }
 
 } // namespace
