@@ -3,6 +3,7 @@
 // same, so that a save changes in the file only what the builder changed.
 
 #include "CoreTestSupport.h"
+#include "support/TextLines.h"
 #include "core/Document.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
@@ -18,19 +19,6 @@ namespace {
 
 using namespace zw;
 using namespace zw::test;
-
-// The lines of a text, each without its line break.
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t nl = text.find('\n', from);
-        nl = nl == std::string::npos ? text.size() : nl;
-        lines.push_back(text.substr(from, nl - from));
-        from = nl + 1;
-    }
-    return lines;
-}
 
 // The index of the record numbered `vnum` in `document`, or -1.
 template <typename Record>
@@ -111,14 +99,14 @@ TEST(FaithfulWrite, EditingOneFieldOfAStockRecordChangesOnlyItsLine) {
         SCOPED_TRACE(c.what);
         const std::string original = ReadBytes(*StockFolder(c.folder) / c.file);
         ASSERT_FALSE(original.empty()) << c.file << " is missing";
-        const std::vector<std::string> lines = LinesOf(original);
+        const std::vector<std::string> lines = BareLinesOf(original);
         ASSERT_GE(lines.size(), static_cast<std::size_t>(c.line));
         ASSERT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.before);
 
         std::vector<std::string> expected = lines;
         expected[static_cast<std::size_t>(c.line - 1)] = c.after;
         const std::string written = c.edit(original, c.file);
-        EXPECT_EQ(LinesOf(written), expected);
+        EXPECT_EQ(BareLinesOf(written), expected);
         EXPECT_EQ(written.size(),
                   original.size() - std::string(c.before).size() + std::string(c.after).size())
             << "every other byte is the file's";

@@ -4,6 +4,7 @@
 // grammar is refused with its line.
 
 #include "CoreTestSupport.h"
+#include "support/TextLines.h"
 #include "core/Document.h"
 #include "mobiles/records/MobileReader.h"
 #include "mobiles/records/MobileWriter.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace zw;
+using zw::test::BareLinesOf;
 using zw::test::Parsed;
 using zw::test::Written;
 
@@ -367,17 +369,6 @@ TEST(TbaDialect, RecordsAreRefusedWhereTheirDialectCannotHoldThem) {
 // ---------------------------------------------------------------------------------------
 // Stock records: one edited field changes one line
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t nl = text.find('\n', from);
-        const std::size_t end = nl == std::string::npos ? text.size() : nl;
-        lines.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return lines;
-}
 
 template <typename Record>
 void ExpectOneLineChanged(const RecordKind<Record>& kind, const char* folder, const char* file,
@@ -398,8 +389,8 @@ void ExpectOneLineChanged(const RecordKind<Record>& kind, const char* folder, co
     edit(document.entries[1].record);
     document.entries[1].edited = true;
     const std::string written = Written(FormatDocument(kind, document, std::atoi(file)));
-    const auto before = LinesOf(original.value());
-    const auto after = LinesOf(written);
+    const auto before = BareLinesOf(original.value());
+    const auto after = BareLinesOf(written);
     ASSERT_EQ(before.size(), after.size());
     int differ = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {

@@ -2,6 +2,8 @@
 
 // tbaMUD's stock world files in the UI tests, and how a saved file differs from one.
 
+#include "support/TextLines.h"
+
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -31,35 +33,6 @@ inline bool CopyStock(const char* kind, const QString& to, int zone = 30) {
     }
     QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return true;
-}
-
-// The lines of a text, each with its line break.
-inline std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t nl = text.find('\n', from);
-        nl = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(from, nl - from));
-        from = nl;
-    }
-    return lines;
-}
-
-// The numbers of the lines in which two texts differ; -1 when their line counts differ.
-inline std::vector<int> DifferingLines(const std::string& a, const std::string& b) {
-    const std::vector<std::string> left = LinesOf(a);
-    const std::vector<std::string> right = LinesOf(b);
-    if (left.size() != right.size()) {
-        return {-1};
-    }
-    std::vector<int> differ;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] != right[i]) {
-            differ.push_back(static_cast<int>(i) + 1);
-        }
-    }
-    return differ;
 }
 
 } // namespace zw::test

@@ -80,11 +80,12 @@ protected:
             }
             this->saveAnswering();
             const std::string after = this->readFile(name);
-            const std::vector<int> differ = DifferingLines(before, after);
-            ASSERT_EQ(differ.size(), 1u);
-            EXPECT_EQ(LinesOf(after)[static_cast<std::size_t>(differ[0] - 1)], c.lineAfter + "\n");
-            EXPECT_EQ(LinesOf(before)[static_cast<std::size_t>(differ[0] - 1)],
-                      c.lineBefore + "\n");
+            const auto differ = DifferingLines(before, after);
+            ASSERT_TRUE(differ.has_value()) << "the Save added or removed lines";
+            ASSERT_EQ(differ->size(), 1u);
+            const auto at = static_cast<std::size_t>(differ->front() - 1);
+            EXPECT_EQ(LinesOf(after)[at], c.lineAfter + "\n");
+            EXPECT_EQ(LinesOf(before)[at], c.lineBefore + "\n");
             this->editor_->forceClose();
             this->editor_.reset();
         }

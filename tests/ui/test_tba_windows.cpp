@@ -34,8 +34,9 @@ TEST_F(TbaRoomWindow, OneFieldOfAStockRoomChangesOneLine) {
     formRoom* room = openFile(1);
     Type(room, QStringLiteral("textName"), QStringLiteral("Renamed by the builder"));
     saveAnswering();
-    const std::vector<int> differ = DifferingLines(before, roomFile());
-    ASSERT_EQ(differ.size(), 1u);
+    const auto differ = DifferingLines(before, roomFile());
+    ASSERT_TRUE(differ.has_value());
+    EXPECT_EQ(differ->size(), 1u);
     EXPECT_NE(roomFile().find("\nRenamed by the builder~\n"), std::string::npos);
 }
 
@@ -152,7 +153,7 @@ TEST_F(TbaObjectWindow, OneFieldOfAStockObjectChangesOneLine) {
     formObject* object = openFile(1);
     Type(object, QStringLiteral("textCost"), QStringLiteral("4321"));
     saveAnswering();
-    EXPECT_EQ(DifferingLines(before, objectFile()).size(), 1u);
+    EXPECT_EQ(DifferingLines(before, objectFile()).value_or(std::vector<int>{}).size(), 1u);
 }
 
 TEST_F(TbaObjectWindow, LevelAndTimerAreEditedOnTheirLine) {
@@ -218,7 +219,7 @@ TEST_F(TbaMobileWindow, OneFieldOfAStockMobileChangesOneLine) {
     formMobile* mobile = openFile(13);
     Type(mobile, QStringLiteral("textXP"), QStringLiteral("4321"));
     saveAnswering();
-    EXPECT_EQ(DifferingLines(before, mobileFile()).size(), 1u);
+    EXPECT_EQ(DifferingLines(before, mobileFile()).value_or(std::vector<int>{}).size(), 1u);
 }
 
 // A tbaMUD mobile keeps its type E and its saving throws through the window.

@@ -3,6 +3,7 @@
 // program changed in the meantime.
 
 #include "app/Fields.h"
+#include "support/TextLines.h"
 #include "ui/MobileUiTest.h"
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"
@@ -14,36 +15,6 @@
 
 namespace zw::test {
 namespace {
-
-// The lines of a file's text, each with its line break.
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t nl = text.find('\n', from);
-        nl = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(from, nl - from));
-        from = nl;
-    }
-    return lines;
-}
-
-// The numbers of the lines that differ between two texts of the same line count, or
-// nothing when their line counts differ.
-std::optional<std::vector<int>> DifferingLines(const std::string& a, const std::string& b) {
-    const auto left = LinesOf(a);
-    const auto right = LinesOf(b);
-    if (left.size() != right.size()) {
-        return std::nullopt;
-    }
-    std::vector<int> differ;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] != right[i]) {
-            differ.push_back(static_cast<int>(i) + 1);
-        }
-    }
-    return differ;
-}
 
 // The stock world's folder, or empty (the test then skips).
 QString StockWorld() {
