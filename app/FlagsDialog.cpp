@@ -20,21 +20,16 @@ FlagsDialog::FlagsDialog(FlagsKind kind, FlagsField field, RecordEditor& editor)
     boxes_ = std::make_unique<FlagBoxes>(frame, kind_.table, kind_.columns);
     boxes_->onClicked([this] { changed_ = true; });
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::BeforeCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
-
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-
-    setEscapeButton(buttonCancel_);
-    setEnterButton(buttonDone_);
-    setFrameCloseButton(buttonCancel_);
+    layout->addLayout(buttons.row);
     setDefaultSize();
 }
 

@@ -24,22 +24,19 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
     auto* frameDesc = MakeFrame(this, QStringLiteral("frameDesc"), kind_.caption);
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    // Enter starts a new line in the text; no button answers it.
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::BeforeCancel, EnterKey::TypesInText, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameDesc);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
+    layout->addLayout(buttons.row);
 
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-
-    // Enter starts a new line in the text; no button answers it.
-    setEscapeButton(buttonCancel_);
-    setFrameCloseButton(buttonCancel_);
     setDefaultSize();
 }
 

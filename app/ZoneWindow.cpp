@@ -1,10 +1,13 @@
 #include "app/ZoneWindow.h"
 
+#include "app/Widgets.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace zw {
@@ -139,6 +142,29 @@ void ZoneWindow::reject() {
     if (isEnabled()) {
         frameClose();
     }
+}
+
+ZoneWindow::DialogButtons ZoneWindow::makeDialogButtons(DoneSide doneSide, EnterKey enter,
+                                                       const std::function<void()>& clearAll,
+                                                       const std::function<void()>& done,
+                                                       const std::function<void()>& cancel) {
+    DialogButtons buttons{};
+    buttons.clearAll = MakeButton(this, "buttonClearAll", "Clear All");
+    buttons.cancel = MakeButton(this, "buttonCancel", "Cancel");
+    buttons.done = MakeButton(this, "buttonDone", "Done");
+    buttons.row = doneSide == DoneSide::BeforeCancel
+                      ? MakeButtonRow({buttons.clearAll}, {buttons.done, buttons.cancel})
+                      : MakeButtonRow({buttons.clearAll}, {buttons.cancel, buttons.done});
+    connect(buttons.clearAll, &QPushButton::clicked, this, clearAll);
+    connect(buttons.done, &QPushButton::clicked, this, done);
+    connect(buttons.cancel, &QPushButton::clicked, this, cancel);
+    if (enter == EnterKey::PressesDone) {
+        buttons.done->setDefault(true);
+        setEnterButton(buttons.done);
+    }
+    setEscapeButton(buttons.cancel);
+    setFrameCloseButton(buttons.cancel);
+    return buttons;
 }
 
 } // namespace zw

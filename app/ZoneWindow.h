@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
+class QHBoxLayout;
+class QPushButton;
 
 namespace zw {
 
@@ -80,6 +83,23 @@ protected:
     // (the window's Cancel); with none set, the window just finishes.
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
+
+    // The buttons of a dialog that edits one part of a record: "Clear All" at the left,
+    // "Done" and "Cancel" at the right, in the order of `doneSide`. Esc and the frame's
+    // close box press Cancel; Enter presses Done where `enter` says so (a window that
+    // keeps Enter for the lines of its text says not).
+    enum class DoneSide { BeforeCancel, AfterCancel };
+    enum class EnterKey { PressesDone, TypesInText };
+    struct DialogButtons {
+        QPushButton* clearAll;
+        QPushButton* done;
+        QPushButton* cancel;
+        QHBoxLayout* row;
+    };
+    DialogButtons makeDialogButtons(DoneSide doneSide, EnterKey enter,
+                                    const std::function<void()>& clearAll,
+                                    const std::function<void()>& done,
+                                    const std::function<void()>& cancel);
 
     // Gives the window the size its layout asks for; it may be made larger, and its
     // lists and text boxes grow with it.

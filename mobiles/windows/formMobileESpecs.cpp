@@ -66,22 +66,17 @@ formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
         abilities_.append(box);
     }
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::BeforeCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameBHA);
     layout->addLayout(abilities);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonDone_, buttonCancel_}));
-
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-
-    setEscapeButton(buttonCancel_);
-    setEnterButton(buttonDone_);
-    setFrameCloseButton(buttonCancel_);
+    layout->addLayout(buttons.row);
     setDefaultSize();
 }
 

@@ -24,23 +24,19 @@ OptionPicker::OptionPicker(formObjectValues& values, const OptionPickerDef& def)
     setObjectName(QString::fromLatin1(def.windowName));
     setWindowTitle(QString::fromLatin1(def.title));
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame_);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
+    layout->addLayout(buttons.row);
 
     options_.select(def.startCode);
     current_ = def.startCode;
     options_.onClicked([this](int code) { optionClicked(code); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    buttonDone_->setDefault(true);
-    setEnterButton(buttonDone_);
-    setEscapeButton(buttonCancel_);
-    setFrameCloseButton(buttonCancel_);
 }
 
 OptionPicker::~OptionPicker() = default;

@@ -36,20 +36,17 @@ formObjectContainerState::formObjectContainerState(formObjectValues& values) : v
         boxes_.append(box);
     }
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
+    // Esc does not cancel this picker; a close through the frame does.
+    setEscapeButton(nullptr);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
-
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    buttonDone_->setDefault(true);
-    setEnterButton(buttonDone_);
-    // Esc does not cancel this picker; a close through the frame does.
-    setFrameCloseButton(buttonCancel_);
+    layout->addLayout(buttons.row);
     setDefaultSize();
 }
 

@@ -110,21 +110,16 @@ formObjectValues::formObjectValues(Globals& globals, formObject& editor)
     }
     textLightDuration_ = field("textLightDuration");
 
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    const DialogButtons buttons = makeDialogButtons(
+        DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
+        [this] { doneClicked(); }, [this] { cancel(); });
+    buttonClearAll_ = buttons.clearAll;
+    buttonCancel_ = buttons.cancel;
+    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columnsLayout);
-    layout->addLayout(MakeButtonRow({buttonClearAll_}, {buttonCancel_, buttonDone_}));
-
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
-    buttonDone_->setDefault(true);
-    setEnterButton(buttonDone_);
-    setEscapeButton(buttonCancel_);
-    setFrameCloseButton(buttonCancel_);
+    layout->addLayout(buttons.row);
     setDefaultSize();
 }
 
