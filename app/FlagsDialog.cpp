@@ -20,16 +20,13 @@ FlagsDialog::FlagsDialog(FlagsKind kind, FlagsField field, RecordEditor& editor)
     boxes_ = std::make_unique<FlagBoxes>(frame, kind_.table, kind_.columns);
     boxes_->onClicked([this] { changed_ = true; });
 
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::BeforeCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
     setDefaultSize();
 }
 

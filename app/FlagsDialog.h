@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 
-class QPushButton;
 
 namespace zw {
 
@@ -69,9 +68,6 @@ private:
     const FlagsField field_;
     RecordEditor& editor_;
     std::unique_ptr<FlagBoxes> boxes_;
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
 
     int index_ = 0;
     bool changed_ = false;

@@ -25,16 +25,13 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
 
     // Enter starts a new line in the text; no button answers it.
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::BeforeCancel, EnterKey::TypesInText, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameDesc);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
 
     connect(textDesc_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
     setDefaultSize();

@@ -8,7 +8,6 @@
 #include <string>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace zw {
 
@@ -47,9 +46,6 @@ private:
     Text text_;
 
     QPlainTextEdit* textDesc_;
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
 
     int index_ = 0;
     bool changed_ = false;

@@ -144,27 +144,25 @@ void ZoneWindow::reject() {
     }
 }
 
-ZoneWindow::DialogButtons ZoneWindow::makeDialogButtons(DoneSide doneSide, EnterKey enter,
-                                                       const std::function<void()>& clearAll,
-                                                       const std::function<void()>& done,
-                                                       const std::function<void()>& cancel) {
-    DialogButtons buttons{};
-    buttons.clearAll = MakeButton(this, "buttonClearAll", "Clear All");
-    buttons.cancel = MakeButton(this, "buttonCancel", "Cancel");
-    buttons.done = MakeButton(this, "buttonDone", "Done");
-    buttons.row = doneSide == DoneSide::BeforeCancel
-                      ? MakeButtonRow({buttons.clearAll}, {buttons.done, buttons.cancel})
-                      : MakeButtonRow({buttons.clearAll}, {buttons.cancel, buttons.done});
-    connect(buttons.clearAll, &QPushButton::clicked, this, clearAll);
-    connect(buttons.done, &QPushButton::clicked, this, done);
-    connect(buttons.cancel, &QPushButton::clicked, this, cancel);
+QHBoxLayout* ZoneWindow::makeDialogButtons(DoneSide doneSide, EnterKey enter,
+                                           const std::function<void()>& clearAll,
+                                           const std::function<void()>& done,
+                                           const std::function<void()>& cancel) {
+    QPushButton* clearAllButton = MakeButton(this, "buttonClearAll", "Clear All");
+    QPushButton* cancelButton = MakeButton(this, "buttonCancel", "Cancel");
+    QPushButton* doneButton = MakeButton(this, "buttonDone", "Done");
+    connect(clearAllButton, &QPushButton::clicked, this, clearAll);
+    connect(doneButton, &QPushButton::clicked, this, done);
+    connect(cancelButton, &QPushButton::clicked, this, cancel);
     if (enter == EnterKey::PressesDone) {
-        buttons.done->setDefault(true);
-        setEnterButton(buttons.done);
+        doneButton->setDefault(true);
+        setEnterButton(doneButton);
     }
-    setEscapeButton(buttons.cancel);
-    setFrameCloseButton(buttons.cancel);
-    return buttons;
+    setEscapeButton(cancelButton);
+    setFrameCloseButton(cancelButton);
+    return doneSide == DoneSide::BeforeCancel
+               ? MakeButtonRow({clearAllButton}, {doneButton, cancelButton})
+               : MakeButtonRow({clearAllButton}, {cancelButton, doneButton});
 }
 
 } // namespace zw

@@ -6,7 +6,6 @@
 
 class QAbstractButton;
 class QHBoxLayout;
-class QPushButton;
 
 namespace zw {
 
@@ -84,22 +83,18 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
-    // The buttons of a dialog that edits one part of a record: "Clear All" at the left,
+    // The buttons of a dialog that edits one part of a record (buttonClearAll, buttonDone,
+    // buttonCancel): "Clear All" at the left,
     // "Done" and "Cancel" at the right, in the order of `doneSide`. Esc and the frame's
     // close box press Cancel; Enter presses Done where `enter` says so (a window that
     // keeps Enter for the lines of its text says not).
     enum class DoneSide { BeforeCancel, AfterCancel };
     enum class EnterKey { PressesDone, TypesInText };
-    struct DialogButtons {
-        QPushButton* clearAll;
-        QPushButton* done;
-        QPushButton* cancel;
-        QHBoxLayout* row;
-    };
-    DialogButtons makeDialogButtons(DoneSide doneSide, EnterKey enter,
-                                    const std::function<void()>& clearAll,
-                                    const std::function<void()>& done,
-                                    const std::function<void()>& cancel);
+    // The row of the three buttons, for the window's layout.
+    QHBoxLayout* makeDialogButtons(DoneSide doneSide, EnterKey enter,
+                                   const std::function<void()>& clearAll,
+                                   const std::function<void()>& done,
+                                   const std::function<void()>& cancel);
 
     // Gives the window the size its layout asks for; it may be made larger, and its
     // lists and text boxes grow with it.

@@ -66,17 +66,14 @@ formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
         abilities_.append(box);
     }
 
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::BeforeCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frameBHA);
     layout->addLayout(abilities);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
     setDefaultSize();
 }
 

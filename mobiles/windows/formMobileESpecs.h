@@ -9,7 +9,6 @@
 #include <memory>
 
 class QLineEdit;
-class QPushButton;
 
 namespace zw {
 
@@ -46,9 +45,6 @@ private:
     formMobile& editor_;
     std::unique_ptr<OptionGroup> attacks_;
     QList<QLineEdit*> abilities_; // in the order of the ability table
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
 
     int index_ = 0;
     bool changed_ = false;

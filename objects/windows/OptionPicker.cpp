@@ -24,15 +24,12 @@ OptionPicker::OptionPicker(formObjectValues& values, const OptionPickerDef& def)
     setObjectName(QString::fromLatin1(def.windowName));
     setWindowTitle(QString::fromLatin1(def.title));
 
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame_);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
 
     options_.select(def.startCode);
     current_ = def.startCode;

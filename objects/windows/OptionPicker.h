@@ -11,7 +11,6 @@
 class QCheckBox;
 class QGroupBox;
 class QGridLayout;
-class QPushButton;
 
 namespace zw {
 
@@ -69,9 +68,6 @@ private:
     void cancel();
     void clearAllAsked();
 
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
     bool changed_ = false;
     int current_ = 0;
 };

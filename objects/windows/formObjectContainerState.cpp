@@ -36,17 +36,14 @@ formObjectContainerState::formObjectContainerState(formObjectValues& values) : v
         boxes_.append(box);
     }
 
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
     // Esc does not cancel this picker; a close through the frame does.
     setEscapeButton(nullptr);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
     setDefaultSize();
 }
 

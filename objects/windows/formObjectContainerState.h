@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class QCheckBox;
-class QPushButton;
 
 namespace zw {
 
@@ -36,9 +35,6 @@ private:
 
     formObjectValues& values_;
     QList<QCheckBox*> boxes_;
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
     bool changed_ = false;
     std::int16_t state_ = 0;
 };

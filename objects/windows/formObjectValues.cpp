@@ -110,16 +110,13 @@ formObjectValues::formObjectValues(Globals& globals, formObject& editor)
     }
     textLightDuration_ = field("textLightDuration");
 
-    const DialogButtons buttons = makeDialogButtons(
+    QHBoxLayout* buttons = makeDialogButtons(
         DoneSide::AfterCancel, EnterKey::PressesDone, [this] { clearAllAsked(); },
         [this] { doneClicked(); }, [this] { cancel(); });
-    buttonClearAll_ = buttons.clearAll;
-    buttonCancel_ = buttons.cancel;
-    buttonDone_ = buttons.done;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columnsLayout);
-    layout->addLayout(buttons.row);
+    layout->addLayout(buttons);
     setDefaultSize();
 }
 

@@ -11,7 +11,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 
 namespace zw {
 
@@ -79,9 +78,6 @@ private:
     QList<Frame> frames_;
     QCheckBox* checkEternal_ = nullptr;
     QLineEdit* textLightDuration_ = nullptr;
-    QPushButton* buttonClearAll_;
-    QPushButton* buttonCancel_;
-    QPushButton* buttonDone_;
 
     bool changed_ = false;
     int index_ = 0;
