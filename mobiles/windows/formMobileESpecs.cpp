@@ -17,8 +17,10 @@
 namespace zw {
 namespace {
 
-// The seven abilities: frame and caption, box, record field, typing limit and upper
-// bound (the lower bound is 1; an empty box stands for a value not given).
+// The number E-specs: frame and caption, box, record field, typing limit and upper bound
+// in each dialect (the lower bound is 1; an empty box stands for a value not given). The
+// seven abilities stand in the first row; tbaMUD's saving throws, which only its server
+// reads, in a second row shown for tbaMUD files. tbaMUD's loader takes abilities up to 25.
 struct Ability {
     const char* frameName;
     const char* caption;
@@ -26,16 +28,27 @@ struct Ability {
     std::int16_t MobileRecord::*field;
     int maxLength;
     int max;
+    int tbaMax;
+    bool tbaOnly;
 };
 
 constexpr Ability Abilities[] = {
-    {"frameStr", "Str", "textStr", &MobileRecord::strength, 2, 18},
-    {"frameStrAdd", "StrAdd", "textStrAdd", &MobileRecord::strengthAdd, 3, 100},
-    {"frameInt", "Int", "textInt", &MobileRecord::intelligence, 2, 18},
-    {"frameWis", "Wis", "textWis", &MobileRecord::wisdom, 2, 18},
-    {"frameDex", "Dex", "textDex", &MobileRecord::dexterity, 2, 18},
-    {"frameCon", "Con", "textCon", &MobileRecord::constitution, 2, 18},
-    {"frameCha", "Cha", "textCha", &MobileRecord::charisma, 2, 18},
+    {"frameStr", "Str", "textStr", &MobileRecord::strength, 2, 18, 25, false},
+    {"frameStrAdd", "StrAdd", "textStrAdd", &MobileRecord::strengthAdd, 3, 100, 100, false},
+    {"frameInt", "Int", "textInt", &MobileRecord::intelligence, 2, 18, 25, false},
+    {"frameWis", "Wis", "textWis", &MobileRecord::wisdom, 2, 18, 25, false},
+    {"frameDex", "Dex", "textDex", &MobileRecord::dexterity, 2, 18, 25, false},
+    {"frameCon", "Con", "textCon", &MobileRecord::constitution, 2, 18, 25, false},
+    {"frameCha", "Cha", "textCha", &MobileRecord::charisma, 2, 18, 25, false},
+    {"frameSavingPara", "SavingPara", "textSavingPara", &MobileRecord::savingPara, 3, 100, 100,
+     true},
+    {"frameSavingRod", "SavingRod", "textSavingRod", &MobileRecord::savingRod, 3, 100, 100, true},
+    {"frameSavingPetri", "SavingPetri", "textSavingPetri", &MobileRecord::savingPetri, 3, 100,
+     100, true},
+    {"frameSavingBreath", "SavingBreath", "textSavingBreath", &MobileRecord::savingBreath, 3,
+     100, 100, true},
+    {"frameSavingSpell", "SavingSpell", "textSavingSpell", &MobileRecord::savingSpell, 3, 100,
+     100, true},
 };
 
 constexpr int AttackHit = 0;
@@ -52,17 +65,20 @@ formMobileESpecs::formMobileESpecs(Globals& globals, formMobile& editor)
     attacks_->onClicked([this](int) { changed_ = true; });
     attacks_->select(AttackHit);
 
+    const bool tba = editor.document().dialect == Dialect::Tba;
     auto* abilities = new QGridLayout;
-    int column = 0;
+    int columns[2] = {0, 0};
     for (const Ability& ability : Abilities) {
         QGroupBox* frame = MakeFrame(this, ability.frameName, ability.caption);
         QLineEdit* box = MakeFramedField(frame, ability.boxName);
         FilterNumberKeys(box, false);
         LimitTypedLength(box, ability.maxLength);
-        ClampNumberField(box, 1, ability.max);
+        ClampNumberField(box, 1, tba ? ability.tbaMax : ability.max);
         box->setMaximumWidth(70);
         connect(box, &QLineEdit::textChanged, this, [this] { changed_ = true; });
-        abilities->addWidget(frame, 0, column++);
+        const int row = ability.tbaOnly ? 1 : 0;
+        abilities->addWidget(frame, row, columns[row]++);
+        frame->setVisible(tba || !ability.tbaOnly);
         abilities_.append(box);
     }
 

@@ -17,7 +17,7 @@ class formMobile;
 class RecordEditor;
 
 // Edits the E-specs of the record at the editor's current index: the bare-hand attack
-// type and the seven abilities. Done with a change stores them and marks the editor
+// type and the seven abilities, and in a tbaMUD file the five saving throws. Done with a change stores them and marks the editor
 // changed; the editor's Save then makes the mobile an E mobile.
 class formMobileESpecs : public ZoneWindow {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -234,6 +235,42 @@ TEST_F(TbaMobileWindow, AnEditKeepsTypeESavingThrowsAndTriggers) {
     std::string expected = file;
     expected.replace(expected.find("\n0 0\n"), 5, "\n25 0\n");
     EXPECT_EQ(mobileFile(), expected);
+}
+
+// The E-specs dialog of a tbaMUD mobile shows its saving throws and takes its abilities
+// up to 25, as tbaMUD's loader does; a CircleMUD mobile's shows neither.
+TEST_F(TbaMobileWindow, TheESpecsDialogShowsTbaMudsSavingThrows) {
+    const std::string head = "#3000\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n";
+    const std::string numbers = "1 2 3 1d1+1 1d2+0\n0 0\n8 8 0\n";
+    writeFile(QStringLiteral("30.mob"), head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers +
+                                            "Str: 25\nSavingPara: 5\nE\n$\n");
+    formMobile* mobile = openFile(0);
+    ASSERT_TRUE(Click(mobile, QStringLiteral("buttonESpecs")));
+    QWidget* dialog = FindWindow(QStringLiteral("formMobileESpecs"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "textStr")->text(), QStringLiteral("25"));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "textSavingPara")->text(), QStringLiteral("5"));
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "textSavingSpell")->isVisible());
+    Type(dialog, QStringLiteral("textSavingSpell"), QStringLiteral("12"));
+    Type(dialog, QStringLiteral("textDex"), QStringLiteral("24"));
+    Type(dialog, QStringLiteral("textCon"), QStringLiteral("30"));
+    ASSERT_TRUE(Click(dialog, QStringLiteral("buttonDone")));
+    saveAnswering();
+    // tbaMUD's saver writes the E-specs in its order; 30 is held at the loader's 25.
+    EXPECT_EQ(mobileFile(), head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers +
+                                "Str: 25\nDex: 24\nCon: 25\nSavingPara: 5\nSavingSpell: 12\nE\n$\n");
+    mobile->forceClose();
+
+    writeFile(QStringLiteral("30.mob"), head + "ab 0 -50 E\n" + numbers + "Str: 18\nE\n$\n");
+    mobile = openFile(0);
+    ASSERT_TRUE(Click(mobile, QStringLiteral("buttonESpecs")));
+    dialog = FindWindow(QStringLiteral("formMobileESpecs"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Child<QLineEdit>(dialog, "textSavingPara")->isVisible());
+    Type(dialog, QStringLiteral("textDex"), QStringLiteral("24"));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "textDex")->text(), QStringLiteral("18"));
+    messages_.answerYes(); // Cancel Anyway?
+    Click(dialog, QStringLiteral("buttonCancel"));
 }
 
 } // namespace
