@@ -4,6 +4,7 @@
 
 #include "shops/windows/formShop.h"
 #include "support/UiTest.h"
+#include "ui/ZoneFileUiTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,32 +22,16 @@ namespace {
 
 // Three shops whose keepers are the three mobiles of the file beside them: a Save asks
 // nothing but whether to overwrite.
-class ShopDeskHabits : public UiTest {
+class ShopDeskHabits : public ZoneFileUiTest<formShop> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ZoneFileUiTest::SetUp();
         copyFixture(QStringLiteral("shops/three-shops.shp"), QStringLiteral("30.shp"));
         copyFixture(QStringLiteral("mobiles-ui/three-mobiles.mob"), QStringLiteral("30.mob"));
         fixture_ = shopFile();
-        globals_.progDir = dir_.path();
-        globals_.worldDir = QDir(dir_.path()).absolutePath() + QLatin1Char('/');
-    }
-    void TearDown() override {
-        if (editor_) {
-            editor_->forceClose();
-            editor_.reset();
-        }
-        UiTest::TearDown();
     }
 
-    formShop* open() {
-        editor_ = std::make_unique<formShop>(globals_);
-        const Status read = editor_->LoadFile(30);
-        EXPECT_TRUE(read.ok()) << FormatError(read.error());
-        editor_->show();
-        Settle();
-        return editor_.get();
-    }
+    formShop* open() { return ZoneFileUiTest::open(30); }
 
     // Presses `key` with `modifiers` on `widget`, its window active as under a builder's
     void chord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -58,10 +43,6 @@ protected:
     }
     QLineEdit* field(const char* name) {
         return Child<QLineEdit>(editor_.get(), QString::fromLatin1(name));
-    }
-    QString text(const char* name) {
-        QLineEdit* f = field(name);
-        return f ? f->text() : QString();
     }
     QString status() { return editor_->lastAction(); }
     QStringList shownLines() { return ShownLines(list()); }
@@ -77,8 +58,6 @@ protected:
     }
     std::string shopFile() const { return readFile(QStringLiteral("30.shp")); }
 
-    Globals globals_;
-    std::unique_ptr<formShop> editor_;
     std::string fixture_;
 };
 

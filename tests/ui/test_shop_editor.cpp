@@ -7,6 +7,7 @@
 #include "shops/windows/formShop.h"
 #include "app/Paths.h"
 #include "support/UiTest.h"
+#include "ui/ZoneFileUiTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,49 +24,17 @@
 namespace zw::test {
 namespace {
 
-class ShopEditor : public UiTest {
+class ShopEditor : public ZoneFileUiTest<formShop> {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        for (const char* kind : {"shp", "wld", "mob", "obj"}) {
-            QDir(dir_.path()).mkpath(QString::fromLatin1(kind));
-        }
-        globals_.progDir = dir_.path();
-        globals_.worldDir = path(QStringLiteral("shp")) + QLatin1Char('/');
-    }
-    void TearDown() override {
-        if (editor_) {
-            editor_->forceClose();
-            editor_.reset();
-        }
-        UiTest::TearDown();
-    }
+    ShopEditor() : ZoneFileUiTest({"shp", "wld", "mob", "obj"}) {}
 
-    // Copies zone 30's shop, room, mobile and object files of the CircleMUD world
-    // (ZW_WORLD_DIR) into the folder; false when the world is not there.
-    bool copyStockZone30() {
-        const QString world = qEnvironmentVariable("ZW_WORLD_DIR");
-        if (world.isEmpty()) {
+    // Copies zone 30's files; false when the world is not there.
+    bool copyStock() {
+        if (!copyStockZone30()) {
             return false;
-        }
-        for (const char* kind : {"shp", "wld", "mob", "obj"}) {
-            const QString k = QString::fromLatin1(kind);
-            const QString name = k + QStringLiteral("/30.") + k;
-            if (!QFile::copy(QDir(world).filePath(name), path(name))) {
-                return false;
-            }
         }
         stock_ = shopFile();
         return true;
-    }
-
-    formShop* open(int zone) {
-        editor_ = std::make_unique<formShop>(globals_);
-        const Status read = editor_->LoadFile(zone);
-        EXPECT_TRUE(read.ok()) << FormatError(read.error());
-        editor_->show();
-        Settle();
-        return editor_.get();
     }
 
     QListWidget* listOf(const char* name) {
@@ -77,24 +46,12 @@ protected:
         return l && l->item(row) ? l->item(row)->text() : QString();
     }
     QString line(int row) { return line("listShopSelect", row); }
-    bool click(const char* name) { return Click(editor_.get(), QString::fromLatin1(name)); }
-    void type(const char* name, const QString& text) {
-        Type(editor_.get(), QString::fromLatin1(name), text);
-    }
-    QString text(const char* name) {
-        auto* field = Child<QLineEdit>(editor_.get(), QString::fromLatin1(name));
-        return field ? field->text() : QString();
-    }
     QString label(const char* name) {
         auto* l = Child<QLabel>(editor_.get(), QString::fromLatin1(name));
         return l ? l->text() : QString();
     }
     QComboBox* combo(const char* name) {
         return Child<QComboBox>(editor_.get(), QString::fromLatin1(name));
-    }
-    // Picks the entry of the picker whose value is `code`, as the builder does.
-    void pick(const char* name, qlonglong code) {
-        Pick(editor_.get(), QString::fromLatin1(name), code);
     }
     void pickType(const char* typeName) {
         QComboBox* c = combo("comboBuyType");
@@ -114,13 +71,11 @@ protected:
     }
     std::string shopFile() const { return readFile(QStringLiteral("shp/30.shp")); }
 
-    Globals globals_;
-    std::unique_ptr<formShop> editor_;
     std::string stock_; // 30.shp as copied
 };
 
 #define REQUIRE_STOCK()                                                                            \
-    if (!copyStockZone30()) {                                                                      \
+    if (!copyStock()) {                                                                            \
         GTEST_SKIP() << "ZW_WORLD_DIR is not set: stock zone 30 was not read";                     \
     }
 
@@ -532,10 +487,7 @@ TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
 // A new file's server is chosen on the window until its first Save; it starts as the
 // dialect of the shop files beside it (CircleMUD 3 with none).
 TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
-    editor_ = std::make_unique<formShop>(globals_);
-    editor_->NewFile(45);
-    editor_->show();
-    Settle();
+    openNew(45);
     auto* frame = Child<QGroupBox>(editor_.get(), "frameDialect");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->title(), QStringLiteral("Server"));
@@ -561,10 +513,7 @@ TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
 
     // A folder of tbaMUD shop files makes a new one tbaMUD's from the start.
     editor_->forceClose();
-    editor_ = std::make_unique<formShop>(globals_);
-    editor_->NewFile(46);
-    editor_->show();
-    Settle();
+    openNew(46);
     EXPECT_TRUE(checked("optionTba"));
     EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkUnlimitedCash")->isEnabled());
 }
