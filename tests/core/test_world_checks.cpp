@@ -5,14 +5,15 @@
 #include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
 #include "rooms/records/RoomReader.h"
-#include "worlds/checks/ZoneResets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -145,36 +146,86 @@ TEST(World, RecordLinesCountCommentsAndRecordsBefore) {
     EXPECT_EQ(RecordStartLines(read.value()), (std::vector<int>{3, 8}));
 }
 
-TEST(ZoneResets, ReadsBothFormsAndRefusesWhatItCannotRead) {
-    const Result<ZoneResets> circle = ParseZoneResets(
-        "#30\nNorthern Midgaard~\n3000 3099 15 2\n* mobiles\nM 0 3000 1 3033 keeper\n"
-        "G 1 3050 500\nR 0 3000 3006 -1\nS\n$\n",
-        "30.zon");
-    ASSERT_TRUE(circle.ok()) << FormatError(circle.error());
-    EXPECT_EQ(circle.value().bottom, 3000);
-    EXPECT_EQ(circle.value().top, 3099);
-    ASSERT_EQ(circle.value().commands.size(), 3u);
-    EXPECT_EQ(circle.value().commands[0].line, 5);
-    EXPECT_EQ(circle.value().commands[1].args, (std::vector<std::int32_t>{3050, 500}));
-    EXPECT_TRUE(circle.value().commands[1].ifFlag);
+// A flat world folder of its own holding `files` (name, text).
+class ScratchWorld {
+public:
+    explicit ScratchWorld(const std::vector<std::pair<std::string, std::string>>& files)
+        : dir_(fs::temp_directory_path() /
+               ("zw-world-" + std::to_string(std::rand()) + "-" + std::to_string(Serial()++))) {
+        fs::create_directories(dir_);
+        for (const auto& [name, text] : files) {
+            std::FILE* out = std::fopen((dir_ / name).string().c_str(), "wb");
+            std::fwrite(text.data(), 1, text.size(), out);
+            std::fclose(out);
+        }
+    }
+    ~ScratchWorld() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string path() const { return dir_.string(); }
 
-    const Result<ZoneResets> tba = ParseZoneResets(
-        "#30\nDikuMUD~\nNorthern Midgaard~\n3000 3099 15 2 d 0 0 0 1 33\nT 1 2 34509 34537\nS\n",
-        "30.zon");
-    ASSERT_TRUE(tba.ok()) << FormatError(tba.error());
-    EXPECT_EQ(tba.value().spanLine, 4);
-    EXPECT_EQ(tba.value().commands[0].arg(1), 34509);
+private:
+    static int& Serial() {
+        static int serial = 0;
+        return serial;
+    }
+    fs::path dir_;
+};
 
-    for (const auto& [text, line] : std::vector<std::pair<std::string, int>>{
-             {"#30\nName~\n3000 3099 15 2\nX 0 1 2 3\nS\n", 4},
-             {"#30\nName~\n3000 3099 15 2\nM 0 3000\nS\n", 4},
-             {"#30\nName~\nthree thousand\n", 3},
-             {"#30\nName~\n3000 3099 15 2\nM 0 3000 1 3033\n", 4},
+TEST(WorldZones, BothServersZoneFilesAreReadByTheZoneReader) {
+    const ScratchWorld dir({
+        {"1.zon", "#1\nNorthern Midgaard~\n100 199 15 2\n* mobiles\nM 0 100 1 101 keeper\n"
+                  "G 1 103 500\nS\n$\n"},
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\n"
+                  "T 1 2 500 201\nV 0 2 0 201 count 7\nS\n$\n"},
+    });
+    const Result<World> read = ReadWorld(dir.path());
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const World& world = read.value();
+    ASSERT_EQ(world.files.size(), 2u);
+    for (const WorldFile& file : world.files) {
+        ASSERT_TRUE(file.read()) << file.name << ": " << file.unreadable;
+        ASSERT_TRUE(file.zone.has_value());
+    }
+    EXPECT_EQ(world.files[0].zone->dialect, Dialect::Circle);
+    EXPECT_EQ(world.files[1].zone->dialect, Dialect::Tba);
+    EXPECT_EQ(world.files[1].zone->header.top, 299);
+    EXPECT_EQ(world.files[0].zone->commandCount(), 2);
+    EXPECT_EQ(world.files[0].zone->command(0).line, 5);
+    EXPECT_EQ(world.files[1].zone->command(0).arg2, 500);
+    EXPECT_TRUE(world.has(WorldKind::Zones, 2));
+    // The zone commands name mobile 100, rooms 101 and 201, object 103 and trigger 500,
+    // which no file holds.
+    const std::vector<Finding> missing = Only(world, "missing-zone-vnum");
+    ASSERT_EQ(missing.size(), 4u);
+    EXPECT_EQ(missing[0].message,
+              "zone 1: the M command loads mobile 100, which no mobile file holds");
+    EXPECT_EQ(missing[0].line, 5);
+    EXPECT_EQ(Only(world, "missing-trigger").size(), 1u);
+}
+
+TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
+    for (const auto& [text, line, words] : std::vector<std::tuple<std::string, int, std::string>>{
+             {"#7\nName~\n700 799 15 2\nX 0 1 2 3\nS\n", 4, "X 0 1 2 3"},
+             {"#7\nName~\n700 799 15 2\nM 0 700\nS\n", 4, "found the end of the line"},
+             {"#7\nName~\nseven hundred\n", 3, "seven hundred"},
+             {"#7\nName~\n700 799 15 2\nM 0 700 1 701\n", 4, "the end of the file"},
+             {"#7\nName~\n799 700 15 2\nS\n$\n", 3, ""}, // bottom above the top
+             {"#7\nName~\n700 799 15 2\n M 0 700 1 701\nS\n", 4, ""}, // indented
          }) {
-        const Result<ZoneResets> read = ParseZoneResets(text, "30.zon");
-        ASSERT_FALSE(read.ok()) << text;
-        EXPECT_EQ(read.error().line, line) << text;
-        EXPECT_EQ(read.error().file, "30.zon");
+        SCOPED_TRACE(text);
+        const ScratchWorld dir({{"7.zon", text}});
+        const World world = ReadWorld(dir.path()).value();
+        const std::vector<Finding> found = Only(world, "unreadable-file");
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].name, "7.zon");
+        EXPECT_EQ(found[0].line, line);
+        EXPECT_EQ(found[0].severity, Severity::Error);
+        EXPECT_TRUE(found[0].message.starts_with("cannot be read: ")) << found[0].message;
+        EXPECT_NE(found[0].message.find(words), std::string::npos) << found[0].message;
+        EXPECT_TRUE(world.has(WorldKind::Zones, 7));
+        EXPECT_FALSE(world.files[0].zone.has_value());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "objects/records/ObjectReader.h"
 #include "rooms/records/RoomReader.h"
 #include "shops/records/ShopReader.h"
+#include "zones/records/ZoneReader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -77,6 +78,16 @@ void ScanNumbers(std::string_view data, WorldFile& file) {
             file.triggers.push_back({vnum, file.records.back().vnum, number});
         }
     }
+}
+
+// The line of a zone's "#" line: the first of its header's lines that begins with "#".
+int ZoneNumberLine(const ZoneHeader& header) {
+    for (std::size_t i = 0; i < header.lines.size(); ++i) {
+        if (header.lines[i].starts_with('#')) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 1;
 }
 
 template <typename Record> void TakeRecords(const Document<Record>& document, WorldFile& file) {
@@ -154,9 +165,9 @@ void ReadFile(WorldFile& file) {
         }
         break;
     case WorldKind::Zones:
-        if (Result<ZoneResets> read = ParseZoneResets(text, bare)) {
+        if (Result<ZoneDocument> read = ParseZone(text, bare)) {
             file.zone = std::move(read.value());
-            file.records.push_back({file.zone->number, file.zone->line});
+            file.records.push_back({file.zone->header.number, ZoneNumberLine(file.zone->header)});
         } else {
             refuse(read.error());
         }

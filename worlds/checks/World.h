@@ -5,7 +5,7 @@
 #include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopDocument.h"
-#include "worlds/checks/ZoneResets.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +73,7 @@ struct WorldFile {
     MobileDocument mobiles;
     ObjectDocument objects;
     ShopDocument shops;
-    std::optional<ZoneResets> zone;
+    std::optional<ZoneDocument> zone;
 
     bool read() const { return unreadable.empty(); }
 };

@@ -159,7 +159,8 @@ void CheckRoomSpans(FindingSink& sink) {
     std::vector<Span> zones;
     for (const WorldFile& file : world.files) {
         if (file.kind == WorldKind::Zones && file.zone && file.indexed) {
-            zones.push_back({file.zone->number, file.zone->bottom, file.zone->top});
+            const ZoneHeader& header = file.zone->header;
+            zones.push_back({header.number, header.bottom, header.top});
         }
     }
     if (zones.empty()) {

@@ -167,20 +167,24 @@ void CheckZoneLogic(FindingSink& sink) {
         if (!file.zone) {
             continue;
         }
-        const auto zone = [&] { return "zone " + std::to_string(file.zone->number) + ": "; };
+        const std::int32_t number = file.zone->header.number;
+        const auto zone = [&] { return "zone " + std::to_string(number) + ": "; };
         bool mobile = false;
         std::int32_t mobileVnum = -1;
         std::map<std::int32_t, std::int32_t> worn; // position: object
         std::set<std::int32_t> loaded;             // objects loaded so far
-        for (const ResetCommand& command : file.zone->commands) {
+        for (const ZoneEntry& entry : file.zone->entries) {
+            if (!entry.isCommand) {
+                continue;
+            }
+            const ZoneCommand& command = entry.command;
             auto add = [&](const char* check, const std::string& text) {
-                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
-                         zone() + text);
+                sink.Add(check, f, command.line, WorldKind::Zones, number, zone() + text);
             };
-            switch (command.letter) {
+            switch (command.type) {
             case 'M': {
                 mobile = true;
-                mobileVnum = command.arg(0);
+                mobileVnum = command.arg1;
                 worn.clear();
                 const auto shops = keepers.find(mobileVnum);
                 if (shops == keepers.end()) {
@@ -189,11 +193,11 @@ void CheckZoneLogic(FindingSink& sink) {
                 for (const ShopEntry* shop : shops->second) {
                     const auto& list = shop->shop.rooms;
                     if (!list.empty() &&
-                        std::find(list.begin(), list.end(), command.arg(2)) == list.end()) {
+                        std::find(list.begin(), list.end(), command.arg3) == list.end()) {
                         add("keeper-room",
                             "the M command loads mobile " + std::to_string(mobileVnum) +
                                 ", the keeper of shop " + std::to_string(shop->shop.vnum) +
-                                ", into room " + std::to_string(command.arg(2)) +
+                                ", into room " + std::to_string(command.arg3) +
                                 ", where the shop does not trade");
                     }
                 }
@@ -202,38 +206,38 @@ void CheckZoneLogic(FindingSink& sink) {
             case 'G':
             case 'E':
                 if (!mobile) {
-                    add("zone-dependency", std::string("the ") + command.letter +
+                    add("zone-dependency", std::string("the ") + command.type +
                                                " command loads object " +
-                                               std::to_string(command.arg(0)) +
+                                               std::to_string(command.arg1) +
                                                ", but no M command before it loads a mobile");
                 }
-                loaded.insert(command.arg(0));
-                if (command.letter == 'E' && mobile) {
-                    const auto [at, fresh] = worn.emplace(command.arg(2), command.arg(0));
+                loaded.insert(command.arg1);
+                if (command.type == 'E' && mobile) {
+                    const auto [at, fresh] = worn.emplace(command.arg3, command.arg1);
                     if (!fresh) {
                         add("equip-twice", "mobile " + std::to_string(mobileVnum) +
                                                " is equipped twice at position " +
-                                               std::to_string(command.arg(2)) + " (objects " +
+                                               std::to_string(command.arg3) + " (objects " +
                                                std::to_string(at->second) + " and " +
-                                               std::to_string(command.arg(0)) + ")");
+                                               std::to_string(command.arg1) + ")");
                     }
                 }
                 break;
             case 'O':
-                loaded.insert(command.arg(0));
+                loaded.insert(command.arg1);
                 break;
             case 'P':
-                if (loaded.count(command.arg(2)) == 0) {
+                if (loaded.count(command.arg3) == 0) {
                     add("zone-dependency", "the P command puts object " +
-                                               std::to_string(command.arg(0)) + " into object " +
-                                               std::to_string(command.arg(2)) +
+                                               std::to_string(command.arg1) + " into object " +
+                                               std::to_string(command.arg3) +
                                                ", which no command before it loads");
                 }
-                loaded.insert(command.arg(0));
+                loaded.insert(command.arg1);
                 break;
             case 'D': {
-                const auto room = rooms.find(command.arg(0));
-                const int direction = command.arg(1);
+                const auto room = rooms.find(command.arg1);
+                const int direction = command.arg2;
                 if (room == rooms.end()) {
                     break; // missing-zone-vnum, or a room of a file not read
                 }
@@ -242,7 +246,7 @@ void CheckZoneLogic(FindingSink& sink) {
                 if (direction < 0 || direction >= DirectionCount ||
                     record.exits[static_cast<std::size_t>(direction)].noExit) {
                     add("zone-dependency", "the D command sets the door of room " +
-                                               std::to_string(command.arg(0)) + " in direction " +
+                                               std::to_string(command.arg1) + " in direction " +
                                                std::to_string(direction) +
                                                ", where the room has no exit");
                 }
