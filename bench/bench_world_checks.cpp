@@ -79,7 +79,9 @@ void TbaWorld(const fs::path& dir, int rounds) {
     std::printf("  reading and checking:       %8.1f ms (median of %d)\n", c * 1e3, rounds);
     std::printf("    of which reading %.1f ms, checking %.1f ms\n", Median(reading) * 1e3,
                 Median(checking) * 1e3);
-    std::printf("  ratio: %.2f (at most 4)\n", c / r);
+    const double ratio = c / r;
+    std::printf("  ratio, reading and checking / reading the bytes: %.2f (at most 4: %s)\n", ratio,
+                ratio <= 4 ? "met" : "NOT met");
 }
 
 void AgainstServer(const fs::path& world, const fs::path& servers, const std::string& tool,

@@ -151,7 +151,10 @@ class ScratchWorld {
 public:
     explicit ScratchWorld(const std::vector<std::pair<std::string, std::string>>& files)
         : dir_(fs::temp_directory_path() /
-               ("zw-world-" + std::to_string(std::rand()) + "-" + std::to_string(Serial()++))) {
+               ("zw-world-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(Serial()++))) {
+        fs::remove_all(dir_);
         fs::create_directories(dir_);
         for (const auto& [name, text] : files) {
             std::FILE* out = std::fopen((dir_ / name).string().c_str(), "wb");

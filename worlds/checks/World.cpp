@@ -92,26 +92,32 @@ int ZoneNumberLine(const ZoneHeader& header) {
 
 template <typename Record> void TakeRecords(const Document<Record>& document, WorldFile& file) {
     const std::vector<int> lines = RecordStartLines(document);
+    file.records.reserve(document.entries.size());
     for (int i = 0; i < document.size(); ++i) {
         file.records.push_back({document[i].vnum, lines[static_cast<std::size_t>(i)]});
     }
 }
 
-// The line of each "D0" to "D5" line of the rooms' bytes (the last one, should a text
-// hold such a line too).
-void TakeExitLines(WorldFile& file) {
+// The rooms' exits, each with the line of its "D0" to "D5" line in the rooms' bytes (the
+// last one, should a text hold such a line too).
+void TakeRooms(const RoomDocument& document, WorldFile& file) {
+    file.rooms.reserve(document.entries.size());
     int number = 0; // the line before the record's bytes
-    for (const Entry<RoomRecord>& entry : file.rooms.entries) {
-        std::array<int, DirectionCount> lines{};
-        const std::string_view raw = file.rooms.raw(entry);
+    for (const Entry<RoomRecord>& entry : document.entries) {
+        WorldRoom& room = file.rooms.emplace_back();
+        room.vnum = entry.record.vnum;
+        for (std::size_t d = 0; d < DirectionCount; ++d) {
+            const ExitRecord& exit = entry.record.exits[d];
+            room.exits[d] = {!exit.noExit, exit.doorFlag, exit.toVnum, exit.keyVnum, 0};
+        }
+        const std::string_view raw = document.raw(entry);
         for (std::size_t from = 0, next = 0; from < raw.size(); from = next) {
             const std::string_view line = TrimTrailingBlanks(LineAt(raw, from, next));
             ++number;
             if (line.size() == 2 && line[0] == 'D' && line[1] >= '0' && line[1] <= '5') {
-                lines[static_cast<std::size_t>(line[1] - '0')] = number;
+                room.exits[static_cast<std::size_t>(line[1] - '0')].line = number;
             }
         }
-        file.exitLines.push_back(lines);
     }
 }
 
@@ -130,26 +136,27 @@ void ReadFile(WorldFile& file) {
     };
     switch (file.kind) {
     case WorldKind::Rooms:
-        if (Result<RoomDocument> read = ParseRooms(text, bare)) {
-            file.rooms = std::move(read.value());
-            TakeRecords(file.rooms, file);
-            TakeExitLines(file);
+        if (const Result<RoomDocument> read = ParseRooms(text, bare)) {
+            TakeRecords(read.value(), file);
+            TakeRooms(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Mobiles:
-        if (Result<MobileDocument> read = ParseMobiles(text, bare)) {
-            file.mobiles = std::move(read.value());
-            TakeRecords(file.mobiles, file);
+        if (const Result<MobileDocument> read = ParseMobiles(text, bare)) {
+            TakeRecords(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Objects:
-        if (Result<ObjectDocument> read = ParseObjects(text, bare)) {
-            file.objects = std::move(read.value());
-            TakeRecords(file.objects, file);
+        if (const Result<ObjectDocument> read = ParseObjects(text, bare)) {
+            TakeRecords(read.value(), file);
+            file.objectApplies.reserve(read.value().entries.size());
+            for (const Entry<ObjectRecord>& entry : read.value().entries) {
+                file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
+            }
         } else {
             refuse(read.error());
         }
@@ -181,26 +188,40 @@ void ReadFile(WorldFile& file) {
 
 // The zone number a file name starts with, for the order of a flat folder; names
 // without one go last.
-std::pair<long, std::string> FlatOrder(const std::string& name) {
+long FlatZone(std::string_view name) {
     long zone = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), zone);
-    return {error == std::errc() && end != name.data() ? zone : 1L << 40, name};
+    return error == std::errc() && end != name.data() ? zone : 1L << 40;
 }
 
-// The file names of `dir` that end in `extension`, by zone number.
-std::vector<std::string> FilesWithExtension(const fs::path& dir, const std::string& extension) {
+// The names of the regular files of `dir` (links followed), listed once.
+std::vector<std::string> RegularFiles(const fs::path& dir) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (it->path().extension() == extension && it->is_regular_file(ec)) {
-            names.push_back(name);
+        if (it->is_regular_file(ec)) {
+            names.push_back(it->path().filename().string());
         }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return FlatOrder(a) < FlatOrder(b);
-    });
     return names;
+}
+
+// Those of `names` that end in `extension`, by zone number.
+std::vector<std::string> WithExtension(const std::vector<std::string>& names,
+                                       std::string_view extension) {
+    std::vector<std::pair<long, std::string>> found;
+    for (const std::string& name : names) {
+        if (fs::path(name).extension() == extension) {
+            found.emplace_back(FlatZone(name), name);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> sorted;
+    sorted.reserve(found.size());
+    for (auto& [zone, name] : found) {
+        sorted.push_back(std::move(name));
+    }
+    return sorted;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -219,6 +240,12 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
     if (!fs::is_directory(dir, ec)) {
         return;
     }
+    std::vector<std::string> present = RegularFiles(dir);
+    std::sort(present.begin(), present.end());
+    const auto isFile = [&](const std::string& name) {
+        return std::binary_search(present.begin(), present.end(), name) ||
+               (name.find('/') != std::string::npos && fs::is_regular_file(dir / name, ec));
+    };
     std::set<std::string> named;
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
@@ -240,7 +267,7 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
                 if (!named.insert(file).second) {
                     continue;
                 }
-                if (!fs::is_regular_file(dir / file, ec)) {
+                if (!isFile(file)) {
                     world.missing.push_back(
                         {info.kind, index, Join(world.folder, index), number, file});
                     continue;
@@ -253,7 +280,7 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
             }
         }
     }
-    for (const std::string& file : FilesWithExtension(dir, info.extension)) {
+    for (const std::string& file : WithExtension(present, info.extension)) {
         if (named.count(file) == 0) {
             WorldFile entry;
             entry.kind = info.kind;
@@ -266,6 +293,36 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
 }
 
 } // namespace
+
+void SideBySide(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+    const unsigned workers =
+        std::clamp(std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)),
+                   1u, 8u);
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
+    for (unsigned i = 1; i < workers; ++i) {
+        threads.emplace_back(worker);
+    }
+    worker();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+World::~World() {
+    if (files.size() < 64) {
+        return; // the members' own destructors free a small world at once
+    }
+    SideBySide(static_cast<int>(files.size()), [this](int f) {
+        WorldFile gone = std::move(files[static_cast<std::size_t>(f)]);
+    });
+}
 
 std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
     const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
@@ -286,12 +343,14 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
         world.serverLayout =
             world.serverLayout || fs::is_directory(fs::path(folder) / info.folder, ec);
     }
+    const std::vector<std::string> flat =
+        world.serverLayout ? std::vector<std::string>{} : RegularFiles(folder);
     for (const WorldKindInfo& info : WorldKinds) {
         if (world.serverLayout) {
             ListKindFolder(world, info);
             continue;
         }
-        for (const std::string& name : FilesWithExtension(folder, info.extension)) {
+        for (const std::string& name : WithExtension(flat, info.extension)) {
             WorldFile entry;
             entry.kind = info.kind;
             entry.name = name;
@@ -302,28 +361,16 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
     // The files are read side by side, each by one worker; the index is built after, in
     // load order.
     const int total = static_cast<int>(world.files.size());
-    std::atomic<int> nextFile{0};
     std::atomic<int> done{0};
     std::mutex progressLock;
-    auto work = [&] {
-        for (int f = nextFile++; f < total; f = nextFile++) {
-            ReadFile(world.files[static_cast<std::size_t>(f)]);
-            const int count = ++done;
-            if (progress) {
-                const std::lock_guard<std::mutex> lock(progressLock);
-                progress(count, total);
-            }
+    SideBySide(total, [&](int f) {
+        ReadFile(world.files[static_cast<std::size_t>(f)]);
+        const int count = ++done;
+        if (progress) {
+            const std::lock_guard<std::mutex> lock(progressLock);
+            progress(count, total);
         }
-    };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < workers; ++i) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    });
     // The index: each kind's (number, holder) pairs sorted by number, holders of one
     // number in load order.
     std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;

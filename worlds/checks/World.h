@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/Result.h"
-#include "mobiles/records/MobileRecord.h"
-#include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopDocument.h"
 #include "zones/records/ZoneDocument.h"
@@ -51,6 +49,22 @@ struct TriggerUse {
     int line = 0;
 };
 
+// An exit as the checks see it: whether the room has it, where it leads, its door and
+// key, and the line of its "D" line.
+struct WorldExit {
+    bool used = false;
+    std::int16_t door = 0; // the door flag: 0 no door
+    std::int32_t to = -1;  // -1: nowhere
+    std::int32_t key = -1;
+    int line = 0;
+};
+
+// A room as the checks see it: its number and its exits by direction.
+struct WorldRoom {
+    std::int32_t vnum = 0;
+    std::array<WorldExit, DirectionCount> exits{};
+};
+
 // One file of a world and what was read of it.
 struct WorldFile {
     WorldKind kind = WorldKind::Rooms;
@@ -67,11 +81,11 @@ struct WorldFile {
     std::vector<RecordPlace> records;
     std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
 
-    // What the reader of the kind read; only the document of `kind` is filled.
-    RoomDocument rooms;
-    std::vector<std::array<int, DirectionCount>> exitLines; // by room, 0: no "D" line
-    MobileDocument mobiles;
-    ObjectDocument objects;
+    // What the checks take of what the reader of the kind read; only that of `kind` is
+    // filled. The rest of a record (its texts) is let go as soon as the file is read:
+    // a world holds tens of thousands of records.
+    std::vector<WorldRoom> rooms;     // by record
+    std::vector<int> objectApplies;   // by record: how many applies the object has
     ShopDocument shops;
     std::optional<ZoneDocument> zone;
 
@@ -117,6 +131,15 @@ struct VnumIndex {
 // Every world file of a folder, in the order the servers load them, and an index of
 // every record number of every kind.
 struct World {
+    World() = default;
+    World(const World&) = default;
+    World(World&&) = default;
+    World& operator=(const World&) = default;
+    World& operator=(World&&) = default;
+    // Frees the files side by side, as they were read: a world holds many small
+    // allocations, each record's texts.
+    ~World();
+
     std::string folder;
     bool serverLayout = false; // wld/ mob/ obj/ ... with their index files
     std::vector<WorldFile> files;
@@ -129,6 +152,10 @@ struct World {
     // The holders of `vnum`, in load order; empty when none.
     std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
 };
+
+// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), each
+// index once; returns when all are done.
+void SideBySide(int count, const std::function<void(int)>& work);
 
 // Called while a world is read: files read so far, of how many. It may be called from
 // the threads that read the files, one call at a time.

@@ -26,8 +26,8 @@ std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
     rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int i = 0; i < file.rooms.size(); ++i) {
-            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i});
+        for (std::size_t i = 0; i < file.rooms.size(); ++i) {
+            rooms.emplace(file.rooms[i].vnum, RoomAt{f, static_cast<int>(i)});
         }
     }
     return rooms;
@@ -66,16 +66,16 @@ void CheckGeometry(FindingSink& sink) {
     byVnum.reserve(table.capacity());
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int i = 0; i < file.rooms.size(); ++i) {
-            const RoomRecord& room = file.rooms[i];
+        for (std::size_t i = 0; i < file.rooms.size(); ++i) {
+            const WorldRoom& room = file.rooms[i];
             Exits exits;
             exits.vnum = room.vnum;
             exits.file = f;
-            exits.index = i;
+            exits.index = static_cast<int>(i);
             for (std::size_t d = 0; d < DirectionCount; ++d) {
-                exits.used[d] = !room.exits[d].noExit;
-                exits.to[d] = room.exits[d].toVnum;
-                exits.door[d] = room.exits[d].doorFlag;
+                exits.used[d] = room.exits[d].used;
+                exits.to[d] = room.exits[d].to;
+                exits.door[d] = room.exits[d].door;
             }
             if (byVnum.emplace(room.vnum, table.size()).second) {
                 table.push_back(exits);
@@ -95,7 +95,7 @@ void CheckGeometry(FindingSink& sink) {
             }
             Exits& other = table[there->second];
             other.reached = other.reached || other.vnum != room.vnum;
-            const int line = file.exitLines[static_cast<std::size_t>(room.index)][dd];
+            const int line = file.rooms[static_cast<std::size_t>(room.index)].exits[dd].line;
             const int back = Opposite[d];
             const auto bb = static_cast<std::size_t>(back);
             const bool backSame = other.used[bb] && other.to[bb] == room.vnum;
@@ -241,10 +241,10 @@ void CheckZoneLogic(FindingSink& sink) {
                 if (room == rooms.end()) {
                     break; // missing-zone-vnum, or a room of a file not read
                 }
-                const RoomRecord& record = world.files[static_cast<std::size_t>(room->second.file)]
-                                               .rooms[room->second.index];
+                const WorldRoom& record = world.files[static_cast<std::size_t>(room->second.file)]
+                                              .rooms[static_cast<std::size_t>(room->second.index)];
                 if (direction < 0 || direction >= DirectionCount ||
-                    record.exits[static_cast<std::size_t>(direction)].noExit) {
+                    !record.exits[static_cast<std::size_t>(direction)].used) {
                     add("zone-dependency", "the D command sets the door of room " +
                                                std::to_string(command.arg1) + " in direction " +
                                                std::to_string(direction) +

@@ -10,27 +10,24 @@ void CheckExits(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int r = 0; r < file.rooms.size(); ++r) {
-            const RoomRecord& room = file.rooms[r];
+        for (const WorldRoom& room : file.rooms) {
             for (int d = 0; d < DirectionCount; ++d) {
-                const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
-                if (exit.noExit) {
+                const WorldExit& exit = room.exits[static_cast<std::size_t>(d)];
+                if (!exit.used) {
                     continue;
                 }
-                const int line =
-                    file.exitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
+                const int line = exit.line;
                 const auto where = [&] {
                     return "room " + std::to_string(room.vnum) + ": " + ExitName(d);
                 };
-                if (exit.toVnum != -1 && !world.has(WorldKind::Rooms, exit.toVnum)) {
+                if (exit.to != -1 && !world.has(WorldKind::Rooms, exit.to)) {
                     sink.Add("missing-exit-room", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " leads to room " + std::to_string(exit.toVnum) +
+                             where() + " leads to room " + std::to_string(exit.to) +
                                  ", which no room file holds");
                 }
-                if (exit.doorFlag != 0 && exit.keyVnum > 0 &&
-                    !world.has(WorldKind::Objects, exit.keyVnum)) {
+                if (exit.door != 0 && exit.key > 0 && !world.has(WorldKind::Objects, exit.key)) {
                     sink.Add("missing-key", f, line, WorldKind::Rooms, room.vnum,
-                             where() + "'s door takes key " + std::to_string(exit.keyVnum) +
+                             where() + "'s door takes key " + std::to_string(exit.key) +
                                  ", which is no object of the world");
                 }
             }
