@@ -2,6 +2,7 @@
 // fault, named after the check that catches it, beside a clean world in each layout), and
 // over the servers' stock worlds when they lie beside the project.
 
+#include "core/FileRead.h"
 #include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
 #include "rooms/records/RoomReader.h"
@@ -242,21 +243,169 @@ TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {
     EXPECT_EQ(FormatFinding(finding), "w/wld/120.wld: note: room 12038: key\\x1b [missing-key]");
 }
 
-TEST(SaveErrors, ANumberAnotherFileOfTheKindHoldsIsAnError) {
-    const std::string folder = (Data / "duplicate-vnum").string(); // 1.wld and 2.wld hold 101
-    EXPECT_EQ(SaveErrors(folder, "2.wld", 101),
-              (std::vector<std::string>{"room 101 is also in 1.wld line 11: the server would "
-                                        "find only one of them [duplicate-vnum]"}));
-    EXPECT_EQ(SaveErrors(folder, "1.wld", 101).size(), 1u);
-    EXPECT_EQ(SaveErrors(folder, "2.wld", 100).size(), 1u);
-    for (const auto& [file, vnum] : std::vector<std::pair<std::string, int>>{
-             {"3.wld", 105}, // nobody holds it
-             {"1.obj", 100}, // a room's number, not an object's
-             {"1.zon", 1},   // a kind without an editor's Save
-         }) {
-        EXPECT_TRUE(SaveErrors(folder, file, vnum).empty()) << file << " " << vnum;
+std::string FixtureText(const std::string& folder, const std::string& name) {
+    return ReadWholeFile((Data / folder / name).string()).value();
+}
+
+// A copy of the fixture world `name` in a folder of its own.
+class WorldCopy {
+public:
+    explicit WorldCopy(const std::string& name)
+        : dir_(fs::temp_directory_path() /
+               ("zw-save-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        fs::remove_all(dir_);
+        fs::copy(Data / name, dir_, fs::copy_options::recursive);
     }
-    EXPECT_TRUE(SaveErrors((Data / "clean").string(), "1.wld", 100).empty());
+    ~WorldCopy() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::FILE* out = std::fopen(path(name).c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+
+private:
+    fs::path dir_;
+};
+
+const std::string Room150 = "#150\nA cellar~\nA place.\n~\n1 0 0\nS\n$\n";
+
+TEST(SaveChecker, AsksOnlyAboutTheErrorsTheSaveWouldCreate) {
+    const std::string rooms = FixtureText("clean", "1.wld");
+    struct SaveCase {
+        const char* what;
+        const char* world; // the fixture folder
+        const char* file;  // the file saved
+        std::string bytes; // what it would hold
+        std::int32_t vnum;
+        std::vector<std::string> errors;
+    };
+    const std::vector<SaveCase> cases = {
+        {"a new file holding a number another file holds", "clean", "2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n", 101,
+         {"room 101 is also at 1.wld line 11; the server finds only one of them "
+          "[duplicate-vnum]"}},
+        {"a room out of number order", "clean", "1.wld",
+         rooms.substr(0, rooms.size() - 2) + "#99\nBack~\nA place.\n~\n1 0 0\nS\n$\n", 99,
+         {"room 99 is below zone 1 (100-199), the zone of the room before it: the server "
+          "stops [room-outside-zone]",
+          "room 99 follows room 101 (line 11): out of number order, the server's search "
+          "misses records [vnum-order]"}},
+        {"a room above every zone", "clean", "1.wld", FixtureText("room-outside-zone", "1.wld"), 250,
+         {"room 250 is above the top of zone 1 and of every zone after it: the server stops "
+          "[room-outside-zone]"}},
+        {"an object of seven applies", "clean", "1.obj", FixtureText("too-many-applies", "1.obj"), 103,
+         {"object 103 has 7 applies; the server stops at more than 6 [too-many-applies]"}},
+        {"a zone whose span leaves its rooms out", "clean", "1.zon",
+         "#1\nTest zone~\n100 100 10 2\nS\n$\n", 1,
+         {"room 101 is above the top of zone 1 and of every zone after it: the server stops "
+          "[room-outside-zone]"}},
+        {"a zone file the reader refuses", "clean", "1.zon", "#1\nTest zone~\n100 199 10 2\n", 1,
+         {"cannot be read: expected 'S' to end the commands, found the end of the file (the "
+          "numbers of its 1 records are taken from their '#' lines) [unreadable-file]"}},
+        {"an exit to a missing room: a warning, not asked", "clean", "2.wld",
+         "#150\nA cellar~\nA place.\n~\n1 0 0\nD0\n~\n~\n0 -1 160\nS\n$\n", 150,
+         {}},
+        {"a clean new room", "clean", "2.wld", Room150, 150, {}},
+        {"the file as it is", "clean", "1.wld", rooms, 100, {}},
+        {"an error the world already had elsewhere", "duplicate-vnum", "2.wld",
+         FixtureText("duplicate-vnum", "2.wld"), 101, {}},
+        {"an error the world already had, its lines moved", "vnum-order", "1.obj",
+         "#90\nthing~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0 0\n1 1 0\n" +
+             FixtureText("vnum-order", "1.obj"), 90, {}},
+        {"a duplicate in the servers' layout", "layout-clean", "wld/2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n", 101,
+         {"room 101 is also at wld/1.wld line 11; the server finds only one of them "
+          "[duplicate-vnum]"}},
+    };
+    SaveChecker checker; // one for all: the world is read again when another is asked
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorldCopy world(c.world);
+        EXPECT_EQ(checker.errorsOf({world.path(c.file), c.bytes, c.vnum}), c.errors);
+    }
+}
+
+TEST(SaveChecker, SeesWhatChangedOnDiskSinceTheLastSave) {
+    const WorldCopy world("clean");
+    SaveChecker checker;
+    const PendingSave save{world.path("3.wld"), Room150, 150};
+    EXPECT_TRUE(checker.errorsOf(save).empty());
+    world.write("4.wld", Room150); // another program adds a file holding room 150
+    EXPECT_EQ(checker.errorsOf(save),
+              (std::vector<std::string>{"room 150 is also at 3.wld line 1; the server finds only "
+                                        "one of them [duplicate-vnum]"}));
+    world.write("4.wld", "#160\nA pit~\nA place.\n~\n1 0 0\nS\n$\n"); // and changes it
+    EXPECT_TRUE(checker.errorsOf(save).empty());
+    fs::remove(world.path("4.wld"));
+    world.write("1.wld", Room150); // the world's own file now holds it
+    EXPECT_EQ(checker.errorsOf(save).size(), 1u);
+}
+
+TEST(SaveChecker, TheWorldOfAFileIsItsFolderOrTheLayoutAboveIt) {
+    const std::string layout = (Data / "layout-clean").string();
+    const std::string flat = (Data / "clean").string();
+    for (const auto& [path, folder, name] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {layout + "/wld/1.wld", layout, "wld/1.wld"},
+             {layout + "/zon/7.zon", layout, "zon/7.zon"},
+             {flat + "/1.wld", flat, "1.wld"},
+             {(Data / "clean" / "wld" / "1.wld").string(), flat + "/wld", "1.wld"}, // no index
+         }) {
+        const WorldPlace place = WorldPlaceOf(path);
+        EXPECT_EQ(place.folder, folder) << path;
+        EXPECT_EQ(place.name, name) << path;
+    }
+}
+
+TEST(NewFindings, OnlyWhatTheWorldDidNotHaveBefore) {
+    const auto at = [](const char* check, const char* file, WorldKind kind, std::int32_t vnum,
+                       int line) {
+        Finding finding;
+        finding.check = check;
+        finding.name = file;
+        finding.kind = kind;
+        finding.vnum = vnum;
+        finding.line = line;
+        finding.message = std::string(check) + " at line " + std::to_string(line);
+        return finding;
+    };
+    const Finding order = at("vnum-order", "1.wld", WorldKind::Rooms, 99, 20);
+    const Finding moved = at("vnum-order", "1.wld", WorldKind::Rooms, 99, 26);
+    const Finding twin = at("duplicate-vnum", "2.wld", WorldKind::Rooms, 101, 1);
+    const Finding otherFile = at("duplicate-vnum", "3.wld", WorldKind::Rooms, 101, 1);
+    const Finding object = at("duplicate-vnum", "2.wld", WorldKind::Objects, 101, 1);
+    const Finding otherCheck = at("vnum-order", "2.wld", WorldKind::Rooms, 101, 1);
+    struct Case {
+        const char* what;
+        std::vector<Finding> before, after;
+        std::vector<int> fresh; // indexes into `after`
+    };
+    const std::vector<Case> cases = {
+        {"nothing before", {}, {order, twin}, {0, 1}},
+        {"the same findings", {order, twin}, {twin, order}, {}},
+        {"a finding whose line moved", {order}, {moved}, {}},
+        {"the same record in another file", {twin}, {otherFile}, {0}},
+        {"the same number of another kind", {twin}, {object}, {0}},
+        {"the same record in another check", {twin}, {otherCheck}, {0}},
+        {"one more of the same", {twin}, {twin, twin}, {1}},
+        {"one gone", {order, twin}, {twin}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Finding> found = NewFindings(c.before, c.after);
+        ASSERT_EQ(found.size(), c.fresh.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Finding& expected = c.after[static_cast<std::size_t>(c.fresh[i])];
+            EXPECT_EQ(found[i].check, expected.check);
+            EXPECT_EQ(found[i].name, expected.name);
+            EXPECT_EQ(found[i].kind, expected.kind);
+        }
+    }
 }
 
 // The stock CircleMUD world: the figures measured on it.

@@ -121,13 +121,9 @@ void TakeRooms(const RoomDocument& document, WorldFile& file) {
     }
 }
 
-void ReadFile(WorldFile& file) {
-    const Result<std::string> data = ReadWholeFile(file.path);
-    if (!data) {
-        file.unreadable = data.error().message;
-        return;
-    }
-    const std::string& text = data.value();
+} // namespace
+
+void ReadWorldFile(WorldFile& file, std::string_view text) {
     const std::string bare = fs::path(file.name).filename().string();
     auto refuse = [&](const Error& error) {
         file.unreadable = error.message;
@@ -186,6 +182,17 @@ void ReadFile(WorldFile& file) {
     }
 }
 
+void ReadWorldFile(WorldFile& file) {
+    const Result<std::string> data = ReadWholeFile(file.path);
+    if (!data) {
+        file.unreadable = data.error().message;
+        return;
+    }
+    ReadWorldFile(file, data.value());
+}
+
+namespace {
+
 // The zone number a file name starts with, for the order of a flat folder; names
 // without one go last.
 long FlatZone(std::string_view name) {
@@ -194,14 +201,18 @@ long FlatZone(std::string_view name) {
     return error == std::errc() && end != name.data() ? zone : 1L << 40;
 }
 
-// The names of the regular files of `dir` (links followed), listed once.
-std::vector<std::string> RegularFiles(const fs::path& dir) {
+// The names of the regular files of `dir` (links followed), listed once, and `also`
+// (when not empty) as if it were one of them.
+std::vector<std::string> RegularFiles(const fs::path& dir, const std::string& also) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->is_regular_file(ec)) {
             names.push_back(it->path().filename().string());
         }
+    }
+    if (!also.empty() && std::find(names.begin(), names.end(), also) == names.end()) {
+        names.push_back(also);
     }
     return names;
 }
@@ -233,14 +244,16 @@ std::string Join(const std::string& folder, const std::string& name) {
 
 // The files of one kind's folder of the servers' layout: those its index names, in index
 // order, then the others of its extension.
-void ListKindFolder(World& world, const WorldKindInfo& info) {
+void ListKindFolder(World& world, const WorldKindInfo& info, const std::string& also) {
     const std::string folder = info.folder;
     const fs::path dir = fs::path(world.folder) / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         return;
     }
-    std::vector<std::string> present = RegularFiles(dir);
+    const std::string prefix = folder + "/";
+    std::vector<std::string> present =
+        RegularFiles(dir, also.starts_with(prefix) ? also.substr(prefix.size()) : "");
     std::sort(present.begin(), present.end());
     const auto isFile = [&](const std::string& name) {
         return std::binary_search(present.begin(), present.end(), name) ||
@@ -332,7 +345,7 @@ std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) co
                  static_cast<std::size_t>(last - first));
 }
 
-Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
+Result<World> ListWorld(const std::string& folder, const std::string& also) {
     World world;
     world.folder = folder;
     std::error_code ec;
@@ -344,10 +357,10 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             world.serverLayout || fs::is_directory(fs::path(folder) / info.folder, ec);
     }
     const std::vector<std::string> flat =
-        world.serverLayout ? std::vector<std::string>{} : RegularFiles(folder);
+        world.serverLayout ? std::vector<std::string>{} : RegularFiles(folder, also);
     for (const WorldKindInfo& info : WorldKinds) {
         if (world.serverLayout) {
-            ListKindFolder(world, info);
+            ListKindFolder(world, info, also);
             continue;
         }
         for (const std::string& name : WithExtension(flat, info.extension)) {
@@ -358,19 +371,12 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             world.files.push_back(std::move(entry));
         }
     }
-    // The files are read side by side, each by one worker; the index is built after, in
-    // load order.
+    return world;
+}
+
+void IndexWorld(World& world) {
+    world.vnums = {};
     const int total = static_cast<int>(world.files.size());
-    std::atomic<int> done{0};
-    std::mutex progressLock;
-    SideBySide(total, [&](int f) {
-        ReadFile(world.files[static_cast<std::size_t>(f)]);
-        const int count = ++done;
-        if (progress) {
-            const std::lock_guard<std::mutex> lock(progressLock);
-            progress(count, total);
-        }
-    });
     // The index: each kind's (number, holder) pairs sorted by number, holders of one
     // number in load order.
     std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;
@@ -402,7 +408,29 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             }
         }
     }
-    return world;
+}
+
+Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
+    Result<World> listed = ListWorld(folder);
+    if (!listed) {
+        return listed;
+    }
+    World& world = listed.value();
+    // The files are read side by side, each by one worker; the index is built after, in
+    // load order.
+    const int total = static_cast<int>(world.files.size());
+    std::atomic<int> done{0};
+    std::mutex progressLock;
+    SideBySide(total, [&](int f) {
+        ReadWorldFile(world.files[static_cast<std::size_t>(f)]);
+        const int count = ++done;
+        if (progress) {
+            const std::lock_guard<std::mutex> lock(progressLock);
+            progress(count, total);
+        }
+    });
+    IndexWorld(world);
+    return listed;
 }
 
 } // namespace zw

@@ -169,6 +169,17 @@ using WorldProgress = std::function<void(int done, int total)>;
 // listed.
 Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress = {});
 
+// The files of the world in `folder` as ReadWorld lists them, none read yet; `also` (a
+// name relative to `folder`, "wld/30.wld" or "30.wld") is listed as if it were there.
+Result<World> ListWorld(const std::string& folder, const std::string& also = {});
+
+// Reads a listed file from its path, or from `data`, the text it holds.
+void ReadWorldFile(WorldFile& file);
+void ReadWorldFile(WorldFile& file, std::string_view data);
+
+// Builds the world's index of record numbers from its files' records.
+void IndexWorld(World& world);
+
 // The line of each record's "#" line in a document read from a file: the first line of
 // the record's bytes that begins with "#", counting the bytes of the records before it.
 template <typename Record> std::vector<int> RecordStartLines(const Document<Record>& document) {
