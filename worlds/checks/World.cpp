@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -222,7 +223,8 @@ std::vector<std::string> WithExtension(const std::vector<std::string>& names,
                                        std::string_view extension) {
     std::vector<std::pair<long, std::string>> found;
     for (const std::string& name : names) {
-        if (fs::path(name).extension() == extension) {
+        // As the path's extension: a name that is only the extension (".wld") has none.
+        if (name.size() > extension.size() && name.ends_with(extension)) {
             found.emplace_back(FlatZone(name), name);
         }
     }
@@ -242,11 +244,18 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// What the listing of one kind's folder found.
+struct KindListing {
+    std::vector<WorldFile> files;
+    std::vector<MissingIndexFile> missing;
+};
+
 // The files of one kind's folder of the servers' layout: those its index names, in index
 // order, then the others of its extension.
-void ListKindFolder(World& world, const WorldKindInfo& info, const std::string& also) {
+void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
+                    const std::string& also, KindListing& listing) {
     const std::string folder = info.folder;
-    const fs::path dir = fs::path(world.folder) / folder;
+    const fs::path dir = fs::path(worldFolder) / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         return;
@@ -259,11 +268,12 @@ void ListKindFolder(World& world, const WorldKindInfo& info, const std::string& 
         return std::binary_search(present.begin(), present.end(), name) ||
                (name.find('/') != std::string::npos && fs::is_regular_file(dir / name, ec));
     };
+    listing.files.reserve(present.size());
     std::set<std::string> named;
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
     if (!data) {
-        world.missing.push_back({info.kind, index, Join(world.folder, index), 0, "index"});
+        listing.missing.push_back({info.kind, index, Join(worldFolder, index), 0, "index"});
     } else {
         const std::string_view text = data.value();
         int number = 0;
@@ -281,15 +291,15 @@ void ListKindFolder(World& world, const WorldKindInfo& info, const std::string& 
                     continue;
                 }
                 if (!isFile(file)) {
-                    world.missing.push_back(
-                        {info.kind, index, Join(world.folder, index), number, file});
+                    listing.missing.push_back(
+                        {info.kind, index, Join(worldFolder, index), number, file});
                     continue;
                 }
                 WorldFile entry;
                 entry.kind = info.kind;
                 entry.name = folder + "/" + file;
-                entry.path = Join(world.folder, entry.name);
-                world.files.push_back(std::move(entry));
+                entry.path = Join(worldFolder, entry.name);
+                listing.files.push_back(std::move(entry));
             }
         }
     }
@@ -298,9 +308,9 @@ void ListKindFolder(World& world, const WorldKindInfo& info, const std::string& 
             WorldFile entry;
             entry.kind = info.kind;
             entry.name = folder + "/" + file;
-            entry.path = Join(world.folder, entry.name);
+            entry.path = Join(worldFolder, entry.name);
             entry.indexed = false;
-            world.files.push_back(std::move(entry));
+            listing.files.push_back(std::move(entry));
         }
     }
 }
@@ -356,13 +366,27 @@ Result<World> ListWorld(const std::string& folder, const std::string& also) {
         world.serverLayout =
             world.serverLayout || fs::is_directory(fs::path(folder) / info.folder, ec);
     }
-    const std::vector<std::string> flat =
-        world.serverLayout ? std::vector<std::string>{} : RegularFiles(folder, also);
-    for (const WorldKindInfo& info : WorldKinds) {
-        if (world.serverLayout) {
-            ListKindFolder(world, info, also);
-            continue;
+    if (world.serverLayout) {
+        // The kinds' folders are listed side by side, then joined in the kinds' order.
+        std::array<KindListing, WorldKindCount> listings;
+        SideBySide(WorldKindCount, [&](int k) {
+            ListKindFolder(folder, WorldKinds[k], also, listings[static_cast<std::size_t>(k)]);
+        });
+        std::size_t count = 0;
+        for (const KindListing& listing : listings) {
+            count += listing.files.size();
         }
+        world.files.reserve(count);
+        for (KindListing& listing : listings) {
+            std::move(listing.files.begin(), listing.files.end(), std::back_inserter(world.files));
+            std::move(listing.missing.begin(), listing.missing.end(),
+                      std::back_inserter(world.missing));
+        }
+        return world;
+    }
+    const std::vector<std::string> flat = RegularFiles(folder, also);
+    world.files.reserve(flat.size());
+    for (const WorldKindInfo& info : WorldKinds) {
         for (const std::string& name : WithExtension(flat, info.extension)) {
             WorldFile entry;
             entry.kind = info.kind;
