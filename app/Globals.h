@@ -3,7 +3,6 @@
 #include "worlds/checks/SaveChecks.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace zw {

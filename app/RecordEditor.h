@@ -83,7 +83,6 @@ public:
     // line shows it.
     QString lastAction() const;
 
-
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;

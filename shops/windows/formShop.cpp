@@ -401,8 +401,8 @@ void formShop::Save() {
                                      [&](const ShopEntry& e) { return e.shop.vnum > shop.vnum; });
         next.shops.insert(at, ShopEntry(shop));
     }
-    if (!checkAccepted(shop, WorldCheckErrors(globals_, ToFsPath(filePath()), FormatShops(next),
-                                              shop.vnum))) {
+    if (!checkAccepted(
+            shop, WorldCheckErrors(globals_, ToFsPath(filePath()), FormatShops(next), shop.vnum))) {
         return;
     }
     if (match && !AskYesNo(this, QStringLiteral("Overwrite Existing Shop"),

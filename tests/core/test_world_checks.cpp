@@ -3,9 +3,9 @@
 // over the servers' stock worlds when they lie beside the project.
 
 #include "core/FileRead.h"
+#include "rooms/records/RoomReader.h"
 #include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
-#include "rooms/records/RoomReader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -141,26 +141,24 @@ TEST(World, BothLayoutsIndexEveryNumberWithFileAndLine) {
 }
 
 TEST(World, RecordLinesCountCommentsAndRecordsBefore) {
-    const auto read = ParseRooms(
-        "* a comment\n\n#100\nA~\n~\n0 0 0\nS\n#101\nB~\n~\n0 0 0\nS\n$\n", "1.wld");
+    const auto read =
+        ParseRooms("* a comment\n\n#100\nA~\n~\n0 0 0\nS\n#101\nB~\n~\n0 0 0\nS\n$\n", "1.wld");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(RecordStartLines(read.value()), (std::vector<int>{3, 8}));
 }
 
-// A flat world folder of its own holding `files` (name, text).
+// A world folder of its own, removed after the test: a copy of a fixture world, or a
+// flat folder holding the files given (name, text).
 class ScratchWorld {
 public:
+    explicit ScratchWorld(const std::string& fixture) : ScratchWorld() {
+        fs::copy(Data / fixture, dir_, fs::copy_options::recursive);
+    }
     explicit ScratchWorld(const std::vector<std::pair<std::string, std::string>>& files)
-        : dir_(fs::temp_directory_path() /
-               ("zw-world-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(Serial()++))) {
-        fs::remove_all(dir_);
+        : ScratchWorld() {
         fs::create_directories(dir_);
         for (const auto& [name, text] : files) {
-            std::FILE* out = std::fopen((dir_ / name).string().c_str(), "wb");
-            std::fwrite(text.data(), 1, text.size(), out);
-            std::fclose(out);
+            write(name, text);
         }
     }
     ~ScratchWorld() {
@@ -168,8 +166,21 @@ public:
         fs::remove_all(dir_, ec);
     }
     std::string path() const { return dir_.string(); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::FILE* out = std::fopen(path(name).c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
 
 private:
+    ScratchWorld()
+        : dir_(fs::temp_directory_path() /
+               ("zw-world-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(Serial()++))) {
+        fs::remove_all(dir_);
+    }
     static int& Serial() {
         static int serial = 0;
         return serial;
@@ -215,7 +226,7 @@ TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
              {"#7\nName~\n700 799 15 2\nM 0 700\nS\n", 4, "found the end of the line"},
              {"#7\nName~\nseven hundred\n", 3, "seven hundred"},
              {"#7\nName~\n700 799 15 2\nM 0 700 1 701\n", 4, "the end of the file"},
-             {"#7\nName~\n799 700 15 2\nS\n$\n", 3, ""}, // bottom above the top
+             {"#7\nName~\n799 700 15 2\nS\n$\n", 3, ""},              // bottom above the top
              {"#7\nName~\n700 799 15 2\n M 0 700 1 701\nS\n", 4, ""}, // indented
          }) {
         SCOPED_TRACE(text);
@@ -247,31 +258,6 @@ std::string FixtureText(const std::string& folder, const std::string& name) {
     return ReadWholeFile((Data / folder / name).string()).value();
 }
 
-// A copy of the fixture world `name` in a folder of its own.
-class WorldCopy {
-public:
-    explicit WorldCopy(const std::string& name)
-        : dir_(fs::temp_directory_path() /
-               ("zw-save-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        fs::remove_all(dir_);
-        fs::copy(Data / name, dir_, fs::copy_options::recursive);
-    }
-    ~WorldCopy() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void write(const std::string& name, const std::string& text) const {
-        std::FILE* out = std::fopen(path(name).c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), out);
-        std::fclose(out);
-    }
-
-private:
-    fs::path dir_;
-};
-
 const std::string Room150 = "#150\nA cellar~\nA place.\n~\n1 0 0\nS\n$\n";
 
 TEST(SaveChecker, AsksOnlyAboutTheErrorsTheSaveWouldCreate) {
@@ -285,53 +271,88 @@ TEST(SaveChecker, AsksOnlyAboutTheErrorsTheSaveWouldCreate) {
         std::vector<std::string> errors;
     };
     const std::vector<SaveCase> cases = {
-        {"a new file holding a number another file holds", "clean", "2.wld",
-         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n", 101,
+        {"a new file holding a number another file holds",
+         "clean",
+         "2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n",
+         101,
          {"room 101 is also at 1.wld line 11; the server finds only one of them "
           "[duplicate-vnum]"}},
-        {"a room out of number order", "clean", "1.wld",
-         rooms.substr(0, rooms.size() - 2) + "#99\nBack~\nA place.\n~\n1 0 0\nS\n$\n", 99,
+        {"a room out of number order",
+         "clean",
+         "1.wld",
+         rooms.substr(0, rooms.size() - 2) + "#99\nBack~\nA place.\n~\n1 0 0\nS\n$\n",
+         99,
          {"room 99 is below zone 1 (100-199), the zone of the room before it: the server "
           "stops [room-outside-zone]",
           "room 99 follows room 101 (line 11): out of number order, the server's search "
           "misses records [vnum-order]"}},
-        {"a room above every zone", "clean", "1.wld", FixtureText("room-outside-zone", "1.wld"), 250,
+        {"a room above every zone",
+         "clean",
+         "1.wld",
+         FixtureText("room-outside-zone", "1.wld"),
+         250,
          {"room 250 is above the top of zone 1 and of every zone after it: the server stops "
           "[room-outside-zone]"}},
-        {"an object of seven applies", "clean", "1.obj", FixtureText("too-many-applies", "1.obj"), 103,
+        {"an object of seven applies",
+         "clean",
+         "1.obj",
+         FixtureText("too-many-applies", "1.obj"),
+         103,
          {"object 103 has 7 applies; the server stops at more than 6 [too-many-applies]"}},
-        {"a zone whose span leaves its rooms out", "clean", "1.zon",
-         "#1\nTest zone~\n100 100 10 2\nS\n$\n", 1,
+        {"a zone whose span leaves its rooms out",
+         "clean",
+         "1.zon",
+         "#1\nTest zone~\n100 100 10 2\nS\n$\n",
+         1,
          {"room 101 is above the top of zone 1 and of every zone after it: the server stops "
           "[room-outside-zone]"}},
-        {"a zone file the reader refuses", "clean", "1.zon", "#1\nTest zone~\n100 199 10 2\n", 1,
+        {"a zone file the reader refuses",
+         "clean",
+         "1.zon",
+         "#1\nTest zone~\n100 199 10 2\n",
+         1,
          {"cannot be read: expected 'S' to end the commands, found the end of the file (the "
           "numbers of its 1 records are taken from their '#' lines) [unreadable-file]"}},
-        {"an exit to a missing room: a warning, not asked", "clean", "2.wld",
-         "#150\nA cellar~\nA place.\n~\n1 0 0\nD0\n~\n~\n0 -1 160\nS\n$\n", 150,
+        {"an exit to a missing room: a warning, not asked",
+         "clean",
+         "2.wld",
+         "#150\nA cellar~\nA place.\n~\n1 0 0\nD0\n~\n~\n0 -1 160\nS\n$\n",
+         150,
          {}},
         {"a clean new room", "clean", "2.wld", Room150, 150, {}},
         {"the file as it is", "clean", "1.wld", rooms, 100, {}},
-        {"an error the world already had elsewhere", "duplicate-vnum", "2.wld",
-         FixtureText("duplicate-vnum", "2.wld"), 101, {}},
-        {"an error the world already had, its lines moved", "vnum-order", "1.obj",
+        {"an error the world already had elsewhere",
+         "duplicate-vnum",
+         "2.wld",
+         FixtureText("duplicate-vnum", "2.wld"),
+         101,
+         {}},
+        {"an error the world already had, its lines moved",
+         "vnum-order",
+         "1.obj",
          "#90\nthing~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0 0\n1 1 0\n" +
-             FixtureText("vnum-order", "1.obj"), 90, {}},
-        {"a duplicate in the servers' layout", "layout-clean", "wld/2.wld",
-         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n", 101,
+             FixtureText("vnum-order", "1.obj"),
+         90,
+         {}},
+        {"a duplicate in the servers' layout",
+         "layout-clean",
+         "wld/2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n",
+         101,
          {"room 101 is also at wld/1.wld line 11; the server finds only one of them "
           "[duplicate-vnum]"}},
     };
     SaveChecker checker; // one for all: the world is read again when another is asked
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const WorldCopy world(c.world);
+        const ScratchWorld world(c.world);
         EXPECT_EQ(checker.errorsOf({world.path(c.file), c.bytes, c.vnum}), c.errors);
     }
 }
 
 TEST(SaveChecker, SeesWhatChangedOnDiskSinceTheLastSave) {
-    const WorldCopy world("clean");
+    const ScratchWorld world("clean");
     SaveChecker checker;
     const PendingSave save{world.path("3.wld"), Room150, 150};
     EXPECT_TRUE(checker.errorsOf(save).empty());

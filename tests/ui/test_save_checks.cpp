@@ -2,6 +2,7 @@
 // error-level findings the Save would create in the world the file belongs to; warnings
 // and what the world already had are not asked about.
 
+#include "shops/windows/formShop.h"
 #include "ui/RoomUiTest.h"
 #include "ui/ZoneUiTest.h"
 
@@ -122,6 +123,60 @@ TEST_F(ZoneSaveChecks, ACleanSaveAsksNothing) {
     click("buttonSave");
     EXPECT_EQ(messages_.count(), 0u);
     EXPECT_NE(zoneFile("zon/1.zon").find("\n100 199 20 2\n"), std::string::npos);
+}
+
+// The shop editor on shp/2.shp of the same world, holding shop 200 (a copy of shop 100 of
+// shp/1.shp).
+class ShopSaveChecks : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        fs::copy(fs::path(ZW_TEST_DATA) / "world-checks" / "layout-clean",
+                 fs::path(path(QString()).toStdString()), fs::copy_options::recursive);
+        std::string shop = readFile(QStringLiteral("shp/1.shp"));
+        shop.replace(shop.find("#100~"), 5, "#200~");
+        writeFile(QStringLiteral("shp/2.shp"), shop);
+        globals_.progDir = dir_.path();
+        globals_.worldDir = path(QStringLiteral("shp")) + QLatin1Char('/');
+        editor_ = std::make_unique<formShop>(globals_);
+        const Status read = editor_->LoadFile(2);
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        editor_->show();
+        Settle();
+    }
+    void TearDown() override {
+        if (editor_) {
+            editor_->forceClose();
+            editor_.reset();
+        }
+        UiTest::TearDown();
+    }
+    Globals globals_;
+    std::unique_ptr<formShop> editor_;
+};
+
+TEST_F(ShopSaveChecks, ANumberAnotherShopFileHoldsIsAskedAndNoWritesNothing) {
+    const std::string before = readFile(QStringLiteral("shp/2.shp"));
+    ClickLine(Child<QListWidget>(editor_.get(), QStringLiteral("listShopSelect")), 0);
+    ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonEdit")));
+    const QString keeper = Child<QLineEdit>(editor_.get(), QStringLiteral("textKeeper"))->text();
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("100"));
+    Type(editor_.get(), QStringLiteral("textKeeper"), keeper); // the same keeper, typed again
+    messages_.answerNo();
+    ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonSave")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Shop Check"));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Shop 100:\nshop 100 is also at shp/1.shp line 2; the server "
+                             "finds only one of them [duplicate-vnum]\nSave Anyway?"));
+    EXPECT_EQ(readFile(QStringLiteral("shp/2.shp")), before);
+
+    messages_.clear();
+    Type(editor_.get(), QStringLiteral("textVNum"), QStringLiteral("300")); // nobody holds it
+    Type(editor_.get(), QStringLiteral("textKeeper"), keeper);
+    ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonSave")));
+    EXPECT_EQ(messages_.count(), 0u);
+    EXPECT_NE(readFile(QStringLiteral("shp/2.shp")).find("#300~"), std::string::npos);
 }
 
 } // namespace

@@ -68,16 +68,15 @@ std::vector<Finding> NewFindings(const std::vector<Finding>& before,
     return fresh;
 }
 
-bool SaveChecker::refresh(const WorldPlace& place) {
+void SaveChecker::refresh(const WorldPlace& place) {
     Result<World> listed = ListWorld(place.folder);
     if (!listed) {
-        const bool had = fresh_;
         world_ = World{};
         stamps_.clear();
         findings_.clear();
         folder_.clear();
         fresh_ = false;
-        return had;
+        return;
     }
     World& next = listed.value();
     const bool sameFolder = fresh_ && folder_ == place.folder;
@@ -111,9 +110,8 @@ bool SaveChecker::refresh(const WorldPlace& place) {
             changed = true;
         }
     }
-    SideBySide(static_cast<int>(unread.size()), [&](int i) {
-        ReadWorldFile(next.files[unread[static_cast<std::size_t>(i)]]);
-    });
+    SideBySide(static_cast<int>(unread.size()),
+               [&](int i) { ReadWorldFile(next.files[unread[static_cast<std::size_t>(i)]]); });
     if (changed) {
         IndexWorld(next);
     } else {
@@ -126,7 +124,6 @@ bool SaveChecker::refresh(const WorldPlace& place) {
     if (changed) {
         findings_ = CheckWorld(world_);
     }
-    return changed;
 }
 
 std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {

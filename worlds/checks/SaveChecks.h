@@ -3,7 +3,6 @@
 #include "worlds/checks/WorldChecks.h"
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -52,13 +51,12 @@ private:
         std::int64_t time = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // Brings `world_` up to date with the files of `place.folder` on disk (and `also`,
-    // a file not there yet); returns whether anything changed.
-    bool refresh(const WorldPlace& place);
+    // Brings `world_` and its findings up to date with the files of `place.folder` on
+    // disk, reading again only the files whose size or time changed.
+    void refresh(const WorldPlace& place);
 
     std::mutex lock_;
     std::string folder_;
-    std::string listedAlso_;
     World world_;
     std::vector<Stamp> stamps_; // beside world_.files
     std::vector<Finding> findings_;

@@ -324,9 +324,8 @@ void SideBySide(int count, const std::function<void(int)>& work) {
             work(i);
         }
     };
-    const unsigned workers =
-        std::clamp(std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)),
-                   1u, 8u);
+    const unsigned workers = std::clamp(
+        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)), 1u, 8u);
     std::vector<std::thread> threads;
     threads.reserve(workers - 1);
     for (unsigned i = 1; i < workers; ++i) {
@@ -342,9 +341,8 @@ World::~World() {
     if (files.size() < 64) {
         return; // the members' own destructors free a small world at once
     }
-    SideBySide(static_cast<int>(files.size()), [this](int f) {
-        WorldFile gone = std::move(files[static_cast<std::size_t>(f)]);
-    });
+    SideBySide(static_cast<int>(files.size()),
+               [this](int f) { WorldFile gone = std::move(files[static_cast<std::size_t>(f)]); });
 }
 
 std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {

@@ -84,8 +84,8 @@ struct WorldFile {
     // What the checks take of what the reader of the kind read; only that of `kind` is
     // filled. The rest of a record (its texts) is let go as soon as the file is read:
     // a world holds tens of thousands of records.
-    std::vector<WorldRoom> rooms;     // by record
-    std::vector<int> objectApplies;   // by record: how many applies the object has
+    std::vector<WorldRoom> rooms;   // by record
+    std::vector<int> objectApplies; // by record: how many applies the object has
     ShopDocument shops;
     std::optional<ZoneDocument> zone;
 

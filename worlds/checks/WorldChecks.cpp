@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <map>
 
 namespace zw {
 
@@ -107,8 +106,8 @@ std::vector<Finding> CheckWorld(const World& world, const CheckSelection& select
     for (std::vector<Finding>& group : found) {
         count += group.size();
         for (Finding& finding : group) {
-            const auto row = static_cast<std::size_t>(FindWorldCheck(finding.check) -
-                                                      WorldCheckTable.data());
+            const auto row =
+                static_cast<std::size_t>(FindWorldCheck(finding.check) - WorldCheckTable.data());
             byCheck[row].push_back(std::move(finding));
         }
     }
@@ -226,8 +225,7 @@ void CheckApplies(FindingSink& sink) {
             if (applies > ServerApplyLimit) {
                 sink.Add("too-many-applies", f, object.line, WorldKind::Objects, object.vnum,
                          "object " + std::to_string(object.vnum) + " has " +
-                             std::to_string(applies) +
-                             " applies; the server stops at more than " +
+                             std::to_string(applies) + " applies; the server stops at more than " +
                              std::to_string(ServerApplyLimit));
             }
         }

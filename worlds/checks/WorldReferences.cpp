@@ -95,10 +95,9 @@ void CheckZoneCommands(FindingSink& sink) {
                 const char* check =
                     named.kind == WorldKind::Triggers ? "missing-trigger" : "missing-zone-vnum";
                 sink.Add(check, f, command.line, WorldKind::Zones, zone,
-                         "zone " + std::to_string(zone) + ": the " +
-                             std::string(1, command.type) + " command " + named.role + " " +
-                             RecordName(named.kind, named.vnum) + ", which no " +
-                             InfoOf(named.kind).noun + " file holds");
+                         "zone " + std::to_string(zone) + ": the " + std::string(1, command.type) +
+                             " command " + named.role + " " + RecordName(named.kind, named.vnum) +
+                             ", which no " + InfoOf(named.kind).noun + " file holds");
             }
         }
     }
