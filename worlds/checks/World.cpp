@@ -347,10 +347,16 @@ World::~World() {
 
 std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
     const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
-    const auto [first, last] = std::equal_range(index.vnums.begin(), index.vnums.end(), vnum);
+    const std::int32_t first = index.position(vnum);
+    if (first < 0) {
+        return {};
+    }
+    auto last = static_cast<std::size_t>(first);
+    while (last < index.vnums.size() && index.vnums[last] == vnum) {
+        ++last;
+    }
     return std::span<const VnumHolder>(index.holders)
-        .subspan(static_cast<std::size_t>(first - index.vnums.begin()),
-                 static_cast<std::size_t>(last - first));
+        .subspan(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first));
 }
 
 Result<World> ListWorld(const std::string& folder, const std::string& also) {
@@ -414,19 +420,22 @@ void IndexWorld(World& world) {
         std::stable_sort(list.begin(), list.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         VnumIndex& index = world.vnums[k];
+        index.vnums.reserve(list.size());
+        index.holders.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             index.vnums.push_back(list[i].first);
             index.holders.push_back(list[i].second);
             index.distinct += i == 0 || list[i].first != list[i - 1].first;
         }
-        constexpr std::int64_t DirectSpan = 1 << 24;
+        constexpr std::int64_t DirectSpan = 1 << 22;
         if (!index.vnums.empty() &&
             std::int64_t{index.vnums.back()} - index.vnums.front() < DirectSpan) {
             index.low = index.vnums.front();
-            index.present.assign(
-                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), 0);
-            for (const std::int32_t vnum : index.vnums) {
-                index.present[static_cast<std::size_t>(vnum - index.low)] = 1;
+            index.firstAt.assign(
+                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), -1);
+            for (std::size_t i = index.vnums.size(); i-- > 0;) {
+                index.firstAt[static_cast<std::size_t>(index.vnums[i] - index.low)] =
+                    static_cast<std::int32_t>(i);
             }
         }
     }

@@ -113,19 +113,25 @@ struct VnumIndex {
     std::vector<std::int32_t> vnums; // sorted, one entry per holder
     std::vector<VnumHolder> holders; // beside `vnums`
     std::size_t distinct = 0;        // how many numbers
-    // One byte per number from the lowest to the highest, when that span is not too
-    // large: whether a record holds it, looked up directly.
+    // For each number from the lowest to the highest, when that span is not too large:
+    // the position in `vnums` of its first holder (-1: none), looked up directly.
     std::int32_t low = 0;
-    std::vector<std::uint8_t> present;
+    std::vector<std::int32_t> firstAt;
 
-    bool has(std::int32_t vnum) const {
-        if (!present.empty()) {
+    // The position in `vnums` of the first holder of `vnum`, or -1 when none holds it.
+    std::int32_t position(std::int32_t vnum) const {
+        if (!firstAt.empty()) {
             const std::int64_t at = std::int64_t{vnum} - low;
-            return at >= 0 && at < static_cast<std::int64_t>(present.size()) &&
-                   present[static_cast<std::size_t>(at)] != 0;
+            return at >= 0 && at < static_cast<std::int64_t>(firstAt.size())
+                       ? firstAt[static_cast<std::size_t>(at)]
+                       : -1;
         }
-        return std::binary_search(vnums.begin(), vnums.end(), vnum);
+        const auto found = std::lower_bound(vnums.begin(), vnums.end(), vnum);
+        return found != vnums.end() && *found == vnum
+                   ? static_cast<std::int32_t>(found - vnums.begin())
+                   : -1;
     }
+    bool has(std::int32_t vnum) const { return position(vnum) >= 0; }
 };
 
 // Every world file of a folder, in the order the servers load them, and an index of

@@ -7,7 +7,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace zw::checks {
@@ -15,22 +14,16 @@ namespace {
 
 constexpr int Opposite[DirectionCount] = {South, West, North, East, Down, Up};
 
-struct RoomAt {
-    int file;
-    int index;
-};
-
-// The rooms the readers read, by number: the first of each number in load order.
-std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
-    std::unordered_map<std::int32_t, RoomAt> rooms;
-    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
-    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
-        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (std::size_t i = 0; i < file.rooms.size(); ++i) {
-            rooms.emplace(file.rooms[i].vnum, RoomAt{f, static_cast<int>(i)});
+// The first room the readers read of `vnum`, in load order; nullptr when none (a room
+// of a file not read is none).
+const WorldRoom* FirstRoom(const World& world, std::int32_t vnum) {
+    for (const VnumHolder& holder : world.holders(WorldKind::Rooms, vnum)) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(holder.file)];
+        if (static_cast<std::size_t>(holder.record) < file.rooms.size()) {
+            return &file.rooms[static_cast<std::size_t>(holder.record)];
         }
     }
-    return rooms;
+    return nullptr;
 }
 
 std::string ExitText(std::int32_t room, int direction) {
@@ -60,10 +53,12 @@ void CheckGeometry(FindingSink& sink) {
         return;
     }
     const World& world = sink.world();
+    const VnumIndex& index = world.vnums[static_cast<std::size_t>(WorldKind::Rooms)];
     std::vector<Exits> table;
-    std::unordered_map<std::int32_t, std::size_t> byVnum; // the first room of each number
-    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
-    byVnum.reserve(table.capacity());
+    table.reserve(index.distinct);
+    // The first room of each number: its place in `table`, by the position of the
+    // number in the index (-1: none read).
+    std::vector<std::int32_t> slot(index.vnums.size(), -1);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (std::size_t i = 0; i < file.rooms.size(); ++i) {
@@ -77,7 +72,9 @@ void CheckGeometry(FindingSink& sink) {
                 exits.to[d] = room.exits[d].to;
                 exits.door[d] = room.exits[d].door;
             }
-            if (byVnum.emplace(room.vnum, table.size()).second) {
+            const std::int32_t at = index.position(room.vnum);
+            if (at >= 0 && slot[static_cast<std::size_t>(at)] < 0) {
+                slot[static_cast<std::size_t>(at)] = static_cast<std::int32_t>(table.size());
                 table.push_back(exits);
             }
         }
@@ -89,11 +86,11 @@ void CheckGeometry(FindingSink& sink) {
             if (!room.used[dd] || room.to[dd] == -1) {
                 continue;
             }
-            const auto there = byVnum.find(room.to[dd]);
-            if (there == byVnum.end()) {
+            const std::int32_t at = index.position(room.to[dd]);
+            if (at < 0 || slot[static_cast<std::size_t>(at)] < 0) {
                 continue; // missing-exit-room, or a room of a file not read
             }
-            Exits& other = table[there->second];
+            Exits& other = table[static_cast<std::size_t>(slot[static_cast<std::size_t>(at)])];
             other.reached = other.reached || other.vnum != room.vnum;
             const int line = file.rooms[static_cast<std::size_t>(room.index)].exits[dd].line;
             const int back = Opposite[d];
@@ -161,7 +158,6 @@ void CheckZoneLogic(FindingSink& sink) {
             keepers[entry.shop.keeper].push_back(&entry);
         }
     }
-    const auto rooms = ReadRooms(world);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         if (!file.zone) {
@@ -236,15 +232,13 @@ void CheckZoneLogic(FindingSink& sink) {
                 loaded.insert(command.arg1);
                 break;
             case 'D': {
-                const auto room = rooms.find(command.arg1);
+                const WorldRoom* room = FirstRoom(world, command.arg1);
                 const int direction = command.arg2;
-                if (room == rooms.end()) {
+                if (room == nullptr) {
                     break; // missing-zone-vnum, or a room of a file not read
                 }
-                const WorldRoom& record = world.files[static_cast<std::size_t>(room->second.file)]
-                                              .rooms[static_cast<std::size_t>(room->second.index)];
                 if (direction < 0 || direction >= DirectionCount ||
-                    !record.exits[static_cast<std::size_t>(direction)].used) {
+                    !room->exits[static_cast<std::size_t>(direction)].used) {
                     add("zone-dependency", "the D command sets the door of room " +
                                                std::to_string(command.arg1) + " in direction " +
                                                std::to_string(direction) +
