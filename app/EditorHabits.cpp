@@ -1,5 +1,6 @@
 #include "app/EditorHabits.h"
 
+#include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
 
@@ -152,6 +153,18 @@ bool OverwriteChangedFile(QWidget* window, const QString& fileName,
 
 void ShowReloadFailed(QWidget* window, const QString& error) {
     ShowMessage(window, QString(), QStringLiteral("The file could not be read again.\n") + error);
+}
+
+QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
+                             const Result<std::string>& bytes, std::int32_t vnum) {
+    QStringList lines;
+    if (!bytes || !globals.saveChecks) {
+        return lines;
+    }
+    for (const std::string& error : globals.saveChecks->errorsOf({path, bytes.value(), vnum})) {
+        lines << ToDisplay(EscapeControlBytes(error));
+    }
+    return lines;
 }
 
 QString NextStepText(const QUndoStack& history, bool back) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/Globals.h"
 #include "core/Dialect.h"
+#include "core/Result.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUndoCommand>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -66,6 +70,13 @@ bool OverwriteChangedFile(QWidget* window, const QString& fileName,
                           const std::function<void()>& reload);
 // Says that the file could not be read again, with the reader's error.
 void ShowReloadFailed(QWidget* window, const QString& error);
+
+// The error-level findings of the world checks that a Save writing `bytes` (as the
+// editor formatted its document; nothing is checked when it could not) to the file at
+// `path` would create about its record `vnum`, in the checks' words, one per line, for
+// the Save's one question. The world is the one the file belongs to.
+QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
+                             const Result<std::string>& bytes, std::int32_t vnum);
 
 // One step of a file's history (a Save, a Delete, a move of a zone command): the
 // document before it and after it, each as a function that puts it back, and the number

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "worlds/checks/SaveChecks.h"
+
 #include <QString>
+#include <memory>
 
 namespace zw {
 
@@ -10,6 +13,9 @@ namespace zw {
 struct Globals {
     QString progDir;  // the program's own directory
     QString worldDir; // directory of the file being edited, with its trailing separator
+    // The world checks of the editors' Saves, shared by every editor: it keeps the world
+    // it last read.
+    std::shared_ptr<SaveChecker> saveChecks = std::make_shared<SaveChecker>();
 
     // Makes the program directory the process's current directory.
     void ChProgDir() const;

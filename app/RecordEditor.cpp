@@ -338,54 +338,50 @@ void RecordEditor::Save() {
             match = i;
         }
     }
-    if (match >= 0) {
-        if (!AskYesNo(this, title(QStringLiteral("Overwrite Existing %1")),
-                      title(QStringLiteral("Overwrite Existing %1?")))) {
-            return;
-        }
-    } else {
-        if (documentSize() >= span_.size()) {
-            ShowMessage(
-                this, QString(),
-                title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1));
-            return;
-        }
-        // One question for all that the new number would break: the zone's span, and what
-        // the world checks would call an error.
-        QStringList problems;
-        if (!span_.holds(vnum)) {
-            problems << title(QStringLiteral("%1 %2 lies outside zone %3, which holds %4 to %5."))
-                            .arg(vnum)
-                            .arg(zone_)
-                            .arg(span_.bottom)
-                            .arg(span_.top);
-        }
-        if (const QString errors = worldCheckErrors(vnum); !errors.isEmpty()) {
-            problems << errors;
-        }
-        if (!problems.isEmpty() &&
-            !AskYesNo(this,
-                      title(span_.holds(vnum) ? QStringLiteral("%1 Breaks the World")
-                                              : QStringLiteral("%1 Outside the Zone")),
-                      problems.join(QLatin1Char('\n')) + QStringLiteral("\nSave It Anyway?"))) {
-            return;
-        }
+    if (match < 0 && documentSize() >= span_.size()) {
+        ShowMessage(this, QString(),
+                    title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1));
+        return;
     }
 
     const auto restore = snapshot();
+    const auto restoreWorking = keepWorking();
     const int currentBefore = current_;
+    const auto putBack = [&] {
+        restore();
+        restoreWorking();
+        current_ = currentBefore;
+    };
     storeFields();
-    int target = match;
-    if (match >= 0) {
-        commitWorking(match, false);
-    } else {
-        target = insertPosition(vnum);
-        commitWorking(target, true);
+    const int target = match >= 0 ? match : insertPosition(vnum);
+    commitWorking(target, match < 0);
+    // One question for all that the Save would break: the zone's span of a new number,
+    // and what the world checks would call an error that the world does not have yet.
+    QStringList problems;
+    if (match < 0 && !span_.holds(vnum)) {
+        problems << title(QStringLiteral("%1 %2 lies outside zone %3, which holds %4 to %5."))
+                        .arg(vnum)
+                        .arg(zone_)
+                        .arg(span_.bottom)
+                        .arg(span_.top);
     }
-    if (!writeDocument([&] {
-            restore();
-            current_ = currentBefore;
-        })) {
+    problems << WorldCheckErrors(globals_, diskPath(), formatDocument(), vnum);
+    bool go = true;
+    if (match >= 0) {
+        problems << title(QStringLiteral("Overwrite Existing %1?"));
+        go = AskYesNo(this, title(QStringLiteral("Overwrite Existing %1")),
+                      problems.join(QLatin1Char('\n')));
+    } else if (!problems.isEmpty()) {
+        go = AskYesNo(this,
+                      title(span_.holds(vnum) ? QStringLiteral("%1 Breaks the World")
+                                              : QStringLiteral("%1 Outside the Zone")),
+                      problems.join(QLatin1Char('\n')) + QStringLiteral("\nSave It Anyway?"));
+    }
+    if (!go) {
+        putBack();
+        return;
+    }
+    if (!writeDocument(putBack)) {
         return;
     }
     current_ = target;
@@ -530,18 +526,6 @@ void RecordEditor::cancel() {
 void RecordEditor::onFinished() {
     clearDocument(NativeLineEnd());
     globals_.ChProgDir();
-}
-
-// The world checks' hook of Save.
-
-QString RecordEditor::worldCheckErrors(std::int32_t vnum) const {
-    const QFileInfo file(filePath());
-    QStringList lines;
-    for (const std::string& error :
-         SaveErrors(ToFsPath(file.absolutePath()), ToFsPath(file.fileName()), vnum)) {
-        lines << ToDisplay(EscapeControlBytes(error));
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace zw

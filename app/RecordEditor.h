@@ -83,11 +83,6 @@ public:
     // line shows it.
     QString lastAction() const;
 
-    // The error-level findings of the world checks that saving a record numbered `vnum`
-    // into this file would create (another file of the world holding that number), one
-    // per line; "" when there are none. Save asks about them before it writes.
-    virtual QString worldCheckErrors(std::int32_t vnum) const;
-
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;
@@ -140,6 +135,8 @@ protected:
     virtual Dialect documentDialect() const = 0;
     // A copy of the document that the returned function puts back.
     virtual std::function<void()> snapshot() = 0;
+    // A copy of the working copy that the returned function puts back.
+    virtual std::function<void()> keepWorking() = 0;
     // The list line of record `index`: vnum, tab, name or short description.
     virtual QString listLine(int index) const = 0;
 
@@ -283,6 +280,10 @@ protected:
     std::function<void()> snapshot() override {
         auto copy = std::make_shared<Document<Record>>(document_);
         return [this, copy] { document_ = *copy; };
+    }
+    std::function<void()> keepWorking() override {
+        auto copy = std::make_shared<Record>(working_);
+        return [this, copy] { working_ = *copy; };
     }
 };
 

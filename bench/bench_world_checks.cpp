@@ -2,11 +2,14 @@
 //
 // 1. The whole tbaMUD world (ZW_TBA_WORLD_DIR, or tba-world beside ZW_WORLD_DIR): read into
 //    the world index and checked, beside reading the same files' bytes, in the same run.
-// 2. zonewright-check --world over the stock CircleMUD world (ZW_WORLD_DIR) beside the
+// 2. An editor's Save checked against the whole tbaMUD world: the first (the world read
+//    and checked) and the ones after it (only what changed read again).
+// 3. zonewright-check --world over the stock CircleMUD world (ZW_WORLD_DIR) beside the
 //    CircleMUD server's syntax check of the same world (syntax-check in ZW_SERVERS_DIR or
 //    ../shared/servers), both as whole processes, alternating; the medians.
 
 #include "core/FileRead.h"
+#include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
 
 #include <algorithm>
@@ -79,7 +82,29 @@ void TbaWorld(const fs::path& dir, int rounds) {
     std::printf("  reading and checking:       %8.1f ms (median of %d)\n", c * 1e3, rounds);
     std::printf("    of which reading %.1f ms, checking %.1f ms\n", Median(reading) * 1e3,
                 Median(checking) * 1e3);
-    std::printf("  ratio: %.2f (at most 4)\n", c / r);
+    const double ratio = c / r;
+    std::printf("  ratio, reading and checking / reading the bytes: %.2f (at most 4: %s)\n", ratio,
+                ratio <= 4 ? "met" : "NOT met");
+}
+
+void SaveOnTbaWorld(const fs::path& dir, int rounds) {
+    const std::string path = (dir / "wld" / "30.wld").string();
+    const zw::Result<std::string> bytes = zw::ReadWholeFile(path);
+    if (!bytes) {
+        std::printf("tbaMUD world: %s\n", zw::FormatError(bytes.error()).c_str());
+        return;
+    }
+    zw::SaveChecker checker;
+    const zw::PendingSave save{path, bytes.value(), 3001};
+    const double first = Seconds([&] { (void)checker.errorsOf(save); });
+    std::vector<double> later;
+    for (int round = 0; round < rounds; ++round) {
+        later.push_back(Seconds([&] { (void)checker.errorsOf(save); }));
+    }
+    std::printf("an editor's Save of wld/30.wld checked against the tbaMUD world:\n");
+    std::printf("  the first:                  %8.1f ms\n", first * 1e3);
+    std::printf("  those after it:             %8.1f ms (median of %d)\n", Median(later) * 1e3,
+                rounds);
 }
 
 void AgainstServer(const fs::path& world, const fs::path& servers, const std::string& tool,
@@ -118,6 +143,7 @@ int main() {
         serversDir ? fs::path(serversDir) : fs::path(ZW_SOURCE_DIR) / ".." / "shared" / "servers";
     if (fs::is_directory(tba)) {
         TbaWorld(tba, 11);
+        SaveOnTbaWorld(tba, 11);
     } else {
         std::printf("no tbaMUD world at %s (set ZW_TBA_WORLD_DIR)\n", tba.c_str());
     }

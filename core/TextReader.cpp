@@ -202,7 +202,14 @@ void TextReader::FailAt(int line, const std::string& message) const {
 // Pieces and numbers
 
 std::vector<std::string_view> SplitBlanks(std::string_view line) {
+    // The pieces are counted first, so that the list is allocated once: the readers split
+    // nearly every line of a world.
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        count += !IsBlank(line[i]) && (i == 0 || IsBlank(line[i - 1]));
+    }
     std::vector<std::string_view> pieces;
+    pieces.reserve(count);
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i])) {

@@ -377,7 +377,7 @@ bool formShop::discardAsked() {
                                  QStringLiteral("Changes to Shop Not Saved.\nDiscard Changes?"));
 }
 
-bool formShop::checkAccepted(const ShopRecord& shop) {
+bool formShop::checkAccepted(const ShopRecord& shop, const QStringList& worldErrors) {
     WorldVnums world;
     world.hasMobile = [this](std::int32_t v) { return names_.mobileName(v) != nullptr; };
     world.hasObject = [this](std::int32_t v) { return names_.objectName(v) != nullptr; };
@@ -387,6 +387,7 @@ bool formShop::checkAccepted(const ShopRecord& shop) {
     for (const ShopFinding& finding : CheckShopForSave(shop, world)) {
         (finding.refuses ? refusals : questions) << ToDisplay(finding.text);
     }
+    questions << worldErrors;
     if (!refusals.isEmpty()) {
         ShowMessage(this, QStringLiteral("Shop Not Saved"),
                     QStringLiteral("Shop %1 cannot be saved:\n").arg(shop.vnum) +
@@ -407,21 +408,23 @@ void formShop::Save() {
     ShopRecord shop =
         current_ >= 0 ? doc_.shops[static_cast<std::size_t>(current_)].shop : NewShopRecord(0);
     fields_->store(shop);
-    if (!checkAccepted(shop)) {
-        return;
-    }
     ShopDocument next = doc_;
-    if (ShopEntry* match = next.Find(shop.vnum)) {
-        if (!AskYesNo(this, QStringLiteral("Overwrite Existing Shop"),
-                      QStringLiteral("Overwrite Existing Shop?"))) {
-            return;
-        }
+    ShopEntry* match = next.Find(shop.vnum);
+    if (match) {
         match->shop = shop;
     } else {
         // After the last shop of a lower number: a file in order stays in order.
         const auto at = std::find_if(next.shops.begin(), next.shops.end(),
                                      [&](const ShopEntry& e) { return e.shop.vnum > shop.vnum; });
         next.shops.insert(at, ShopEntry(shop));
+    }
+    if (!checkAccepted(
+            shop, WorldCheckErrors(globals_, ToFsPath(filePath()), FormatShops(next), shop.vnum))) {
+        return;
+    }
+    if (match && !AskYesNo(this, QStringLiteral("Overwrite Existing Shop"),
+                           QStringLiteral("Overwrite Existing Shop?"))) {
+        return;
     }
     const ShopDocument before = doc_;
     if (!writeDocument(next)) {

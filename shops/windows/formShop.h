@@ -101,8 +101,9 @@ private:
     // program changed it, asks whether to overwrite it. False: do not write (the file was
     // reloaded, dropping the edit, or the builder cancelled).
     bool mayOverwrite();
-    // Asks about the Save's findings; false when the Save stops.
-    bool checkAccepted(const ShopRecord& shop);
+    // Asks about the Save's findings and the errors the world checks would find with the
+    // file saved (`worldErrors`), in one question; false when the Save stops.
+    bool checkAccepted(const ShopRecord& shop, const QStringList& worldErrors);
     void newShop();
     void editSelected();
     void deleteSelected();

@@ -2,17 +2,19 @@
 // fault, named after the check that catches it, beside a clean world in each layout), and
 // over the servers' stock worlds when they lie beside the project.
 
+#include "core/FileRead.h"
+#include "rooms/records/RoomReader.h"
 #include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
-#include "rooms/records/RoomReader.h"
-#include "worlds/checks/ZoneResets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -139,42 +141,106 @@ TEST(World, BothLayoutsIndexEveryNumberWithFileAndLine) {
 }
 
 TEST(World, RecordLinesCountCommentsAndRecordsBefore) {
-    const auto read = ParseRooms(
-        "* a comment\n\n#100\nA~\n~\n0 0 0\nS\n#101\nB~\n~\n0 0 0\nS\n$\n", "1.wld");
+    const auto read =
+        ParseRooms("* a comment\n\n#100\nA~\n~\n0 0 0\nS\n#101\nB~\n~\n0 0 0\nS\n$\n", "1.wld");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(RecordStartLines(read.value()), (std::vector<int>{3, 8}));
 }
 
-TEST(ZoneResets, ReadsBothFormsAndRefusesWhatItCannotRead) {
-    const Result<ZoneResets> circle = ParseZoneResets(
-        "#30\nNorthern Midgaard~\n3000 3099 15 2\n* mobiles\nM 0 3000 1 3033 keeper\n"
-        "G 1 3050 500\nR 0 3000 3006 -1\nS\n$\n",
-        "30.zon");
-    ASSERT_TRUE(circle.ok()) << FormatError(circle.error());
-    EXPECT_EQ(circle.value().bottom, 3000);
-    EXPECT_EQ(circle.value().top, 3099);
-    ASSERT_EQ(circle.value().commands.size(), 3u);
-    EXPECT_EQ(circle.value().commands[0].line, 5);
-    EXPECT_EQ(circle.value().commands[1].args, (std::vector<std::int32_t>{3050, 500}));
-    EXPECT_TRUE(circle.value().commands[1].ifFlag);
+// A world folder of its own, removed after the test: a copy of a fixture world, or a
+// flat folder holding the files given (name, text).
+class ScratchWorld {
+public:
+    explicit ScratchWorld(const std::string& fixture) : ScratchWorld() {
+        fs::copy(Data / fixture, dir_, fs::copy_options::recursive);
+    }
+    explicit ScratchWorld(const std::vector<std::pair<std::string, std::string>>& files)
+        : ScratchWorld() {
+        fs::create_directories(dir_);
+        for (const auto& [name, text] : files) {
+            write(name, text);
+        }
+    }
+    ~ScratchWorld() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string path() const { return dir_.string(); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::FILE* out = std::fopen(path(name).c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
 
-    const Result<ZoneResets> tba = ParseZoneResets(
-        "#30\nDikuMUD~\nNorthern Midgaard~\n3000 3099 15 2 d 0 0 0 1 33\nT 1 2 34509 34537\nS\n",
-        "30.zon");
-    ASSERT_TRUE(tba.ok()) << FormatError(tba.error());
-    EXPECT_EQ(tba.value().spanLine, 4);
-    EXPECT_EQ(tba.value().commands[0].arg(1), 34509);
+private:
+    ScratchWorld()
+        : dir_(fs::temp_directory_path() /
+               ("zw-world-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(Serial()++))) {
+        fs::remove_all(dir_);
+    }
+    static int& Serial() {
+        static int serial = 0;
+        return serial;
+    }
+    fs::path dir_;
+};
 
-    for (const auto& [text, line] : std::vector<std::pair<std::string, int>>{
-             {"#30\nName~\n3000 3099 15 2\nX 0 1 2 3\nS\n", 4},
-             {"#30\nName~\n3000 3099 15 2\nM 0 3000\nS\n", 4},
-             {"#30\nName~\nthree thousand\n", 3},
-             {"#30\nName~\n3000 3099 15 2\nM 0 3000 1 3033\n", 4},
+TEST(WorldZones, BothServersZoneFilesAreReadByTheZoneReader) {
+    const ScratchWorld dir({
+        {"1.zon", "#1\nNorthern Midgaard~\n100 199 15 2\n* mobiles\nM 0 100 1 101 keeper\n"
+                  "G 1 103 500\nS\n$\n"},
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\n"
+                  "T 1 2 500 201\nV 0 2 0 201 count 7\nS\n$\n"},
+    });
+    const Result<World> read = ReadWorld(dir.path());
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const World& world = read.value();
+    ASSERT_EQ(world.files.size(), 2u);
+    for (const WorldFile& file : world.files) {
+        ASSERT_TRUE(file.read()) << file.name << ": " << file.unreadable;
+        ASSERT_TRUE(file.zone.has_value());
+    }
+    EXPECT_EQ(world.files[0].zone->dialect, Dialect::Circle);
+    EXPECT_EQ(world.files[1].zone->dialect, Dialect::Tba);
+    EXPECT_EQ(world.files[1].zone->header.top, 299);
+    EXPECT_EQ(world.files[0].zone->commandCount(), 2);
+    EXPECT_EQ(world.files[0].zone->command(0).line, 5);
+    EXPECT_EQ(world.files[1].zone->command(0).arg2, 500);
+    EXPECT_TRUE(world.has(WorldKind::Zones, 2));
+    // The zone commands name mobile 100, rooms 101 and 201, object 103 and trigger 500,
+    // which no file holds.
+    const std::vector<Finding> missing = Only(world, "missing-zone-vnum");
+    ASSERT_EQ(missing.size(), 4u);
+    EXPECT_EQ(missing[0].message,
+              "zone 1: the M command loads mobile 100, which no mobile file holds");
+    EXPECT_EQ(missing[0].line, 5);
+    EXPECT_EQ(Only(world, "missing-trigger").size(), 1u);
+}
+
+TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
+    for (const auto& [text, line, words] : std::vector<std::tuple<std::string, int, std::string>>{
+             {"#7\nName~\n700 799 15 2\nX 0 1 2 3\nS\n", 4, "X 0 1 2 3"},
+             {"#7\nName~\n700 799 15 2\nM 0 700\nS\n", 4, "found the end of the line"},
+             {"#7\nName~\nseven hundred\n", 3, "seven hundred"},
+             {"#7\nName~\n700 799 15 2\nM 0 700 1 701\n", 4, "the end of the file"},
+             {"#7\nName~\n799 700 15 2\nS\n$\n", 3, ""},              // bottom above the top
+             {"#7\nName~\n700 799 15 2\n M 0 700 1 701\nS\n", 4, ""}, // indented
          }) {
-        const Result<ZoneResets> read = ParseZoneResets(text, "30.zon");
-        ASSERT_FALSE(read.ok()) << text;
-        EXPECT_EQ(read.error().line, line) << text;
-        EXPECT_EQ(read.error().file, "30.zon");
+        SCOPED_TRACE(text);
+        const ScratchWorld dir({{"7.zon", text}});
+        const World world = ReadWorld(dir.path()).value();
+        const std::vector<Finding> found = Only(world, "unreadable-file");
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].name, "7.zon");
+        EXPECT_EQ(found[0].line, line);
+        EXPECT_EQ(found[0].severity, Severity::Error);
+        EXPECT_TRUE(found[0].message.starts_with("cannot be read: ")) << found[0].message;
+        EXPECT_NE(found[0].message.find(words), std::string::npos) << found[0].message;
+        EXPECT_TRUE(world.has(WorldKind::Zones, 7));
+        EXPECT_FALSE(world.files[0].zone.has_value());
     }
 }
 
@@ -188,21 +254,179 @@ TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {
     EXPECT_EQ(FormatFinding(finding), "w/wld/120.wld: note: room 12038: key\\x1b [missing-key]");
 }
 
-TEST(SaveErrors, ANumberAnotherFileOfTheKindHoldsIsAnError) {
-    const std::string folder = (Data / "duplicate-vnum").string(); // 1.wld and 2.wld hold 101
-    EXPECT_EQ(SaveErrors(folder, "2.wld", 101),
-              (std::vector<std::string>{"room 101 is also in 1.wld line 11: the server would "
-                                        "find only one of them [duplicate-vnum]"}));
-    EXPECT_EQ(SaveErrors(folder, "1.wld", 101).size(), 1u);
-    EXPECT_EQ(SaveErrors(folder, "2.wld", 100).size(), 1u);
-    for (const auto& [file, vnum] : std::vector<std::pair<std::string, int>>{
-             {"3.wld", 105}, // nobody holds it
-             {"1.obj", 100}, // a room's number, not an object's
-             {"1.zon", 1},   // a kind without an editor's Save
-         }) {
-        EXPECT_TRUE(SaveErrors(folder, file, vnum).empty()) << file << " " << vnum;
+std::string FixtureText(const std::string& folder, const std::string& name) {
+    return ReadWholeFile((Data / folder / name).string()).value();
+}
+
+const std::string Room150 = "#150\nA cellar~\nA place.\n~\n1 0 0\nS\n$\n";
+
+TEST(SaveChecker, AsksOnlyAboutTheErrorsTheSaveWouldCreate) {
+    const std::string rooms = FixtureText("clean", "1.wld");
+    struct SaveCase {
+        const char* what;
+        const char* world; // the fixture folder
+        const char* file;  // the file saved
+        std::string bytes; // what it would hold
+        std::int32_t vnum;
+        std::vector<std::string> errors;
+    };
+    const std::vector<SaveCase> cases = {
+        {"a new file holding a number another file holds",
+         "clean",
+         "2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n",
+         101,
+         {"room 101 is also at 1.wld line 11; the server finds only one of them "
+          "[duplicate-vnum]"}},
+        {"a room out of number order",
+         "clean",
+         "1.wld",
+         rooms.substr(0, rooms.size() - 2) + "#99\nBack~\nA place.\n~\n1 0 0\nS\n$\n",
+         99,
+         {"room 99 is below zone 1 (100-199), the zone of the room before it: the server "
+          "stops [room-outside-zone]",
+          "room 99 follows room 101 (line 11): out of number order, the server's search "
+          "misses records [vnum-order]"}},
+        {"a room above every zone",
+         "clean",
+         "1.wld",
+         FixtureText("room-outside-zone", "1.wld"),
+         250,
+         {"room 250 is above the top of zone 1 and of every zone after it: the server stops "
+          "[room-outside-zone]"}},
+        {"an object of seven applies",
+         "clean",
+         "1.obj",
+         FixtureText("too-many-applies", "1.obj"),
+         103,
+         {"object 103 has 7 applies; the server stops at more than 6 [too-many-applies]"}},
+        {"a zone whose span leaves its rooms out",
+         "clean",
+         "1.zon",
+         "#1\nTest zone~\n100 100 10 2\nS\n$\n",
+         1,
+         {"room 101 is above the top of zone 1 and of every zone after it: the server stops "
+          "[room-outside-zone]"}},
+        {"a zone file the reader refuses",
+         "clean",
+         "1.zon",
+         "#1\nTest zone~\n100 199 10 2\n",
+         1,
+         {"cannot be read: expected 'S' to end the commands, found the end of the file (the "
+          "numbers of its 1 records are taken from their '#' lines) [unreadable-file]"}},
+        {"an exit to a missing room: a warning, not asked",
+         "clean",
+         "2.wld",
+         "#150\nA cellar~\nA place.\n~\n1 0 0\nD0\n~\n~\n0 -1 160\nS\n$\n",
+         150,
+         {}},
+        {"a clean new room", "clean", "2.wld", Room150, 150, {}},
+        {"the file as it is", "clean", "1.wld", rooms, 100, {}},
+        {"an error the world already had elsewhere",
+         "duplicate-vnum",
+         "2.wld",
+         FixtureText("duplicate-vnum", "2.wld"),
+         101,
+         {}},
+        {"an error the world already had, its lines moved",
+         "vnum-order",
+         "1.obj",
+         "#90\nthing~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0 0\n1 1 0\n" +
+             FixtureText("vnum-order", "1.obj"),
+         90,
+         {}},
+        {"a duplicate in the servers' layout",
+         "layout-clean",
+         "wld/2.wld",
+         "#101\nA second yard~\nA place.\n~\n1 0 0\nS\n$\n",
+         101,
+         {"room 101 is also at wld/1.wld line 11; the server finds only one of them "
+          "[duplicate-vnum]"}},
+    };
+    SaveChecker checker; // one for all: the world is read again when another is asked
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchWorld world(c.world);
+        EXPECT_EQ(checker.errorsOf({world.path(c.file), c.bytes, c.vnum}), c.errors);
     }
-    EXPECT_TRUE(SaveErrors((Data / "clean").string(), "1.wld", 100).empty());
+}
+
+TEST(SaveChecker, SeesWhatChangedOnDiskSinceTheLastSave) {
+    const ScratchWorld world("clean");
+    SaveChecker checker;
+    const PendingSave save{world.path("3.wld"), Room150, 150};
+    EXPECT_TRUE(checker.errorsOf(save).empty());
+    world.write("4.wld", Room150); // another program adds a file holding room 150
+    EXPECT_EQ(checker.errorsOf(save),
+              (std::vector<std::string>{"room 150 is also at 3.wld line 1; the server finds only "
+                                        "one of them [duplicate-vnum]"}));
+    world.write("4.wld", "#160\nA pit~\nA place.\n~\n1 0 0\nS\n$\n"); // and changes it
+    EXPECT_TRUE(checker.errorsOf(save).empty());
+    fs::remove(world.path("4.wld"));
+    world.write("1.wld", Room150); // the world's own file now holds it
+    EXPECT_EQ(checker.errorsOf(save).size(), 1u);
+}
+
+TEST(SaveChecker, TheWorldOfAFileIsItsFolderOrTheLayoutAboveIt) {
+    const std::string layout = (Data / "layout-clean").string();
+    const std::string flat = (Data / "clean").string();
+    for (const auto& [path, folder, name] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {layout + "/wld/1.wld", layout, "wld/1.wld"},
+             {layout + "/zon/7.zon", layout, "zon/7.zon"},
+             {flat + "/1.wld", flat, "1.wld"},
+             {(Data / "clean" / "wld" / "1.wld").string(), flat + "/wld", "1.wld"}, // no index
+         }) {
+        const WorldPlace place = WorldPlaceOf(path);
+        EXPECT_EQ(place.folder, folder) << path;
+        EXPECT_EQ(place.name, name) << path;
+    }
+}
+
+TEST(NewFindings, OnlyWhatTheWorldDidNotHaveBefore) {
+    const auto at = [](const char* check, const char* file, WorldKind kind, std::int32_t vnum,
+                       int line) {
+        Finding finding;
+        finding.check = check;
+        finding.name = file;
+        finding.kind = kind;
+        finding.vnum = vnum;
+        finding.line = line;
+        finding.message = std::string(check) + " at line " + std::to_string(line);
+        return finding;
+    };
+    const Finding order = at("vnum-order", "1.wld", WorldKind::Rooms, 99, 20);
+    const Finding moved = at("vnum-order", "1.wld", WorldKind::Rooms, 99, 26);
+    const Finding twin = at("duplicate-vnum", "2.wld", WorldKind::Rooms, 101, 1);
+    const Finding otherFile = at("duplicate-vnum", "3.wld", WorldKind::Rooms, 101, 1);
+    const Finding object = at("duplicate-vnum", "2.wld", WorldKind::Objects, 101, 1);
+    const Finding otherCheck = at("vnum-order", "2.wld", WorldKind::Rooms, 101, 1);
+    struct Case {
+        const char* what;
+        std::vector<Finding> before, after;
+        std::vector<int> fresh; // indexes into `after`
+    };
+    const std::vector<Case> cases = {
+        {"nothing before", {}, {order, twin}, {0, 1}},
+        {"the same findings", {order, twin}, {twin, order}, {}},
+        {"a finding whose line moved", {order}, {moved}, {}},
+        {"the same record in another file", {twin}, {otherFile}, {0}},
+        {"the same number of another kind", {twin}, {object}, {0}},
+        {"the same record in another check", {twin}, {otherCheck}, {0}},
+        {"one more of the same", {twin}, {twin, twin}, {1}},
+        {"one gone", {order, twin}, {twin}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Finding> found = NewFindings(c.before, c.after);
+        ASSERT_EQ(found.size(), c.fresh.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Finding& expected = c.after[static_cast<std::size_t>(c.fresh[i])];
+            EXPECT_EQ(found[i].check, expected.check);
+            EXPECT_EQ(found[i].name, expected.name);
+            EXPECT_EQ(found[i].kind, expected.kind);
+        }
+    }
 }
 
 // The stock CircleMUD world: the figures measured on it.

@@ -167,6 +167,8 @@ TEST_F(WorldCheckTest, SaveAsksBeforeItDuplicatesANumberOfAnotherFile) {
     Settle();
     auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
     ASSERT_NE(room, nullptr);
+    // Zone 2 holds rooms 200 to 299: a room of 2.wld in its span boots.
+    writeFile(QStringLiteral("world/2.zon"), "#2\nThe second zone~\n200 299 10 2\nS\n$\n");
     const std::string before = readFile(QStringLiteral("world/2.wld"));
 
     Type(room, QStringLiteral("textVNum"), QStringLiteral("100")); // 1.wld holds it
@@ -176,7 +178,7 @@ TEST_F(WorldCheckTest, SaveAsksBeforeItDuplicatesANumberOfAnotherFile) {
     EXPECT_EQ(messages_.last().title, QStringLiteral("Room Outside the Zone"));
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Room 100 lies outside zone 2, which holds 200 to 299.\n"
-                             "room 100 is also in 1.wld line 1: the server would find only one "
+                             "room 100 is also at 1.wld line 1; the server finds only one "
                              "of them [duplicate-vnum]\nSave It Anyway?"));
     EXPECT_EQ(readFile(QStringLiteral("world/2.wld")), before);
 

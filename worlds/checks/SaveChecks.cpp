@@ -1,40 +1,180 @@
 #include "worlds/checks/SaveChecks.h"
 
-#include "worlds/checks/World.h"
-
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <system_error>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace zw {
+namespace {
 
-std::vector<std::string> SaveErrors(const std::string& folder, const std::string& bareName,
-                                    std::int32_t vnum) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> errors;
-    const std::string extension = fs::path(bareName).extension().string();
-    const WorldKindInfo* kind = nullptr;
+namespace fs = std::filesystem;
+
+bool SameMissing(const std::vector<MissingIndexFile>& a, const std::vector<MissingIndexFile>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.kind == y.kind && x.path == y.path && x.line == y.line && x.named == y.named;
+    });
+}
+
+int FileNamed(const World& world, const std::string& name) {
+    for (std::size_t f = 0; f < world.files.size(); ++f) {
+        if (world.files[f].name == name) {
+            return static_cast<int>(f);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+WorldPlace WorldPlaceOf(const std::string& path) {
+    const fs::path file(path);
+    fs::path dir = file.parent_path();
+    if (dir.empty()) {
+        dir = ".";
+    }
+    const std::string folder = dir.filename().string();
+    std::error_code ec;
     for (const WorldKindInfo& info : WorldKinds) {
-        if (extension == info.extension) {
-            kind = &info;
+        if (folder == info.folder && fs::is_regular_file(dir / "index", ec)) {
+            fs::path above = dir.parent_path();
+            return {above.empty() ? std::string(".") : above.string(),
+                    folder + "/" + file.filename().string()};
         }
     }
-    if (kind == nullptr) {
-        return errors;
+    return {dir.string(), file.filename().string()};
+}
+
+std::vector<Finding> NewFindings(const std::vector<Finding>& before,
+                                 const std::vector<Finding>& after) {
+    using Key = std::tuple<std::string_view, std::string_view, WorldKind, std::int32_t>;
+    const auto key = [](const Finding& f) { return Key{f.check, f.name, f.kind, f.vnum}; };
+    std::map<Key, int> had;
+    for (const Finding& finding : before) {
+        ++had[key(finding)];
     }
-    // The world as the checks read it, flat: the file's own folder holds every file of
-    // its kind in both layouts.
-    const Result<World> world = ReadWorld(folder);
-    if (!world) {
-        return errors;
-    }
-    for (const VnumHolder& holder : world.value().holders(kind->kind, vnum)) {
-        const WorldFile& file = world.value().files[static_cast<std::size_t>(holder.file)];
-        if (fs::path(file.name).filename().string() == bareName) {
-            continue;
+    std::vector<Finding> fresh;
+    for (const Finding& finding : after) {
+        const auto it = had.find(key(finding));
+        if (it != had.end() && it->second > 0) {
+            --it->second;
+        } else {
+            fresh.push_back(finding);
         }
-        errors.push_back(
-            std::string(kind->noun) + " " + std::to_string(vnum) + " is also in " + file.name +
-            " line " + std::to_string(file.records[static_cast<std::size_t>(holder.record)].line) +
-            ": the server would find only one of them [duplicate-vnum]");
+    }
+    return fresh;
+}
+
+void SaveChecker::refresh(const WorldPlace& place) {
+    Result<World> listed = ListWorld(place.folder);
+    if (!listed) {
+        world_ = World{};
+        stamps_.clear();
+        findings_.clear();
+        folder_.clear();
+        fresh_ = false;
+        return;
+    }
+    World& next = listed.value();
+    const bool sameFolder = fresh_ && folder_ == place.folder;
+    std::unordered_map<std::string, std::size_t> cached;
+    if (sameFolder) {
+        for (std::size_t f = 0; f < world_.files.size(); ++f) {
+            cached.emplace(world_.files[f].name, f);
+        }
+    }
+    bool changed = !sameFolder || next.files.size() != world_.files.size() ||
+                   next.serverLayout != world_.serverLayout ||
+                   !SameMissing(next.missing, world_.missing);
+    std::vector<Stamp> stamps(next.files.size());
+    std::vector<std::size_t> unread;
+    for (std::size_t f = 0; f < next.files.size(); ++f) {
+        WorldFile& file = next.files[f];
+        std::error_code sizeError, timeError;
+        const auto size = fs::file_size(file.path, sizeError);
+        const auto time = fs::last_write_time(file.path, timeError);
+        stamps[f] = {sizeError ? 0 : size,
+                     timeError ? 0 : static_cast<std::int64_t>(time.time_since_epoch().count())};
+        const auto at = cached.find(file.name);
+        if (at != cached.end() && stamps_[at->second] == stamps[f] && !sizeError && !timeError &&
+            world_.files[at->second].kind == file.kind) {
+            const bool indexed = file.indexed;
+            changed = changed || at->second != f || world_.files[at->second].indexed != indexed;
+            file = std::move(world_.files[at->second]);
+            file.indexed = indexed;
+        } else {
+            unread.push_back(f);
+            changed = true;
+        }
+    }
+    SideBySide(static_cast<int>(unread.size()),
+               [&](int i) { ReadWorldFile(next.files[unread[static_cast<std::size_t>(i)]]); });
+    if (changed) {
+        IndexWorld(next);
+    } else {
+        next.vnums = std::move(world_.vnums);
+    }
+    world_ = std::move(next);
+    stamps_ = std::move(stamps);
+    folder_ = place.folder;
+    fresh_ = true;
+    if (changed) {
+        findings_ = CheckWorld(world_);
+    }
+}
+
+std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const WorldPlace place = WorldPlaceOf(save.path);
+    refresh(place);
+    if (!fresh_) {
+        return {};
+    }
+    // The file as the Save would leave it, in its place among the world's files: a file
+    // not written yet goes where the listing would put it.
+    int at = FileNamed(world_, place.name);
+    const bool added = at < 0;
+    WorldFile saved;
+    if (added) {
+        const Result<World> listed = ListWorld(place.folder, place.name);
+        at = listed ? FileNamed(listed.value(), place.name) : -1;
+        if (at < 0) {
+            return {}; // not a world file: no check reads it
+        }
+        saved = listed.value().files[static_cast<std::size_t>(at)];
+        world_.files.insert(world_.files.begin() + at, WorldFile{});
+    } else {
+        const WorldFile& onDisk = world_.files[static_cast<std::size_t>(at)];
+        saved.kind = onDisk.kind;
+        saved.path = onDisk.path;
+        saved.name = onDisk.name;
+        saved.indexed = onDisk.indexed;
+    }
+    const WorldKind kind = saved.kind;
+    ReadWorldFile(saved, save.bytes);
+    WorldFile& slot = world_.files[static_cast<std::size_t>(at)];
+    std::swap(slot, saved);
+    auto index = std::move(world_.vnums);
+    IndexWorld(world_);
+    const std::vector<Finding> after = CheckWorld(world_);
+    // The world as on disk again.
+    std::swap(world_.files[static_cast<std::size_t>(at)], saved);
+    if (added) {
+        world_.files.erase(world_.files.begin() + at);
+    }
+    world_.vnums = std::move(index);
+
+    std::vector<std::string> errors;
+    for (const Finding& finding : NewFindings(findings_, after)) {
+        const bool concerns = (finding.kind == kind && finding.vnum == save.vnum) ||
+                              finding.name == place.name ||
+                              (kind == WorldKind::Zones && finding.check == "room-outside-zone");
+        if (finding.severity == Severity::Error && concerns) {
+            errors.push_back(finding.message + " [" + finding.check + "]");
+        }
     }
     return errors;
 }

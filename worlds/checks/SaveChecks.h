@@ -1,18 +1,66 @@
 #pragma once
 
+#include "worlds/checks/WorldChecks.h"
+
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace zw {
 
-// What the world checks say of one record an editor is about to save: the error-level
-// findings its Save would create, in words, for the Save's question. A record numbered
-// `vnum` saved into the file `bareName` ("30.wld") of `folder` (the file's own folder, flat
-// or a kind's folder of the servers' layout) would be a duplicate when another file of
-// the same extension in that folder holds a record of that number: the server then finds
-// only one of them.
-std::vector<std::string> SaveErrors(const std::string& folder, const std::string& bareName,
-                                    std::int32_t vnum);
+// Where a world file stands: the world folder it belongs to and its name there. A file
+// in a kind's folder of the servers' layout ("wld/" with its index beside it) belongs to
+// the folder above; any other to its own folder.
+struct WorldPlace {
+    std::string folder; // "/muds/lib/world"
+    std::string name;   // "wld/30.wld", or "30.wld" in a flat folder
+};
+WorldPlace WorldPlaceOf(const std::string& path);
+
+// The findings of `after` that `before` does not have: a finding is the same when its
+// check, file, kind and record are (its line and words may have moved with the records
+// before it). A check that finds a record more often after than before has the
+// findings past the count before as new.
+std::vector<Finding> NewFindings(const std::vector<Finding>& before,
+                                 const std::vector<Finding>& after);
+
+// A Save an editor is about to do: the file at `path` is to hold `bytes`, and its record
+// numbered `vnum` (of the file's kind) is the one saved.
+struct PendingSave {
+    std::string path;
+    std::string bytes;
+    std::int32_t vnum = 0;
+};
+
+// Runs the world checks for an editor's Save: the world the file belongs to as on disk,
+// and as it would be with the file written, and tells the error-level findings the
+// Save would create that concern the saved record (its own number, its file, and for a
+// zone the rooms its span takes in), in the checks' words. The world as read is kept
+// and read again only where a file's size or time changed, so that a Save of a large
+// world does not read it whole each time.
+class SaveChecker {
+public:
+    // "room 3001 is also at wld/30.wld line 12; the server finds only one of them
+    // [duplicate-vnum]", one line per finding.
+    std::vector<std::string> errorsOf(const PendingSave& save);
+
+private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::int64_t time = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    // Brings `world_` and its findings up to date with the files of `place.folder` on
+    // disk, reading again only the files whose size or time changed.
+    void refresh(const WorldPlace& place);
+
+    std::mutex lock_;
+    std::string folder_;
+    World world_;
+    std::vector<Stamp> stamps_; // beside world_.files
+    std::vector<Finding> findings_;
+    bool fresh_ = false;
+};
 
 } // namespace zw

@@ -5,12 +5,14 @@
 #include "objects/records/ObjectReader.h"
 #include "rooms/records/RoomReader.h"
 #include "shops/records/ShopReader.h"
+#include "zones/records/ZoneReader.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -79,38 +81,50 @@ void ScanNumbers(std::string_view data, WorldFile& file) {
     }
 }
 
+// The line of a zone's "#" line: the first of its header's lines that begins with "#".
+int ZoneNumberLine(const ZoneHeader& header) {
+    for (std::size_t i = 0; i < header.lines.size(); ++i) {
+        if (header.lines[i].starts_with('#')) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 1;
+}
+
 template <typename Record> void TakeRecords(const Document<Record>& document, WorldFile& file) {
     const std::vector<int> lines = RecordStartLines(document);
+    file.records.reserve(document.entries.size());
     for (int i = 0; i < document.size(); ++i) {
         file.records.push_back({document[i].vnum, lines[static_cast<std::size_t>(i)]});
     }
 }
 
-// The line of each "D0" to "D5" line of the rooms' bytes (the last one, should a text
-// hold such a line too).
-void TakeExitLines(WorldFile& file) {
+// The rooms' exits, each with the line of its "D0" to "D5" line in the rooms' bytes (the
+// last one, should a text hold such a line too).
+void TakeRooms(const RoomDocument& document, WorldFile& file) {
+    file.rooms.reserve(document.entries.size());
     int number = 0; // the line before the record's bytes
-    for (const Entry<RoomRecord>& entry : file.rooms.entries) {
-        std::array<int, DirectionCount> lines{};
-        const std::string_view raw = file.rooms.raw(entry);
+    for (const Entry<RoomRecord>& entry : document.entries) {
+        WorldRoom& room = file.rooms.emplace_back();
+        room.vnum = entry.record.vnum;
+        for (std::size_t d = 0; d < DirectionCount; ++d) {
+            const ExitRecord& exit = entry.record.exits[d];
+            room.exits[d] = {!exit.noExit, exit.doorFlag, exit.toVnum, exit.keyVnum, 0};
+        }
+        const std::string_view raw = document.raw(entry);
         for (std::size_t from = 0, next = 0; from < raw.size(); from = next) {
             const std::string_view line = TrimTrailingBlanks(LineAt(raw, from, next));
             ++number;
             if (line.size() == 2 && line[0] == 'D' && line[1] >= '0' && line[1] <= '5') {
-                lines[static_cast<std::size_t>(line[1] - '0')] = number;
+                room.exits[static_cast<std::size_t>(line[1] - '0')].line = number;
             }
         }
-        file.exitLines.push_back(lines);
     }
 }
 
-void ReadFile(WorldFile& file) {
-    const Result<std::string> data = ReadWholeFile(file.path);
-    if (!data) {
-        file.unreadable = data.error().message;
-        return;
-    }
-    const std::string& text = data.value();
+} // namespace
+
+void ReadWorldFile(WorldFile& file, std::string_view text) {
     const std::string bare = fs::path(file.name).filename().string();
     auto refuse = [&](const Error& error) {
         file.unreadable = error.message;
@@ -119,26 +133,27 @@ void ReadFile(WorldFile& file) {
     };
     switch (file.kind) {
     case WorldKind::Rooms:
-        if (Result<RoomDocument> read = ParseRooms(text, bare)) {
-            file.rooms = std::move(read.value());
-            TakeRecords(file.rooms, file);
-            TakeExitLines(file);
+        if (const Result<RoomDocument> read = ParseRooms(text, bare)) {
+            TakeRecords(read.value(), file);
+            TakeRooms(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Mobiles:
-        if (Result<MobileDocument> read = ParseMobiles(text, bare)) {
-            file.mobiles = std::move(read.value());
-            TakeRecords(file.mobiles, file);
+        if (const Result<MobileDocument> read = ParseMobiles(text, bare)) {
+            TakeRecords(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Objects:
-        if (Result<ObjectDocument> read = ParseObjects(text, bare)) {
-            file.objects = std::move(read.value());
-            TakeRecords(file.objects, file);
+        if (const Result<ObjectDocument> read = ParseObjects(text, bare)) {
+            TakeRecords(read.value(), file);
+            file.objectApplies.reserve(read.value().entries.size());
+            for (const Entry<ObjectRecord>& entry : read.value().entries) {
+                file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
+            }
         } else {
             refuse(read.error());
         }
@@ -154,9 +169,9 @@ void ReadFile(WorldFile& file) {
         }
         break;
     case WorldKind::Zones:
-        if (Result<ZoneResets> read = ParseZoneResets(text, bare)) {
+        if (Result<ZoneDocument> read = ParseZone(text, bare)) {
             file.zone = std::move(read.value());
-            file.records.push_back({file.zone->number, file.zone->line});
+            file.records.push_back({file.zone->header.number, ZoneNumberLine(file.zone->header)});
         } else {
             refuse(read.error());
         }
@@ -168,28 +183,58 @@ void ReadFile(WorldFile& file) {
     }
 }
 
-// The zone number a file name starts with, for the order of a flat folder; names
-// without one go last.
-std::pair<long, std::string> FlatOrder(const std::string& name) {
-    long zone = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), zone);
-    return {error == std::errc() && end != name.data() ? zone : 1L << 40, name};
+void ReadWorldFile(WorldFile& file) {
+    const Result<std::string> data = ReadWholeFile(file.path);
+    if (!data) {
+        file.unreadable = data.error().message;
+        return;
+    }
+    ReadWorldFile(file, data.value());
 }
 
-// The file names of `dir` that end in `extension`, by zone number.
-std::vector<std::string> FilesWithExtension(const fs::path& dir, const std::string& extension) {
+namespace {
+
+// The zone number a file name starts with, for the order of a flat folder; names
+// without one go last.
+long FlatZone(std::string_view name) {
+    long zone = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), zone);
+    return error == std::errc() && end != name.data() ? zone : 1L << 40;
+}
+
+// The names of the regular files of `dir` (links followed), listed once, and `also`
+// (when not empty) as if it were one of them.
+std::vector<std::string> RegularFiles(const fs::path& dir, const std::string& also) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (it->path().extension() == extension && it->is_regular_file(ec)) {
-            names.push_back(name);
+        if (it->is_regular_file(ec)) {
+            names.push_back(it->path().filename().string());
         }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return FlatOrder(a) < FlatOrder(b);
-    });
+    if (!also.empty() && std::find(names.begin(), names.end(), also) == names.end()) {
+        names.push_back(also);
+    }
     return names;
+}
+
+// Those of `names` that end in `extension`, by zone number.
+std::vector<std::string> WithExtension(const std::vector<std::string>& names,
+                                       std::string_view extension) {
+    std::vector<std::pair<long, std::string>> found;
+    for (const std::string& name : names) {
+        // As the path's extension: a name that is only the extension (".wld") has none.
+        if (name.size() > extension.size() && name.ends_with(extension)) {
+            found.emplace_back(FlatZone(name), name);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> sorted;
+    sorted.reserve(found.size());
+    for (auto& [zone, name] : found) {
+        sorted.push_back(std::move(name));
+    }
+    return sorted;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -199,20 +244,36 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// What the listing of one kind's folder found.
+struct KindListing {
+    std::vector<WorldFile> files;
+    std::vector<MissingIndexFile> missing;
+};
+
 // The files of one kind's folder of the servers' layout: those its index names, in index
 // order, then the others of its extension.
-void ListKindFolder(World& world, const WorldKindInfo& info) {
+void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
+                    const std::string& also, KindListing& listing) {
     const std::string folder = info.folder;
-    const fs::path dir = fs::path(world.folder) / folder;
+    const fs::path dir = fs::path(worldFolder) / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         return;
     }
+    const std::string prefix = folder + "/";
+    std::vector<std::string> present =
+        RegularFiles(dir, also.starts_with(prefix) ? also.substr(prefix.size()) : "");
+    std::sort(present.begin(), present.end());
+    const auto isFile = [&](const std::string& name) {
+        return std::binary_search(present.begin(), present.end(), name) ||
+               (name.find('/') != std::string::npos && fs::is_regular_file(dir / name, ec));
+    };
+    listing.files.reserve(present.size());
     std::set<std::string> named;
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
     if (!data) {
-        world.missing.push_back({info.kind, index, Join(world.folder, index), 0, "index"});
+        listing.missing.push_back({info.kind, index, Join(worldFolder, index), 0, "index"});
     } else {
         const std::string_view text = data.value();
         int number = 0;
@@ -229,42 +290,76 @@ void ListKindFolder(World& world, const WorldKindInfo& info) {
                 if (!named.insert(file).second) {
                     continue;
                 }
-                if (!fs::is_regular_file(dir / file, ec)) {
-                    world.missing.push_back(
-                        {info.kind, index, Join(world.folder, index), number, file});
+                if (!isFile(file)) {
+                    listing.missing.push_back(
+                        {info.kind, index, Join(worldFolder, index), number, file});
                     continue;
                 }
                 WorldFile entry;
                 entry.kind = info.kind;
                 entry.name = folder + "/" + file;
-                entry.path = Join(world.folder, entry.name);
-                world.files.push_back(std::move(entry));
+                entry.path = Join(worldFolder, entry.name);
+                listing.files.push_back(std::move(entry));
             }
         }
     }
-    for (const std::string& file : FilesWithExtension(dir, info.extension)) {
+    for (const std::string& file : WithExtension(present, info.extension)) {
         if (named.count(file) == 0) {
             WorldFile entry;
             entry.kind = info.kind;
             entry.name = folder + "/" + file;
-            entry.path = Join(world.folder, entry.name);
+            entry.path = Join(worldFolder, entry.name);
             entry.indexed = false;
-            world.files.push_back(std::move(entry));
+            listing.files.push_back(std::move(entry));
         }
     }
 }
 
 } // namespace
 
-std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
-    const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
-    const auto [first, last] = std::equal_range(index.vnums.begin(), index.vnums.end(), vnum);
-    return std::span<const VnumHolder>(index.holders)
-        .subspan(static_cast<std::size_t>(first - index.vnums.begin()),
-                 static_cast<std::size_t>(last - first));
+void SideBySide(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+    const unsigned workers = std::clamp(
+        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)), 1u, 8u);
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
+    for (unsigned i = 1; i < workers; ++i) {
+        threads.emplace_back(worker);
+    }
+    worker();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
-Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
+World::~World() {
+    if (files.size() < 64) {
+        return; // the members' own destructors free a small world at once
+    }
+    SideBySide(static_cast<int>(files.size()),
+               [this](int f) { WorldFile gone = std::move(files[static_cast<std::size_t>(f)]); });
+}
+
+std::span<const VnumHolder> World::holders(WorldKind kind, std::int32_t vnum) const {
+    const VnumIndex& index = vnums[static_cast<std::size_t>(kind)];
+    const std::int32_t first = index.position(vnum);
+    if (first < 0) {
+        return {};
+    }
+    auto last = static_cast<std::size_t>(first);
+    while (last < index.vnums.size() && index.vnums[last] == vnum) {
+        ++last;
+    }
+    return std::span<const VnumHolder>(index.holders)
+        .subspan(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first));
+}
+
+Result<World> ListWorld(const std::string& folder, const std::string& also) {
     World world;
     world.folder = folder;
     std::error_code ec;
@@ -275,12 +370,28 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
         world.serverLayout =
             world.serverLayout || fs::is_directory(fs::path(folder) / info.folder, ec);
     }
-    for (const WorldKindInfo& info : WorldKinds) {
-        if (world.serverLayout) {
-            ListKindFolder(world, info);
-            continue;
+    if (world.serverLayout) {
+        // The kinds' folders are listed side by side, then joined in the kinds' order.
+        std::array<KindListing, WorldKindCount> listings;
+        SideBySide(WorldKindCount, [&](int k) {
+            ListKindFolder(folder, WorldKinds[k], also, listings[static_cast<std::size_t>(k)]);
+        });
+        std::size_t count = 0;
+        for (const KindListing& listing : listings) {
+            count += listing.files.size();
         }
-        for (const std::string& name : FilesWithExtension(folder, info.extension)) {
+        world.files.reserve(count);
+        for (KindListing& listing : listings) {
+            std::move(listing.files.begin(), listing.files.end(), std::back_inserter(world.files));
+            std::move(listing.missing.begin(), listing.missing.end(),
+                      std::back_inserter(world.missing));
+        }
+        return world;
+    }
+    const std::vector<std::string> flat = RegularFiles(folder, also);
+    world.files.reserve(flat.size());
+    for (const WorldKindInfo& info : WorldKinds) {
+        for (const std::string& name : WithExtension(flat, info.extension)) {
             WorldFile entry;
             entry.kind = info.kind;
             entry.name = name;
@@ -288,31 +399,12 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
             world.files.push_back(std::move(entry));
         }
     }
-    // The files are read side by side, each by one worker; the index is built after, in
-    // load order.
+    return world;
+}
+
+void IndexWorld(World& world) {
+    world.vnums = {};
     const int total = static_cast<int>(world.files.size());
-    std::atomic<int> nextFile{0};
-    std::atomic<int> done{0};
-    std::mutex progressLock;
-    auto work = [&] {
-        for (int f = nextFile++; f < total; f = nextFile++) {
-            ReadFile(world.files[static_cast<std::size_t>(f)]);
-            const int count = ++done;
-            if (progress) {
-                const std::lock_guard<std::mutex> lock(progressLock);
-                progress(count, total);
-            }
-        }
-    };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < workers; ++i) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
     // The index: each kind's (number, holder) pairs sorted by number, holders of one
     // number in load order.
     std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;
@@ -328,23 +420,48 @@ Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress
         std::stable_sort(list.begin(), list.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         VnumIndex& index = world.vnums[k];
+        index.vnums.reserve(list.size());
+        index.holders.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             index.vnums.push_back(list[i].first);
             index.holders.push_back(list[i].second);
             index.distinct += i == 0 || list[i].first != list[i - 1].first;
         }
-        constexpr std::int64_t DirectSpan = 1 << 24;
+        constexpr std::int64_t DirectSpan = 1 << 22;
         if (!index.vnums.empty() &&
             std::int64_t{index.vnums.back()} - index.vnums.front() < DirectSpan) {
             index.low = index.vnums.front();
-            index.present.assign(
-                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), 0);
-            for (const std::int32_t vnum : index.vnums) {
-                index.present[static_cast<std::size_t>(vnum - index.low)] = 1;
+            index.firstAt.assign(
+                static_cast<std::size_t>(std::int64_t{index.vnums.back()} - index.low + 1), -1);
+            for (std::size_t i = index.vnums.size(); i-- > 0;) {
+                index.firstAt[static_cast<std::size_t>(index.vnums[i] - index.low)] =
+                    static_cast<std::int32_t>(i);
             }
         }
     }
-    return world;
+}
+
+Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress) {
+    Result<World> listed = ListWorld(folder);
+    if (!listed) {
+        return listed;
+    }
+    World& world = listed.value();
+    // The files are read side by side, each by one worker; the index is built after, in
+    // load order.
+    const int total = static_cast<int>(world.files.size());
+    std::atomic<int> done{0};
+    std::mutex progressLock;
+    SideBySide(total, [&](int f) {
+        ReadWorldFile(world.files[static_cast<std::size_t>(f)]);
+        const int count = ++done;
+        if (progress) {
+            const std::lock_guard<std::mutex> lock(progressLock);
+            progress(count, total);
+        }
+    });
+    IndexWorld(world);
+    return listed;
 }
 
 } // namespace zw

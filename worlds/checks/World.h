@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/Result.h"
-#include "mobiles/records/MobileRecord.h"
-#include "objects/records/ObjectRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopDocument.h"
-#include "worlds/checks/ZoneResets.h"
+#include "zones/records/ZoneDocument.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +49,22 @@ struct TriggerUse {
     int line = 0;
 };
 
+// An exit as the checks see it: whether the room has it, where it leads, its door and
+// key, and the line of its "D" line.
+struct WorldExit {
+    bool used = false;
+    std::int16_t door = 0; // the door flag: 0 no door
+    std::int32_t to = -1;  // -1: nowhere
+    std::int32_t key = -1;
+    int line = 0;
+};
+
+// A room as the checks see it: its number and its exits by direction.
+struct WorldRoom {
+    std::int32_t vnum = 0;
+    std::array<WorldExit, DirectionCount> exits{};
+};
+
 // One file of a world and what was read of it.
 struct WorldFile {
     WorldKind kind = WorldKind::Rooms;
@@ -67,13 +81,13 @@ struct WorldFile {
     std::vector<RecordPlace> records;
     std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
 
-    // What the reader of the kind read; only the document of `kind` is filled.
-    RoomDocument rooms;
-    std::vector<std::array<int, DirectionCount>> exitLines; // by room, 0: no "D" line
-    MobileDocument mobiles;
-    ObjectDocument objects;
+    // What the checks take of what the reader of the kind read; only that of `kind` is
+    // filled. The rest of a record (its texts) is let go as soon as the file is read:
+    // a world holds tens of thousands of records.
+    std::vector<WorldRoom> rooms;   // by record
+    std::vector<int> objectApplies; // by record: how many applies the object has
     ShopDocument shops;
-    std::optional<ZoneResets> zone;
+    std::optional<ZoneDocument> zone;
 
     bool read() const { return unreadable.empty(); }
 };
@@ -99,24 +113,39 @@ struct VnumIndex {
     std::vector<std::int32_t> vnums; // sorted, one entry per holder
     std::vector<VnumHolder> holders; // beside `vnums`
     std::size_t distinct = 0;        // how many numbers
-    // One byte per number from the lowest to the highest, when that span is not too
-    // large: whether a record holds it, looked up directly.
+    // For each number from the lowest to the highest, when that span is not too large:
+    // the position in `vnums` of its first holder (-1: none), looked up directly.
     std::int32_t low = 0;
-    std::vector<std::uint8_t> present;
+    std::vector<std::int32_t> firstAt;
 
-    bool has(std::int32_t vnum) const {
-        if (!present.empty()) {
+    // The position in `vnums` of the first holder of `vnum`, or -1 when none holds it.
+    std::int32_t position(std::int32_t vnum) const {
+        if (!firstAt.empty()) {
             const std::int64_t at = std::int64_t{vnum} - low;
-            return at >= 0 && at < static_cast<std::int64_t>(present.size()) &&
-                   present[static_cast<std::size_t>(at)] != 0;
+            return at >= 0 && at < static_cast<std::int64_t>(firstAt.size())
+                       ? firstAt[static_cast<std::size_t>(at)]
+                       : -1;
         }
-        return std::binary_search(vnums.begin(), vnums.end(), vnum);
+        const auto found = std::lower_bound(vnums.begin(), vnums.end(), vnum);
+        return found != vnums.end() && *found == vnum
+                   ? static_cast<std::int32_t>(found - vnums.begin())
+                   : -1;
     }
+    bool has(std::int32_t vnum) const { return position(vnum) >= 0; }
 };
 
 // Every world file of a folder, in the order the servers load them, and an index of
 // every record number of every kind.
 struct World {
+    World() = default;
+    World(const World&) = default;
+    World(World&&) = default;
+    World& operator=(const World&) = default;
+    World& operator=(World&&) = default;
+    // Frees the files side by side, as they were read: a world holds many small
+    // allocations, each record's texts.
+    ~World();
+
     std::string folder;
     bool serverLayout = false; // wld/ mob/ obj/ ... with their index files
     std::vector<WorldFile> files;
@@ -130,6 +159,10 @@ struct World {
     std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
 };
 
+// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), each
+// index once; returns when all are done.
+void SideBySide(int count, const std::function<void(int)>& work);
+
 // Called while a world is read: files read so far, of how many. It may be called from
 // the threads that read the files, one call at a time.
 using WorldProgress = std::function<void(int done, int total)>;
@@ -141,6 +174,17 @@ using WorldProgress = std::function<void(int done, int total)>;
 // stop the rest. Up to eight files are read at once. Fails only when `folder` cannot be
 // listed.
 Result<World> ReadWorld(const std::string& folder, const WorldProgress& progress = {});
+
+// The files of the world in `folder` as ReadWorld lists them, none read yet; `also` (a
+// name relative to `folder`, "wld/30.wld" or "30.wld") is listed as if it were there.
+Result<World> ListWorld(const std::string& folder, const std::string& also = {});
+
+// Reads a listed file from its path, or from `data`, the text it holds.
+void ReadWorldFile(WorldFile& file);
+void ReadWorldFile(WorldFile& file, std::string_view data);
+
+// Builds the world's index of record numbers from its files' records.
+void IndexWorld(World& world);
 
 // The line of each record's "#" line in a document read from a file: the first line of
 // the record's bytes that begins with "#", counting the bytes of the records before it.

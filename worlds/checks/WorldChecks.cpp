@@ -4,7 +4,8 @@
 #include "worlds/checks/FindingSink.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <iterator>
 
 namespace zw {
 
@@ -87,20 +88,34 @@ std::string FormatFinding(const Finding& finding) {
 }
 
 std::vector<Finding> CheckWorld(const World& world, const CheckSelection& selection) {
-    std::vector<Finding> findings;
-    checks::FindingSink sink(world, selection, findings);
-    checks::CheckFiles(sink);
-    checks::CheckBoot(sink);
-    checks::CheckReferences(sink);
-    checks::CheckGeometry(sink);
-    checks::CheckZoneLogic(sink);
-    std::map<std::string, std::size_t> order;
-    for (std::size_t i = 0; i < WorldCheckTable.size(); ++i) {
-        order[WorldCheckTable[i].name] = i;
-    }
-    std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
-        return order[a.check] < order[b.check];
+    // The groups run side by side, each into its own list; joined in this order they are
+    // what one run after the other would have found.
+    using Group = void (*)(checks::FindingSink&);
+    static constexpr Group Groups[] = {checks::CheckFiles, checks::CheckBoot,
+                                       checks::CheckReferences, checks::CheckGeometry,
+                                       checks::CheckZoneLogic};
+    constexpr int GroupCount = static_cast<int>(std::size(Groups));
+    std::array<std::vector<Finding>, GroupCount> found;
+    SideBySide(GroupCount, [&](int g) {
+        checks::FindingSink sink(world, selection, found[static_cast<std::size_t>(g)]);
+        Groups[g](sink);
     });
+    // In the order of the check table, each check's findings in the order found.
+    std::vector<std::vector<Finding>> byCheck(WorldCheckTable.size());
+    std::size_t count = 0;
+    for (std::vector<Finding>& group : found) {
+        count += group.size();
+        for (Finding& finding : group) {
+            const auto row =
+                static_cast<std::size_t>(FindWorldCheck(finding.check) - WorldCheckTable.data());
+            byCheck[row].push_back(std::move(finding));
+        }
+    }
+    std::vector<Finding> findings;
+    findings.reserve(count);
+    for (std::vector<Finding>& check : byCheck) {
+        std::move(check.begin(), check.end(), std::back_inserter(findings));
+    }
     return findings;
 }
 
@@ -159,7 +174,8 @@ void CheckRoomSpans(FindingSink& sink) {
     std::vector<Span> zones;
     for (const WorldFile& file : world.files) {
         if (file.kind == WorldKind::Zones && file.zone && file.indexed) {
-            zones.push_back({file.zone->number, file.zone->bottom, file.zone->top});
+            const ZoneHeader& header = file.zone->header;
+            zones.push_back({header.number, header.bottom, header.top});
         }
     }
     if (zones.empty()) {
@@ -203,14 +219,13 @@ void CheckApplies(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
-        for (int i = 0; i < file.objects.size(); ++i) {
-            const ObjectRecord& object = file.objects[i];
-            if (object.affects.size() > static_cast<std::size_t>(ServerApplyLimit)) {
-                sink.Add("too-many-applies", f, file.records[static_cast<std::size_t>(i)].line,
-                         WorldKind::Objects, object.vnum,
+        for (std::size_t i = 0; i < file.objectApplies.size(); ++i) {
+            const int applies = file.objectApplies[i];
+            const RecordPlace& object = file.records[i];
+            if (applies > ServerApplyLimit) {
+                sink.Add("too-many-applies", f, object.line, WorldKind::Objects, object.vnum,
                          "object " + std::to_string(object.vnum) + " has " +
-                             std::to_string(object.affects.size()) +
-                             " applies; the server stops at more than " +
+                             std::to_string(applies) + " applies; the server stops at more than " +
                              std::to_string(ServerApplyLimit));
             }
         }

@@ -7,7 +7,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace zw::checks {
@@ -15,22 +14,16 @@ namespace {
 
 constexpr int Opposite[DirectionCount] = {South, West, North, East, Down, Up};
 
-struct RoomAt {
-    int file;
-    int index;
-};
-
-// The rooms the readers read, by number: the first of each number in load order.
-std::unordered_map<std::int32_t, RoomAt> ReadRooms(const World& world) {
-    std::unordered_map<std::int32_t, RoomAt> rooms;
-    rooms.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
-    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
-        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int i = 0; i < file.rooms.size(); ++i) {
-            rooms.emplace(file.rooms[i].vnum, RoomAt{f, i});
+// The first room the readers read of `vnum`, in load order; nullptr when none (a room
+// of a file not read is none).
+const WorldRoom* FirstRoom(const World& world, std::int32_t vnum) {
+    for (const VnumHolder& holder : world.holders(WorldKind::Rooms, vnum)) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(holder.file)];
+        if (static_cast<std::size_t>(holder.record) < file.rooms.size()) {
+            return &file.rooms[static_cast<std::size_t>(holder.record)];
         }
     }
-    return rooms;
+    return nullptr;
 }
 
 std::string ExitText(std::int32_t room, int direction) {
@@ -60,24 +53,28 @@ void CheckGeometry(FindingSink& sink) {
         return;
     }
     const World& world = sink.world();
+    const VnumIndex& index = world.vnums[static_cast<std::size_t>(WorldKind::Rooms)];
     std::vector<Exits> table;
-    std::unordered_map<std::int32_t, std::size_t> byVnum; // the first room of each number
-    table.reserve(world.vnums[static_cast<std::size_t>(WorldKind::Rooms)].distinct);
-    byVnum.reserve(table.capacity());
+    table.reserve(index.distinct);
+    // The first room of each number: its place in `table`, by the position of the
+    // number in the index (-1: none read).
+    std::vector<std::int32_t> slot(index.vnums.size(), -1);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int i = 0; i < file.rooms.size(); ++i) {
-            const RoomRecord& room = file.rooms[i];
+        for (std::size_t i = 0; i < file.rooms.size(); ++i) {
+            const WorldRoom& room = file.rooms[i];
             Exits exits;
             exits.vnum = room.vnum;
             exits.file = f;
-            exits.index = i;
+            exits.index = static_cast<int>(i);
             for (std::size_t d = 0; d < DirectionCount; ++d) {
-                exits.used[d] = !room.exits[d].noExit;
-                exits.to[d] = room.exits[d].toVnum;
-                exits.door[d] = room.exits[d].doorFlag;
+                exits.used[d] = room.exits[d].used;
+                exits.to[d] = room.exits[d].to;
+                exits.door[d] = room.exits[d].door;
             }
-            if (byVnum.emplace(room.vnum, table.size()).second) {
+            const std::int32_t at = index.position(room.vnum);
+            if (at >= 0 && slot[static_cast<std::size_t>(at)] < 0) {
+                slot[static_cast<std::size_t>(at)] = static_cast<std::int32_t>(table.size());
                 table.push_back(exits);
             }
         }
@@ -89,13 +86,13 @@ void CheckGeometry(FindingSink& sink) {
             if (!room.used[dd] || room.to[dd] == -1) {
                 continue;
             }
-            const auto there = byVnum.find(room.to[dd]);
-            if (there == byVnum.end()) {
+            const std::int32_t at = index.position(room.to[dd]);
+            if (at < 0 || slot[static_cast<std::size_t>(at)] < 0) {
                 continue; // missing-exit-room, or a room of a file not read
             }
-            Exits& other = table[there->second];
+            Exits& other = table[static_cast<std::size_t>(slot[static_cast<std::size_t>(at)])];
             other.reached = other.reached || other.vnum != room.vnum;
-            const int line = file.exitLines[static_cast<std::size_t>(room.index)][dd];
+            const int line = file.rooms[static_cast<std::size_t>(room.index)].exits[dd].line;
             const int back = Opposite[d];
             const auto bb = static_cast<std::size_t>(back);
             const bool backSame = other.used[bb] && other.to[bb] == room.vnum;
@@ -161,26 +158,29 @@ void CheckZoneLogic(FindingSink& sink) {
             keepers[entry.shop.keeper].push_back(&entry);
         }
     }
-    const auto rooms = ReadRooms(world);
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         if (!file.zone) {
             continue;
         }
-        const auto zone = [&] { return "zone " + std::to_string(file.zone->number) + ": "; };
+        const std::int32_t number = file.zone->header.number;
+        const auto zone = [&] { return "zone " + std::to_string(number) + ": "; };
         bool mobile = false;
         std::int32_t mobileVnum = -1;
         std::map<std::int32_t, std::int32_t> worn; // position: object
         std::set<std::int32_t> loaded;             // objects loaded so far
-        for (const ResetCommand& command : file.zone->commands) {
+        for (const ZoneEntry& entry : file.zone->entries) {
+            if (!entry.isCommand) {
+                continue;
+            }
+            const ZoneCommand& command = entry.command;
             auto add = [&](const char* check, const std::string& text) {
-                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
-                         zone() + text);
+                sink.Add(check, f, command.line, WorldKind::Zones, number, zone() + text);
             };
-            switch (command.letter) {
+            switch (command.type) {
             case 'M': {
                 mobile = true;
-                mobileVnum = command.arg(0);
+                mobileVnum = command.arg1;
                 worn.clear();
                 const auto shops = keepers.find(mobileVnum);
                 if (shops == keepers.end()) {
@@ -189,11 +189,11 @@ void CheckZoneLogic(FindingSink& sink) {
                 for (const ShopEntry* shop : shops->second) {
                     const auto& list = shop->shop.rooms;
                     if (!list.empty() &&
-                        std::find(list.begin(), list.end(), command.arg(2)) == list.end()) {
+                        std::find(list.begin(), list.end(), command.arg3) == list.end()) {
                         add("keeper-room",
                             "the M command loads mobile " + std::to_string(mobileVnum) +
                                 ", the keeper of shop " + std::to_string(shop->shop.vnum) +
-                                ", into room " + std::to_string(command.arg(2)) +
+                                ", into room " + std::to_string(command.arg3) +
                                 ", where the shop does not trade");
                     }
                 }
@@ -202,47 +202,45 @@ void CheckZoneLogic(FindingSink& sink) {
             case 'G':
             case 'E':
                 if (!mobile) {
-                    add("zone-dependency", std::string("the ") + command.letter +
+                    add("zone-dependency", std::string("the ") + command.type +
                                                " command loads object " +
-                                               std::to_string(command.arg(0)) +
+                                               std::to_string(command.arg1) +
                                                ", but no M command before it loads a mobile");
                 }
-                loaded.insert(command.arg(0));
-                if (command.letter == 'E' && mobile) {
-                    const auto [at, fresh] = worn.emplace(command.arg(2), command.arg(0));
+                loaded.insert(command.arg1);
+                if (command.type == 'E' && mobile) {
+                    const auto [at, fresh] = worn.emplace(command.arg3, command.arg1);
                     if (!fresh) {
                         add("equip-twice", "mobile " + std::to_string(mobileVnum) +
                                                " is equipped twice at position " +
-                                               std::to_string(command.arg(2)) + " (objects " +
+                                               std::to_string(command.arg3) + " (objects " +
                                                std::to_string(at->second) + " and " +
-                                               std::to_string(command.arg(0)) + ")");
+                                               std::to_string(command.arg1) + ")");
                     }
                 }
                 break;
             case 'O':
-                loaded.insert(command.arg(0));
+                loaded.insert(command.arg1);
                 break;
             case 'P':
-                if (loaded.count(command.arg(2)) == 0) {
+                if (loaded.count(command.arg3) == 0) {
                     add("zone-dependency", "the P command puts object " +
-                                               std::to_string(command.arg(0)) + " into object " +
-                                               std::to_string(command.arg(2)) +
+                                               std::to_string(command.arg1) + " into object " +
+                                               std::to_string(command.arg3) +
                                                ", which no command before it loads");
                 }
-                loaded.insert(command.arg(0));
+                loaded.insert(command.arg1);
                 break;
             case 'D': {
-                const auto room = rooms.find(command.arg(0));
-                const int direction = command.arg(1);
-                if (room == rooms.end()) {
+                const WorldRoom* room = FirstRoom(world, command.arg1);
+                const int direction = command.arg2;
+                if (room == nullptr) {
                     break; // missing-zone-vnum, or a room of a file not read
                 }
-                const RoomRecord& record = world.files[static_cast<std::size_t>(room->second.file)]
-                                               .rooms[room->second.index];
                 if (direction < 0 || direction >= DirectionCount ||
-                    record.exits[static_cast<std::size_t>(direction)].noExit) {
+                    !room->exits[static_cast<std::size_t>(direction)].used) {
                     add("zone-dependency", "the D command sets the door of room " +
-                                               std::to_string(command.arg(0)) + " in direction " +
+                                               std::to_string(command.arg1) + " in direction " +
                                                std::to_string(direction) +
                                                ", where the room has no exit");
                 }

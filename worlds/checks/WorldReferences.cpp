@@ -10,27 +10,24 @@ void CheckExits(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (int r = 0; r < file.rooms.size(); ++r) {
-            const RoomRecord& room = file.rooms[r];
+        for (const WorldRoom& room : file.rooms) {
             for (int d = 0; d < DirectionCount; ++d) {
-                const ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
-                if (exit.noExit) {
+                const WorldExit& exit = room.exits[static_cast<std::size_t>(d)];
+                if (!exit.used) {
                     continue;
                 }
-                const int line =
-                    file.exitLines[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
+                const int line = exit.line;
                 const auto where = [&] {
                     return "room " + std::to_string(room.vnum) + ": " + ExitName(d);
                 };
-                if (exit.toVnum != -1 && !world.has(WorldKind::Rooms, exit.toVnum)) {
+                if (exit.to != -1 && !world.has(WorldKind::Rooms, exit.to)) {
                     sink.Add("missing-exit-room", f, line, WorldKind::Rooms, room.vnum,
-                             where() + " leads to room " + std::to_string(exit.toVnum) +
+                             where() + " leads to room " + std::to_string(exit.to) +
                                  ", which no room file holds");
                 }
-                if (exit.doorFlag != 0 && exit.keyVnum > 0 &&
-                    !world.has(WorldKind::Objects, exit.keyVnum)) {
+                if (exit.door != 0 && exit.key > 0 && !world.has(WorldKind::Objects, exit.key)) {
                     sink.Add("missing-key", f, line, WorldKind::Rooms, room.vnum,
-                             where() + "'s door takes key " + std::to_string(exit.keyVnum) +
+                             where() + "'s door takes key " + std::to_string(exit.key) +
                                  ", which is no object of the world");
                 }
             }
@@ -45,34 +42,34 @@ struct Named {
 };
 
 // The records a zone command names.
-std::vector<Named> NamedBy(const ResetCommand& command) {
-    switch (command.letter) {
+std::vector<Named> NamedBy(const ZoneCommand& command) {
+    switch (command.type) {
     case 'M':
-        return {{WorldKind::Mobiles, command.arg(0), "loads"},
-                {WorldKind::Rooms, command.arg(2), "loads its mobile into"}};
+        return {{WorldKind::Mobiles, command.arg1, "loads"},
+                {WorldKind::Rooms, command.arg3, "loads its mobile into"}};
     case 'O':
-        if (command.arg(2) == -1) {
-            return {{WorldKind::Objects, command.arg(0), "loads"}};
+        if (command.arg3 == -1) {
+            return {{WorldKind::Objects, command.arg1, "loads"}};
         }
-        return {{WorldKind::Objects, command.arg(0), "loads"},
-                {WorldKind::Rooms, command.arg(2), "loads its object into"}};
+        return {{WorldKind::Objects, command.arg1, "loads"},
+                {WorldKind::Rooms, command.arg3, "loads its object into"}};
     case 'G':
     case 'E':
-        return {{WorldKind::Objects, command.arg(0), "loads"}};
+        return {{WorldKind::Objects, command.arg1, "loads"}};
     case 'P':
-        return {{WorldKind::Objects, command.arg(0), "loads"},
-                {WorldKind::Objects, command.arg(2), "puts its object into"}};
+        return {{WorldKind::Objects, command.arg1, "loads"},
+                {WorldKind::Objects, command.arg3, "puts its object into"}};
     case 'D':
-        return {{WorldKind::Rooms, command.arg(0), "sets a door of"}};
+        return {{WorldKind::Rooms, command.arg1, "sets a door of"}};
     case 'R':
-        return {{WorldKind::Rooms, command.arg(0), "removes an object from"},
-                {WorldKind::Objects, command.arg(1), "removes"}};
+        return {{WorldKind::Rooms, command.arg1, "removes an object from"},
+                {WorldKind::Objects, command.arg2, "removes"}};
     case 'T':
-        if (command.arg(0) == 2) { // a room's trigger
-            return {{WorldKind::Triggers, command.arg(1), "attaches"},
-                    {WorldKind::Rooms, command.arg(2), "attaches its trigger to"}};
+        if (command.arg1 == 2) { // a room's trigger
+            return {{WorldKind::Triggers, command.arg2, "attaches"},
+                    {WorldKind::Rooms, command.arg3, "attaches its trigger to"}};
         }
-        return {{WorldKind::Triggers, command.arg(1), "attaches"}};
+        return {{WorldKind::Triggers, command.arg2, "attaches"}};
     default:
         return {};
     }
@@ -85,18 +82,22 @@ void CheckZoneCommands(FindingSink& sink) {
         if (!file.zone) {
             continue;
         }
-        for (const ResetCommand& command : file.zone->commands) {
+        const std::int32_t zone = file.zone->header.number;
+        for (const ZoneEntry& entry : file.zone->entries) {
+            if (!entry.isCommand) {
+                continue;
+            }
+            const ZoneCommand& command = entry.command;
             for (const Named& named : NamedBy(command)) {
                 if (world.has(named.kind, named.vnum)) {
                     continue;
                 }
                 const char* check =
                     named.kind == WorldKind::Triggers ? "missing-trigger" : "missing-zone-vnum";
-                sink.Add(check, f, command.line, WorldKind::Zones, file.zone->number,
-                         "zone " + std::to_string(file.zone->number) + ": the " +
-                             std::string(1, command.letter) + " command " + named.role + " " +
-                             RecordName(named.kind, named.vnum) + ", which no " +
-                             InfoOf(named.kind).noun + " file holds");
+                sink.Add(check, f, command.line, WorldKind::Zones, zone,
+                         "zone " + std::to_string(zone) + ": the " + std::string(1, command.type) +
+                             " command " + named.role + " " + RecordName(named.kind, named.vnum) +
+                             ", which no " + InfoOf(named.kind).noun + " file holds");
             }
         }
     }

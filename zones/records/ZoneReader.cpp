@@ -3,6 +3,7 @@
 #include "core/TextReader.h"
 #include "zones/records/ZoneTables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <optional>
@@ -241,8 +242,10 @@ std::string UpToTilde(std::string_view text) {
 
 // The lines of `data` without their line breaks (LF or CR LF); `lineEnd` is the style
 // of the first break, `endsWithBreak` whether the last line has one.
-std::vector<std::string> SplitLines(std::string_view data, LineEnd& lineEnd, bool& endsWithBreak) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view data, LineEnd& lineEnd,
+                                         bool& endsWithBreak) {
+    std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
     lineEnd = NativeLineEnd();
     bool first = true;
     std::size_t start = 0;
@@ -433,15 +436,23 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
 Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName) {
     try {
         ZoneDocument doc;
-        const std::vector<std::string> lines = SplitLines(data, doc.lineEnd, doc.endsWithBreak);
+        const std::vector<std::string_view> lines =
+            SplitLines(data, doc.lineEnd, doc.endsWithBreak);
+        // The header is read from its own lines: up to the fourth that the server reads.
+        std::vector<std::string> headerLines;
+        for (std::size_t i = 0, read = 0; i < lines.size() && read < 4; ++i) {
+            headerLines.emplace_back(lines[i]);
+            read += !Skipped(lines[i]);
+        }
         std::size_t at = 0;
-        doc.header = ReadHeaderLines(lines, fileName, 1, at);
+        doc.header = ReadHeaderLines(headerLines, fileName, 1, at);
+        doc.entries.reserve(lines.size() - std::min(at, lines.size()));
         const std::size_t commandsStart = at;
 
         // The dialect: the builders line, or a tbaMUD command anywhere before "S".
         doc.dialect = doc.header.hasBuilders ? Dialect::Tba : Dialect::Circle;
         for (std::size_t i = commandsStart; i < lines.size() && lines[i] != "S"; ++i) {
-            const std::string& text = lines[i];
+            const std::string_view text = lines[i];
             if (text.size() >= 2 && (text[0] == 'T' || text[0] == 'V') && text[1] == ' ') {
                 doc.dialect = Dialect::Tba;
             }
@@ -449,7 +460,7 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
         const char* letters = doc.dialect == Dialect::Tba ? "MOPGERDTV" : "MOPGERD";
 
         for (; at < lines.size(); ++at) {
-            const std::string& text = lines[at];
+            const std::string_view text = lines[at];
             const int line = static_cast<int>(at) + 1;
             CheckLength(text, fileName, line);
             if (Skipped(text) || IndentedComment(text)) {
@@ -489,7 +500,7 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                  "expected 'S' to end the commands, found the end of the file");
         }
         for (std::size_t i = at; i < lines.size(); ++i) {
-            const std::string& text = lines[i];
+            const std::string_view text = lines[i];
             const int line = static_cast<int>(i) + 1;
             CheckLength(text, fileName, line);
             const bool counted =
@@ -502,7 +513,7 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                      "a line after 'S' that the server counts as a command, found " +
                          QuoteFound(text));
             }
-            doc.tail.push_back(text);
+            doc.tail.emplace_back(text);
         }
         return doc;
     } catch (const ParseError& e) {

@@ -442,6 +442,7 @@ void formZone::Save() {
     }
     storeHeader(next.header);
     int index = -1;
+    QStringList problems;
     if (command_->type()) {
         ZoneCommand command = current_ >= 0 ? next.command(current_) : ZoneCommand{};
         if (current_ < 0) {
@@ -457,16 +458,26 @@ void formZone::Save() {
         } else {
             index = next.insertCommand(std::min(insertAt_, next.commandCount()), command);
         }
-        QStringList problems;
         for (const ZoneFinding& finding : CheckZone(next, names_)) {
             if (finding.command == index) {
                 problems << ToDisplay(finding.message);
             }
         }
-        if (!problems.isEmpty() &&
-            !AskYesNo(this, QStringLiteral("Zone Check"),
-                      commandTitle(command, index) + QStringLiteral(":\n") +
-                          problems.join(QLatin1Char('\n')) + QStringLiteral("\nSave Anyway?"))) {
+    }
+    // One question for the Save: what the zone's checks say of the command, and the
+    // errors the world checks would find in the world with the file saved.
+    const QStringList worldErrors =
+        WorldCheckErrors(globals_, diskPath(), FormatZone(next), next.header.number);
+    if (!problems.isEmpty() || !worldErrors.isEmpty()) {
+        QString text;
+        if (!problems.isEmpty()) {
+            text = commandTitle(next.command(index), index) + QStringLiteral(":\n") +
+                   problems.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        }
+        if (!worldErrors.isEmpty()) {
+            text += worldErrors.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        }
+        if (!AskYesNo(this, QStringLiteral("Zone Check"), text + QStringLiteral("Save Anyway?"))) {
             return;
         }
     }
