@@ -6,7 +6,9 @@
 //
 // Rooms 16000 (gatehouse), 16001 (guard room), 16002 (tower top): 16000 north and 16001
 // south are the two sides of a gate with key 16010, 16001 up and 16002 down an open
-// stair. Mobile 16000, an E mobile. Objects 16000 weapon, 16001 armour, 16002 container,
+// stair; 16001 is made last, and the editor puts it between the other two, so a server
+// that loads the mobile there has found it by its search by number. Mobile 16000, an E
+// mobile. Objects 16000 weapon, 16001 armour, 16002 container,
 // 16003 drink container, 16010 key. The zone's resets load the mobile in 16001 with the
 // key and the flask, wielding the weapon and wearing the armour, put the container in
 // 16002 with a flask inside, and close and lock the gate from both sides. Shop 16000:

@@ -10,6 +10,8 @@
 #include "server/ServerBoot.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <ostream>
@@ -87,6 +89,38 @@ TEST_P(EditorZoneBoots, ChecksTheZonesCommandsAgainstTheObjects) {
         }
     }
     EXPECT_EQ(disabled, "GGEEOP") << boot.output;
+}
+
+// The editor put its guard room, made last, between the other two rooms. Moved to the end
+// of the file, the rooms are out of number order and the server's search by number
+// misses one of them: a zone command naming it is disabled as an invalid vnum.
+TEST_P(EditorZoneBoots, FindsTheRoomsOnlyInNumberOrder) {
+    const ServerDef& server = GetParam().server;
+    const fs::path zone = fs::path(EditorZoneDir) / server.name;
+    ASSERT_TRUE(fs::is_directory(zone)) << zone << " is missing: the UI test ServerZone writes it";
+    WorldCopy world(StockWorld(server));
+    const fs::path swap = world.path().parent_path() / "zone";
+    fs::copy(zone, swap, fs::copy_options::recursive);
+    const fs::path rooms = swap / "wld" / (std::to_string(EditorZone) + ".wld");
+    std::string text;
+    {
+        std::ifstream in(rooms, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t guard = text.find("#16001\n");
+    const std::size_t tower = text.find("#16002\n");
+    const std::size_t end = text.rfind("\n$") + 1;
+    ASSERT_TRUE(guard < tower && tower < end) << text;
+    const std::string moved = text.substr(0, guard) + text.substr(tower, end - tower) +
+                              text.substr(guard, tower - guard) + text.substr(end);
+    std::ofstream(rooms, std::ios::binary | std::ios::trunc) << moved;
+    ASSERT_EQ(AddFiles(world.path(), swap), "");
+
+    const Boot boot = BootWorld(server, world.path());
+    const bool missed = std::any_of(boot.syserrs.begin(), boot.syserrs.end(), [](const auto& line) {
+        return line.find("Invalid vnum 1600") != std::string::npos;
+    });
+    EXPECT_TRUE(missed) << boot.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, EditorZoneBoots, ::testing::ValuesIn(Zones),

@@ -313,7 +313,7 @@ protected:
 };
 
 TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
-    // Rooms, in vnum order.
+    // Rooms: the gatehouse and the tower top first.
     ASSERT_NE(newFile("menuRoomNew", "wld", "formRoom"), nullptr);
     EXPECT_EQ(Child<QLineEdit>(editor_, QStringLiteral("textVNum"))->text(),
               QStringLiteral("16000"));
@@ -326,19 +326,22 @@ TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
                  "The plaque reads: 'Knock and wait.'");
     save();
 
+    next("16002");
+    fill(editor_, {{"textName", "The Tower Top"}});
+    write(editor_, "textDesc", {"Wind whips across the battlements."});
+    pick(editor_, {"optionSecTypeHills"});
+    passage("Down", "16001");
+    save();
+
+    // The guard room last: the editor puts it between the other two, where the servers'
+    // search by number finds it (the zone's commands load the captain there and close its
+    // door).
     next("16001");
     fill(editor_, {{"textName", "The Guard Room"}});
     write(editor_, "textDesc", {"Bunks line the walls. A stair climbs to the tower."});
     pick(editor_, {"optionSecTypeInside", "checkBitVIndoors", "checkBitVNoMob"});
     gate("South", "16000");
     passage("Up", "16002");
-    save();
-
-    next("16002");
-    fill(editor_, {{"textName", "The Tower Top"}});
-    write(editor_, "textDesc", {"Wind whips across the battlements."});
-    pick(editor_, {"optionSecTypeHills"});
-    passage("Down", "16001");
     save();
     done();
 
