@@ -1,6 +1,7 @@
 #include "app/RecordEditor.h"
 
 #include "app/EditorHabits.h"
+#include "app/FileOnDisk.h"
 #include "app/Fields.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
@@ -457,8 +458,7 @@ bool RecordEditor::writeDocument(const std::function<void()>& before) {
         fillList();
         Error error = written.error();
         error.file = BareFileName(path);
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was not saved.\n") + ToDisplay(FormatError(error)));
+        ShowNotSaved(this, error);
         return false;
     }
     stamp_ = StampOf(text.value());

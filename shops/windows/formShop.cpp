@@ -3,6 +3,7 @@
 #include "app/EditorHabits.h"
 #include "app/FlagBoxes.h"
 #include "app/Fields.h"
+#include "app/FileOnDisk.h"
 #include "app/FolderDialect.h"
 #include "app/Messages.h"
 #include "app/Paths.h"
@@ -134,17 +135,12 @@ QString formShop::filePath() const {
     return globals_.worldDir + QString::number(zone_) + QStringLiteral(".shp");
 }
 
-formShop::Stamp formShop::StampOf(const std::string& bytes) {
-    return Stamp{true, bytes.size(), std::hash<std::string>{}(bytes)};
-}
-
 void formShop::NewFile(int zone) {
     zone_ = zone;
     doc_ = ShopDocument{};
     // A file there already was offered for replacing in the file dialog: the first Save
     // replaces it unless another program changes it in the meantime.
-    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
-    stamp_ = onDisk ? StampOf(onDisk.value()) : Stamp{};
+    file_.take(ToFsPath(filePath()));
     doc_.dialect = NeighbourDialect(globals_.worldDir);
     names_ = LoadShopNames(ToFsPath(filePath()));
     fields_->setNames(names_);
@@ -159,7 +155,7 @@ void formShop::NewFile(int zone) {
 
 Status formShop::readFile() {
     const std::string path = ToFsPath(filePath());
-    const Result<std::string> data = ReadWholeFile(path);
+    const Result<std::string> data = file_.read(path);
     if (!data) {
         return data.error();
     }
@@ -168,7 +164,6 @@ Status formShop::readFile() {
         return read.error();
     }
     doc_ = std::move(read.value());
-    stamp_ = StampOf(data.value());
     return Done{};
 }
 
@@ -440,46 +435,24 @@ void formShop::Save() {
     showCaption();
 }
 
-bool formShop::mayOverwrite() {
-    const Result<std::string> onDisk = ReadWholeFile(ToFsPath(filePath()));
-    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
-    if (!onDisk || StampOf(onDisk.value()) == stamp_) {
-        return true;
+void formShop::reload() {
+    if (const Status read = LoadFile(zone_); !read) {
+        ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
     }
-    return OverwriteChangedFile(this, QFileInfo(filePath()).fileName(), [this] {
-        if (const Status read = LoadFile(zone_); !read) {
-            ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
-        }
-    });
 }
 
 bool formShop::writeDocument(const ShopDocument& next) {
-    if (!mayOverwrite()) {
-        return false;
-    }
     const std::string path = ToFsPath(filePath());
-    if (const Status written = WriteShops(path, next); !written) {
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was not saved.\n") +
-                        ToDisplay(FormatError(written.error())));
+    if (!WriteAndReadBack(
+            this, file_, path, next, [this] { reload(); }, WriteShops,
+            [&path, &next](const std::string& bytes) {
+                return ParseShops(bytes, BareFileName(path), next.dialect);
+            },
+            doc_)) {
         return false;
-    }
-    const Result<std::string> data = ReadWholeFile(path);
-    Result<ShopDocument> read = data ? ParseShops(data.value(), BareFileName(path), next.dialect)
-                                     : Result<ShopDocument>(data.error());
-    if (data) {
-        stamp_ = StampOf(data.value());
     }
     // The file now holds its dialect.
     showDialect(false);
-    if (read) {
-        doc_ = std::move(read.value());
-    } else {
-        doc_ = next;
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was saved but could not be read back.\n") +
-                        ToDisplay(FormatError(read.error())));
-    }
     fillList();
     return true;
 }

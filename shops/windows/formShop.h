@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileOnDisk.h"
 #include "app/Globals.h"
 #include "app/ZoneFileWindow.h"
 #include "shops/records/ShopDocument.h"
@@ -97,10 +98,8 @@ private:
     // Writes `next` and reads it back into the window; false (and nothing changed) when
     // the write failed or did not happen.
     bool writeDocument(const ShopDocument& next);
-    // Whether the file on disk is still what was read or written here; when another
-    // program changed it, asks whether to overwrite it. False: do not write (the file was
-    // reloaded, dropping the edit, or the builder cancelled).
-    bool mayOverwrite();
+    // Reads the file again for the question about another program's change.
+    void reload();
     // Asks about the Save's findings and the errors the world checks would find with the
     // file saved (`worldErrors`), in one question; false when the Save stops.
     bool checkAccepted(const ShopRecord& shop, const QStringList& worldErrors);
@@ -111,18 +110,10 @@ private:
     void doneClicked();
     void cancel();
 
-    // What the file on disk held when it was last read or written here.
-    struct Stamp {
-        bool exists = false;
-        std::size_t size = 0;
-        std::size_t hash = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp StampOf(const std::string& bytes);
 
     Globals& globals_;
     int zone_ = 0;
-    Stamp stamp_;
+    FileOnDisk file_;
     ShopDocument doc_;
     ZoneNames names_;
     std::vector<MessageFinding> openFindings_;

@@ -79,6 +79,21 @@ TEST_F(ZoneEditor, ShowsStockZoneThirtyInWords) {
     SavePicture(editor_.get(), QStringLiteral("formZone"));
 }
 
+// A folder whose name is not Latin-1 reaches the reader and the writer as the file system
+// spells it.
+TEST_F(ZoneEditor, AZoneFileInAFolderNamedBeyondLatinOneOpensAndSaves) {
+    const QString folder = QStringLiteral("Мир");
+    QDir(dir_.path()).mkpath(folder);
+    copyFixture(QStringLiteral("zones-ui/50.zon"), folder + QStringLiteral("/50.zon"));
+    globals_.worldDir = path(folder) + QLatin1Char('/');
+    open(50);
+    ASSERT_EQ(list()->count(), 3);
+    type("textName", QStringLiteral("The Rose Garden"));
+    click("buttonSave");
+    EXPECT_NE(readFile(folder + QStringLiteral("/50.zon")).find("\nThe Rose Garden~\n"),
+              std::string::npos);
+}
+
 TEST_F(ZoneEditor, EditingACommandChangesOnlyItsLineAndKeepsItsNote) {
     REQUIRE_STOCK();
     const std::string before = zoneFile();

@@ -2,8 +2,10 @@
 
 #include "app/EditorHabits.h"
 #include "app/Fields.h"
+#include "app/FileOnDisk.h"
 #include "app/FolderDialect.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
 #include "app/Widgets.h"
 #include "core/FileError.h"
 #include "core/TextReader.h"
@@ -199,7 +201,7 @@ QString formZone::filePath() const {
 }
 
 std::string formZone::diskPath() const {
-    return FromDisplay(QDir::toNativeSeparators(filePath()));
+    return ToFsPath(filePath());
 }
 
 Dialect formZone::dialect() const {
@@ -217,8 +219,7 @@ void formZone::NewFile(int zone) {
     names_ = LoadZoneNames(diskPath());
     // A file there already was offered for replacing in the file dialog: the first Save
     // replaces it unless another program changes it in the meantime.
-    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
-    stamp_ = onDisk ? std::optional<FileStamp>(onDisk.value().stamp) : std::nullopt;
+    file_.take(diskPath());
     command_->refreshPickers();
     neverSaved_ = true;
     openFindings_.clear();
@@ -234,16 +235,15 @@ void formZone::NewFile(int zone) {
 Status formZone::LoadFile(int zone) {
     zone_ = zone;
     const std::string path = diskPath();
-    const Result<FileData> data = ReadFileWithStamp(path);
+    const Result<std::string> data = file_.read(path);
     if (!data) {
         return data.error();
     }
-    Result<ZoneDocument> read = ParseZone(data.value().data, BareFileName(path));
+    Result<ZoneDocument> read = ParseZone(data.value(), BareFileName(path));
     if (!read) {
         return read.error();
     }
     doc_ = std::move(read.value());
-    stamp_ = data.value().stamp;
     names_ = LoadZoneNames(path);
     command_->refreshPickers();
     neverSaved_ = false;
@@ -500,52 +500,15 @@ void formZone::Save() {
     buttonSave_->setEnabled(false);
 }
 
-bool formZone::mayOverwrite() {
-    const Result<FileData> onDisk = ReadFileWithStamp(diskPath());
-    // Gone, or there but unreadable: the write recreates it, or says why it cannot.
-    if (!onDisk) {
-        return true;
-    }
-    // Size and bytes count, not the time: a checkout that rewrites the same bytes is no
-    // change.
-    const FileStamp& now = onDisk.value().stamp;
-    if (stamp_ && now.size == stamp_->size && now.hash == stamp_->hash) {
-        return true;
-    }
-    return OverwriteChangedFile(this, QFileInfo(filePath()).fileName(), [this] {
-        // LoadFile clears the history: its steps are of the file as it was.
-        if (const Status read = LoadFile(zone_); !read) {
-            ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
-        }
-    });
-}
-
 bool formZone::writeDocument(const ZoneDocument& next) {
-    if (!mayOverwrite()) {
-        return false;
-    }
     const std::string path = diskPath();
-    if (const Status written = WriteZone(path, next); !written) {
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was not saved.\n") +
-                        ToDisplay(FormatError(written.error())));
+    if (!WriteAndReadBack(
+            this, file_, path, next, [this] { reload(); }, WriteZone,
+            [&path](const std::string& bytes) { return ParseZone(bytes, BareFileName(path)); },
+            doc_)) {
         return false;
     }
     neverSaved_ = false;
-    const Result<FileData> data = ReadFileWithStamp(path);
-    Result<ZoneDocument> read = data ? ParseZone(data.value().data, BareFileName(path))
-                                     : Result<ZoneDocument>(data.error());
-    if (data) {
-        stamp_ = data.value().stamp;
-    }
-    if (read) {
-        doc_ = std::move(read.value());
-    } else {
-        doc_ = next;
-        ShowMessage(this, QString(),
-                    QStringLiteral("The file was saved but could not be read back.\n") +
-                        ToDisplay(FormatError(read.error())));
-    }
     const int keepCurrent = current_;
     const bool keepChanged = changed_;
     fillHeader();
@@ -553,6 +516,13 @@ bool formZone::writeDocument(const ZoneDocument& next) {
     current_ = keepCurrent;
     changed_ = keepChanged;
     return true;
+}
+
+void formZone::reload() {
+    // LoadFile clears the history: its steps are of the file as it was.
+    if (const Status read = LoadFile(zone_); !read) {
+        ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
+    }
 }
 
 bool formZone::discardAsked() {

@@ -3,7 +3,7 @@
 #include "app/FlagBoxes.h"
 #include "app/Globals.h"
 #include "app/ZoneFileWindow.h"
-#include "core/FileRead.h"
+#include "app/FileOnDisk.h"
 #include "core/FlagString.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
@@ -87,10 +87,8 @@ private:
     // Writes `next` and reads it back into the window; false (and nothing changed) when
     // the write failed or the builder did not let it replace another program's changes.
     bool writeDocument(const ZoneDocument& next);
-    // Whether the file may be written: true when it holds what this window read or wrote
-    // last (or is gone); otherwise asks whether to overwrite it or reload it. False: do
-    // not write (the file was reloaded or the builder cancelled).
-    bool mayOverwrite();
+    // Reads the file again for the question about another program's change.
+    void reload();
     std::string diskPath() const;
     void showFileStatus();
     // Whether the builder lets the unsaved edits go (New's question).
@@ -119,7 +117,7 @@ private:
     ZoneDocument doc_;
     // What the file on disk held when it was last read or written here; none: no file
     // was there.
-    std::optional<FileStamp> stamp_;
+    FileOnDisk file_;
     ZoneNames names_;
     std::vector<ZoneFinding> openFindings_;
     bool findingsShown_ = true;
