@@ -4,9 +4,9 @@
 #include "app/Fields.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
-#include "app/Paths.h"
 #include "app/FolderDialect.h"
 #include "app/NewFileDialect.h"
+#include "app/Paths.h"
 #include "app/formAbout.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
@@ -446,7 +446,7 @@ void formMain::openFinding(const Finding& finding) {
     default:
         break;
     }
-    const QString fileName = QString::fromLocal8Bit(finding.file.c_str());
+    const QString fileName = FromFsPath(finding.file);
     if (wType < 0 || !editors_.of(wType)) {
         cannotOpen(fileName, QStringLiteral("ZoneWright has no editor for this kind of file."));
         return;

@@ -3,6 +3,7 @@
 #include "app/Fields.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
 #include "app/Widgets.h"
 #include "core/TextReader.h"
 #include "maps/layout/MapPositionFile.h"
@@ -86,7 +87,7 @@ formZoneMap::formZoneMap() {
 formZoneMap::~formZoneMap() = default;
 
 QString formZoneMap::positionsPath() const {
-    return ToDisplay(MapPositionsPath(FromDisplay(zoneFile_)));
+    return FromFsPath(MapPositionsPath(ToFsPath(zoneFile_)));
 }
 
 void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath) {
@@ -94,7 +95,7 @@ void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePa
     if (zoneFilePath != zoneFile_) {
         zoneFile_ = zoneFilePath;
         setWindowTitle(QStringLiteral("Zone Map [%1]").arg(ZoneOf(zoneFile_)));
-        const Result<MapPositions> read = LoadMapPositions(FromDisplay(positionsPath()));
+        const Result<MapPositions> read = LoadMapPositions(ToFsPath(positionsPath()));
         positionsUnreadable_ = !read.ok();
         positions_ = read.ok() ? read.value() : MapPositions{};
         if (!read.ok()) {
@@ -184,7 +185,7 @@ void formZoneMap::roomDropped(std::int32_t vnum, MapCell cell) {
     // A room fixed on that cell before gives it up and is laid out afresh.
     std::erase_if(moved, [&](const auto& entry) { return entry.second == cell; });
     moved[vnum] = cell;
-    const Status written = WriteMapPositions(FromDisplay(positionsPath()), moved);
+    const Status written = WriteMapPositions(ToFsPath(positionsPath()), moved);
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Positions Not Saved"), ErrorText(written.error()));
         redraw();
@@ -236,7 +237,7 @@ void formZoneMap::exportPng() {
         return;
     }
     const Status written =
-        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
+        WriteFileAtomically(ToFsPath(file), std::string_view(bytes.constData(), bytes.size()));
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
     }
@@ -265,7 +266,7 @@ void formZoneMap::exportSvg() {
         scene_->render(&painter, QRectF(QPointF(), source.size()), source);
     }
     const Status written =
-        WriteFileAtomically(FromDisplay(file), std::string_view(bytes.constData(), bytes.size()));
+        WriteFileAtomically(ToFsPath(file), std::string_view(bytes.constData(), bytes.size()));
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Not Exported"), ErrorText(written.error()));
     }

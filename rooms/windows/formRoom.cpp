@@ -2,6 +2,7 @@
 
 #include "app/Fields.h"
 #include "app/Messages.h"
+#include "app/Paths.h"
 #include "app/Widgets.h"
 #include "maps/layout/MapRooms.h"
 #include "maps/windows/formZoneMap.h"
@@ -407,7 +408,7 @@ void formRoom::openMap() {
                 [this] { map_.release()->deleteLater(); });
         const QString file = QDir::toNativeSeparators(filePath());
         auto world = std::make_shared<WorldRooms>(ReadWorldRooms(
-            FromDisplay(QFileInfo(file).absolutePath()), FromDisplay(QFileInfo(file).fileName())));
+            ToFsPath(QFileInfo(file).absolutePath()), ToFsPath(QFileInfo(file).fileName())));
         map_->setRoomExists([world](std::int32_t vnum) { return world->mayExist(vnum); });
     }
     updateMap();

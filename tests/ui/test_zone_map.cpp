@@ -259,6 +259,23 @@ TEST_F(ZoneMap, DraggedRoomKeepsItsCellInThePositionFile) {
     EXPECT_EQ(again->layout().cells.at(3005), taken);
 }
 
+// The position file lies beside the zone file also in a folder whose name is not Latin-1.
+TEST_F(ZoneMap, ThePositionFileOfAFolderNamedBeyondLatinOneIsWritten) {
+    const QString folder = QStringLiteral("Мир");
+    QDir(dir_.path()).mkpath(folder);
+    useWorldDir(path(folder));
+    writeFile(folder + QStringLiteral("/30.wld"),
+              "#3000\nHall~\n~\n30 0 0\nD0\n~\n~\n0 -1 3001\nS\n"
+              "#3001\nYard~\n~\n30 0 0\nD2\n~\n~\n0 -1 3000\nS\n$\n");
+    openFile(0);
+    formZoneMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    DragRoom(map, 3001, MapCell{3, 0});
+    EXPECT_EQ(readFile(folder + QStringLiteral("/30.wld.map")),
+              "ZoneWright map positions 1\n3001 3 0\n");
+    EXPECT_EQ(messages_.count(), 0u);
+}
+
 TEST_F(ZoneMap, AnUnreadablePositionFileIsNeitherUsedNorWrittenOver) {
     if (!openStockZone()) {
         GTEST_SKIP() << NoStockZone;

@@ -1,5 +1,7 @@
 #include "worlds/windows/formWorldCheck.h"
 
+#include "app/Paths.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -101,7 +103,7 @@ Status formWorldCheck::check(const QString& folder) {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     };
-    const Result<World> world = ReadWorld(folder.toLocal8Bit().toStdString(), progress);
+    const Result<World> world = ReadWorld(ToFsPath(folder), progress);
     progress_->setVisible(false);
     if (!world) {
         return world.error();
