@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,9 @@ struct RoomRecord {
     std::int32_t vnum = 0;
     std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
     // The zone number the flags line held as read, written back as it was (the servers
-    // do not use it); -1 for a room made in the editor, which gets the file's zone.
-    std::int32_t zone = -1;
+    // do not use it; any number reads, a negative one too); none for a room made in the
+    // editor, which gets the file's zone.
+    std::optional<std::int32_t> zone;
     std::string name;
     std::string description;
     std::string roomFlags; // flag string, stored as read (tbaMUD: its first field)

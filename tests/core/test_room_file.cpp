@@ -125,6 +125,8 @@ TEST(RoomFile, FilesWriteBackInTheCanonicalForm) {
         {"description with '~' behind its text keeps it there", "#1\nA~\nShort.~\n30 0 0\nS\n$\n",
          ""},
         {"zone 29 on the third line stays as written", "#2900\nA~\nB\n~\n29 d 1\nS\n$\n", ""},
+        {"a negative zone number stays as written, -1 too",
+         "#3000\nA~\n~\n-58 0 0\nS\n#3001\nB~\n~\n-1 0 0\nS\n$\n", ""},
         {"flags and sectors beyond the editor's are kept", "#1\nA~\nB\n~\n30 8193zQ 12\nS\n$\n",
          ""},
         {"a '~' in the room flags ends nothing and is kept", "#1\nA~\nB\n~\n30 a~b$ 0\nS\n$\n", ""},
