@@ -19,9 +19,9 @@ namespace zw {
 // Reading
 
 // A line read, with the number of the line it started on and the byte position of its
-// start in the file.
+// start in the file. The text is a piece of the file's text (TextReader::ReadLine).
 struct RecordLine {
-    std::string text;
+    std::string_view text;
     int number = 0;
     std::size_t from = 0; // byte offset in the file where the read of this line began
 };

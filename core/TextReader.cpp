@@ -1,5 +1,6 @@
 #include "core/TextReader.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zw {
@@ -83,7 +84,7 @@ void TextReader::FailAtEnd(std::string_view what) const {
     FailAt(endLine(), "expected " + std::string(what) + ", found the end of the file");
 }
 
-std::string TextReader::ReadLine(std::string_view what) {
+std::string_view TextReader::ReadLine(std::string_view what) {
     if (atEnd()) {
         FailAtEnd(what);
     }
@@ -92,7 +93,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         ++pos_;
     }
 
-    std::string text;
+    std::string_view text;
     if (pos_ < size && data_[pos_] == '"') {
         // A quoted text runs to the next double quote on its line (an unclosed one to the
         // end of the line, so that a stray quote cannot swallow the rest of the file).
@@ -101,7 +102,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         while (pos_ < size && data_[pos_] != '"' && breakLength(pos_) == 0) {
             ++pos_;
         }
-        text.assign(data_.substr(start, pos_ - start));
+        text = data_.substr(start, pos_ - start);
         while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
             ++pos_;
         }
@@ -110,7 +111,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
             ++pos_;
         }
-        text.assign(data_.substr(start, pos_ - start));
+        text = data_.substr(start, pos_ - start);
     }
 
     if (pos_ < size && data_[pos_] == ',') {
@@ -159,8 +160,19 @@ std::string TextReader::ReadTilde(std::string_view what) {
     const std::string_view raw = data_.substr(pos_, tilde - pos_);
     // A text ending in a lone CR is written with its "~" behind it in either case.
     tildeClosedText_ = !raw.empty() && raw.back() != '\n' && raw.back() != '\r';
+    tildeTextEmpty_ = raw.empty();
     pos_ = tilde + 1;
 
+    if (texts_ == Texts::Skipped) {
+        line_ += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+        return {};
+    }
+    if (raw.find('\r') == std::string_view::npos) {
+        // No CR to drop (the common case): the text is the bytes as they stand, taken at
+        // once rather than line by line.
+        line_ += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+        return std::string(raw);
+    }
     std::string text;
     text.reserve(raw.size());
     std::size_t from = 0;
@@ -201,15 +213,9 @@ void TextReader::FailAt(int line, const std::string& message) const {
 // ---------------------------------------------------------------------------------------
 // Pieces and numbers
 
-std::vector<std::string_view> SplitBlanks(std::string_view line) {
-    // The pieces are counted first, so that the list is allocated once: the readers split
-    // nearly every line of a world.
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        count += !IsBlank(line[i]) && (i == 0 || IsBlank(line[i - 1]));
-    }
-    std::vector<std::string_view> pieces;
-    pieces.reserve(count);
+Pieces SplitBlanks(std::string_view line) {
+    Pieces pieces;
+    std::string_view* out = pieces.inPlace_;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i])) {
@@ -219,9 +225,18 @@ std::vector<std::string_view> SplitBlanks(std::string_view line) {
         while (i < line.size() && !IsBlank(line[i])) {
             ++i;
         }
-        if (i > start) {
-            pieces.push_back(line.substr(start, i - start));
+        if (i == start) {
+            break;
         }
+        if (pieces.size_ == Pieces::InPlace) {
+            pieces.onHeap_.assign(out, out + Pieces::InPlace);
+        }
+        if (pieces.size_ < Pieces::InPlace) {
+            out[pieces.size_] = line.substr(start, i - start);
+        } else {
+            pieces.onHeap_.push_back(line.substr(start, i - start));
+        }
+        ++pieces.size_;
     }
     return pieces;
 }
@@ -308,7 +323,7 @@ std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std:
     return ToInt<std::int16_t>(in, line, text, what);
 }
 
-std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+std::string_view Piece(const TextReader& in, int line, std::span<const std::string_view> pieces,
                        std::size_t index, std::string_view what) {
     if (index < pieces.size()) {
         return pieces[index];
@@ -323,7 +338,7 @@ std::string_view Piece(const TextReader& in, int line, const std::vector<std::st
                         ", found the end of the line");
 }
 
-void NoMorePieces(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+void NoMorePieces(const TextReader& in, int line, std::span<const std::string_view> pieces,
                   std::size_t count, std::string_view what) {
     if (pieces.size() <= count) {
         return;

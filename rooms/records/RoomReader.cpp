@@ -57,9 +57,11 @@ const ExtraWhat& ExtraWhatOf(int index) {
 
 class RoomReader {
 public:
-    RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+    RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
+               Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setTexts(texts);
     }
 
     RoomDocument Read() {
@@ -119,7 +121,7 @@ private:
     void ReadFlagsLine(RoomRecord& room) {
         in_.SkipCommentLines();
         const int line = in_.line();
-        const std::string text =
+        const std::string_view text =
             in_.ReadLine("the line of zone number, room flags and sector type");
         const auto pieces = SplitBlanks(text);
         if (pieces.size() < 3) {
@@ -171,7 +173,7 @@ private:
 
         in_.SkipCommentLines();
         const int doorLine = in_.line();
-        const std::string text = in_.ReadLine(what.doorLine);
+        const std::string_view text = in_.ReadLine(what.doorLine);
         const auto pieces = SplitBlanks(text);
         exit.doorFlag = ToInt16(in_, doorLine, Piece(in_, doorLine, pieces, 0, "the door flag"),
                                 "the door flag");
@@ -195,7 +197,7 @@ private:
         const ExtraWhat& what = ExtraWhatOf(index);
         const int keywordsLine = in_.line();
         extra.keywords = in_.ReadTilde(what.keywords);
-        if (extra.keywords.empty()) {
+        if (in_.tildeTextEmpty()) {
             // An empty keyword list ends the run: this entry and every later one would be
             // lost at the next write.
             in_.FailAt(keywordsLine, "expected " + what.keywords +
@@ -216,8 +218,12 @@ private:
 } // namespace
 
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName) {
+    return ParseRooms(data, fileName, Texts::Kept);
+}
+
+Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName, Texts texts) {
     return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba) {
-        return RoomReader(data, fileName, dialect, sawTba).Read();
+        return RoomReader(data, fileName, dialect, sawTba, texts).Read();
     });
 }
 

@@ -133,7 +133,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     };
     switch (file.kind) {
     case WorldKind::Rooms:
-        if (const Result<RoomDocument> read = ParseRooms(text, bare)) {
+        if (const Result<RoomDocument> read = ParseRooms(text, bare, Texts::Skipped)) {
             TakeRecords(read.value(), file);
             TakeRooms(read.value(), file);
         } else {
@@ -141,14 +141,14 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         }
         break;
     case WorldKind::Mobiles:
-        if (const Result<MobileDocument> read = ParseMobiles(text, bare)) {
+        if (const Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Skipped)) {
             TakeRecords(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Objects:
-        if (const Result<ObjectDocument> read = ParseObjects(text, bare)) {
+        if (const Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Skipped)) {
             TakeRecords(read.value(), file);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {

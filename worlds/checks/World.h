@@ -82,8 +82,9 @@ struct WorldFile {
     std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
 
     // What the checks take of what the reader of the kind read; only that of `kind` is
-    // filled. The rest of a record (its texts) is let go as soon as the file is read:
-    // a world holds tens of thousands of records.
+    // filled. The rest of a record is let go as soon as the file is read (a world holds
+    // tens of thousands of records); the texts of rooms, mobiles and objects are not even
+    // kept while it is read (Texts::Skipped).
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
     ShopDocument shops;
