@@ -63,7 +63,7 @@ std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::stri
     return text;
 }
 
-bool ReadTrigger(const TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba) {
+bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba) {
     if (!line.text.starts_with('T')) {
         return false;
     }
@@ -119,8 +119,8 @@ bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter)
     return false;
 }
 
-void TbaLine(const TextReader& in, int line, std::string_view what, bool& sawTba) {
-    if (in.dialect() == Dialect::Tba) {
+void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba) {
+    if (in.dialect() == Dialect::Tba || in.turnTba()) {
         sawTba = true;
         return;
     }

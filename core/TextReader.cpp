@@ -157,6 +157,13 @@ std::string TextReader::ReadTilde(std::string_view what) {
                                    : " ending in '~', found no line ending in '~' up to the end "
                                      "of the file"));
     }
+    if (dialect_ == Dialect::Circle && tildesAgree_) {
+        std::size_t after = tilde + 1;
+        while (after < data_.size() && data_[after] == '\r') {
+            ++after;
+        }
+        tildesAgree_ = after == data_.size() || data_[after] == '\n';
+    }
     const std::string_view raw = data_.substr(pos_, tilde - pos_);
     // A text ending in a lone CR is written with its "~" behind it in either case.
     tildeClosedText_ = !raw.empty() && raw.back() != '\n' && raw.back() != '\r';
@@ -190,6 +197,14 @@ std::string TextReader::ReadTilde(std::string_view what) {
         from = nl + 1;
     }
     return text;
+}
+
+bool TextReader::turnTba() {
+    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_) {
+        return false;
+    }
+    dialect_ = Dialect::Tba;
+    return true;
 }
 
 std::string TextReader::ReadDescription(std::string_view what) {

@@ -55,6 +55,14 @@ public:
     Dialect dialect() const { return dialect_; }
     void setDialect(Dialect dialect) { dialect_ = dialect; }
 
+    // A read by CircleMUD's grammar that may go on by tbaMUD's at its first line only
+    // tbaMUD has (the first read of ReadEitherDialect, which would otherwise read the
+    // whole file again by tbaMUD's). turnTba() turns it, and tells so, when every tilde
+    // text read so far ends where tbaMUD's rule ends it too (its first "~" closes its
+    // line): a read by tbaMUD's grammar from the start would have read the same so far.
+    void setMayTurnTba(bool may) { mayTurnTba_ = may; }
+    bool turnTba();
+
     // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather
     // than standing at the start of a line.
     bool tildeClosedText() const { return tildeClosedText_; }
@@ -115,6 +123,8 @@ private:
     LineEnd lineEnd_ = NativeLineEnd();
     Dialect dialect_ = Dialect::Circle;
     Texts texts_ = Texts::Kept;
+    bool mayTurnTba_ = false;
+    bool tildesAgree_ = true; // every tilde text so far ends alike by both dialects' rules
     bool tildeClosedText_ = false;
     bool tildeTextEmpty_ = false;
 };

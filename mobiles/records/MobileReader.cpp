@@ -15,9 +15,10 @@ namespace {
 class MobileReader {
 public:
     MobileReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
-                 Texts texts = Texts::Kept)
+                 bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
         in_.setTexts(texts);
     }
 
@@ -173,15 +174,17 @@ Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fi
 
 Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName,
                                     Texts texts) {
-    return ReadEitherDialect<MobileRecord>([&](Dialect dialect, bool& sawTba) {
-        return MobileReader(data, fileName, dialect, sawTba, texts).Read();
+    return ReadEitherDialect<MobileRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return MobileReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<MobileDocument> ParseMobilesIn(std::string_view data, const std::string& fileName,
                                       Dialect dialect) {
     return ReadInDialect<MobileRecord>(
-        [&](Dialect d, bool& sawTba) { return MobileReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return MobileReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 

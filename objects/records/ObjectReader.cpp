@@ -51,9 +51,10 @@ const ApplyWhat& ApplyWhatOf(int index) {
 class ObjectReader {
 public:
     ObjectReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
-                 Texts texts = Texts::Kept)
+                 bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
         in_.setTexts(texts);
     }
 
@@ -219,15 +220,17 @@ Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fi
 
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName,
                                     Texts texts) {
-    return ReadEitherDialect<ObjectRecord>([&](Dialect dialect, bool& sawTba) {
-        return ObjectReader(data, fileName, dialect, sawTba, texts).Read();
+    return ReadEitherDialect<ObjectRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return ObjectReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<ObjectDocument> ParseObjectsIn(std::string_view data, const std::string& fileName,
                                       Dialect dialect) {
     return ReadInDialect<ObjectRecord>(
-        [&](Dialect d, bool& sawTba) { return ObjectReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return ObjectReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 

@@ -58,9 +58,10 @@ const ExtraWhat& ExtraWhatOf(int index) {
 class RoomReader {
 public:
     RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
-               Texts texts = Texts::Kept)
+               bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
         in_.setTexts(texts);
     }
 
@@ -149,10 +150,11 @@ private:
 
     void ReadExit(RoomRecord& room, std::string_view line) {
         const char digit = line[1];
-        const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
         if (digit >= '0' + DirectionCount && digit < '0' + AllDirectionCount) {
             TbaLine(in_, current_.number, "a diagonal exit " + QuoteFound(line), sawTba_);
         }
+        // After TbaLine, which may turn the read to tbaMUD's grammar.
+        const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
         if (digit < '0' || digit >= '0' + most) {
             in_.FailAt(current_.number, "expected a direction number from 0 to " +
                                             std::to_string(most - 1) + " after 'D', found " +
@@ -222,15 +224,17 @@ Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileNa
 }
 
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName, Texts texts) {
-    return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba) {
-        return RoomReader(data, fileName, dialect, sawTba, texts).Read();
+    return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return RoomReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<RoomDocument> ParseRoomsIn(std::string_view data, const std::string& fileName,
                                   Dialect dialect) {
     return ReadInDialect<RoomRecord>(
-        [&](Dialect d, bool& sawTba) { return RoomReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return RoomReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 
