@@ -99,11 +99,24 @@ template <typename Record> void TakeRecords(const Document<Record>& document, Wo
     }
 }
 
-// The rooms' exits, each with the line of its "D0" to "D5" line in the rooms' bytes (the
-// last one, should a text hold such a line too).
+// Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
+// blanks alone, and a CR before the line break.
+bool DirectionLineEnd(std::string_view rest) {
+    if (rest.ends_with('\r')) {
+        rest.remove_suffix(1);
+    }
+    return TrimTrailingBlanks(rest).empty();
+}
+
+// The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
+// its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
+// too), in one pass over the bytes: a world's rooms are most of its lines.
 void TakeRooms(const RoomDocument& document, WorldFile& file) {
     file.rooms.reserve(document.entries.size());
-    int number = 0; // the line before the record's bytes
+    file.records.reserve(document.entries.size());
+    int line = 1;  // the line the record's bytes begin on, by the line breaks before them
+    int shift = 0; // the records before whose bytes end within a line: the "D" lines are
+                   // numbered by lines begun, which counts such a line twice
     for (const Entry<RoomRecord>& entry : document.entries) {
         WorldRoom& room = file.rooms.emplace_back();
         room.vnum = entry.record.vnum;
@@ -112,13 +125,25 @@ void TakeRooms(const RoomDocument& document, WorldFile& file) {
             room.exits[d] = {!exit.noExit, exit.doorFlag, exit.toVnum, exit.keyVnum, 0};
         }
         const std::string_view raw = document.raw(entry);
-        for (std::size_t from = 0, next = 0; from < raw.size(); from = next) {
-            const std::string_view line = TrimTrailingBlanks(LineAt(raw, from, next));
-            ++number;
-            if (line.size() == 2 && line[0] == 'D' && line[1] >= '0' && line[1] <= '5') {
-                room.exits[static_cast<std::size_t>(line[1] - '0')].line = number;
+        int hashLine = 0; // the first line that begins with "#" (RecordStartLines)
+        for (std::size_t from = 0; from < raw.size();) {
+            const std::size_t nl = raw.find('\n', from);
+            const std::size_t end = nl == std::string_view::npos ? raw.size() : nl;
+            if (raw[from] == '#' && hashLine == 0) {
+                hashLine = line;
+            } else if (raw[from] == 'D' && end - from >= 2 && raw[from + 1] >= '0' &&
+                       raw[from + 1] <= '5' &&
+                       DirectionLineEnd(raw.substr(from + 2, end - from - 2))) {
+                room.exits[static_cast<std::size_t>(raw[from + 1] - '0')].line = line + shift;
             }
+            if (nl == std::string_view::npos) {
+                ++shift;
+                break;
+            }
+            ++line;
+            from = nl + 1;
         }
+        file.records.push_back({entry.record.vnum, hashLine == 0 ? line : hashLine});
     }
 }
 
@@ -134,7 +159,6 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     switch (file.kind) {
     case WorldKind::Rooms:
         if (const Result<RoomDocument> read = ParseRooms(text, bare, Texts::Skipped)) {
-            TakeRecords(read.value(), file);
             TakeRooms(read.value(), file);
         } else {
             refuse(read.error());
