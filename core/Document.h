@@ -305,6 +305,16 @@ Result<Document<Record>> ReadInDialect(Read read, Dialect dialect) {
     }
 }
 
+// How many lines of `text` begin with "#".
+inline std::size_t LinesBeginningWithHash(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find('#'); at != std::string_view::npos;
+         at = text.find('#', at + 1)) {
+        count += at == 0 || text[at - 1] == '\n';
+    }
+    return count;
+}
+
 // Fills `document` with the records `parse` reads, keeping each record's bytes: a record
 // runs from the end of the one before it (or the start of the file) to the start of the
 // line after its last line.
@@ -314,6 +324,12 @@ template <typename Record> struct DocumentBuilder {
     std::size_t from = 0;
 
     void Add(Record record, std::size_t end) {
+        if (document.entries.capacity() == 0) {
+            // Room for all the records at once, each of which begins with a "#" line:
+            // counting those lines costs less than moving every record each time the
+            // list grows.
+            document.entries.reserve(LinesBeginningWithHash(data));
+        }
         document.entries.push_back(Entry<Record>{std::move(record),
                                                  static_cast<std::uint32_t>(from),
                                                  static_cast<std::uint32_t>(end - from), false});

@@ -1,6 +1,8 @@
 #include "core/TextReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace zw {
@@ -9,6 +11,28 @@ namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+// How many LFs `text` holds. Counted eight bytes at a time: in each 64-bit word, a byte
+// that is LF becomes 0 after the XOR, and only a 0 byte keeps its top bit clear after
+// adding 0x7F to its low seven bits and or-ing in the byte itself. A world's texts are
+// most of its bytes, and each text's lines are counted.
+int CountLineBreaks(std::string_view text) {
+    constexpr std::uint64_t Lf = 0x0A0A0A0A0A0A0A0AULL;
+    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t i = 0;
+    int count = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t x = word ^ Lf;
+        const std::uint64_t high = ~(((x & Low) + Low) | x) & ~Low;
+        count += std::popcount(high);
+    }
+    for (; i < text.size(); ++i) {
+        count += text[i] == '\n';
+    }
+    return count;
 }
 
 // The longest text a message quotes; longer ones are cut and end in "...".
@@ -171,13 +195,13 @@ std::string TextReader::ReadTilde(std::string_view what) {
     pos_ = tilde + 1;
 
     if (texts_ == Texts::Skipped) {
-        line_ += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+        line_ += CountLineBreaks(raw);
         return {};
     }
     if (raw.find('\r') == std::string_view::npos) {
         // No CR to drop (the common case): the text is the bytes as they stand, taken at
         // once rather than line by line.
-        line_ += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+        line_ += CountLineBreaks(raw);
         return std::string(raw);
     }
     std::string text;

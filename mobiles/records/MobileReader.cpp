@@ -75,10 +75,12 @@ private:
                                              QuoteFound(flags.text));
             }
             record.actionFlags = next("the action flags");
+            record.moreActionFlags.reserve(MoreFlagFields);
             for (int i = 0; i < MoreFlagFields; ++i) {
                 record.moreActionFlags.push_back(next("the action flags"));
             }
             record.affectFlags = next("the affect flags");
+            record.moreAffectFlags.reserve(MoreFlagFields);
             for (int i = 0; i < MoreFlagFields; ++i) {
                 record.moreAffectFlags.push_back(next("the affect flags"));
             }
