@@ -1,7 +1,6 @@
 #include "core/TextReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -15,8 +14,9 @@ bool IsBlank(char c) {
 
 // How many LFs `text` holds. Counted eight bytes at a time: in each 64-bit word, a byte
 // that is LF becomes 0 after the XOR, and only a 0 byte keeps its top bit clear after
-// adding 0x7F to its low seven bits and or-ing in the byte itself. A world's texts are
-// most of its bytes, and each text's lines are counted.
+// adding 0x7F to its low seven bits and or-ing in the byte itself; the multiplication
+// adds up the bytes' marks (0 or 1 each) in the top byte. A world's texts are most of its
+// bytes, and each text's lines are counted.
 int CountLineBreaks(std::string_view text) {
     constexpr std::uint64_t Lf = 0x0A0A0A0A0A0A0A0AULL;
     constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
@@ -27,7 +27,7 @@ int CountLineBreaks(std::string_view text) {
         std::memcpy(&word, text.data() + i, 8);
         const std::uint64_t x = word ^ Lf;
         const std::uint64_t high = ~(((x & Low) + Low) | x) & ~Low;
-        count += std::popcount(high);
+        count += static_cast<int>(((high >> 7) * 0x0101010101010101ULL) >> 56);
     }
     for (; i < text.size(); ++i) {
         count += text[i] == '\n';

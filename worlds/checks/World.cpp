@@ -18,6 +18,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace zw {
 namespace {
 
@@ -341,6 +345,24 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
 
 } // namespace
 
+namespace {
+
+// The processors this process may run on: on Linux those of its affinity mask, which a
+// container or taskset may hold to fewer than the machine has; more threads than that
+// would only take turns.
+unsigned UsableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+} // namespace
+
 void SideBySide(int count, const std::function<void(int)>& work) {
     std::atomic<int> next{0};
     auto worker = [&] {
@@ -348,8 +370,8 @@ void SideBySide(int count, const std::function<void(int)>& work) {
             work(i);
         }
     };
-    const unsigned workers = std::clamp(
-        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)), 1u, 8u);
+    const unsigned workers =
+        std::clamp(std::min(UsableProcessors(), static_cast<unsigned>(count)), 1u, 8u);
     std::vector<std::thread> threads;
     threads.reserve(workers - 1);
     for (unsigned i = 1; i < workers; ++i) {

@@ -160,8 +160,9 @@ struct World {
     std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
 };
 
-// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), each
-// index once; returns when all are done.
+// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), no
+// more than the processors the process may run on, each index once; returns when all are
+// done.
 void SideBySide(int count, const std::function<void(int)>& work);
 
 // Called while a world is read: files read so far, of how many. It may be called from
