@@ -323,16 +323,22 @@ template <typename Record> struct DocumentBuilder {
     Document<Record> document;
     std::size_t from = 0;
 
-    void Add(Record record, std::size_t end) {
+    // The record read next, made in its place at the end of the document, which Close
+    // ends: a record is read where it stays rather than moved there.
+    Record& Next() {
         if (document.entries.capacity() == 0) {
             // Room for all the records at once, each of which begins with a "#" line:
             // counting those lines costs less than moving every record each time the
             // list grows.
             document.entries.reserve(LinesBeginningWithHash(data));
         }
-        document.entries.push_back(Entry<Record>{std::move(record),
-                                                 static_cast<std::uint32_t>(from),
-                                                 static_cast<std::uint32_t>(end - from), false});
+        return document.entries.emplace_back().record;
+    }
+    // The record Next made ends at `end`.
+    void Close(std::size_t end) {
+        Entry<Record>& entry = document.entries.back();
+        entry.rawOffset = static_cast<std::uint32_t>(from);
+        entry.rawLength = static_cast<std::uint32_t>(end - from);
         from = end;
     }
     void End(LineEnd lineEnd) {

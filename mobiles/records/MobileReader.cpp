@@ -25,10 +25,9 @@ public:
     MobileDocument Read() {
         RecordLine line = NextLine(in_, "a mobile's '#' line or '$'");
         while (!EndsFile(line)) {
-            MobileRecord record;
-            line = ReadMobile(line, record);
+            line = ReadMobile(line, built_.Next());
             // The mobile ends where the read of the line after it began.
-            built_.Add(std::move(record), line.from);
+            built_.Close(line.from);
         }
         built_.End(in_.lineEnd());
         return std::move(built_.document);

@@ -61,10 +61,9 @@ public:
     ObjectDocument Read() {
         RecordLine line = NextLine(in_, "an object's '#' line or '$'");
         while (!EndsFile(line)) {
-            ObjectRecord record;
-            line = ReadObject(line, record);
+            line = ReadObject(line, built_.Next());
             // The object ends where the read of the line after it began.
-            built_.Add(std::move(record), line.from);
+            built_.Close(line.from);
         }
         built_.End(in_.lineEnd());
         return std::move(built_.document);

@@ -68,12 +68,12 @@ public:
     RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
         while (!EndsFile(current_)) {
-            RoomRecord room;
+            RoomRecord& room = built_.Next();
             ReadRoom(room);
             room.exits.compact();
             room.extraDescs.shrink_to_fit();
             // The room ends where the read of the line after it began.
-            built_.Add(std::move(room), current_.from);
+            built_.Close(current_.from);
         }
         // What follows the "$" line is not read, but kept.
         built_.End(in_.lineEnd());
