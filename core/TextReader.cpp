@@ -147,13 +147,15 @@ std::string_view TextReader::ReadLine(std::string_view what) {
     return text;
 }
 
-std::size_t TextReader::closingTilde() const {
+std::size_t TextReader::closingTilde(int& breaks) const {
+    breaks = -1;
     if (dialect_ == Dialect::Circle) {
         return data_.find('~', pos_);
     }
     // tbaMUD: the line whose last byte before its line break (and any CRs) is a "~".
+    breaks = 0;
     std::size_t from = pos_;
-    while (from < data_.size()) {
+    for (; from < data_.size(); ++breaks) {
         std::size_t nl = data_.find('\n', from);
         const std::size_t next = nl == std::string_view::npos ? data_.size() : nl + 1;
         std::size_t end = nl == std::string_view::npos ? data_.size() : nl;
@@ -173,7 +175,8 @@ std::string TextReader::ReadTilde(std::string_view what) {
         FailAtEnd(std::string(what) + " ending in '~'");
     }
     const int startLine = line_;
-    const std::size_t tilde = closingTilde();
+    int breaks = -1;
+    const std::size_t tilde = closingTilde(breaks);
     if (tilde == std::string_view::npos) {
         FailAt(startLine, "expected " + std::string(what) +
                               (dialect_ == Dialect::Circle
@@ -195,13 +198,13 @@ std::string TextReader::ReadTilde(std::string_view what) {
     pos_ = tilde + 1;
 
     if (texts_ == Texts::Skipped) {
-        line_ += CountLineBreaks(raw);
+        line_ += breaks >= 0 ? breaks : CountLineBreaks(raw);
         return {};
     }
     if (raw.find('\r') == std::string_view::npos) {
         // No CR to drop (the common case): the text is the bytes as they stand, taken at
         // once rather than line by line.
-        line_ += CountLineBreaks(raw);
+        line_ += breaks >= 0 ? breaks : CountLineBreaks(raw);
         return std::string(raw);
     }
     std::string text;

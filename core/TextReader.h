@@ -116,7 +116,9 @@ private:
     std::string_view data_;
     std::string fileName_;
     // The position of the "~" that ends the tilde text starting at pos_, or npos.
-    std::size_t closingTilde() const;
+    // `breaks` is set to the number of LFs before it when the search passed them line by
+    // line (tbaMUD's rule), else to -1.
+    std::size_t closingTilde(int& breaks) const;
 
     std::size_t pos_ = 0;
     int line_ = 1;
