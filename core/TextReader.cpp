@@ -12,25 +12,13 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// How many LFs `text` holds. Counted eight bytes at a time: in each 64-bit word, a byte
-// that is LF becomes 0 after the XOR, and only a 0 byte keeps its top bit clear after
-// adding 0x7F to its low seven bits and or-ing in the byte itself; the multiplication
-// adds up the bytes' marks (0 or 1 each) in the top byte. A world's texts are most of its
-// bytes, and each text's lines are counted.
+// How many LFs `text` holds, found with memchr: a text's lines are long enough that
+// skipping from one to the next is quicker than looking at every byte.
 int CountLineBreaks(std::string_view text) {
-    constexpr std::uint64_t Lf = 0x0A0A0A0A0A0A0A0AULL;
-    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
-    std::size_t i = 0;
     int count = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        const std::uint64_t x = word ^ Lf;
-        const std::uint64_t high = ~(((x & Low) + Low) | x) & ~Low;
-        count += static_cast<int>(((high >> 7) * 0x0101010101010101ULL) >> 56);
-    }
-    for (; i < text.size(); ++i) {
-        count += text[i] == '\n';
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        ++count;
     }
     return count;
 }
