@@ -1,7 +1,6 @@
 #include "core/TextReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace zw {
