@@ -197,8 +197,8 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
             std::string fresh = FormatRecord(kind, entry.record, zone, lineEnd);
             crlfNeeded = form == WriteForm::Canonical && lineEnd == LineEnd::LF &&
                          fresh.find("\r\n") != std::string::npos;
-            text += asRead ? KeepUnchangedLines(kind, raw, entry.record, std::move(fresh),
-                                                zone, lineEnd, document.dialect)
+            text += asRead ? KeepUnchangedLines(kind, raw, entry.record, std::move(fresh), zone,
+                                                lineEnd, document.dialect)
                            : fresh;
         }
         if (crlfNeeded) {
@@ -240,25 +240,33 @@ struct TbaOnlyLine {
     Error error;
 };
 
-// A file's text read in the dialect its own lines show. `read(dialect, sawTba)` reads the
-// whole text by the grammar of `dialect` (throwing ParseError where it fails) and sets
-// `sawTba` at each line only tbaMUD's grammar has; by CircleMUD's it throws TbaOnlyLine
-// there instead. A file with no such line is a CircleMUD 3 file, whose lines tbaMUD's
+// A file's text read in the dialect its own lines show. `read(dialect, sawTba,
+// mayTurnTba)` reads the whole text by the grammar of `dialect` (throwing ParseError where it
+// fails) and sets `sawTba` at each line only tbaMUD's grammar has; by CircleMUD's it throws
+// TbaOnlyLine there instead. A file with no such line is a CircleMUD 3 file, whose lines tbaMUD's
 // loader reads too; a file with one is a tbaMUD file throughout (its texts end by
 // tbaMUD's rule). A file that CircleMUD's grammar refuses before any tbaMUD line is
 // refused with that error unless tbaMUD's grammar reads it and finds such a line; one that
 // tbaMUD's refuses after such a line, with tbaMUD's error. A file in which only
 // CircleMUD's reading finds a tbaMUD line (tbaMUD's, ending its texts elsewhere, finds
 // none) is refused at that line: it is of neither dialect.
+//
+// With `mayTurnTba` the CircleMUD read may turn to tbaMUD's grammar at its first tbaMUD
+// line, where the tbaMUD read from the start would have read the same up to that line
+// (TextReader::turnTba); it then sets `sawTba` and goes on as that read would, which
+// spares reading the file twice.
 template <typename Record, typename Read> Result<Document<Record>> ReadEitherDialect(Read read) {
     Error circleError;
     bool tbaLineFound = false;
+    bool turned = false;
     try {
-        bool sawTba = false;
-        Document<Record> document = read(Dialect::Circle, sawTba);
-        document.dialect = Dialect::Circle;
+        Document<Record> document = read(Dialect::Circle, turned, true);
+        document.dialect = turned ? Dialect::Tba : Dialect::Circle;
         return document;
     } catch (const ParseError& e) {
+        if (turned) {
+            return e.error; // the tbaMUD read's refusal, after a tbaMUD line
+        }
         circleError = e.error;
     } catch (const TbaOnlyLine& e) {
         // Kept for a file whose tbaMUD reading, its texts ending otherwise, then finds no
@@ -268,7 +276,7 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
     }
     bool sawTba = false;
     try {
-        Document<Record> document = read(Dialect::Tba, sawTba);
+        Document<Record> document = read(Dialect::Tba, sawTba, false);
         if (sawTba) {
             document.dialect = Dialect::Tba;
             return document;
@@ -287,7 +295,7 @@ template <typename Record, typename Read>
 Result<Document<Record>> ReadInDialect(Read read, Dialect dialect) {
     try {
         bool sawTba = false;
-        Document<Record> document = read(dialect, sawTba);
+        Document<Record> document = read(dialect, sawTba, false);
         document.dialect = dialect;
         return document;
     } catch (const ParseError& e) {
@@ -295,6 +303,16 @@ Result<Document<Record>> ReadInDialect(Read read, Dialect dialect) {
     } catch (const TbaOnlyLine& e) {
         return e.error;
     }
+}
+
+// How many lines of `text` begin with "#".
+inline std::size_t LinesBeginningWithHash(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find('#'); at != std::string_view::npos;
+         at = text.find('#', at + 1)) {
+        count += at == 0 || text[at - 1] == '\n';
+    }
+    return count;
 }
 
 // Fills `document` with the records `parse` reads, keeping each record's bytes: a record
@@ -305,10 +323,22 @@ template <typename Record> struct DocumentBuilder {
     Document<Record> document;
     std::size_t from = 0;
 
-    void Add(Record record, std::size_t end) {
-        document.entries.push_back(Entry<Record>{std::move(record),
-                                                 static_cast<std::uint32_t>(from),
-                                                 static_cast<std::uint32_t>(end - from), false});
+    // The record read next, made in its place at the end of the document, which Close
+    // ends: a record is read where it stays rather than moved there.
+    Record& Next() {
+        if (document.entries.capacity() == 0) {
+            // Room for all the records at once, each of which begins with a "#" line:
+            // counting those lines costs less than moving every record each time the
+            // list grows.
+            document.entries.reserve(LinesBeginningWithHash(data));
+        }
+        return document.entries.emplace_back().record;
+    }
+    // The record Next made ends at `end`.
+    void Close(std::size_t end) {
+        Entry<Record>& entry = document.entries.back();
+        entry.rawOffset = static_cast<std::uint32_t>(from);
+        entry.rawLength = static_cast<std::uint32_t>(end - from);
         from = end;
     }
     void End(LineEnd lineEnd) {

@@ -20,17 +20,29 @@ bool EndsFile(const RecordLine& line) {
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {
     const std::size_t hash = line.text.find('#');
-    if (hash == std::string::npos) {
+    if (hash == std::string_view::npos) {
         in.FailAt(line.number,
                   "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));
     }
-    std::string_view piece = std::string_view(line.text).substr(hash + 1);
+    std::string_view piece = line.text.substr(hash + 1);
     piece = piece.substr(0, piece.find('#'));
     return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
 }
 
+namespace {
+
+// What the rest of a "~" line is called in the message of a read that fails there, which
+// only a read at the end of the file can: built only then.
+std::string RestWhat(const TextReader& in, std::string_view what) {
+    return in.atEnd() ? "the rest of the '~' line of " + std::string(what) : std::string();
+}
+
+} // namespace
+
 std::string ReadTildeLine(TextReader& in, std::string_view what) {
-    return ReadTildeLine(in, what, "the rest of the '~' line of " + std::string(what));
+    std::string text = in.ReadTilde(what);
+    in.ReadLine(RestWhat(in, what));
+    return text;
 }
 
 std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat) {
@@ -40,7 +52,9 @@ std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_vie
 }
 
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
-    return ReadDescriptionLine(in, what, "the rest of the '~' line of " + std::string(what));
+    std::string text = in.ReadDescription(what);
+    in.ReadLine(RestWhat(in, what));
+    return text;
 }
 
 std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat) {
@@ -49,7 +63,7 @@ std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::stri
     return text;
 }
 
-bool ReadTrigger(const TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba) {
+bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba) {
     if (!line.text.starts_with('T')) {
         return false;
     }
@@ -105,8 +119,8 @@ bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter)
     return false;
 }
 
-void TbaLine(const TextReader& in, int line, std::string_view what, bool& sawTba) {
-    if (in.dialect() == Dialect::Tba) {
+void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba) {
+    if (in.dialect() == Dialect::Tba || in.turnTba()) {
         sawTba = true;
         return;
     }

@@ -19,9 +19,9 @@ namespace zw {
 // Reading
 
 // A line read, with the number of the line it started on and the byte position of its
-// start in the file.
+// start in the file. The text is a piece of the file's text (TextReader::ReadLine).
 struct RecordLine {
-    std::string text;
+    std::string_view text;
     int number = 0;
     std::size_t from = 0; // byte offset in the file where the read of this line began
 };
@@ -54,7 +54,7 @@ std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::stri
 // A trigger line of tbaMUD ("T 1200"): reads it into `triggers` and returns true (a line
 // only tbaMUD has, TbaLine); false for a line that does not begin with "T". A line that
 // begins with "T" but is not "T" and a number is refused.
-bool ReadTrigger(const TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba);
+bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba);
 
 // "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
 std::string Ordinal(int n);
@@ -88,8 +88,9 @@ bool HoldsTilde(std::string_view text);
 bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter = false);
 
 // Marks the line `line` as one only tbaMUD's grammar has (`what` says what it is, "a
-// trigger line"): sets `sawTba` in a tbaMUD read, throws TbaOnlyLine in a CircleMUD one.
-void TbaLine(const TextReader& in, int line, std::string_view what, bool& sawTba);
+// trigger line"): sets `sawTba` in a tbaMUD read, throws TbaOnlyLine in a CircleMUD one,
+// unless that read turns to tbaMUD's grammar here (TextReader::turnTba), as a tbaMUD read.
+void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba);
 
 // The refusal of a tilde text that holds a "~": "<field> holds a '~', which would end it
 // early" (a field named in the plural, "the keywords of ...": "hold" and "them").

@@ -1,5 +1,6 @@
 #include "core/TextReader.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zw {
@@ -8,6 +9,17 @@ namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+// How many LFs `text` holds, found with memchr: a text's lines are long enough that
+// skipping from one to the next is quicker than looking at every byte.
+int CountLineBreaks(std::string_view text) {
+    int count = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 // The longest text a message quotes; longer ones are cut and end in "...".
@@ -83,7 +95,7 @@ void TextReader::FailAtEnd(std::string_view what) const {
     FailAt(endLine(), "expected " + std::string(what) + ", found the end of the file");
 }
 
-std::string TextReader::ReadLine(std::string_view what) {
+std::string_view TextReader::ReadLine(std::string_view what) {
     if (atEnd()) {
         FailAtEnd(what);
     }
@@ -92,7 +104,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         ++pos_;
     }
 
-    std::string text;
+    std::string_view text;
     if (pos_ < size && data_[pos_] == '"') {
         // A quoted text runs to the next double quote on its line (an unclosed one to the
         // end of the line, so that a stray quote cannot swallow the rest of the file).
@@ -101,7 +113,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         while (pos_ < size && data_[pos_] != '"' && breakLength(pos_) == 0) {
             ++pos_;
         }
-        text.assign(data_.substr(start, pos_ - start));
+        text = data_.substr(start, pos_ - start);
         while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
             ++pos_;
         }
@@ -110,7 +122,7 @@ std::string TextReader::ReadLine(std::string_view what) {
         while (pos_ < size && data_[pos_] != ',' && breakLength(pos_) == 0) {
             ++pos_;
         }
-        text.assign(data_.substr(start, pos_ - start));
+        text = data_.substr(start, pos_ - start);
     }
 
     if (pos_ < size && data_[pos_] == ',') {
@@ -122,13 +134,15 @@ std::string TextReader::ReadLine(std::string_view what) {
     return text;
 }
 
-std::size_t TextReader::closingTilde() const {
+std::size_t TextReader::closingTilde(int& breaks) const {
+    breaks = -1;
     if (dialect_ == Dialect::Circle) {
         return data_.find('~', pos_);
     }
     // tbaMUD: the line whose last byte before its line break (and any CRs) is a "~".
+    breaks = 0;
     std::size_t from = pos_;
-    while (from < data_.size()) {
+    for (; from < data_.size(); ++breaks) {
         std::size_t nl = data_.find('\n', from);
         const std::size_t next = nl == std::string_view::npos ? data_.size() : nl + 1;
         std::size_t end = nl == std::string_view::npos ? data_.size() : nl;
@@ -148,7 +162,8 @@ std::string TextReader::ReadTilde(std::string_view what) {
         FailAtEnd(std::string(what) + " ending in '~'");
     }
     const int startLine = line_;
-    const std::size_t tilde = closingTilde();
+    int breaks = -1;
+    const std::size_t tilde = closingTilde(breaks);
     if (tilde == std::string_view::npos) {
         FailAt(startLine, "expected " + std::string(what) +
                               (dialect_ == Dialect::Circle
@@ -156,11 +171,29 @@ std::string TextReader::ReadTilde(std::string_view what) {
                                    : " ending in '~', found no line ending in '~' up to the end "
                                      "of the file"));
     }
+    if (dialect_ == Dialect::Circle && tildesAgree_) {
+        std::size_t after = tilde + 1;
+        while (after < data_.size() && data_[after] == '\r') {
+            ++after;
+        }
+        tildesAgree_ = after == data_.size() || data_[after] == '\n';
+    }
     const std::string_view raw = data_.substr(pos_, tilde - pos_);
     // A text ending in a lone CR is written with its "~" behind it in either case.
     tildeClosedText_ = !raw.empty() && raw.back() != '\n' && raw.back() != '\r';
+    tildeTextEmpty_ = raw.empty();
     pos_ = tilde + 1;
 
+    if (texts_ == Texts::Skipped) {
+        line_ += breaks >= 0 ? breaks : CountLineBreaks(raw);
+        return {};
+    }
+    if (raw.find('\r') == std::string_view::npos) {
+        // No CR to drop (the common case): the text is the bytes as they stand, taken at
+        // once rather than line by line.
+        line_ += breaks >= 0 ? breaks : CountLineBreaks(raw);
+        return std::string(raw);
+    }
     std::string text;
     text.reserve(raw.size());
     std::size_t from = 0;
@@ -178,6 +211,14 @@ std::string TextReader::ReadTilde(std::string_view what) {
         from = nl + 1;
     }
     return text;
+}
+
+bool TextReader::turnTba() {
+    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_) {
+        return false;
+    }
+    dialect_ = Dialect::Tba;
+    return true;
 }
 
 std::string TextReader::ReadDescription(std::string_view what) {
@@ -201,15 +242,9 @@ void TextReader::FailAt(int line, const std::string& message) const {
 // ---------------------------------------------------------------------------------------
 // Pieces and numbers
 
-std::vector<std::string_view> SplitBlanks(std::string_view line) {
-    // The pieces are counted first, so that the list is allocated once: the readers split
-    // nearly every line of a world.
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        count += !IsBlank(line[i]) && (i == 0 || IsBlank(line[i - 1]));
-    }
-    std::vector<std::string_view> pieces;
-    pieces.reserve(count);
+Pieces SplitBlanks(std::string_view line) {
+    Pieces pieces;
+    std::string_view* out = pieces.inPlace_;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i])) {
@@ -219,9 +254,18 @@ std::vector<std::string_view> SplitBlanks(std::string_view line) {
         while (i < line.size() && !IsBlank(line[i])) {
             ++i;
         }
-        if (i > start) {
-            pieces.push_back(line.substr(start, i - start));
+        if (i == start) {
+            break;
         }
+        if (pieces.size_ == Pieces::InPlace) {
+            pieces.onHeap_.assign(out, out + Pieces::InPlace);
+        }
+        if (pieces.size_ < Pieces::InPlace) {
+            out[pieces.size_] = line.substr(start, i - start);
+        } else {
+            pieces.onHeap_.push_back(line.substr(start, i - start));
+        }
+        ++pieces.size_;
     }
     return pieces;
 }
@@ -308,7 +352,7 @@ std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std:
     return ToInt<std::int16_t>(in, line, text, what);
 }
 
-std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+std::string_view Piece(const TextReader& in, int line, std::span<const std::string_view> pieces,
                        std::size_t index, std::string_view what) {
     if (index < pieces.size()) {
         return pieces[index];
@@ -323,7 +367,7 @@ std::string_view Piece(const TextReader& in, int line, const std::vector<std::st
                         ", found the end of the line");
 }
 
-void NoMorePieces(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+void NoMorePieces(const TextReader& in, int line, std::span<const std::string_view> pieces,
                   std::size_t count, std::string_view what) {
     if (pieces.size() <= count) {
         return;

@@ -7,13 +7,22 @@
 #include "core/LineEnd.h"
 #include "core/Result.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zw {
+
+// Whether a read keeps the tilde texts of its records, or only reads past them (their ends
+// found, their lines counted, every refusal made as in a read that keeps them), leaving
+// the records' text fields empty: a caller that looks at no text, as the world's checks,
+// is spared copying and freeing every description of a world.
+enum class Texts { Kept, Skipped };
 
 // Thrown inside a reader by TextReader::Fail and the number helpers; every public
 // reader catches it at its boundary and returns it as an Error.
@@ -46,9 +55,24 @@ public:
     Dialect dialect() const { return dialect_; }
     void setDialect(Dialect dialect) { dialect_ = dialect; }
 
+    // A read by CircleMUD's grammar that may go on by tbaMUD's at its first line only
+    // tbaMUD has (the first read of ReadEitherDialect, which would otherwise read the
+    // whole file again by tbaMUD's). turnTba() turns it, and tells so, when every tilde
+    // text read so far ends where tbaMUD's rule ends it too (its first "~" closes its
+    // line): a read by tbaMUD's grammar from the start would have read the same so far.
+    void setMayTurnTba(bool may) { mayTurnTba_ = may; }
+    bool turnTba();
+
     // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather
     // than standing at the start of a line.
     bool tildeClosedText() const { return tildeClosedText_; }
+    // Whether the last tilde text read was empty (its "~" first): so told also when the
+    // texts are skipped.
+    bool tildeTextEmpty() const { return tildeTextEmpty_; }
+
+    // Whether ReadTilde and ReadDescription hand out the texts (Kept, by default) or empty
+    // strings (Skipped).
+    void setTexts(Texts texts) { texts_ = texts; }
 
     // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
     // the end of the line. After a comma the rest of that line is what the next ReadLine
@@ -56,9 +80,10 @@ public:
     // double quote runs to the next double quote and is returned without the quotes; what
     // follows the closing quote up to the comma or the line's end is dropped, and a quote
     // not closed on its line runs to the line's end (a stray quote never swallows the
-    // lines after it). Trailing blanks are kept.
+    // lines after it). Trailing blanks are kept. The text is a piece of the file's text
+    // (no line break is ever in it), valid as long as that text is.
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
-    std::string ReadLine(std::string_view what);
+    std::string_view ReadLine(std::string_view what);
 
     // At the start of a line, skips the lines the server passes over where it reads a
     // record's lines (never inside a tilde text): comments, whose first byte is "*", and
@@ -91,18 +116,59 @@ private:
     std::string_view data_;
     std::string fileName_;
     // The position of the "~" that ends the tilde text starting at pos_, or npos.
-    std::size_t closingTilde() const;
+    // `breaks` is set to the number of LFs before it when the search passed them line by
+    // line (tbaMUD's rule), else to -1.
+    std::size_t closingTilde(int& breaks) const;
 
     std::size_t pos_ = 0;
     int line_ = 1;
     LineEnd lineEnd_ = NativeLineEnd();
     Dialect dialect_ = Dialect::Circle;
+    Texts texts_ = Texts::Kept;
+    bool mayTurnTba_ = false;
+    bool tildesAgree_ = true; // every tilde text so far ends alike by both dialects' rules
     bool tildeClosedText_ = false;
+    bool tildeTextEmpty_ = false;
+};
+
+// The pieces of a line (SplitBlanks). A line of a world file has a few: they are held in
+// place, so that splitting one allocates nothing (the readers split nearly every line);
+// the pieces of a longer line are held on the heap.
+class Pieces {
+public:
+    using value_type = std::string_view;
+    using const_iterator = const std::string_view*;
+    using iterator = const_iterator;
+
+    Pieces() {} // the places in `inPlace_` are set as they are filled, never before
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + size_; }
+    const std::string_view& operator[](std::size_t i) const { return data()[i]; }
+    const std::string_view& front() const { return data()[0]; }
+    const std::string_view& back() const { return data()[size_ - 1]; }
+    operator std::span<const std::string_view>() const { return {data(), size_}; }
+    bool operator==(const std::vector<std::string_view>& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+
+private:
+    friend Pieces SplitBlanks(std::string_view line);
+    static constexpr std::size_t InPlace = 16;
+    const std::string_view* data() const { return size_ <= InPlace ? inPlace_ : onHeap_.data(); }
+
+    union {
+        std::string_view inPlace_[InPlace];
+    };
+    std::vector<std::string_view> onHeap_;
+    std::size_t size_ = 0;
 };
 
 // Cuts a line into pieces at blanks. Runs of blanks and leading or trailing blanks give
 // no empty pieces ("17  2 " gives "17", "2").
-std::vector<std::string_view> SplitBlanks(std::string_view line);
+Pieces SplitBlanks(std::string_view line);
 
 // Cuts a line at every single blank (space), as the writer puts one between two pieces:
 // a run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives
@@ -122,13 +188,13 @@ std::int32_t ToInt32(const TextReader& in, int line, std::string_view text, std:
 std::int16_t ToInt16(const TextReader& in, int line, std::string_view text, std::string_view what);
 
 // Piece `index` of `pieces`, or a failure naming `what` when the line has fewer pieces.
-std::string_view Piece(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+std::string_view Piece(const TextReader& in, int line, std::span<const std::string_view> pieces,
                        std::size_t index, std::string_view what);
 
 // Fails when the line has more than `count` pieces: "expected the end of the line after
 // <what>, found '<the rest>'". The servers' readers would ignore the rest; a reader here
 // that did would drop what the builder wrote there.
-void NoMorePieces(const TextReader& in, int line, const std::vector<std::string_view>& pieces,
+void NoMorePieces(const TextReader& in, int line, std::span<const std::string_view> pieces,
                   std::size_t count, std::string_view what);
 
 // Builds a file's text with one line-end style and refuses texts holding "~".

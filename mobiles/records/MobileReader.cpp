@@ -14,18 +14,20 @@ namespace {
 // Reads one mobile file's records by one dialect's grammar.
 class MobileReader {
 public:
-    MobileReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+    MobileReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
+                 bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
+        in_.setTexts(texts);
     }
 
     MobileDocument Read() {
         RecordLine line = NextLine(in_, "a mobile's '#' line or '$'");
         while (!EndsFile(line)) {
-            MobileRecord record;
-            line = ReadMobile(line, record);
+            line = ReadMobile(line, built_.Next());
             // The mobile ends where the read of the line after it began.
-            built_.Add(std::move(record), line.from);
+            built_.Close(line.from);
         }
         built_.End(in_.lineEnd());
         return std::move(built_.document);
@@ -40,8 +42,7 @@ private:
                     TbaLine(in_, line.number, "the E-spec " + QuoteFound(line.text), sawTba_);
                 }
                 // The value is the piece after the colon ("Str: 18", also "Str:18").
-                const auto pieces =
-                    SplitBlanks(std::string_view(line.text).substr(spec.keyword.size()));
+                const auto pieces = SplitBlanks(line.text.substr(spec.keyword.size()));
                 record.*spec.field = ToInt16(
                     in_, line.number, Piece(in_, line.number, pieces, 0, spec.what), spec.what);
                 NoMorePieces(in_, line.number, pieces, 1, spec.what);
@@ -73,10 +74,12 @@ private:
                                              QuoteFound(flags.text));
             }
             record.actionFlags = next("the action flags");
+            record.moreActionFlags.reserve(MoreFlagFields);
             for (int i = 0; i < MoreFlagFields; ++i) {
                 record.moreActionFlags.push_back(next("the action flags"));
             }
             record.affectFlags = next("the affect flags");
+            record.moreAffectFlags.reserve(MoreFlagFields);
             for (int i = 0; i < MoreFlagFields; ++i) {
                 record.moreAffectFlags.push_back(next("the affect flags"));
             }
@@ -134,7 +137,7 @@ private:
         RecordLine line = NextLine(in_, nextRecord);
         // A colon opens the E-spec block. An "E" line right here is a block with no
         // E-specs: that is how a mobile of type "E" whose E-specs are all 0 is written.
-        if (line.text.find(':') != std::string::npos || TrimTrailingBlanks(line.text) == "E") {
+        if (line.text.find(':') != std::string_view::npos || TrimTrailingBlanks(line.text) == "E") {
             line = ReadESpecs(line, record);
         }
         // tbaMUD's trigger lines follow the mobile.
@@ -167,15 +170,22 @@ private:
 } // namespace
 
 Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName) {
-    return ReadEitherDialect<MobileRecord>([&](Dialect dialect, bool& sawTba) {
-        return MobileReader(data, fileName, dialect, sawTba).Read();
+    return ParseMobiles(data, fileName, Texts::Kept);
+}
+
+Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName,
+                                    Texts texts) {
+    return ReadEitherDialect<MobileRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return MobileReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<MobileDocument> ParseMobilesIn(std::string_view data, const std::string& fileName,
                                       Dialect dialect) {
     return ReadInDialect<MobileRecord>(
-        [&](Dialect d, bool& sawTba) { return MobileReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return MobileReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 

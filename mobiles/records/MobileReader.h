@@ -15,6 +15,9 @@ namespace zw {
 // of a keyword the server does not know, are refused. Each record keeps the bytes it was
 // read from.
 Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName);
+// The same keeping the texts or not (Texts::Skipped: every text field empty).
+Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName,
+                                    Texts texts);
 
 // The same by the grammar of `dialect` alone.
 Result<MobileDocument> ParseMobilesIn(std::string_view data, const std::string& fileName,

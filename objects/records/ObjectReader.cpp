@@ -5,24 +5,65 @@
 #include "core/TextReader.h"
 #include "objects/records/ObjectWriter.h"
 
+#include <array>
+#include <string>
+
 namespace zw {
 namespace {
+
+// What the reads of an extra description and of an apply expect, for their messages;
+// built once, since a file has hundreds of these blocks and fails at most once.
+struct ExtraWhat {
+    std::string keywords, text, textRest;
+};
+
+const ExtraWhat& ExtraWhatOf(int index) {
+    static const std::array<ExtraWhat, MaxUsedSubRecords> table = [] {
+        std::array<ExtraWhat, MaxUsedSubRecords> t;
+        for (int i = 0; i < MaxUsedSubRecords; ++i) {
+            const std::string name = "extra description " + std::to_string(i + 1);
+            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name,
+                                              "the rest of the '~' line of " + name};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(index)];
+}
+
+struct ApplyWhat {
+    std::string line, location, modifier;
+};
+
+const ApplyWhat& ApplyWhatOf(int index) {
+    static const std::array<ApplyWhat, MaxUsedSubRecords> table = [] {
+        std::array<ApplyWhat, MaxUsedSubRecords> t;
+        for (int i = 0; i < MaxUsedSubRecords; ++i) {
+            const std::string name = "apply " + std::to_string(i + 1);
+            t[static_cast<std::size_t>(i)] = {"the line of " + name + " (location and modifier)",
+                                              "the location of " + name, "the modifier of " + name};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(index)];
+}
 
 // Reads one object file's records by one dialect's grammar.
 class ObjectReader {
 public:
-    ObjectReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+    ObjectReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
+                 bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
+        in_.setTexts(texts);
     }
 
     ObjectDocument Read() {
         RecordLine line = NextLine(in_, "an object's '#' line or '$'");
         while (!EndsFile(line)) {
-            ObjectRecord record;
-            line = ReadObject(line, record);
+            line = ReadObject(line, built_.Next());
             // The object ends where the read of the line after it began.
-            built_.Add(std::move(record), line.from);
+            built_.Close(line.from);
         }
         built_.End(in_.lineEnd());
         return std::move(built_.document);
@@ -39,16 +80,15 @@ private:
                           "'E' line");
         }
         ExtraDescRecord& extra = record.extraDescs.emplace_back();
-        const std::string name = "extra description " + std::to_string(index + 1);
+        const ExtraWhat& what = ExtraWhatOf(index);
         const int keywordsLine = in_.line();
-        extra.keywords = ReadTildeLine(in_, "the keywords of " + name);
-        if (extra.keywords.empty()) {
-            in_.FailAt(keywordsLine, "expected the keywords of " + name +
+        extra.keywords = ReadTildeLine(in_, what.keywords);
+        if (in_.tildeTextEmpty()) {
+            in_.FailAt(keywordsLine, "expected " + what.keywords +
                                          ", found an empty keyword list (which would end the "
                                          "object's extra descriptions)");
         }
-        extra.description =
-            ReadDescriptionLine(in_, "the text of " + name, "the rest of the '~' line of " + name);
+        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
         extra.descriptionClosesText = in_.tildeClosedText();
     }
 
@@ -57,17 +97,17 @@ private:
             FailOverLimit(in_, line.number, MaxUsedSubRecords, "applies in an object", "'A' line");
         }
         AffectRecord& affect = record.affects.emplace_back();
-        const std::string name = "apply " + std::to_string(index + 1);
-        const RecordLine apply = NextLine(in_, "the line of " + name + " (location and modifier)");
+        const ApplyWhat& what = ApplyWhatOf(index);
+        const RecordLine apply = NextLine(in_, what.line);
         const auto pieces = SplitBlanks(apply.text);
-        const std::string location = "the location of " + name;
+        const std::string& location = what.location;
         affect.location =
             ToInt16(in_, apply.number, Piece(in_, apply.number, pieces, 0, location), location);
         if (affect.location == 0) {
             in_.FailAt(apply.number,
                        "expected " + location + ", found 0 (which would end the object's applies)");
         }
-        const std::string modifier = "the modifier of " + name;
+        const std::string& modifier = what.modifier;
         affect.modifier =
             ToInt32(in_, apply.number, Piece(in_, apply.number, pieces, 1, modifier), modifier);
         NoMorePieces(in_, apply.number, pieces, 2, modifier);
@@ -174,15 +214,22 @@ private:
 } // namespace
 
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName) {
-    return ReadEitherDialect<ObjectRecord>([&](Dialect dialect, bool& sawTba) {
-        return ObjectReader(data, fileName, dialect, sawTba).Read();
+    return ParseObjects(data, fileName, Texts::Kept);
+}
+
+Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName,
+                                    Texts texts) {
+    return ReadEitherDialect<ObjectRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return ObjectReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<ObjectDocument> ParseObjectsIn(std::string_view data, const std::string& fileName,
                                       Dialect dialect) {
     return ReadInDialect<ObjectRecord>(
-        [&](Dialect d, bool& sawTba) { return ObjectReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return ObjectReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 

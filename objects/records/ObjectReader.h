@@ -15,6 +15,9 @@ namespace zw {
 // fewer or more pieces than its form has is refused. Each record keeps the bytes it was
 // read from.
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName);
+// The same keeping the texts or not (Texts::Skipped: every text field empty).
+Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName,
+                                    Texts texts);
 
 // The same by the grammar of `dialect` alone.
 Result<ObjectDocument> ParseObjectsIn(std::string_view data, const std::string& fileName,

@@ -57,20 +57,23 @@ const ExtraWhat& ExtraWhatOf(int index) {
 
 class RoomReader {
 public:
-    RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba)
+    RoomReader(std::string_view data, const std::string& fileName, Dialect dialect, bool& sawTba,
+               bool mayTurnTba, Texts texts = Texts::Kept)
         : in_(data, fileName), built_{data, {}, 0}, sawTba_(sawTba) {
         in_.setDialect(dialect);
+        in_.setMayTurnTba(mayTurnTba);
+        in_.setTexts(texts);
     }
 
     RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
         while (!EndsFile(current_)) {
-            RoomRecord room;
+            RoomRecord& room = built_.Next();
             ReadRoom(room);
             room.exits.compact();
             room.extraDescs.shrink_to_fit();
             // The room ends where the read of the line after it began.
-            built_.Add(std::move(room), current_.from);
+            built_.Close(current_.from);
         }
         // What follows the "$" line is not read, but kept.
         built_.End(in_.lineEnd());
@@ -119,7 +122,7 @@ private:
     void ReadFlagsLine(RoomRecord& room) {
         in_.SkipCommentLines();
         const int line = in_.line();
-        const std::string text =
+        const std::string_view text =
             in_.ReadLine("the line of zone number, room flags and sector type");
         const auto pieces = SplitBlanks(text);
         if (pieces.size() < 3) {
@@ -147,10 +150,11 @@ private:
 
     void ReadExit(RoomRecord& room, std::string_view line) {
         const char digit = line[1];
-        const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
         if (digit >= '0' + DirectionCount && digit < '0' + AllDirectionCount) {
             TbaLine(in_, current_.number, "a diagonal exit " + QuoteFound(line), sawTba_);
         }
+        // After TbaLine, which may turn the read to tbaMUD's grammar.
+        const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
         if (digit < '0' || digit >= '0' + most) {
             in_.FailAt(current_.number, "expected a direction number from 0 to " +
                                             std::to_string(most - 1) + " after 'D', found " +
@@ -171,7 +175,7 @@ private:
 
         in_.SkipCommentLines();
         const int doorLine = in_.line();
-        const std::string text = in_.ReadLine(what.doorLine);
+        const std::string_view text = in_.ReadLine(what.doorLine);
         const auto pieces = SplitBlanks(text);
         exit.doorFlag = ToInt16(in_, doorLine, Piece(in_, doorLine, pieces, 0, "the door flag"),
                                 "the door flag");
@@ -195,7 +199,7 @@ private:
         const ExtraWhat& what = ExtraWhatOf(index);
         const int keywordsLine = in_.line();
         extra.keywords = in_.ReadTilde(what.keywords);
-        if (extra.keywords.empty()) {
+        if (in_.tildeTextEmpty()) {
             // An empty keyword list ends the run: this entry and every later one would be
             // lost at the next write.
             in_.FailAt(keywordsLine, "expected " + what.keywords +
@@ -216,15 +220,21 @@ private:
 } // namespace
 
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName) {
-    return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba) {
-        return RoomReader(data, fileName, dialect, sawTba).Read();
+    return ParseRooms(data, fileName, Texts::Kept);
+}
+
+Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName, Texts texts) {
+    return ReadEitherDialect<RoomRecord>([&](Dialect dialect, bool& sawTba, bool mayTurnTba) {
+        return RoomReader(data, fileName, dialect, sawTba, mayTurnTba, texts).Read();
     });
 }
 
 Result<RoomDocument> ParseRoomsIn(std::string_view data, const std::string& fileName,
                                   Dialect dialect) {
     return ReadInDialect<RoomRecord>(
-        [&](Dialect d, bool& sawTba) { return RoomReader(data, fileName, d, sawTba).Read(); },
+        [&](Dialect d, bool& sawTba, bool mayTurnTba) {
+            return RoomReader(data, fileName, d, sawTba, mayTurnTba).Read();
+        },
         dialect);
 }
 

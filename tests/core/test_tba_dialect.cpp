@@ -4,7 +4,6 @@
 // grammar is refused with its line.
 
 #include "CoreTestSupport.h"
-#include "support/TextLines.h"
 #include "core/Document.h"
 #include "mobiles/records/MobileReader.h"
 #include "mobiles/records/MobileWriter.h"
@@ -12,6 +11,7 @@
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomReader.h"
 #include "rooms/records/RoomWriter.h"
+#include "support/TextLines.h"
 
 #include <cstdlib>
 #include <functional>
@@ -123,6 +123,52 @@ TEST(TbaDialect, ATildeInsideALineIsTextInTbaMudAndEndsTheTextInCircleMud) {
     edited.entries[0].edited = true;
     EXPECT_EQ(Written(FormatRooms(edited, 28)),
               "#2815\n" + name + "Hot.\n~\n28 0 0 0 0 3\nS\n$~\n");
+}
+
+// A file read by CircleMUD's grammar up to its first tbaMUD line goes on from there by
+// tbaMUD's when its texts so far end alike by both rules: what it reads is what a read by
+// tbaMUD's grammar from the start reads. Where a text so far ends otherwise by tbaMUD's
+// rule (a "~" inside a line, or one that blanks follow), the file is read again.
+template <typename Record>
+void ExpectReadAsTbaFromTheStart(const RecordKind<Record>& kind, const std::string& file) {
+    const Result<Document<Record>> either = kind.parse(file, "30.x");
+    const Result<Document<Record>> tba = kind.parseIn(file, "30.x", Dialect::Tba);
+    ASSERT_TRUE(either.ok()) << FormatError(either.error());
+    ASSERT_TRUE(tba.ok()) << FormatError(tba.error());
+    EXPECT_EQ(either.value().dialect, Dialect::Tba) << file;
+    ASSERT_EQ(either.value().size(), tba.value().size()) << file;
+    for (int i = 0; i < tba.value().size(); ++i) {
+        EXPECT_TRUE(either.value()[i] == tba.value()[i]) << file << " record " << i + 1;
+    }
+}
+
+TEST(TbaDialect, AFileReadOnceOrAgainIsReadAsByTbaMudsGrammarFromItsStart) {
+    const std::string circleRoom = "#3001\nA hall~\nA text.\n~\n30 0 0\nD0\n~\n~\n0 -1 3000\nS\n";
+    for (const std::string& file : std::vector<std::string>{
+             circleRoom + "#3002\nA door~\nText.\n~\n30 0 0 0 0 0\nS\n$~\n",
+             circleRoom + "#3002\nA ~ door~\nText.\n~\n30 0 0 0 0 0\nS\n$~\n",
+             circleRoom + "#3002\nA door~ \nText.\n~\n~\n30 0 0 0 0 0\nS\n$~\n",
+             circleRoom + "#3002\nA door~\nText.\n~\n30 0 0\nD7\n~\n~\n0 -1 3001\nS\n$~\n",
+             circleRoom + "#3002\nA door~\nText.\n~\n30 0 0\nS\nT 3000\n$~\n",
+         }) {
+        ExpectReadAsTbaFromTheStart(RoomFile, file);
+    }
+    for (const std::string& file : std::vector<std::string>{
+             Mobile + "0 0 0 0 0 0 0 0 0 S\n" + MobileNumbers + "$\n",
+             "#3000\nfido ~ dog~\na fido~\nA fido.\n~\nA dog.\n~\n0 0 0 0 0 0 0 0 0 S\n" +
+                 MobileNumbers + "$\n",
+             Mobile + "0 0 0 S\n" + MobileNumbers + "Str: 18\nE\nT 3000\n$\n",
+         }) {
+        ExpectReadAsTbaFromTheStart(MobileFile, file);
+    }
+    for (const std::string& file : std::vector<std::string>{
+             Object + "5 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 1 1\n$~\n",
+             "#3000\nsword~\na ~ sword~\nA sword.~\n~\n5 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 1 "
+             "1\n$~\n",
+             Object + "5 0 0\n0 0 0 0\n1 1 1 5\nE\nsword~\nSharp.\n~\n$~\n",
+         }) {
+        ExpectReadAsTbaFromTheStart(ObjectFile, file);
+    }
 }
 
 TEST(TbaDialect, ATextOnOneLineWithItsTildeIsWrittenBackOnOneLine) {
@@ -368,7 +414,6 @@ TEST(TbaDialect, RecordsAreRefusedWhereTheirDialectCannotHoldThem) {
 
 // ---------------------------------------------------------------------------------------
 // Stock records: one edited field changes one line
-
 
 template <typename Record>
 void ExpectOneLineChanged(const RecordKind<Record>& kind, const char* folder, const char* file,

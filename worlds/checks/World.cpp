@@ -18,6 +18,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace zw {
 namespace {
 
@@ -99,11 +103,24 @@ template <typename Record> void TakeRecords(const Document<Record>& document, Wo
     }
 }
 
-// The rooms' exits, each with the line of its "D0" to "D5" line in the rooms' bytes (the
-// last one, should a text hold such a line too).
+// Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
+// blanks alone, and a CR before the line break.
+bool DirectionLineEnd(std::string_view rest) {
+    if (rest.ends_with('\r')) {
+        rest.remove_suffix(1);
+    }
+    return TrimTrailingBlanks(rest).empty();
+}
+
+// The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
+// its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
+// too), in one pass over the bytes: a world's rooms are most of its lines.
 void TakeRooms(const RoomDocument& document, WorldFile& file) {
     file.rooms.reserve(document.entries.size());
-    int number = 0; // the line before the record's bytes
+    file.records.reserve(document.entries.size());
+    int line = 1;  // the line the record's bytes begin on, by the line breaks before them
+    int shift = 0; // the records before whose bytes end within a line: the "D" lines are
+                   // numbered by lines begun, which counts such a line twice
     for (const Entry<RoomRecord>& entry : document.entries) {
         WorldRoom& room = file.rooms.emplace_back();
         room.vnum = entry.record.vnum;
@@ -112,13 +129,25 @@ void TakeRooms(const RoomDocument& document, WorldFile& file) {
             room.exits[d] = {!exit.noExit, exit.doorFlag, exit.toVnum, exit.keyVnum, 0};
         }
         const std::string_view raw = document.raw(entry);
-        for (std::size_t from = 0, next = 0; from < raw.size(); from = next) {
-            const std::string_view line = TrimTrailingBlanks(LineAt(raw, from, next));
-            ++number;
-            if (line.size() == 2 && line[0] == 'D' && line[1] >= '0' && line[1] <= '5') {
-                room.exits[static_cast<std::size_t>(line[1] - '0')].line = number;
+        int hashLine = 0; // the first line that begins with "#" (RecordStartLines)
+        for (std::size_t from = 0; from < raw.size();) {
+            const std::size_t nl = raw.find('\n', from);
+            const std::size_t end = nl == std::string_view::npos ? raw.size() : nl;
+            if (raw[from] == '#' && hashLine == 0) {
+                hashLine = line;
+            } else if (raw[from] == 'D' && end - from >= 2 && raw[from + 1] >= '0' &&
+                       raw[from + 1] <= '5' &&
+                       DirectionLineEnd(raw.substr(from + 2, end - from - 2))) {
+                room.exits[static_cast<std::size_t>(raw[from + 1] - '0')].line = line + shift;
             }
+            if (nl == std::string_view::npos) {
+                ++shift;
+                break;
+            }
+            ++line;
+            from = nl + 1;
         }
+        file.records.push_back({entry.record.vnum, hashLine == 0 ? line : hashLine});
     }
 }
 
@@ -133,22 +162,21 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     };
     switch (file.kind) {
     case WorldKind::Rooms:
-        if (const Result<RoomDocument> read = ParseRooms(text, bare)) {
-            TakeRecords(read.value(), file);
+        if (const Result<RoomDocument> read = ParseRooms(text, bare, Texts::Skipped)) {
             TakeRooms(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Mobiles:
-        if (const Result<MobileDocument> read = ParseMobiles(text, bare)) {
+        if (const Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Skipped)) {
             TakeRecords(read.value(), file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Objects:
-        if (const Result<ObjectDocument> read = ParseObjects(text, bare)) {
+        if (const Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Skipped)) {
             TakeRecords(read.value(), file);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
@@ -317,6 +345,24 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
 
 } // namespace
 
+namespace {
+
+// The processors this process may run on: on Linux those of its affinity mask, which a
+// container or taskset may hold to fewer than the machine has; more threads than that
+// would only take turns.
+unsigned UsableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+} // namespace
+
 void SideBySide(int count, const std::function<void(int)>& work) {
     std::atomic<int> next{0};
     auto worker = [&] {
@@ -324,8 +370,8 @@ void SideBySide(int count, const std::function<void(int)>& work) {
             work(i);
         }
     };
-    const unsigned workers = std::clamp(
-        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(count)), 1u, 8u);
+    const unsigned workers =
+        std::clamp(std::min(UsableProcessors(), static_cast<unsigned>(count)), 1u, 8u);
     std::vector<std::thread> threads;
     threads.reserve(workers - 1);
     for (unsigned i = 1; i < workers; ++i) {

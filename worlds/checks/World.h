@@ -82,8 +82,9 @@ struct WorldFile {
     std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
 
     // What the checks take of what the reader of the kind read; only that of `kind` is
-    // filled. The rest of a record (its texts) is let go as soon as the file is read:
-    // a world holds tens of thousands of records.
+    // filled. The rest of a record is let go as soon as the file is read (a world holds
+    // tens of thousands of records); the texts of rooms, mobiles and objects are not even
+    // kept while it is read (Texts::Skipped).
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
     ShopDocument shops;
@@ -159,8 +160,9 @@ struct World {
     std::span<const VnumHolder> holders(WorldKind kind, std::int32_t vnum) const;
 };
 
-// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), each
-// index once; returns when all are done.
+// Runs `work(0)` to `work(count - 1)` on up to eight threads (this one among them), no
+// more than the processors the process may run on, each index once; returns when all are
+// done.
 void SideBySide(int count, const std::function<void(int)>& work);
 
 // Called while a world is read: files read so far, of how many. It may be called from

@@ -122,7 +122,7 @@ bool IndentedComment(std::string_view line) {
 }
 
 // The name of number `index` (0 the if-flag) of a command of `def` for messages.
-std::string ArgWhat(const CommandTypeDef& def, int index) {
+const char* ArgWhat(const CommandTypeDef& def, int index) {
     if (index == 0) {
         return "the if-flag";
     }
@@ -392,7 +392,7 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
     std::array<std::int32_t*, 4> fields{&command.ifFlag, &command.arg1, &command.arg2,
                                         &command.arg3};
     for (int i = 0; i < count; ++i) {
-        const std::string what = ArgWhat(*def, i);
+        const char* what = ArgWhat(*def, i);
         const auto value = scan.number(Int32Min, Int32Max, [&](std::string_view p) {
             Fail(fileName, line,
                  std::string(1, letter) + " command: expected " + what +

@@ -1,0 +1,161 @@
+// A read that skips the texts (Texts::Skipped, as the world's checks read) goes the same
+// way as one that keeps them: the same refusal with its file and line, or the same
+// records with the same bytes, only with every text field empty.
+
+#include "mobiles/records/MobileReader.h"
+#include "objects/records/ObjectReader.h"
+#include "rooms/records/RoomReader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zw::Texts;
+
+void Blank(zw::ExtraDescs& extras) {
+    for (zw::ExtraDescRecord& extra : extras) {
+        extra.keywords.clear();
+        extra.description.clear();
+    }
+}
+
+zw::RoomRecord WithoutTexts(zw::RoomRecord room) {
+    room.name.clear();
+    room.description.clear();
+    for (std::size_t d = 0; d < zw::AllDirectionCount; ++d) {
+        if (!std::as_const(room.exits)[d].noExit) {
+            room.exits[d].description.clear();
+            room.exits[d].keywords.clear();
+        }
+    }
+    Blank(room.extraDescs);
+    return room;
+}
+
+zw::MobileRecord WithoutTexts(zw::MobileRecord mobile) {
+    mobile.aliasList.clear();
+    mobile.shortDesc.clear();
+    mobile.longDesc.clear();
+    mobile.detailedDesc.clear();
+    return mobile;
+}
+
+zw::ObjectRecord WithoutTexts(zw::ObjectRecord object) {
+    object.aliasList.clear();
+    object.shortDesc.clear();
+    object.longDesc.clear();
+    object.actionDesc.clear();
+    Blank(object.extraDescs);
+    return object;
+}
+
+// Reads `text` both ways with `parse` and expects the same outcome.
+template <typename Parse>
+void ExpectSameRead(Parse parse, const std::string& text, const std::string& name) {
+    const auto kept = parse(text, name, Texts::Kept);
+    const auto skipped = parse(text, name, Texts::Skipped);
+    ASSERT_EQ(kept.ok(), skipped.ok()) << name;
+    if (!kept.ok()) {
+        EXPECT_EQ(zw::FormatError(skipped.error()), zw::FormatError(kept.error()));
+        return;
+    }
+    const auto& a = kept.value();
+    const auto& b = skipped.value();
+    EXPECT_EQ(b.dialect, a.dialect) << name;
+    EXPECT_EQ(b.lineEnd, a.lineEnd) << name;
+    EXPECT_EQ(b.tail, a.tail) << name;
+    ASSERT_EQ(b.size(), a.size()) << name;
+    for (int i = 0; i < a.size(); ++i) {
+        const auto& entry = a.entries[static_cast<std::size_t>(i)];
+        const auto& other = b.entries[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.raw(other), a.raw(entry)) << name << " record " << i + 1;
+        EXPECT_TRUE(b[i] == WithoutTexts(a[i])) << name << " record " << i + 1;
+    }
+}
+
+const auto Rooms = [](std::string_view data, const std::string& name, Texts texts) {
+    return zw::ParseRooms(data, name, texts);
+};
+const auto Mobiles = [](std::string_view data, const std::string& name, Texts texts) {
+    return zw::ParseMobiles(data, name, texts);
+};
+const auto Objects = [](std::string_view data, const std::string& name, Texts texts) {
+    return zw::ParseObjects(data, name, texts);
+};
+
+// Refusals that hang on a text: its emptiness, its end, the dialect its "~" tells.
+TEST(SkippedTexts, RefusalsAreTheSame) {
+    const std::vector<std::string> rooms = {
+        "#100\nRoom~\nText.\n~\n1 0 0\nE\n~\nNothing.\n~\nS\n$\n", // an empty keyword list
+        "#100\nRoom~\nText.\n~\n1 0 0\nE\nsign~\nRead it.\n~\nS\n$\n",
+        "#100\nRoom~\nText without its end\n",
+        "#100\nRoom~\nA ~ inside~\n1 0 0 0 0 0\nS\n$\n", // tbaMUD's "~" rule
+        "#100\nRoom~\r\nText.\r\n~\r\n1 0 0\r\nD0\r\nA door.\r\n~\r\ndoor~\r\n1 -1 "
+        "101\r\nS\r\n$\r\n",
+        "#100\nRoom~\nText.\n~\n1 0 0\nD7\n~\n~\n0 -1 101\nS\n$\n", // a diagonal in CircleMUD
+    };
+    for (const std::string& text : rooms) {
+        ExpectSameRead(Rooms, text, "1.wld");
+    }
+    const std::vector<std::string> objects = {
+        "#200\nsword~\na sword~\nA sword.~\n~\n5 0 8193\n0 0 0 0\n1 1 1\nE\n~\nBlank.\n~\n$\n",
+        "#200\nsword~\na sword~\nA sword.~\n~\n5 0 8193\n0 0 0 0\n1 1 1\nE\nsword~\nSharp.\n~\n$\n",
+        "#200\nsword~\na sword~\nA sword.~\n",
+    };
+    for (const std::string& text : objects) {
+        ExpectSameRead(Objects, text, "1.obj");
+    }
+    const std::vector<std::string> mobiles = {
+        "#300\nguard~\na guard~\nA guard stands here.\n~\nHe guards.\n~\nab 0 0 S\n1 20 10 1d1+1 "
+        "1d2+0\n10 100\n8 8 1\n$\n",
+        "#300\nguard~\na guard~\nA guard stands here.\n",
+    };
+    for (const std::string& text : mobiles) {
+        ExpectSameRead(Mobiles, text, "1.mob");
+    }
+}
+
+// Every room, mobile and object file of the servers' stock worlds.
+TEST(SkippedTexts, StockFilesReadTheSame) {
+    int files = 0;
+    for (const char* variable : {"ZW_WORLD_DIR", "ZW_TBA_WORLD_DIR"}) {
+        const char* dir = std::getenv(variable);
+        if (dir == nullptr || *dir == '\0') {
+            continue;
+        }
+        for (const auto& [folder, extension] :
+             {std::pair{"wld", ".wld"}, {"mob", ".mob"}, {"obj", ".obj"}}) {
+            std::error_code ec;
+            for (const auto& item : fs::directory_iterator(fs::path(dir) / folder, ec)) {
+                if (item.path().extension() != extension) {
+                    continue;
+                }
+                std::ifstream in(item.path(), std::ios::binary);
+                const std::string text{std::istreambuf_iterator<char>(in),
+                                       std::istreambuf_iterator<char>()};
+                const std::string name = item.path().filename().string();
+                if (std::string(folder) == "wld") {
+                    ExpectSameRead(Rooms, text, name);
+                } else if (std::string(folder) == "mob") {
+                    ExpectSameRead(Mobiles, text, name);
+                } else {
+                    ExpectSameRead(Objects, text, name);
+                }
+                ++files;
+            }
+        }
+    }
+    if (files == 0) {
+        GTEST_SKIP() << "ZW_WORLD_DIR and ZW_TBA_WORLD_DIR are not set: the stock files were "
+                        "not read";
+    }
+}
+
+} // namespace
