@@ -5,6 +5,7 @@
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
 #include "rooms/records/RoomReader.h"
+#include "zones/records/ZoneReader.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +81,35 @@ void ExpectSameRead(Parse parse, const std::string& text, const std::string& nam
     }
 }
 
+// A zone file read both ways: the same refusal, or the same header and commands, only
+// without their lines as read, notes and variables.
+void ExpectSameZoneRead(const std::string& text, const std::string& name) {
+    const auto kept = zw::ParseZone(text, name, Texts::Kept);
+    const auto skipped = zw::ParseZone(text, name, Texts::Skipped);
+    ASSERT_EQ(kept.ok(), skipped.ok()) << name;
+    if (!kept.ok()) {
+        EXPECT_EQ(zw::FormatError(skipped.error()), zw::FormatError(kept.error()));
+        return;
+    }
+    const zw::ZoneDocument& a = kept.value();
+    const zw::ZoneDocument& b = skipped.value();
+    EXPECT_EQ(b.dialect, a.dialect) << name;
+    EXPECT_TRUE(b.header.sameFields(a.header)) << name;
+    ASSERT_EQ(b.entries.size(), a.entries.size()) << name;
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        const zw::ZoneEntry& entry = a.entries[i];
+        const zw::ZoneEntry& other = b.entries[i];
+        ASSERT_EQ(other.isCommand, entry.isCommand) << name << " entry " << i + 1;
+        zw::ZoneCommand command = entry.command;
+        command.varName.clear();
+        command.varValue.clear();
+        command.note.clear();
+        EXPECT_TRUE(other.command.sameFields(command)) << name << " entry " << i + 1;
+        EXPECT_EQ(other.command.line, entry.command.line) << name << " entry " << i + 1;
+        EXPECT_TRUE(other.command.raw.empty() && other.text.empty());
+    }
+}
+
 const auto Rooms = [](std::string_view data, const std::string& name, Texts texts) {
     return zw::ParseRooms(data, name, texts);
 };
@@ -120,9 +150,19 @@ TEST(SkippedTexts, RefusalsAreTheSame) {
     for (const std::string& text : mobiles) {
         ExpectSameRead(Mobiles, text, "1.mob");
     }
+    const std::vector<std::string> zones = {
+        "#1\nA~\n100 199 30 2\nM 0 100 1 100\t(a guard)\n* a note\nS\n$\n",
+        "#1\nA~\n100 199 30 2\nV 1 0 0 -1 mood glad\nS\n$\n",
+        "#1\nA~\n100 199 30 2\nV 1 0 0 -1 mood\nS\n$\n", // no value
+        "#1\nA~\n100 199 30 2\nM 0 100\nS\n$\n",           // numbers missing
+        "#1\nA~\n100 199 30 2\nM 0 100 1 100\n",             // no S
+    };
+    for (const std::string& text : zones) {
+        ExpectSameZoneRead(text, "1.zon");
+    }
 }
 
-// Every room, mobile and object file of the servers' stock worlds.
+// Every room, mobile, object and zone file of the servers' stock worlds.
 TEST(SkippedTexts, StockFilesReadTheSame) {
     int files = 0;
     for (const char* variable : {"ZW_WORLD_DIR", "ZW_TBA_WORLD_DIR"}) {
@@ -131,7 +171,7 @@ TEST(SkippedTexts, StockFilesReadTheSame) {
             continue;
         }
         for (const auto& [folder, extension] :
-             {std::pair{"wld", ".wld"}, {"mob", ".mob"}, {"obj", ".obj"}}) {
+             {std::pair{"wld", ".wld"}, {"mob", ".mob"}, {"obj", ".obj"}, {"zon", ".zon"}}) {
             std::error_code ec;
             for (const auto& item : fs::directory_iterator(fs::path(dir) / folder, ec)) {
                 if (item.path().extension() != extension) {
@@ -143,6 +183,8 @@ TEST(SkippedTexts, StockFilesReadTheSame) {
                 const std::string name = item.path().filename().string();
                 if (std::string(folder) == "wld") {
                     ExpectSameRead(Rooms, text, name);
+                } else if (std::string(folder) == "zon") {
+                    ExpectSameZoneRead(text, name);
                 } else if (std::string(folder) == "mob") {
                     ExpectSameRead(Mobiles, text, name);
                 } else {

@@ -17,6 +17,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #ifdef __linux__
 #include <sched.h>
@@ -197,7 +198,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         }
         break;
     case WorldKind::Zones:
-        if (Result<ZoneDocument> read = ParseZone(text, bare)) {
+        if (Result<ZoneDocument> read = ParseZone(text, bare, Texts::Skipped)) {
             file.zone = std::move(read.value());
             file.records.push_back({file.zone->header.number, ZoneNumberLine(file.zone->header)});
         } else {
@@ -454,6 +455,13 @@ void IndexWorld(World& world) {
     // The index: each kind's (number, holder) pairs sorted by number, holders of one
     // number in load order.
     std::array<std::vector<std::pair<std::int32_t, VnumHolder>>, WorldKindCount> pairs;
+    std::array<std::size_t, WorldKindCount> counts{};
+    for (const WorldFile& file : world.files) {
+        counts[static_cast<std::size_t>(file.kind)] += file.records.size();
+    }
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        pairs[k].reserve(counts[k]);
+    }
     for (int f = 0; f < total; ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         auto& list = pairs[static_cast<std::size_t>(file.kind)];
@@ -463,8 +471,16 @@ void IndexWorld(World& world) {
     }
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         auto& list = pairs[k];
-        std::stable_sort(list.begin(), list.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The pairs come in load order; by number, then load order, is a total order, so
+        // a plain sort keeps the holders of one number in load order. A world's files
+        // mostly come in number order already, and then nothing moves.
+        const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(list.begin(), list.end(), byNumber)) {
+            std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+                return std::tie(a.first, a.second.file, a.second.record) <
+                       std::tie(b.first, b.second.file, b.second.record);
+            });
+        }
         VnumIndex& index = world.vnums[k];
         index.vnums.reserve(list.size());
         index.holders.reserve(list.size());

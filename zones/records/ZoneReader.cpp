@@ -368,7 +368,7 @@ ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::str
 }
 
 ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::string& fileName,
-                            int line) {
+                            int line, Texts texts) {
     CheckLength(text, fileName, line);
     const char letter = text.empty() ? '\0' : text[0];
     const CommandTypeDef* def = FindCommandType(letter);
@@ -385,7 +385,10 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
     }
     ZoneCommand command;
     command.type = letter;
-    command.raw = std::string(text);
+    const bool keep = texts == Texts::Kept;
+    if (keep) {
+        command.raw = std::string(text);
+    }
     command.line = line;
     Scan scan(text, 1);
     const int count = NumbersRead(dialect, letter);
@@ -426,14 +429,19 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
                      (name.size() > MaxVarText ? "name" : "value") +
                      " is longer than the 79 characters tbaMUD reads");
         }
-        command.varName = std::string(name);
-        command.varValue = std::string(value);
+        if (keep) {
+            command.varName = std::string(name);
+            command.varValue = std::string(value);
+        }
     }
-    command.note = std::string(scan.rest());
+    if (keep) {
+        command.note = std::string(scan.rest());
+    }
     return command;
 }
 
-Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName) {
+Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName,
+                               Texts texts) {
     try {
         ZoneDocument doc;
         const std::vector<std::string_view> lines =
@@ -464,10 +472,11 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             const int line = static_cast<int>(at) + 1;
             CheckLength(text, fileName, line);
             if (Skipped(text) || IndentedComment(text)) {
-                ZoneEntry entry;
+                ZoneEntry& entry = doc.entries.emplace_back();
                 entry.isCommand = false;
-                entry.text = text;
-                doc.entries.push_back(std::move(entry));
+                if (texts == Texts::Kept) {
+                    entry.text = text;
+                }
                 continue;
             }
             if (text == "S") {
@@ -491,9 +500,8 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             if (text[0] == '$') {
                 Fail(fileName, line, "expected 'S' to end the commands before the '$'");
             }
-            ZoneEntry entry;
-            entry.command = ReadCommandLine(text, doc.dialect, fileName, line);
-            doc.entries.push_back(std::move(entry));
+            doc.entries.emplace_back().command =
+                ReadCommandLine(text, doc.dialect, fileName, line, texts);
         }
         if (at >= lines.size()) {
             Fail(fileName, lines.empty() ? 1 : static_cast<int>(lines.size()),
@@ -513,7 +521,9 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                      "a line after 'S' that the server counts as a command, found " +
                          QuoteFound(text));
             }
-            doc.tail.emplace_back(text);
+            if (texts == Texts::Kept) {
+                doc.tail.emplace_back(text);
+            }
         }
         return doc;
     } catch (const ParseError& e) {

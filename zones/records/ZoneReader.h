@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/TextReader.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <string>
@@ -30,7 +31,10 @@ namespace zw {
 // indented command (the server's command count would not match), a line of blanks, a
 // line longer than the server reads at once, a "$" or the end of the file before "S",
 // and a line after "S" that the server would count as a command.
-Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName);
+// With Texts::Skipped the commands keep no line as read, no note and no variable, the
+// comment lines and the tail no text: every refusal is made all the same.
+Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName,
+                               Texts texts = Texts::Kept);
 
 // Reads the zone file at `path`.
 Result<ZoneDocument> LoadZone(const std::string& path);
@@ -38,9 +42,9 @@ Result<ZoneDocument> LoadZone(const std::string& path);
 // The pieces the writer checks its own lines with; they throw ParseError (with `fileName`
 // and `line`) where ParseZone would refuse.
 
-// A command line of `dialect`.
+// A command line of `dialect` (with Texts::Skipped: no line as read, note or variable).
 ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::string& fileName,
-                            int line);
+                            int line, Texts texts = Texts::Kept);
 
 // A header from its lines (comment lines among them) in the order of the file; `first`
 // is the number of the first line. `nextLine` is set to the index after the numbers
