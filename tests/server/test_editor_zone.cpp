@@ -36,6 +36,19 @@ protected:
             GTEST_SKIP() << "skipped: " << why;
         }
     }
+
+    // A copy of the server's folder of the editor's zone beside `world`, to be changed
+    // before it is swapped in; empty (and the test failed) when the zone is missing.
+    fs::path copyOfTheZone(const WorldCopy& world) {
+        const fs::path zone = fs::path(EditorZoneDir) / GetParam().server.name;
+        if (!fs::is_directory(zone)) {
+            ADD_FAILURE() << zone << " is missing: the UI test ServerZone writes it";
+            return {};
+        }
+        const fs::path swap = world.path().parent_path() / "zone";
+        fs::copy(zone, swap, fs::copy_options::recursive);
+        return swap;
+    }
 };
 
 TEST_P(EditorZoneBoots, WithTheStockWorldAndCountsItsRecords) {
@@ -72,11 +85,9 @@ TEST_P(EditorZoneBoots, WithTheStockWorldAndCountsItsRecords) {
 // and the command's letter.
 TEST_P(EditorZoneBoots, ChecksTheZonesCommandsAgainstTheObjects) {
     const ServerDef& server = GetParam().server;
-    const fs::path zone = fs::path(EditorZoneDir) / server.name;
-    ASSERT_TRUE(fs::is_directory(zone)) << zone << " is missing: the UI test ServerZone writes it";
     WorldCopy world(StockWorld(server));
-    const fs::path swap = world.path().parent_path() / "zone";
-    fs::copy(zone, swap, fs::copy_options::recursive);
+    const fs::path swap = copyOfTheZone(world);
+    ASSERT_FALSE(swap.empty());
     fs::remove_all(swap / "obj");
     ASSERT_EQ(AddFiles(world.path(), swap), "");
 
@@ -96,11 +107,9 @@ TEST_P(EditorZoneBoots, ChecksTheZonesCommandsAgainstTheObjects) {
 // misses one of them: a zone command naming it is disabled as an invalid vnum.
 TEST_P(EditorZoneBoots, FindsTheRoomsOnlyInNumberOrder) {
     const ServerDef& server = GetParam().server;
-    const fs::path zone = fs::path(EditorZoneDir) / server.name;
-    ASSERT_TRUE(fs::is_directory(zone)) << zone << " is missing: the UI test ServerZone writes it";
     WorldCopy world(StockWorld(server));
-    const fs::path swap = world.path().parent_path() / "zone";
-    fs::copy(zone, swap, fs::copy_options::recursive);
+    const fs::path swap = copyOfTheZone(world);
+    ASSERT_FALSE(swap.empty());
     const fs::path rooms = swap / "wld" / (std::to_string(EditorZone) + ".wld");
     std::string text;
     {
