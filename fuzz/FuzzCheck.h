@@ -5,6 +5,7 @@
 
 #include "core/Document.h"
 #include "core/Result.h"
+#include "core/TextReader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,6 +39,26 @@ inline void CheckRefusal(const Error& error, std::string_view input) {
         std::fprintf(stderr, "check failed: a refusal without file, line or message: %s\n",
                      FormatError(error).c_str());
         std::abort();
+    }
+}
+
+// A read that skips the texts (Texts::Skipped, as the world's checks read) ends as one
+// that keeps them: the same refusal, or as many records, each from the same bytes.
+template <typename Parse> void CheckSkippedTexts(std::string_view input, Parse parse) {
+    const auto kept = parse(input, FileName, Texts::Kept);
+    const auto skipped = parse(input, FileName, Texts::Skipped);
+    Check(kept.ok() == skipped.ok(), "a read without the texts ends otherwise");
+    if (!kept.ok()) {
+        Check(FormatError(kept.error()) == FormatError(skipped.error()),
+              "a read without the texts is refused otherwise");
+        return;
+    }
+    Check(kept.value().size() == skipped.value().size(),
+          "a read without the texts finds another number of records");
+    for (std::size_t i = 0; i < kept.value().entries.size(); ++i) {
+        Check(kept.value().raw(kept.value().entries[i]) ==
+                  skipped.value().raw(skipped.value().entries[i]),
+              "a read without the texts takes a record from other bytes");
     }
 }
 

@@ -4,10 +4,13 @@
 // string coming back as the "0" it is written as).
 
 #include "fuzz/FuzzCheck.h"
+#include "mobiles/records/MobileReader.h"
 #include "mobiles/records/MobileWriter.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,5 +23,8 @@ zw::MobileRecord AsWritten(zw::MobileRecord record) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zw::fuzz::CheckSkippedTexts(zw::fuzz::Bytes(data, size),
+                                [](std::string_view bytes, const std::string& name,
+                                   zw::Texts texts) { return zw::ParseMobiles(bytes, name, texts); });
     return zw::fuzz::CheckRoundTrip(zw::MobileFile, data, size, AsWritten);
 }

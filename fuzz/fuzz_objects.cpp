@@ -4,10 +4,13 @@
 // string coming back as the "0" it is written as).
 
 #include "fuzz/FuzzCheck.h"
+#include "objects/records/ObjectReader.h"
 #include "objects/records/ObjectWriter.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,5 +23,8 @@ zw::ObjectRecord AsWritten(zw::ObjectRecord record) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zw::fuzz::CheckSkippedTexts(zw::fuzz::Bytes(data, size),
+                                [](std::string_view bytes, const std::string& name,
+                                   zw::Texts texts) { return zw::ParseObjects(bytes, name, texts); });
     return zw::fuzz::CheckRoundTrip(zw::ObjectFile, data, size, AsWritten);
 }

@@ -4,10 +4,13 @@
 // string coming back as the "0" it is written as).
 
 #include "fuzz/FuzzCheck.h"
+#include "rooms/records/RoomReader.h"
 #include "rooms/records/RoomWriter.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,5 +22,8 @@ zw::RoomRecord AsWritten(zw::RoomRecord record) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zw::fuzz::CheckSkippedTexts(zw::fuzz::Bytes(data, size),
+                                [](std::string_view bytes, const std::string& name,
+                                   zw::Texts texts) { return zw::ParseRooms(bytes, name, texts); });
     return zw::fuzz::CheckRoundTrip(zw::RoomFile, data, size, AsWritten);
 }

@@ -32,11 +32,26 @@ ZoneDocument Canonical(ZoneDocument doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
-    fuzz::CheckDocumentRoundTrip(data, size, ParseZone, FormatZone, Count);
+    const auto parse = [](std::string_view text, const std::string& name) {
+        return ParseZone(text, name);
+    };
+    fuzz::CheckDocumentRoundTrip(data, size, parse, FormatZone, Count);
     fuzz::CheckDocumentRoundTrip(
-        data, size,
-        [](std::string_view text, const std::string& name) { return ParseZone(text, name); },
-        [](const ZoneDocument& doc) { return FormatZone(Canonical(doc)); }, Count);
+        data, size, parse, [](const ZoneDocument& doc) { return FormatZone(Canonical(doc)); },
+        Count);
+    // The world's checks read without the commands' lines and notes: the same refusal, or
+    // the same entries.
+    const Result<ZoneDocument> kept = ParseZone(bytes, fuzz::FileName);
+    const Result<ZoneDocument> skipped = ParseZone(bytes, fuzz::FileName, Texts::Skipped);
+    fuzz::Check(kept.ok() == skipped.ok(), "a read without the texts ends otherwise");
+    if (kept) {
+        fuzz::Check(kept.value().entries.size() == skipped.value().entries.size() &&
+                        kept.value().header.sameFields(skipped.value().header),
+                    "a read without the texts finds other entries");
+    } else {
+        fuzz::Check(FormatError(kept.error()) == FormatError(skipped.error()),
+                    "a read without the texts is refused otherwise");
+    }
     if (bytes.find('\r') == std::string_view::npos) {
         const Result<ZoneDocument> doc = ParseZone(bytes, fuzz::FileName);
         if (doc) {
