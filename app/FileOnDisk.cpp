@@ -22,17 +22,26 @@ void FileOnDisk::take(const std::string& path) {
     stamp_ = data ? std::optional<FileStamp>(data.value().stamp) : std::nullopt;
 }
 
-bool FileOnDisk::mayOverwrite(QWidget* window, const std::string& path,
-                              const std::function<void()>& reload) const {
+void FileOnDisk::wrote(std::string_view bytes) {
+    FileStamp stamp;
+    stamp.size = bytes.size();
+    stamp.hash = HashBytes(bytes);
+    stamp_ = stamp;
+}
+
+bool FileOnDisk::unchanged(const std::string& path) const {
     const Result<FileData> onDisk = ReadFileWithStamp(path);
     if (!onDisk) {
         return true;
     }
     const FileStamp& now = onDisk.value().stamp;
-    if (stamp_ && now.size == stamp_->size && now.hash == stamp_->hash) {
-        return true;
-    }
-    return OverwriteChangedFile(window, FromFsPath(BareFileName(path)), reload);
+    return stamp_ && now.size == stamp_->size && now.hash == stamp_->hash;
+}
+
+bool FileOnDisk::mayOverwrite(QWidget* window, const std::string& path,
+                              const std::function<void()>& reload) const {
+    return unchanged(path) ||
+           OverwriteChangedFile(window, FromFsPath(BareFileName(path)), reload);
 }
 
 void ShowNotSaved(QWidget* window, const Error& error) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -22,12 +23,21 @@ public:
     // Remembers what the file at `path` holds now, or that there is none: a file the New
     // dialog offered for replacing is replaced by the first Save unless it changes first.
     void take(const std::string& path);
+    // Remembers that the file now holds `bytes`, just written here.
+    void wrote(std::string_view bytes);
+    // Forgets the file: a new file, of which nothing on disk was read or written here.
+    void forget() { stamp_.reset(); }
+    // Whether anything of the file was read or written here.
+    bool known() const { return stamp_.has_value(); }
 
-    // Whether the file at `path` may be written: it is gone, it cannot be read (the write
-    // then says why), or it still holds what was read or written here. Otherwise the
-    // builder is asked whether to overwrite it, to reload it (`reload`) or to cancel; only
-    // Overwrite gives true. Its size and bytes count, not its time: a checkout that
-    // rewrites the same bytes is no change.
+    // Whether the file at `path` needs no question before a write: it is gone, it cannot
+    // be read (the write then says why), or it still holds what was read or written here.
+    // Its size and bytes count, not its time: a checkout that rewrites the same bytes is
+    // no change.
+    bool unchanged(const std::string& path) const;
+
+    // Whether the file at `path` may be written: it is unchanged, or the builder, asked
+    // whether to overwrite it, to reload it (`reload`) or to cancel, chose Overwrite.
     bool mayOverwrite(QWidget* window, const std::string& path,
                       const std::function<void()>& reload) const;
 

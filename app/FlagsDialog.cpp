@@ -69,10 +69,7 @@ void FlagsDialog::doneClicked() {
 }
 
 void FlagsDialog::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, kind_.caption)) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, kind_.caption);
 }
 
 } // namespace zw

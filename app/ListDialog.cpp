@@ -107,10 +107,7 @@ void ListDialog::doneClicked() {
 }
 
 void ListDialog::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, word_)) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, word_);
 }
 
 } // namespace zw

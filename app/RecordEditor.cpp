@@ -185,15 +185,11 @@ QString RecordEditor::title(const QString& what) const {
     return what.arg(kind_.word);
 }
 
-RecordEditor::Stamp RecordEditor::StampOf(std::string_view bytes) {
-    return Stamp{true, bytes.size(), std::hash<std::string_view>{}(bytes)};
-}
-
 void RecordEditor::NewFile(int zone) {
     zone_ = zone;
     span_ = FindZoneSpan(ToFsPath(globals_.worldDir), zone);
     clearDocument(NativeLineEnd());
-    stamp_ = Stamp{};
+    file_.forget();
     current_ = 0;
     newWorking();
     ClearAll();
@@ -209,7 +205,7 @@ Status RecordEditor::LoadFile(int zone) {
     span_ = FindZoneSpan(ToFsPath(globals_.worldDir), zone);
     clearDocument(NativeLineEnd());
     const std::string path = diskPath();
-    const Result<std::string> data = ReadWholeFile(path);
+    const Result<std::string> data = file_.read(path);
     if (!data) {
         return data.error();
     }
@@ -217,7 +213,6 @@ Status RecordEditor::LoadFile(int zone) {
         clearDocument(NativeLineEnd());
         return read;
     }
-    stamp_ = StampOf(data.value());
     current_ = documentSize() - 1;
     fillList();
     history_->clear();
@@ -392,20 +387,11 @@ void RecordEditor::Save() {
 }
 
 bool RecordEditor::mayOverwrite(const std::function<void()>& before) {
-    const std::string path = diskPath();
-    const Result<std::string> onDisk = ReadWholeFile(path);
-    Stamp now;
-    if (onDisk) {
-        now = StampOf(onDisk.value());
-    } else {
-        // Gone, or there but unreadable: the write recreates it, or says why it cannot.
-        return true;
-    }
-    if (now.exists == stamp_.exists && now.size == stamp_.size && now.hash == stamp_.hash) {
+    if (file_.unchanged(diskPath())) {
         return true;
     }
     const QString name = QString::number(zone_) + kind_.extension;
-    if (!stamp_.exists) {
+    if (!file_.known()) {
         // A new file whose name a file on disk already has: the first Save would replace
         // that file's whole zone.
         if (AskYesNo(
@@ -461,7 +447,7 @@ bool RecordEditor::writeDocument(const std::function<void()>& before) {
         ShowNotSaved(this, error);
         return false;
     }
-    stamp_ = StampOf(text.value());
+    file_.wrote(text.value());
     fillList();
     return true;
 }
@@ -508,19 +494,11 @@ void RecordEditor::clearAllAsked() {
 }
 
 void RecordEditor::doneClicked() {
-    if (changed_) {
-        ShowMessage(this, title(QStringLiteral("%1 Not Saved")),
-                    title(QStringLiteral("Changes to %1 Not Saved.\nEither Save or Use Cancel.")));
-        return;
-    }
-    finish();
+    doneWhenSaved(changed_, kind_.word);
 }
 
 void RecordEditor::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, kind_.word)) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, kind_.word);
 }
 
 void RecordEditor::onFinished() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileOnDisk.h"
 #include "app/Globals.h"
 #include "app/ZoneWindow.h"
 #include "core/Document.h"
@@ -197,14 +198,7 @@ private:
     int current_ = 0;
     bool changed_ = false;
     ZoneSpan span_;
-    // What the file on disk held when it was last read or written here.
-    struct Stamp {
-        bool exists = false;
-        std::size_t size = 0;
-        std::size_t hash = 0;
-    };
-    static Stamp StampOf(std::string_view bytes);
-    Stamp stamp_;
+    FileOnDisk file_; // what the file held when it was last read or written here
     QLineEdit* textFind_;
     QLabel* labelFile_;
     QUndoStack* history_;

@@ -60,10 +60,7 @@ void TextDialog::doneClicked() {
 }
 
 void TextDialog::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Desc"))) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, QStringLiteral("Desc"));
 }
 
 } // namespace zw

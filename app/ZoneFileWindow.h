@@ -7,7 +7,7 @@
 
 namespace zw {
 
-// An editor of a whole file that is not a table of records (the zone reset file), as the
+// An editor of a whole file that is not a table of records (the zone and shop files), as the
 // main window launches it: a new file of a zone, or the zone's file read from the world
 // directory.
 class ZoneFileWindow : public ZoneWindow {

@@ -1,5 +1,6 @@
 #include "app/ZoneWindow.h"
 
+#include "app/Messages.h"
 #include "app/Widgets.h"
 
 #include <QAbstractButton>
@@ -163,6 +164,22 @@ QHBoxLayout* ZoneWindow::makeDialogButtons(DoneSide doneSide, EnterKey enter,
     return doneSide == DoneSide::BeforeCancel
                ? MakeButtonRow({clearAllButton}, {doneButton, cancelButton})
                : MakeButtonRow({clearAllButton}, {cancelButton, doneButton});
+}
+
+void ZoneWindow::doneWhenSaved(bool unsaved, const QString& what) {
+    if (unsaved) {
+        ShowMessage(this, QStringLiteral("%1 Not Saved").arg(what),
+                    QStringLiteral("Changes to %1 Not Saved.\nEither Save or Use Cancel.").arg(what));
+        return;
+    }
+    finish();
+}
+
+void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
+    if (unsaved && !AskCancelUnsaved(this, what)) {
+        return;
+    }
+    finish();
 }
 
 } // namespace zw

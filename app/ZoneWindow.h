@@ -83,6 +83,15 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
+    // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
+    // Saved" / "Changes to <what> Not Saved.\nEither Save or Use Cancel." and the window
+    // stays; otherwise the window finishes.
+    void doneWhenSaved(bool unsaved, const QString& what);
+    // The Cancel of a window: with edits not kept yet (`unsaved`) it asks "<what> Not
+    // Saved" / "Changes to <what> Not Saved.\nCancel Anyway?" first; the window finishes
+    // unless the builder keeps it.
+    void cancelAsking(bool unsaved, const QString& what);
+
     // The buttons of a dialog that edits one part of a record (buttonClearAll, buttonDone,
     // buttonCancel): "Clear All" at the left,
     // "Done" and "Cancel" at the right, in the order of `doneSide`. Esc and the frame's

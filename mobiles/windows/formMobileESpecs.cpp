@@ -153,10 +153,7 @@ void formMobileESpecs::doneClicked() {
 }
 
 void formMobileESpecs::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("ESpecs"))) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, QStringLiteral("ESpecs"));
 }
 
 } // namespace zw

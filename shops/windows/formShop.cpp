@@ -511,19 +511,11 @@ void formShop::clearAllAsked() {
 }
 
 void formShop::doneClicked() {
-    if (changed_) {
-        ShowMessage(this, QStringLiteral("Shop Not Saved"),
-                    QStringLiteral("Changes to Shop Not Saved.\nEither Save or Use Cancel."));
-        return;
-    }
-    finish();
+    doneWhenSaved(changed_, QStringLiteral("Shop"));
 }
 
 void formShop::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Shop"))) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, QStringLiteral("Shop"));
 }
 
 void formShop::onFinished() {

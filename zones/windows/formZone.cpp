@@ -671,19 +671,11 @@ void formZone::clearAllAsked() {
 }
 
 void formZone::doneClicked() {
-    if (changed_) {
-        ShowMessage(this, QStringLiteral("Zone Not Saved"),
-                    QStringLiteral("Changes to Zone Not Saved.\nEither Save or Use Cancel."));
-        return;
-    }
-    finish();
+    doneWhenSaved(changed_, QStringLiteral("Zone"));
 }
 
 void formZone::cancel() {
-    if (changed_ && !AskCancelUnsaved(this, QStringLiteral("Zone"))) {
-        return;
-    }
-    finish();
+    cancelAsking(changed_, QStringLiteral("Zone"));
 }
 
 void formZone::openPreview() {
