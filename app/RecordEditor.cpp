@@ -78,6 +78,7 @@ RecordEditor::RecordEditor(Globals& globals, EditorKind kind)
     setFrameCloseButton(buttonCancel_);
     InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
                                        [this] { Redo(); }});
+    orderTabsWhenShown();
 }
 
 QString RecordEditor::lastAction() const {
@@ -162,14 +163,6 @@ void RecordEditor::moveInHistory(bool back) {
         newWorking();
         ClearAll();
         changed_ = false;
-    }
-}
-
-void RecordEditor::showEvent(QShowEvent* event) {
-    ZoneWindow::showEvent(event);
-    if (!tabsOrdered_) {
-        tabsOrdered_ = true;
-        OrderTabs(this);
     }
 }
 

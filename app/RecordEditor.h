@@ -156,7 +156,6 @@ protected:
     }
 
     void onFinished() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void newRecord();
@@ -202,7 +201,6 @@ private:
     QLineEdit* textFind_;
     QLabel* labelFile_;
     QUndoStack* history_;
-    bool tabsOrdered_ = false;
 };
 
 // The document hooks of RecordEditor for one kind of record.

@@ -1,5 +1,6 @@
 #include "app/ZoneWindow.h"
 
+#include "app/EditorHabits.h"
 #include "app/Messages.h"
 #include "app/Widgets.h"
 
@@ -180,6 +181,14 @@ void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
         return;
     }
     finish();
+}
+
+void ZoneWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (orderTabs_) {
+        orderTabs_ = false;
+        OrderTabs(this);
+    }
 }
 
 } // namespace zw

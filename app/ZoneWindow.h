@@ -5,6 +5,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QShowEvent;
 class QHBoxLayout;
 
 namespace zw {
@@ -83,6 +84,11 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
+    // Orders Tab through the window in reading order (OrderTabs) when it is first shown,
+    // once it stands.
+    void orderTabsWhenShown() { orderTabs_ = true; }
+    void showEvent(QShowEvent* event) override;
+
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
     // Saved" / "Changes to <what> Not Saved.\nEither Save or Use Cancel." and the window
     // stays; otherwise the window finishes.
@@ -120,6 +126,7 @@ protected:
 
 private:
     ChildWindow children_{this};
+    bool orderTabs_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* enterButton_ = nullptr;
     QAbstractButton* frameCloseButton_ = nullptr;

@@ -123,6 +123,7 @@ formShop::formShop(Globals& globals) : globals_(globals) {
     setFrameCloseButton(buttonCancel_);
     InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
                                        [this] { Redo(); }});
+    orderTabsWhenShown();
 
     updateListButtons();
     buttonSave_->setEnabled(false);
@@ -193,10 +194,6 @@ Status formShop::LoadFile(int zone) {
 
 void formShop::showEvent(QShowEvent* event) {
     ZoneFileWindow::showEvent(event);
-    if (!tabsOrdered_) {
-        tabsOrdered_ = true;
-        OrderTabs(this);
-    }
     if (findingsShown_) {
         return;
     }

@@ -118,7 +118,6 @@ private:
     ZoneNames names_;
     std::vector<MessageFinding> openFindings_;
     bool findingsShown_ = true;
-    bool tabsOrdered_ = false;
     bool changed_ = false;
     int current_ = -1; // the shop on the fields: an index of the document, -1 for a new one
 

@@ -128,6 +128,7 @@ formZone::formZone(Globals& globals) : globals_(globals) {
     setFrameCloseButton(buttonCancel_);
     InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
                                        [this] { Redo(); }});
+    orderTabsWhenShown();
 
     ClearCommand();
     updateListButtons();
@@ -262,10 +263,6 @@ Status formZone::LoadFile(int zone) {
 
 void formZone::showEvent(QShowEvent* event) {
     ZoneFileWindow::showEvent(event);
-    if (!tabsOrdered_) {
-        tabsOrdered_ = true;
-        OrderTabs(this);
-    }
     if (findingsShown_) {
         return;
     }

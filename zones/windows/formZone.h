@@ -133,7 +133,6 @@ private:
     QLabel* labelFile_;
     QUndoStack* history_;
     int stepRow_ = -1; // the command an undone or redone step shows
-    bool tabsOrdered_ = false;
     QLabel* labelNames_;
     QLineEdit* textName_;
     QLineEdit* textBuilders_;
