@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# The sources follow .clang-format; the build treats warnings as errors.
+scripts/check-format.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZONEWRIGHT_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 # The stock world files of the server, when they lie beside the project.
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then

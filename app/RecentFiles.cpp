@@ -1,7 +1,7 @@
 #include "app/RecentFiles.h"
 
-#include "app/Paths.h"
 #include "core/TextReader.h"
+#include "toolkit/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/SystemInfo.h"
 
 #include "app/AppInfo.h"
-#include "app/Messages.h"
+#include "toolkit/Messages.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZoneWindow.h"
+#include "toolkit/ZoneWindow.h"
 
 class QLabel;
 class QPushButton;

@@ -1,19 +1,19 @@
 #include "app/formMain.h"
 
 #include "app/AppInfo.h"
-#include "app/Fields.h"
-#include "app/FileDialogs.h"
-#include "app/Messages.h"
-#include "app/FolderDialect.h"
-#include "app/NewFileDialect.h"
-#include "app/Paths.h"
 #include "app/formAbout.h"
+#include "core/Document.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
-#include "core/Document.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
+#include "toolkit/Fields.h"
+#include "toolkit/FileDialogs.h"
+#include "toolkit/FolderDialect.h"
+#include "toolkit/Messages.h"
+#include "toolkit/NewFileDialect.h"
+#include "toolkit/Paths.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,8 +70,7 @@ template <typename Record>
 Dialect FolderDialect(const RecordKind<Record>& kind, const QString& folder) {
     return zw::FolderDialect(folder, kind.extension, [&kind](const std::string& path) {
         const Result<Document<Record>> read = LoadDocument(kind, path);
-        return read && read.value().size() > 0 ? std::optional(read.value().dialect)
-                                               : std::nullopt;
+        return read && read.value().size() > 0 ? std::optional(read.value().dialect) : std::nullopt;
     });
 }
 

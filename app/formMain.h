@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Globals.h"
 #include "app/RecentFiles.h"
-#include "app/RecordEditor.h"
-#include "app/ZoneFileWindow.h"
-#include "app/ZoneWindow.h"
+#include "toolkit/Globals.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/ZoneFileWindow.h"
+#include "toolkit/ZoneWindow.h"
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>

@@ -1,12 +1,12 @@
 // ZoneWright: builds the application and shows the main window.
 
 #include "app/AppInfo.h"
-#include "app/Globals.h"
 #include "app/formMain.h"
 #include "mobiles/windows/formMobile.h"
 #include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 #include "shops/windows/formShop.h"
+#include "toolkit/Globals.h"
 #include "zones/windows/formZone.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // record shown) and saving one record of it, as a builder does at the desk.
 //   build-bench/bench/bench_editor   (offscreen; no display needed)
 
-#include "app/Globals.h"
-#include "app/Messages.h"
 #include "bench/GeneratedZone.h"
 #include "rooms/windows/formRoom.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Messages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 // reading the same files into memory; and over a generated zone of 1,000 rooms, with the
 // memory its document takes as a multiple of the file's size.
 
+#include "bench/GeneratedZone.h"
 #include "core/Document.h"
 #include "core/TextReader.h"
 #include "mobiles/records/MobileWriter.h"
@@ -26,8 +27,6 @@
 #include <unistd.h>
 #include <variant>
 #include <vector>
-
-#include "bench/GeneratedZone.h"
 
 // ---------------------------------------------------------------------------------------
 // Counting the heap: every allocation of the program passes here, so the bytes a document

@@ -14,6 +14,8 @@ constexpr LineEnd NativeLineEnd() {
 #endif
 }
 
-constexpr const char* LineBreak(LineEnd style) { return style == LineEnd::CRLF ? "\r\n" : "\n"; }
+constexpr const char* LineBreak(LineEnd style) {
+    return style == LineEnd::CRLF ? "\r\n" : "\n";
+}
 
 } // namespace zw

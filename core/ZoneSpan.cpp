@@ -26,8 +26,8 @@ bool ReadZoneSpan(const std::string& text, ZoneSpan& span) {
         if (nl == std::string::npos) {
             nl = text.size();
         }
-        const std::string_view line = TrimTrailingBlanks(
-            std::string_view(text).substr(from, nl - from + (nl > from && text[nl - 1] == '\r' ? -1 : 0)));
+        const std::string_view line = TrimTrailingBlanks(std::string_view(text).substr(
+            from, nl - from + (nl > from && text[nl - 1] == '\r' ? -1 : 0)));
         from = nl + 1;
         if (!seenZone) {
             seenZone = line.starts_with('#');

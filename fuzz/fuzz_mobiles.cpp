@@ -23,8 +23,10 @@ zw::MobileRecord AsWritten(zw::MobileRecord record) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zw::fuzz::CheckSkippedTexts(zw::fuzz::Bytes(data, size),
-                                [](std::string_view bytes, const std::string& name,
-                                   zw::Texts texts) { return zw::ParseMobiles(bytes, name, texts); });
+    zw::fuzz::CheckSkippedTexts(
+        zw::fuzz::Bytes(data, size),
+        [](std::string_view bytes, const std::string& name, zw::Texts texts) {
+            return zw::ParseMobiles(bytes, name, texts);
+        });
     return zw::fuzz::CheckRoundTrip(zw::MobileFile, data, size, AsWritten);
 }

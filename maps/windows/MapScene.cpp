@@ -1,7 +1,7 @@
 #include "maps/windows/MapScene.h"
 
-#include "app/Fields.h"
 #include "maps/windows/MapStyle.h"
+#include "toolkit/Fields.h"
 
 #include <QBrush>
 #include <QCursor>

@@ -1,14 +1,14 @@
 #include "maps/windows/formZoneMap.h"
 
-#include "app/Fields.h"
-#include "app/FileDialogs.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Widgets.h"
 #include "core/TextReader.h"
 #include "maps/layout/MapPositionFile.h"
 #include "maps/windows/MapScene.h"
 #include "maps/windows/MapView.h"
+#include "toolkit/Fields.h"
+#include "toolkit/FileDialogs.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Widgets.h"
 
 #include <QBuffer>
 #include <QFileInfo>

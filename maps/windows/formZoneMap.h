@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZoneWindow.h"
 #include "maps/layout/MapLayout.h"
+#include "toolkit/ZoneWindow.h"
 
 #include <QString>
 #include <cstdint>

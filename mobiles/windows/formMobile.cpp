@@ -1,13 +1,13 @@
 #include "mobiles/windows/formMobile.h"
 
-#include "app/Fields.h"
-#include "app/Widgets.h"
 #include "mobiles/records/MobileTables.h"
 #include "mobiles/records/MobileWriter.h"
 #include "mobiles/windows/formMobileAction.h"
 #include "mobiles/windows/formMobileAffect.h"
 #include "mobiles/windows/formMobileDesc.h"
 #include "mobiles/windows/formMobileESpecs.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

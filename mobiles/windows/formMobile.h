@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/NewFileDialect.h"
-#include "app/RecordEditor.h"
-#include "app/TriggerList.h"
 #include "mobiles/records/MobileRecord.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/NewFileDialect.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/TriggerList.h"
 
 #include <QList>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FlagsDialog.h"
-#include "app/Globals.h"
+#include "toolkit/FlagsDialog.h"
+#include "toolkit/Globals.h"
 
 namespace zw {
 

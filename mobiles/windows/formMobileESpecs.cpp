@@ -1,11 +1,11 @@
 #include "mobiles/windows/formMobileESpecs.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/RecordEditor.h"
-#include "app/Widgets.h"
 #include "core/AttackTypes.h"
 #include "mobiles/windows/formMobile.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/Widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,12 +43,12 @@ constexpr Ability Abilities[] = {
     {"frameSavingPara", "SavingPara", "textSavingPara", &MobileRecord::savingPara, 3, 100, 100,
      true},
     {"frameSavingRod", "SavingRod", "textSavingRod", &MobileRecord::savingRod, 3, 100, 100, true},
-    {"frameSavingPetri", "SavingPetri", "textSavingPetri", &MobileRecord::savingPetri, 3, 100,
+    {"frameSavingPetri", "SavingPetri", "textSavingPetri", &MobileRecord::savingPetri, 3, 100, 100,
+     true},
+    {"frameSavingBreath", "SavingBreath", "textSavingBreath", &MobileRecord::savingBreath, 3, 100,
      100, true},
-    {"frameSavingBreath", "SavingBreath", "textSavingBreath", &MobileRecord::savingBreath, 3,
-     100, 100, true},
-    {"frameSavingSpell", "SavingSpell", "textSavingSpell", &MobileRecord::savingSpell, 3, 100,
-     100, true},
+    {"frameSavingSpell", "SavingSpell", "textSavingSpell", &MobileRecord::savingSpell, 3, 100, 100,
+     true},
 };
 
 constexpr int AttackHit = 0;

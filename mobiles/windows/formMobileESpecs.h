@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/Globals.h"
-#include "app/ZoneWindow.h"
 #include "mobiles/records/MobileRecord.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ZoneWindow.h"
 
 #include <QList>
 #include <memory>
@@ -17,8 +17,8 @@ class formMobile;
 class RecordEditor;
 
 // Edits the E-specs of the record at the editor's current index: the bare-hand attack
-// type and the seven abilities, and in a tbaMUD file the five saving throws. Done with a change stores them and marks the editor
-// changed; the editor's Save then makes the mobile an E mobile.
+// type and the seven abilities, and in a tbaMUD file the five saving throws. Done with a change
+// stores them and marks the editor changed; the editor's Save then makes the mobile an E mobile.
 class formMobileESpecs : public ZoneWindow {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/ZoneWindow.h"
 #include "core/ControlTables.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/ZoneWindow.h"
 
 #include <QList>
 #include <cstdint>

@@ -1,8 +1,5 @@
 #include "objects/windows/formObject.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/Widgets.h"
 #include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/records/ObjectWriter.h"
@@ -11,6 +8,9 @@
 #include "objects/windows/formObjectExtraDescs.h"
 #include "objects/windows/formObjectPermAffects.h"
 #include "objects/windows/formObjectValues.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/NewFileDialect.h"
-#include "app/RecordEditor.h"
-#include "app/TriggerList.h"
 #include "core/FlagString.h"
 #include "objects/records/ObjectRecord.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/NewFileDialect.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/TriggerList.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextDialog.h"
+#include "toolkit/TextDialog.h"
 
 namespace zw {
 

@@ -1,13 +1,13 @@
 #include "objects/windows/formObjectAffects.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/RecordEditor.h"
-#include "app/Widgets.h"
 #include "core/Limits.h"
 #include "objects/records/ObjectTables.h"
 #include "objects/records/ObjectWriter.h"
 #include "objects/windows/formObject.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/Widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/Globals.h"
-#include "app/ListDialog.h"
 #include "objects/records/ObjectRecord.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ListDialog.h"
 
 #include <memory>
 

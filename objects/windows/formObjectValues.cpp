@@ -1,15 +1,15 @@
 #include "objects/windows/formObjectValues.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/RecordEditor.h"
-#include "app/Widgets.h"
 #include "objects/records/ValueTables.h"
 #include "objects/windows/formObject.h"
 #include "objects/windows/formObjectContainerState.h"
 #include "objects/windows/formObjectLiquids.h"
 #include "objects/windows/formObjectSpells.h"
 #include "objects/windows/formObjectWType.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/RecordEditor.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

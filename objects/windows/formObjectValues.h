@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Globals.h"
-#include "app/ZoneWindow.h"
 #include "objects/records/ObjectRecord.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ZoneWindow.h"
 
 #include <QList>
 #include <QString>

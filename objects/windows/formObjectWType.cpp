@@ -1,10 +1,10 @@
 #include "objects/windows/formObjectWType.h"
 
-#include "app/Messages.h"
-#include "app/Widgets.h"
 #include "core/AttackTypes.h"
 #include "objects/records/ValueTables.h"
 #include "objects/windows/formObjectValues.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -82,7 +82,9 @@ public:
         return exits_.emplace_back();
     }
     // Equal direction by direction, however each side came to hold its entries.
-    bool operator==(const Exits& other) const { return Covers(*this, other) && Covers(other, *this); }
+    bool operator==(const Exits& other) const {
+        return Covers(*this, other) && Covers(other, *this);
+    }
 
     // Gives back the memory of places not in use (the reader calls it once a room is read).
     void compact() { exits_.shrink_to_fit(); }

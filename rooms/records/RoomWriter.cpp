@@ -63,8 +63,7 @@ void FormatRoom(TextWriter& out, const RoomRecord& room, int zone) {
     out.Line("#" + std::to_string(room.vnum));
     out.Tilde(room.name);
     out.Description(room.description, room.descriptionClosesText);
-    std::string flags =
-        std::to_string(room.zone.value_or(zone)) + " " + FlagField(room.roomFlags);
+    std::string flags = std::to_string(room.zone.value_or(zone)) + " " + FlagField(room.roomFlags);
     for (const std::string& more : room.moreRoomFlags) {
         flags += " " + FlagField(more);
     }

@@ -1,15 +1,15 @@
 #include "rooms/windows/formRoom.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Widgets.h"
 #include "maps/layout/MapRooms.h"
 #include "maps/windows/formZoneMap.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/records/RoomWriter.h"
 #include "rooms/windows/formRoomDoor.h"
 #include "rooms/windows/formRoomExtraDescs.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "rooms/windows/formRoomDoor.h"
 
-#include "app/Fields.h"
-#include "app/Messages.h"
-#include "app/Widgets.h"
 #include "core/ControlTables.h"
 #include "rooms/records/RoomTables.h"
 #include "rooms/windows/formRoom.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/Globals.h"
-#include "app/ZoneWindow.h"
 #include "rooms/records/RoomRecord.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ZoneWindow.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ExtraDescsDialog.h"
+#include "toolkit/ExtraDescsDialog.h"
 
 namespace zw {
 

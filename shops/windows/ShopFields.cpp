@@ -1,10 +1,10 @@
 #include "shops/windows/ShopFields.h"
 
-#include "app/Fields.h"
-#include "app/Widgets.h"
 #include "shops/records/ShopTables.h"
 #include "shops/records/ShopWriter.h"
 #include "shops/windows/ShopVnumList.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

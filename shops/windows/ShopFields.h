@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
 #include "core/Dialect.h"
 #include "shops/records/ShopRecord.h"
+#include "toolkit/FlagBoxes.h"
 #include "zones/records/ZoneNames.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shops/windows/ShopVnumList.h"
 
-#include "app/Fields.h"
-#include "app/Widgets.h"
 #include "shops/records/ShopTables.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,19 +1,19 @@
 #include "shops/windows/formShop.h"
 
-#include "app/EditorHabits.h"
-#include "app/FlagBoxes.h"
-#include "app/Fields.h"
-#include "app/FileOnDisk.h"
-#include "app/FolderDialect.h"
-#include "app/Messages.h"
-#include "app/Paths.h"
-#include "app/Widgets.h"
 #include "core/TextReader.h"
 #include "shops/records/ShopChecks.h"
 #include "shops/records/ShopNames.h"
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopWriter.h"
 #include "shops/windows/ShopFields.h"
+#include "toolkit/EditorHabits.h"
+#include "toolkit/Fields.h"
+#include "toolkit/FileOnDisk.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/FolderDialect.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Widgets.h"
 
 #include <QDir>
 #include <QFileInfo>

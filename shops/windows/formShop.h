@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/FileOnDisk.h"
-#include "app/Globals.h"
-#include "app/ZoneFileWindow.h"
 #include "shops/records/ShopDocument.h"
 #include "shops/records/ShopMessages.h"
+#include "toolkit/FileOnDisk.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ZoneFileWindow.h"
 #include "zones/records/ZoneNames.h"
 
 #include <cstddef>
@@ -109,7 +109,6 @@ private:
     void clearAllAsked();
     void doneClicked();
     void cancel();
-
 
     Globals& globals_;
     int zone_ = 0;

@@ -3,11 +3,11 @@
 // same, so that a save changes in the file only what the builder changed.
 
 #include "CoreTestSupport.h"
-#include "support/TextLines.h"
 #include "core/Document.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
+#include "support/TextLines.h"
 
 #include <cstdint>
 #include <functional>

@@ -92,7 +92,8 @@ TEST(RoomFile, ReadsEveryField) {
     EXPECT_EQ(room.extraDescs[0].keywords, "desks benches");
     EXPECT_EQ(room.extraDescs[0].description, "They are wooden.");
     const std::string text = ReadingRoom;
-    EXPECT_EQ(document.raw(document.entries[0]), text.substr(0, text.size() - 2)) << "all but the '$' line";
+    EXPECT_EQ(document.raw(document.entries[0]), text.substr(0, text.size() - 2))
+        << "all but the '$' line";
     EXPECT_EQ(document.tail, "$\n");
     EXPECT_EQ(Format(document), ReadingRoom);
 }

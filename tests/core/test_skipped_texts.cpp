@@ -154,8 +154,8 @@ TEST(SkippedTexts, RefusalsAreTheSame) {
         "#1\nA~\n100 199 30 2\nM 0 100 1 100\t(a guard)\n* a note\nS\n$\n",
         "#1\nA~\n100 199 30 2\nV 1 0 0 -1 mood glad\nS\n$\n",
         "#1\nA~\n100 199 30 2\nV 1 0 0 -1 mood\nS\n$\n", // no value
-        "#1\nA~\n100 199 30 2\nM 0 100\nS\n$\n",           // numbers missing
-        "#1\nA~\n100 199 30 2\nM 0 100 1 100\n",             // no S
+        "#1\nA~\n100 199 30 2\nM 0 100\nS\n$\n",         // numbers missing
+        "#1\nA~\n100 199 30 2\nM 0 100 1 100\n",         // no S
     };
     for (const std::string& text : zones) {
         ExpectSameZoneRead(text, "1.zon");

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>

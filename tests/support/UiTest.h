@@ -3,10 +3,10 @@
 // Helpers for the UI tests: scripted message boxes and file dialogs, finding windows and
 // controls by objectName, and a fresh temporary folder per test.
 
-#include "app/FileDialogs.h"
-#include "app/Globals.h"
-#include "app/Messages.h"
 #include "core/Result.h"
+#include "toolkit/FileDialogs.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

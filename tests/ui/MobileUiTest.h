@@ -3,9 +3,9 @@
 // The mobile editor opened on a file of the test's temporary folder, for the UI tests of
 // the mobile editor and its dialogs.
 
-#include "app/Globals.h"
 #include "mobiles/windows/formMobile.h"
 #include "support/UiTest.h"
+#include "toolkit/Globals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,9 +40,7 @@ protected:
     std::string fixture(const QString& name) const {
         return readFixture(QStringLiteral("mobiles-ui/") + name);
     }
-    MobileRecord& record(int index) {
-        return editor_->recordAt(index);
-    }
+    MobileRecord& record(int index) { return editor_->recordAt(index); }
 
     bool selected(const char* name) {
         auto* o = option(name);

@@ -3,9 +3,9 @@
 // The object editor opened on a file of the test's temporary folder, for the UI tests of
 // the object windows.
 
-#include "app/Globals.h"
 #include "objects/windows/formObject.h"
 #include "support/UiTest.h"
+#include "toolkit/Globals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,9 +36,7 @@ protected:
     formObject* openNew() { return openNewZone(30); }
 
     std::string objectFile() const { return readFile(QStringLiteral("30.obj")); }
-    ObjectRecord& record(int index) {
-        return editor_->recordAt(index);
-    }
+    ObjectRecord& record(int index) { return editor_->recordAt(index); }
 
     // The name of the checked option among `names` in `window`, or "" when none is.
     static QString checkedOption(QWidget* window, const QStringList& names) {

@@ -3,9 +3,9 @@
 // The room editor opened on a file of the test's temporary folder, for the UI tests of
 // the room windows and of the record workflow they share.
 
-#include "app/Globals.h"
 #include "rooms/windows/formRoom.h"
 #include "support/UiTest.h"
+#include "toolkit/Globals.h"
 
 #include <QCheckBox>
 #include <QDir>

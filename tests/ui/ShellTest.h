@@ -4,15 +4,15 @@
 // that stands in for the three editor windows, and a fixture that starts the main window
 // with its program directory, world folders and recent.dat in a fresh temporary folder.
 
-#include "app/Fields.h"
-#include "app/Globals.h"
-#include "app/RecordEditor.h"
 #include "app/formMain.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/windows/formShop.h"
 #include "support/UiTest.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Globals.h"
+#include "toolkit/RecordEditor.h"
 #include "zones/windows/formZone.h"
 
 #include <QAction>

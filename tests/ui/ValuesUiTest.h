@@ -3,7 +3,6 @@
 // The object editor opened on values-ui/values.obj (one object of each kind of values),
 // with helpers to open the values dialog and its pickers, for the UI tests of both.
 
-#include "app/Globals.h"
 #include "objects/windows/formObject.h"
 #include "objects/windows/formObjectContainerState.h"
 #include "objects/windows/formObjectLiquids.h"
@@ -11,6 +10,7 @@
 #include "objects/windows/formObjectValues.h"
 #include "objects/windows/formObjectWType.h"
 #include "support/UiTest.h"
+#include "toolkit/Globals.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // An editor of a zone's whole file (the zone editor, the shop editor) opened on a zone of
 // the test's temporary folder, and closed when the test ends.
 
-#include "app/Globals.h"
 #include "support/UiTest.h"
+#include "toolkit/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,10 +29,9 @@ protected:
             QDir(dir_.path()).mkpath(QString::fromLatin1(kind));
         }
         globals_.progDir = dir_.path();
-        globals_.worldDir =
-            (kinds_.empty() ? QDir(dir_.path()).absolutePath()
-                            : path(QString::fromLatin1(kinds_.front()))) +
-            QLatin1Char('/');
+        globals_.worldDir = (kinds_.empty() ? QDir(dir_.path()).absolutePath()
+                                            : path(QString::fromLatin1(kinds_.front()))) +
+                            QLatin1Char('/');
     }
     void TearDown() override {
         if (editor_) {

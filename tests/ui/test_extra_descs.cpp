@@ -1,9 +1,9 @@
 // The extra descriptions dialog: the room editor's, opened from its button, and the object
 // editor's twin with its differences.
 
+#include "objects/windows/formObject.h"
 #include "objects/windows/formObjectExtraDescs.h"
 #include "rooms/windows/formRoomExtraDescs.h"
-#include "objects/windows/formObject.h"
 #include "ui/RoomUiTest.h"
 
 #include <QGroupBox>

@@ -145,8 +145,8 @@ TEST_F(MobileDialogs, FlagStringsShownAndRebuilt) {
     };
     open(QStringLiteral("three-mobiles.mob"));
     for (const FlagCase& c : cases) {
-        std::string& stored =
-            c.dialog == &Action ? editor_->storedRecord(0).actionFlags : editor_->storedRecord(0).affectFlags;
+        std::string& stored = c.dialog == &Action ? editor_->storedRecord(0).actionFlags
+                                                  : editor_->storedRecord(0).affectFlags;
         stored = c.before;
         editor_->LoadMobile(0);
         std::string& flags = c.dialog == &Action ? record(0).actionFlags : record(0).affectFlags;

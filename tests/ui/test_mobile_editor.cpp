@@ -1,8 +1,8 @@
 // The mobile editor's own fields: the 16 boxes and their rules, the dice rows, the
 // gender and position options, New and NewMobile defaults, Save's mobile part and Delete.
 
-#include "app/Fields.h"
 #include "core/FlagString.h"
+#include "toolkit/Fields.h"
 #include "ui/MobileUiTest.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The object editor: its fields and their rules, the type options, the effect and wear
 // flags, the Clear Bits confirmations, the object's Save and Delete, and the file written.
 
-#include "app/Fields.h"
 #include "objects/records/ObjectTables.h"
+#include "toolkit/Fields.h"
 #include "ui/ObjectUiTest.h"
 
 #include <QGroupBox>
@@ -586,9 +586,10 @@ TEST_F(ObjectEditor, SavingUnderANewVNumAppendsTheObject) {
     EXPECT_EQ(record(3).wearFlags, "8193");
     EXPECT_EQ(record(3).value1, 2);
     EXPECT_EQ(record(3).affects, record(0).affects);
-    EXPECT_NE(objectFile().find("#3050\nsword long~\na long sword~\nA long sword lies here.~\n~\n5 gj "
-                                "8193\n0 2 5 3\n10 100 5\nA\n18 2\n$\n"),
-              std::string::npos);
+    EXPECT_NE(
+        objectFile().find("#3050\nsword long~\na long sword~\nA long sword lies here.~\n~\n5 gj "
+                          "8193\n0 2 5 3\n10 100 5\nA\n18 2\n$\n"),
+        std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopTables.h"
 #include "shops/windows/formShop.h"
-#include "app/Paths.h"
 #include "support/UiTest.h"
+#include "toolkit/Paths.h"
 #include "ui/ZoneFileUiTest.h"
 
 #include <QCheckBox>

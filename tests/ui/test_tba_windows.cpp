@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <string>
@@ -242,8 +242,8 @@ TEST_F(TbaMobileWindow, AnEditKeepsTypeESavingThrowsAndTriggers) {
 TEST_F(TbaMobileWindow, TheESpecsDialogShowsTbaMudsSavingThrows) {
     const std::string head = "#3000\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n";
     const std::string numbers = "1 2 3 1d1+1 1d2+0\n0 0\n8 8 0\n";
-    writeFile(QStringLiteral("30.mob"), head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers +
-                                            "Str: 25\nSavingPara: 5\nE\n$\n");
+    writeFile(QStringLiteral("30.mob"),
+              head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers + "Str: 25\nSavingPara: 5\nE\n$\n");
     formMobile* mobile = openFile(0);
     ASSERT_TRUE(Click(mobile, QStringLiteral("buttonESpecs")));
     QWidget* dialog = FindWindow(QStringLiteral("formMobileESpecs"));
@@ -257,8 +257,9 @@ TEST_F(TbaMobileWindow, TheESpecsDialogShowsTbaMudsSavingThrows) {
     ASSERT_TRUE(Click(dialog, QStringLiteral("buttonDone")));
     saveAnswering();
     // tbaMUD's saver writes the E-specs in its order; 30 is held at the loader's 25.
-    EXPECT_EQ(mobileFile(), head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers +
-                                "Str: 25\nDex: 24\nCon: 25\nSavingPara: 5\nSavingSpell: 12\nE\n$\n");
+    EXPECT_EQ(mobileFile(),
+              head + "ab 0 0 0 0 0 0 0 -50 E\n" + numbers +
+                  "Str: 25\nDex: 24\nCon: 25\nSavingPara: 5\nSavingSpell: 12\nE\n$\n");
     mobile->forceClose();
 
     writeFile(QStringLiteral("30.mob"), head + "ab 0 -50 E\n" + numbers + "Str: 18\nE\n$\n");

@@ -2,8 +2,8 @@
 // and the object's action description (from the object editor).
 
 #include "mobiles/windows/formMobileDesc.h"
-#include "objects/windows/formObjectActionDesc.h"
 #include "objects/windows/formObject.h"
+#include "objects/windows/formObjectActionDesc.h"
 #include "ui/MobileUiTest.h"
 
 #include <QGroupBox>

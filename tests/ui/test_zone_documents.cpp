@@ -2,8 +2,8 @@
 // copied whole, saves that change only what the builder changed, and files another
 // program changed in the meantime.
 
-#include "app/Fields.h"
 #include "support/TextLines.h"
+#include "toolkit/Fields.h"
 #include "ui/MobileUiTest.h"
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"

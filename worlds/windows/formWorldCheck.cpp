@@ -1,6 +1,6 @@
 #include "worlds/windows/formWorldCheck.h"
 
-#include "app/Paths.h"
+#include "toolkit/Paths.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -440,8 +440,7 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
     return command;
 }
 
-Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName,
-                               Texts texts) {
+Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName, Texts texts) {
     try {
         ZoneDocument doc;
         const std::vector<std::string_view> lines =

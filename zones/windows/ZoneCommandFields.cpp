@@ -1,7 +1,7 @@
 #include "zones/windows/ZoneCommandFields.h"
 
-#include "app/Fields.h"
-#include "app/Widgets.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Widgets.h"
 #include "zones/records/ZoneTables.h"
 
 #include <QCheckBox>

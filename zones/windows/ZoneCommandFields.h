@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
 #include "core/Dialect.h"
+#include "toolkit/FlagBoxes.h"
 #include "zones/records/ZoneNames.h"
 #include "zones/records/ZoneRecord.h"
 

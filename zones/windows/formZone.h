@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/FlagBoxes.h"
-#include "app/Globals.h"
-#include "app/ZoneFileWindow.h"
-#include "app/FileOnDisk.h"
 #include "core/FlagString.h"
+#include "toolkit/FileOnDisk.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Globals.h"
+#include "toolkit/ZoneFileWindow.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
 #include "zones/records/ZoneNames.h"

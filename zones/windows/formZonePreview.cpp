@@ -1,7 +1,7 @@
 #include "zones/windows/formZonePreview.h"
 
-#include "app/Fields.h"
-#include "app/Widgets.h"
+#include "toolkit/Fields.h"
+#include "toolkit/Widgets.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,7 +1,0 @@
-#include "app/ZoneFileWindow.h"
-
-namespace zw {
-
-ZoneFileWindow::~ZoneFileWindow() = default;
-
-} // namespace zw

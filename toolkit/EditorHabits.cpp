@@ -1,0 +1,196 @@
+#include "toolkit/EditorHabits.h"
+
+#include "toolkit/Fields.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Widgets.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <algorithm>
+
+namespace zw {
+namespace {
+
+// Esc in the find box empties it instead of pressing the window's Esc button.
+class FindBoxKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (!box->text().isEmpty()) {
+                box->clear();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delete on the record list presses the window's Delete button.
+class ListDeleteKey : public QObject {
+public:
+    ListDeleteKey(QObject* parent, QPushButton* button) : QObject(parent), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (button_->isEnabled()) {
+                button_->click();
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* button_;
+};
+
+} // namespace
+
+QLineEdit* MakeFindBox(QWidget* parent, QListWidget* list) {
+    QLineEdit* find = MakeFixedField(parent, "textFind");
+    find->setPlaceholderText(QStringLiteral("Find"));
+    find->setClearButtonEnabled(true);
+    find->installEventFilter(new FindBoxKeys(find));
+    QObject::connect(find, &QLineEdit::textChanged, list, [find, list] { ApplyFind(find, list); });
+    return find;
+}
+
+void ApplyFind(const QLineEdit* find, QListWidget* list) {
+    const QString wanted = find->text().trimmed();
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        // A line is a number, a tab and a name: both count.
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+void PressOnDelete(QListWidget* list, QPushButton* button) {
+    list->installEventFilter(new ListDeleteKey(list, button));
+}
+
+void InstallEditorKeys(QWidget* window, EditorKeys keys) {
+    const auto shortcut = [window](const QKeySequence& sequence, std::function<void()> action) {
+        auto* s = new QShortcut(sequence, window);
+        QObject::connect(s, &QShortcut::activated, window, std::move(action));
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [save = keys.save] {
+        if (save->isEnabled()) {
+            save->click();
+        }
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [add = keys.add] {
+        if (add->isEnabled()) {
+            add->click();
+        }
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [find = keys.find] {
+        find->setFocus();
+        find->selectAll();
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), keys.undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), keys.redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), keys.redo);
+}
+
+void OrderTabs(QWidget* window) {
+    QList<QWidget*> fields;
+    QList<QWidget*> buttons;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->window() != window) {
+            continue;
+        }
+        (qobject_cast<QPushButton*>(w) ? buttons : fields).append(w);
+    }
+    const auto byPlace = [window](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(window, QPoint(0, 0));
+        const QPoint pb = b->mapTo(window, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    };
+    std::stable_sort(fields.begin(), fields.end(), byPlace);
+    std::stable_sort(buttons.begin(), buttons.end(), byPlace);
+    const QList<QWidget*> order = fields + buttons;
+    for (int i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+StatusLine MakeStatusLine(QWidget* parent) {
+    auto* bar = new QStatusBar(parent);
+    bar->setObjectName(QStringLiteral("statusLine"));
+    bar->setSizeGripEnabled(true);
+    auto* file = new QLabel(bar);
+    file->setObjectName(QStringLiteral("labelFile"));
+    bar->addPermanentWidget(file);
+    return {bar, file};
+}
+
+bool OverwriteChangedFile(QWidget* window, const QString& fileName,
+                          const std::function<void()>& reload) {
+    const MessageAnswer answer = AskOverwriteOrReload(
+        window, QString(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it, "
+                       "or reload it and lose this edit?")
+            .arg(fileName));
+    if (answer == MessageAnswer::Overwrite) {
+        return true;
+    }
+    if (answer == MessageAnswer::Reload) {
+        reload();
+    }
+    return false;
+}
+
+void ShowReloadFailed(QWidget* window, const QString& error) {
+    ShowMessage(window, QString(), QStringLiteral("The file could not be read again.\n") + error);
+}
+
+QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
+                             const Result<std::string>& bytes, std::int32_t vnum) {
+    QStringList lines;
+    if (!bytes || !globals.saveChecks) {
+        return lines;
+    }
+    for (const std::string& error : globals.saveChecks->errorsOf({path, bytes.value(), vnum})) {
+        lines << ToDisplay(EscapeControlBytes(error));
+    }
+    return lines;
+}
+
+QString NextStepText(const QUndoStack& history, bool back) {
+    if (back ? !history.canUndo() : !history.canRedo()) {
+        return {};
+    }
+    return back ? history.undoText() : history.redoText();
+}
+
+std::int32_t NextStepVnum(const QUndoStack& history, bool back) {
+    const auto* step = static_cast<const DocumentStep*>(
+        history.command(back ? history.index() - 1 : history.index()));
+    return step ? step->vnum() : -1;
+}
+
+void TakeStep(QUndoStack& history, bool back) {
+    if (back) {
+        history.undo();
+    } else {
+        history.redo();
+    }
+}
+
+void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect) {
+    label->setText(QDir::toNativeSeparators(path) + QStringLiteral("  (") +
+                   QString::fromLatin1(DialectName(dialect)) + QLatin1Char(')'));
+}
+
+} // namespace zw

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/Dialect.h"
+#include "core/Result.h"
+#include "toolkit/Globals.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUndoCommand>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QUndoStack;
+class QWidget;
+
+namespace zw {
+
+// What every editor window offers at the desk, shared by the record, zone and shop
+// editors: the find box over its list, the keyboard, the status line and the steps of
+// its file's history.
+
+// The find box `textFind` for `list`: the list shows only the lines that hold the box's
+// text (case-insensitive); Esc in the box empties it.
+QLineEdit* MakeFindBox(QWidget* parent, QListWidget* list);
+// Shows again only the lines of `list` that hold the text of `find` (after a refill).
+void ApplyFind(const QLineEdit* find, QListWidget* list);
+
+// Delete on `list` presses `button` when it is enabled.
+void PressOnDelete(QListWidget* list, QPushButton* button);
+
+// The keys of an editor: Ctrl+S presses Save (when enabled), Ctrl+N New, Ctrl+F goes to
+// the find box, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. In a text box, Ctrl+Z and its
+// kin stay the box's own.
+struct EditorKeys {
+    QPushButton* save;
+    QPushButton* add;
+    QLineEdit* find;
+    std::function<void()> undo;
+    std::function<void()> redo;
+};
+void InstallEditorKeys(QWidget* window, EditorKeys keys);
+
+// Orders Tab through `window` from its top left to its bottom right over the laid-out
+// window (top to bottom, then left to right), every field before the buttons. Run it once
+// the window stands.
+void OrderTabs(QWidget* window);
+
+// The status line along the bottom of an editor, `statusLine`, with the label
+// `labelFile` naming the file and its dialect; its message says what the last command
+// did.
+struct StatusLine {
+    QStatusBar* bar;
+    QLabel* file;
+};
+StatusLine MakeStatusLine(QWidget* parent);
+// "/mud/wld/30.wld  (CircleMUD 3)".
+void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect);
+
+// Before a write over a file that another program changed since the window read or wrote
+// it: asks "<fileName> was changed by another program since it was opened. Overwrite it,
+// or reload it and lose this edit?". True for Overwrite; Reload runs `reload` (which reads
+// the file again) and, like Cancel, gives false: nothing is written.
+bool OverwriteChangedFile(QWidget* window, const QString& fileName,
+                          const std::function<void()>& reload);
+// Says that the file could not be read again, with the reader's error.
+void ShowReloadFailed(QWidget* window, const QString& error);
+
+// The error-level findings of the world checks that a Save writing `bytes` (as the
+// editor formatted its document; nothing is checked when it could not) to the file at
+// `path` would create about its record `vnum`, in the checks' words, one per line, for
+// the Save's one question. The world is the one the file belongs to.
+QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
+                             const Result<std::string>& bytes, std::int32_t vnum);
+
+// One step of a file's history (a Save, a Delete, a move of a zone command): the
+// document before it and after it, each as a function that puts it back, and the number
+// of the record it concerns (a zone file's steps: the zone's). The editor writes the
+// file; the step only restores the document.
+class DocumentStep : public QUndoCommand {
+public:
+    DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
+                 std::function<void()> after)
+        : QUndoCommand(text), vnum_(vnum), before_(std::move(before)), after_(std::move(after)) {}
+
+    std::int32_t vnum() const { return vnum_; }
+
+    void undo() override { before_(); }
+    void redo() override {
+        // Pushing the step runs redo: the document is already in that state.
+        if (pushed_) {
+            after_();
+        }
+        pushed_ = true;
+    }
+
+private:
+    std::int32_t vnum_;
+    std::function<void()> before_;
+    std::function<void()> after_;
+    bool pushed_ = false;
+};
+
+// The text of the step an undo (`back`) or a redo would take ("Delete Room 3034"), or ""
+// when there is none.
+QString NextStepText(const QUndoStack& history, bool back);
+// The number of the record that step concerns.
+std::int32_t NextStepVnum(const QUndoStack& history, bool back);
+// Takes one step back (`back`) or forward in `history`; its document follows.
+void TakeStep(QUndoStack& history, bool back);
+
+} // namespace zw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/FileRead.h"
+#include "core/Result.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace zw {
+
+// What an editor of a whole file (the zone and shop editors) knows of that file on disk:
+// what it held when the editor last read or wrote it, so that a write never goes over a
+// change another program made unasked.
+class FileOnDisk {
+public:
+    // Reads the file at `path` and remembers what it held.
+    Result<std::string> read(const std::string& path);
+    // Remembers what the file at `path` holds now, or that there is none: a file the New
+    // dialog offered for replacing is replaced by the first Save unless it changes first.
+    void take(const std::string& path);
+    // Remembers that the file now holds `bytes`, just written here.
+    void wrote(std::string_view bytes);
+    // Forgets the file: a new file, of which nothing on disk was read or written here.
+    void forget() { stamp_.reset(); }
+    // Whether anything of the file was read or written here.
+    bool known() const { return stamp_.has_value(); }
+
+    // Whether the file at `path` needs no question before a write: it is gone, it cannot
+    // be read (the write then says why), or it still holds what was read or written here.
+    // Its size and bytes count, not its time: a checkout that rewrites the same bytes is
+    // no change.
+    bool unchanged(const std::string& path) const;
+
+    // Whether the file at `path` may be written: it is unchanged, or the builder, asked
+    // whether to overwrite it, to reload it (`reload`) or to cancel, chose Overwrite.
+    bool mayOverwrite(QWidget* window, const std::string& path,
+                      const std::function<void()>& reload) const;
+
+private:
+    std::optional<FileStamp> stamp_;
+};
+
+// Writes `next` to `path` with `write` once `file` allows it, then reads it back with
+// `parse` into `document`, so that the window shows what the file now holds (`next`
+// itself, and a message, when it cannot be read back). False, with a message saying why,
+// when the write did not happen; `document` is then as it was.
+template <typename Doc, typename Write, typename Parse>
+bool WriteAndReadBack(QWidget* window, FileOnDisk& file, const std::string& path, const Doc& next,
+                      const std::function<void()>& reload, Write write, Parse parse, Doc& document);
+
+// "The file was not saved." and the writer's error.
+void ShowNotSaved(QWidget* window, const Error& error);
+// "The file was saved but could not be read back." and the reader's error.
+void ShowNotReadBack(QWidget* window, const Error& error);
+
+template <typename Doc, typename Write, typename Parse>
+bool WriteAndReadBack(QWidget* window, FileOnDisk& file, const std::string& path, const Doc& next,
+                      const std::function<void()>& reload, Write write, Parse parse,
+                      Doc& document) {
+    if (!file.mayOverwrite(window, path, reload)) {
+        return false;
+    }
+    if (const Status written = write(path, next); !written) {
+        ShowNotSaved(window, written.error());
+        return false;
+    }
+    const Result<std::string> bytes = file.read(path);
+    Result<Doc> read = bytes ? parse(bytes.value()) : Result<Doc>(bytes.error());
+    if (read) {
+        document = std::move(read.value());
+    } else {
+        document = next;
+        ShowNotReadBack(window, read.error());
+    }
+    return true;
+}
+
+} // namespace zw

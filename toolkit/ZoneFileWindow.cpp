@@ -1,0 +1,7 @@
+#include "toolkit/ZoneFileWindow.h"
+
+namespace zw {
+
+ZoneFileWindow::~ZoneFileWindow() = default;
+
+} // namespace zw

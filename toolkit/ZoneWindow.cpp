@@ -1,0 +1,195 @@
+#include "toolkit/ZoneWindow.h"
+
+#include "toolkit/EditorHabits.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Widgets.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace zw {
+
+ChildWindow::~ChildWindow() {
+    closeAll();
+}
+
+void ChildWindow::adopt(std::unique_ptr<ZoneWindow> window) {
+    closeAll();
+    child_ = std::move(window);
+    QObject::connect(child_.get(), &ZoneWindow::windowFinished, opener_, [this] { release(); });
+    opener_->setEnabled(false);
+    child_->show();
+    child_->raise();
+    child_->activateWindow();
+}
+
+void ChildWindow::release() {
+    if (!child_) {
+        return;
+    }
+    opener_->setEnabled(true);
+    opener_->activateWindow();
+    // The window may still be inside one of its own handlers.
+    child_.release()->deleteLater();
+}
+
+void ChildWindow::closeAll() {
+    if (child_) {
+        child_->forceClose();
+        child_.reset();
+    }
+}
+
+ZoneWindow::ZoneWindow() : QDialog(nullptr) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+}
+
+ZoneWindow::~ZoneWindow() = default;
+
+void ZoneWindow::finish() {
+    if (finishing_) {
+        return;
+    }
+    finishing_ = true;
+    children_.closeAll();
+    hide();
+    onFinished();
+    emit windowFinished();
+}
+
+void ZoneWindow::forceClose() {
+    children_.closeAll();
+    finishing_ = true;
+    hide();
+}
+
+bool ZoneWindow::closeOnRequest() {
+    if (finishing_) {
+        return true;
+    }
+    // A window that finishes enables its opener again.
+    if (ZoneWindow* child = children_.get(); child && !child->closeOnRequest()) {
+        return false;
+    }
+    if (isEnabled()) {
+        frameClose();
+    }
+    return finishing_;
+}
+
+void ZoneWindow::frameClose() {
+    if (frameCloseButton_) {
+        frameCloseButton_->click();
+    } else {
+        finish();
+    }
+}
+
+void ZoneWindow::setDefaultSize() {
+    adjustSize();
+    resize(sizeHint());
+    setMinimumSize(minimumSizeHint());
+}
+
+void ZoneWindow::hideCloseBox() {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+}
+
+void ZoneWindow::closeEvent(QCloseEvent* event) {
+    if (finishing_) {
+        event->accept();
+        return;
+    }
+    // Accepted only when the window has finished: a close the window refuses stops a
+    // quit of the program.
+    event->setAccepted(closeOnRequest());
+}
+
+void ZoneWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && event->key() == Qt::Key_Escape) {
+        if (escapeButton_ && escapeButton_->isEnabled()) {
+            escapeButton_->click();
+        }
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QWidget* focus = focusWidget();
+        const bool multiLine =
+            qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
+        if (!multiLine && enterButton_ && enterButton_->isEnabled()) {
+            enterButton_->click();
+            return;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(focus); button && !multiLine) {
+            button->click();
+            return;
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ZoneWindow::reject() {
+    // Reached through QDialog's own paths (the Esc key is handled above).
+    if (isEnabled()) {
+        frameClose();
+    }
+}
+
+QHBoxLayout* ZoneWindow::makeDialogButtons(DoneSide doneSide, EnterKey enter,
+                                           const std::function<void()>& clearAll,
+                                           const std::function<void()>& done,
+                                           const std::function<void()>& cancel) {
+    QPushButton* clearAllButton = MakeButton(this, "buttonClearAll", "Clear All");
+    QPushButton* cancelButton = MakeButton(this, "buttonCancel", "Cancel");
+    QPushButton* doneButton = MakeButton(this, "buttonDone", "Done");
+    connect(clearAllButton, &QPushButton::clicked, this, clearAll);
+    connect(doneButton, &QPushButton::clicked, this, done);
+    connect(cancelButton, &QPushButton::clicked, this, cancel);
+    if (enter == EnterKey::PressesDone) {
+        doneButton->setDefault(true);
+        setEnterButton(doneButton);
+    }
+    setEscapeButton(cancelButton);
+    setFrameCloseButton(cancelButton);
+    return doneSide == DoneSide::BeforeCancel
+               ? MakeButtonRow({clearAllButton}, {doneButton, cancelButton})
+               : MakeButtonRow({clearAllButton}, {cancelButton, doneButton});
+}
+
+void ZoneWindow::doneWhenSaved(bool unsaved, const QString& what) {
+    if (unsaved) {
+        ShowMessage(
+            this, QStringLiteral("%1 Not Saved").arg(what),
+            QStringLiteral("Changes to %1 Not Saved.\nEither Save or Use Cancel.").arg(what));
+        return;
+    }
+    finish();
+}
+
+void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
+    if (unsaved && !AskCancelUnsaved(this, what)) {
+        return;
+    }
+    finish();
+}
+
+void ZoneWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (orderTabs_) {
+        orderTabs_ = false;
+        OrderTabs(this);
+    }
+}
+
+} // namespace zw
