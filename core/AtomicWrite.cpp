@@ -64,7 +64,7 @@ Result<std::string> LinkTarget(const std::string& path) {
 
 // Flushes the folder's entry of the renamed file to disk. Some file systems cannot sync
 // a folder (EINVAL); the rename is then as safe as they make it.
-int SyncFolder(const std::string& folder) {
+int SystemSyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
@@ -73,6 +73,8 @@ int SyncFolder(const std::string& folder) {
     ::close(fd);
     return reason;
 }
+
+int (*SyncFolder)(const std::string& folder) = SystemSyncFolder;
 
 // Writes all of `content`; 0, or the system's reason it could not.
 int WriteAll(int fd, std::string_view content) {
@@ -94,7 +96,11 @@ int WriteAll(int fd, std::string_view content) {
 
 } // namespace
 
-Status WriteFileAtomically(const std::string& path, std::string_view content) {
+void SetFolderSyncForTesting(int (*sync)(const std::string& folder)) {
+    SyncFolder = sync ? sync : SystemSyncFolder;
+}
+
+Status WriteFileAtomically(const std::string& path, std::string_view content, Error* unconfirmed) {
     const Result<std::string> resolved = LinkTarget(path);
     if (!resolved) {
         return resolved.error();
@@ -179,15 +185,21 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
         return fail("cannot replace the file", errno);
     }
     if (const int reason = SyncFolder(FolderOf(target)); reason != 0) {
-        return SystemError(
+        Error error = SystemError(
             path, "the file was replaced, but its folder could not be flushed to disk", reason);
+        if (!unconfirmed) {
+            return error;
+        }
+        *unconfirmed = std::move(error);
     }
     return Done{};
 }
 
 #else
 
-Status WriteFileAtomically(const std::string& path, std::string_view content) {
+void SetFolderSyncForTesting(int (*)(const std::string&)) {}
+
+Status WriteFileAtomically(const std::string& path, std::string_view content, Error*) {
     const std::string temp = path + ".zw-tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

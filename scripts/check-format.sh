@@ -7,7 +7,7 @@ mapfile -t sources < <(find . -path ./build -prune -o -path './build-*' -prune -
                             -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 if ! clang-format --dry-run --Werror "${sources[@]}" 2>/tmp/zw-format.$$; then
     echo "These sources are not formatted by .clang-format (run clang-format -i on them):" >&2
-    grep -o '^[^:]*\.\(cpp\|h\)' /tmp/zw-format.$$ | sort -u >&2
+    sed -n 's/^\([^:]*\.\(cpp\|h\)\):[0-9]*:[0-9]*: error: .*/\1/p' /tmp/zw-format.$$ | sort -u >&2
     rm -f /tmp/zw-format.$$
     exit 1
 fi

@@ -48,6 +48,13 @@ void ShowNotSaved(QWidget* window, const Error& error) {
                 QStringLiteral("The file was not saved.\n") + ToDisplay(FormatError(error)));
 }
 
+void ShowSavedUnconfirmed(QWidget* window, const Error& error) {
+    ShowMessage(window, QString(),
+                QStringLiteral("The file was saved, but the system could not confirm that it is "
+                               "on disk.\n") +
+                    ToDisplay(FormatError(error)));
+}
+
 void ShowNotReadBack(QWidget* window, const Error& error) {
     ShowMessage(window, QString(),
                 QStringLiteral("The file was saved but could not be read back.\n") +

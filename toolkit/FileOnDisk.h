@@ -55,6 +55,9 @@ bool WriteAndReadBack(QWidget* window, FileOnDisk& file, const std::string& path
 
 // "The file was not saved." and the writer's error.
 void ShowNotSaved(QWidget* window, const Error& error);
+// "The file was saved, but the system could not confirm that it is on disk." and why: the
+// file was replaced, its folder not flushed.
+void ShowSavedUnconfirmed(QWidget* window, const Error& error);
 // "The file was saved but could not be read back." and the reader's error.
 void ShowNotReadBack(QWidget* window, const Error& error);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/OpenDocuments.h"
 #include "worlds/checks/SaveChecks.h"
 
 #include <QString>
@@ -8,14 +9,15 @@
 namespace zw {
 
 // The program-wide state: the world directory. `main` owns the one instance and hands it
-// to the main window, which hands it on to the editors. Each editor holds the document
-// of its own file.
+// to the main window, which hands it on to the editors.
 struct Globals {
     QString progDir;  // the program's own directory
     QString worldDir; // directory of the file being edited, with its trailing separator
     // The world checks of the editors' Saves, shared by every editor: it keeps the world
     // it last read.
     std::shared_ptr<SaveChecker> saveChecks = std::make_shared<SaveChecker>();
+    // Every file open in any window, each once.
+    std::shared_ptr<DocumentManager> documents = std::make_shared<DocumentManager>();
 
     // Makes the program directory the process's current directory.
     void ChProgDir() const;

@@ -2,6 +2,7 @@
 
 #include "core/TextReader.h"
 #include "maps/layout/MapPositionFile.h"
+#include "maps/layout/MapRooms.h"
 #include "maps/windows/MapScene.h"
 #include "maps/windows/MapView.h"
 #include "toolkit/Fields.h"
@@ -88,6 +89,17 @@ formZoneMap::~formZoneMap() = default;
 
 QString formZoneMap::positionsPath() const {
     return FromFsPath(MapPositionsPath(ToFsPath(zoneFile_)));
+}
+
+void formZoneMap::setDocument(std::shared_ptr<OpenDocument<RoomDocument>> file) {
+    disconnect(fileLink_);
+    file_ = std::move(file);
+    const auto show = [this] {
+        setRooms(MapRoomsOf(file_->document()), file_->displayPath());
+        selectRoom(selected_);
+    };
+    fileLink_ = connect(file_.get(), &OpenFile::changed, this, show);
+    show();
 }
 
 void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "maps/layout/MapLayout.h"
+#include "rooms/records/RoomRecord.h"
+#include "toolkit/OpenDocuments.h"
 #include "toolkit/ZoneWindow.h"
 
 #include <QString>
@@ -31,6 +33,9 @@ public:
     // Shows `rooms`, the zone read from `zoneFilePath` (whose position file is read here).
     // Called again, it redraws with the new rooms and keeps the zoom.
     void setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePath);
+    // Shows the rooms of the open room file `file`, and follows every change of it (a
+    // Save, a Delete, an undo or redo, the file read again) until the window closes.
+    void setDocument(std::shared_ptr<OpenDocument<RoomDocument>> file);
     // Whether a room outside the zone exists in another zone's file: exits to a room that
     // does not are drawn red. Without it every room outside the zone is taken to exist.
     void setRoomExists(std::function<bool(std::int32_t)> exists);
@@ -70,6 +75,8 @@ private:
     QPushButton* buttonExportPng_;
     QPushButton* buttonExportSvg_;
 
+    std::shared_ptr<OpenDocument<RoomDocument>> file_;
+    QMetaObject::Connection fileLink_;
     std::vector<MapRoom> rooms_;
     QString zoneFile_;
     MapPositions positions_;

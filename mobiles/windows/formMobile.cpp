@@ -73,8 +73,8 @@ const NumberBox* RuleOf(const QLineEdit* box) {
     return nullptr;
 }
 
-EditorKind MobileKind() {
-    EditorKind kind;
+SessionKind MobileKind() {
+    SessionKind kind;
     kind.word = QStringLiteral("Mobile");
     kind.windowName = QStringLiteral("formMobile");
     kind.designCaption = QStringLiteral("Mobile Editor");
@@ -82,7 +82,6 @@ EditorKind MobileKind() {
     kind.listFrameName = QStringLiteral("frameMobileSelect");
     kind.listFrameCaption = QStringLiteral("Mobile Select");
     kind.extension = QStringLiteral(".mob");
-    kind.focusVNumAfterClearAll = false;
     return kind;
 }
 
@@ -135,7 +134,7 @@ std::string formMobile::DiceRow::text() const {
 }
 
 formMobile::formMobile(Globals& globals)
-    : DocumentEditor<MobileRecord>(globals, MobileKind(), MobileFile) {
+    : DocumentEditor<MobileRecord>(globals, MobileKind(), MobileFile, false) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     FilterNumberKeys(textVNum_, false);
@@ -307,7 +306,7 @@ std::int16_t formMobile::CalculateDPos() const {
 }
 
 void formMobile::setNewFileDialect(Dialect dialect) {
-    document_.dialect = dialect;
+    setDocumentDialect(dialect);
     if (dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
@@ -412,7 +411,7 @@ void formMobile::storeFields() {
     mobile.gender = CalculateGender();
 }
 
-QString formMobile::listLine(int index) const {
+QString formMobile::itemLine(int index) const {
     const MobileRecord& mobile = record(index);
     return QString::number(mobile.vnum) + QLatin1Char('\t') + ToDisplay(mobile.shortDesc);
 }

@@ -54,7 +54,7 @@ protected:
     void applyNewFileDefaults() override;
     QString invalidField() const override;
     void storeFields() override;
-    QString listLine(int index) const override;
+    QString itemLine(int index) const override;
 
 private:
     // An option group and the code of the loaded record, kept while no option is chosen.

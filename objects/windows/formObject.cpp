@@ -26,8 +26,8 @@
 namespace zw {
 namespace {
 
-EditorKind ObjectKind() {
-    EditorKind kind;
+SessionKind ObjectKind() {
+    SessionKind kind;
     kind.word = QStringLiteral("Object");
     kind.windowName = QStringLiteral("formObject");
     kind.designCaption = QStringLiteral("Object Editor");
@@ -35,7 +35,6 @@ EditorKind ObjectKind() {
     kind.listFrameName = QStringLiteral("frameObjectSelect");
     kind.listFrameCaption = QStringLiteral("Object Select");
     kind.extension = QStringLiteral(".obj");
-    kind.focusVNumAfterClearAll = true;
     return kind;
 }
 
@@ -255,7 +254,7 @@ void formObject::ClearWBits() {
 }
 
 void formObject::setNewFileDialect(Dialect dialect) {
-    document_.dialect = dialect;
+    setDocumentDialect(dialect);
     if (dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
@@ -361,7 +360,7 @@ void formObject::afterLoad() {
     }
 }
 
-QString formObject::listLine(int index) const {
+QString formObject::itemLine(int index) const {
     const ObjectRecord& object = record(index);
     return QString::number(object.vnum) + QLatin1Char('\t') + ToDisplay(object.shortDesc);
 }

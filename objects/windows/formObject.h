@@ -59,7 +59,7 @@ protected:
     QString invalidField() const override;
     void storeFields() override;
     void afterLoad() override;
-    QString listLine(int index) const override;
+    QString itemLine(int index) const override;
 
 private:
     void fieldChanged();

@@ -29,8 +29,8 @@
 namespace zw {
 namespace {
 
-EditorKind RoomKind() {
-    EditorKind kind;
+SessionKind RoomKind() {
+    SessionKind kind;
     kind.word = QStringLiteral("Room");
     kind.windowName = QStringLiteral("formRoom");
     kind.designCaption = QStringLiteral("Room Editor");
@@ -38,7 +38,6 @@ EditorKind RoomKind() {
     kind.listFrameName = QStringLiteral("frameRoomSelect");
     kind.listFrameCaption = QStringLiteral("Room Select");
     kind.extension = QStringLiteral(".wld");
-    kind.focusVNumAfterClearAll = true;
     return kind;
 }
 
@@ -146,9 +145,6 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     });
     connect(buttonExtraDescs_, &QPushButton::clicked, this, [this] { openExtraDescs(); });
     connect(buttonMap_, &QPushButton::clicked, this, [this] { openMap(); });
-    // After the editor's own Save and Delete, which are connected first.
-    connect(buttonSave_, &QPushButton::clicked, this, [this] { updateMap(); });
-    connect(buttonDelete_, &QPushButton::clicked, this, [this] { updateMap(); });
 
     sectors_->select(0);
     showDialectFields();
@@ -256,7 +252,7 @@ void formRoom::KillExits(int direction) {
 }
 
 void formRoom::setNewFileDialect(Dialect dialect) {
-    document_.dialect = dialect;
+    setDocumentDialect(dialect);
     if (dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
@@ -302,6 +298,9 @@ void formRoom::applyNewDefaults() {
 void formRoom::fillFields() {
     showDialectFields();
     const RoomRecord& room = working_;
+    if (map_) {
+        map_->selectRoom(loadedRoomVnum());
+    }
     triggers_->show(room.triggers);
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));
@@ -345,7 +344,7 @@ void formRoom::storeFields() {
     room.roomFlags = CalculateBitV();
 }
 
-QString formRoom::listLine(int index) const {
+QString formRoom::itemLine(int index) const {
     const RoomRecord& room = record(index);
     return QString::number(room.vnum) + QLatin1Char('\t') + ToDisplay(room.name);
 }
@@ -411,18 +410,11 @@ void formRoom::openMap() {
             ToFsPath(QFileInfo(file).absolutePath()), ToFsPath(QFileInfo(file).fileName())));
         map_->setRoomExists([world](std::int32_t vnum) { return world->mayExist(vnum); });
     }
-    updateMap();
+    map_->setDocument(sharedDocument());
+    map_->selectRoom(loadedRoomVnum());
     map_->show();
     map_->raise();
     map_->activateWindow();
-}
-
-void formRoom::updateMap() {
-    if (!map_) {
-        return;
-    }
-    map_->setRooms(MapRoomsOf(document_), QDir::toNativeSeparators(filePath()));
-    map_->selectRoom(loadedRoomVnum());
 }
 
 std::int32_t formRoom::loadedRoomVnum() const {

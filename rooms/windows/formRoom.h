@@ -62,7 +62,7 @@ protected:
     void onFinished() override;
     QString invalidField() const override;
     void storeFields() override;
-    QString listLine(int index) const override;
+    QString itemLine(int index) const override;
 
 private:
     struct ExitRow {
@@ -107,10 +107,9 @@ private:
     // ---- The zone map ----------------------------------------------------------------
     // Map opens the map of the file beside the editor; a room clicked there is loaded
     // (asking first when the window has unsaved edits); a room loaded, saved or deleted
-    // here is selected and redrawn there.
+    // here is selected there, and the map follows every change of the file.
     void openMap();
     void mapRoomClicked(std::int32_t vnum);
-    void updateMap();
     // The number of the room on the window, or -1 for a new one.
     std::int32_t loadedRoomVnum() const;
 

@@ -35,7 +35,7 @@ template <typename Record> class StandInEditor final : public DocumentEditor<Rec
 public:
     using Base = DocumentEditor<Record>;
 
-    StandInEditor(Globals& globals, EditorKind kind, const RecordKind<Record>& file,
+    StandInEditor(Globals& globals, SessionKind kind, const RecordKind<Record>& file,
                   std::string Record::*name)
         : Base(globals, std::move(kind), file), name_(name) {
         textName_ = new QLineEdit(this);
@@ -69,7 +69,7 @@ protected:
         this->working_.vnum = this->vnumField();
         this->working_.*name_ = FromDisplay(textName_->text());
     }
-    QString listLine(int index) const override {
+    QString itemLine(int index) const override {
         return QString::number(this->record(index).vnum) + QLatin1Char('\t') +
                ToDisplay(this->record(index).*name_);
     }
@@ -79,16 +79,15 @@ private:
     QLineEdit* textName_;
 };
 
-inline EditorKind StandInKind(const char* word, const char* extension) {
+inline SessionKind StandInKind(const char* word, const char* extension) {
     const QString w = QString::fromLatin1(word);
-    return EditorKind{w,
-                      QStringLiteral("form") + w,
-                      w + QStringLiteral(" Editor"),
-                      QStringLiteral("list") + w + QStringLiteral("Select"),
-                      QStringLiteral("frame") + w + QStringLiteral("Select"),
-                      w + QStringLiteral(" Select"),
-                      QString::fromLatin1(extension),
-                      true};
+    return SessionKind{w,
+                       QStringLiteral("form") + w,
+                       w + QStringLiteral(" Editor"),
+                       QStringLiteral("list") + w + QStringLiteral("Select"),
+                       QStringLiteral("frame") + w + QStringLiteral("Select"),
+                       w + QStringLiteral(" Select"),
+                       QString::fromLatin1(extension)};
 }
 
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the

@@ -1,0 +1,189 @@
+#include "toolkit/OpenDocuments.h"
+
+#include "core/AtomicWrite.h"
+#include "core/FileRead.h"
+#include "toolkit/EditorHabits.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace zw {
+
+OpenFile::OpenFile(std::string path, QString kindName)
+    : path_(std::move(path)), kindName_(std::move(kindName)) {}
+
+OpenFile::~OpenFile() = default;
+
+QString OpenFile::displayPath() const {
+    return QDir::toNativeSeparators(FromFsPath(path_));
+}
+
+QString OpenFile::fileName() const {
+    return FromFsPath(BareFileName(path_));
+}
+
+bool OpenFile::changedOnDisk() const {
+    return disk_.known() && !disk_.unchanged(path_);
+}
+
+void OpenFile::announce(const DocumentChange& change) {
+    emit changed(change);
+}
+
+OpenFile::Write OpenFile::write(QWidget* window) {
+    if (!disk_.unchanged(path_)) {
+        if (!disk_.known()) {
+            // A new file whose name a file on disk already has: the first write would
+            // replace that whole file.
+            return AskYesNo(window, QStringLiteral("Replace Existing File"),
+                            QStringLiteral("%1 already exists.\nReplace It With This New File?")
+                                .arg(fileName()))
+                       ? writeNow(window)
+                       : Write::NotWritten;
+        }
+        bool reloadWanted = false;
+        if (!OverwriteChangedFile(window, fileName(), [&] { reloadWanted = true; })) {
+            return reloadWanted ? Write::ReloadWanted : Write::NotWritten;
+        }
+    }
+    return writeNow(window);
+}
+
+OpenFile::Write OpenFile::writeNow(QWidget* window) {
+    const Result<std::string> text = format();
+    Error unconfirmed;
+    const Status written =
+        text ? WriteFileAtomically(path_, text.value(), &unconfirmed) : Status(text.error());
+    if (!written) {
+        Error error = written.error();
+        error.file = BareFileName(path_);
+        ShowNotSaved(window, error);
+        return Write::NotWritten;
+    }
+    disk_.wrote(text.value());
+    if (!unconfirmed.message.empty()) {
+        // The file was replaced: the document is what it holds now.
+        ShowSavedUnconfirmed(window, unconfirmed);
+    }
+    return Write::Done;
+}
+
+bool OpenFile::commit(QWidget* window, HistoryStep step, const std::function<void()>& reload) {
+    const Write written = write(window);
+    if (written != Write::Done) {
+        step.undo();
+        if (written == Write::ReloadWanted) {
+            reload();
+        }
+        return false;
+    }
+    const std::int32_t vnum = step.vnum;
+    history_.push(std::move(step));
+    announce({DocumentChange::Cause::Edit, vnum});
+    return true;
+}
+
+bool OpenFile::takeStep(QWidget* window, bool back, const std::function<void()>& reload) {
+    const HistoryStep* step = history_.next(back);
+    if (!step) {
+        return false;
+    }
+    const std::int32_t vnum = step->vnum;
+    history_.take(back);
+    const Write written = write(window);
+    if (written != Write::Done) {
+        history_.take(!back);
+        if (written == Write::ReloadWanted) {
+            reload();
+        }
+        return false;
+    }
+    announce({back ? DocumentChange::Cause::Undo : DocumentChange::Cause::Redo, vnum});
+    return true;
+}
+
+Status OpenFile::reload() {
+    Status read = readFromDisk();
+    if (read) {
+        announce({DocumentChange::Cause::Reload, -1});
+    }
+    return read;
+}
+
+DocumentManager::DocumentManager() {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& changed) {
+        const std::string path = ToFsPath(changed);
+        // A file replaced by a rename (as every write here does) is no longer watched.
+        watch(path);
+        if (const std::shared_ptr<OpenFile> file = find(path); file && file->changedOnDisk()) {
+            emit file->diskChanged();
+        }
+    });
+}
+
+DocumentManager::~DocumentManager() = default;
+
+std::string DocumentManager::Key(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        return path;
+    }
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : canonical).string();
+}
+
+std::shared_ptr<OpenFile> DocumentManager::find(const std::string& path) const {
+    const std::string key = Key(path);
+    for (const auto& [openKey, file] : files_) {
+        if (openKey == key) {
+            return file.lock();
+        }
+    }
+    return nullptr;
+}
+
+void DocumentManager::add(const std::shared_ptr<OpenFile>& file) {
+    // Files closed since are forgotten.
+    std::erase_if(files_, [](const auto& open) { return open.second.expired(); });
+    files_.emplace_back(Key(file->path()), file);
+    connect(file.get(), &OpenFile::changed, this,
+            [this, f = file.get()](const DocumentChange& change) {
+                // A write replaces the file: it is watched anew.
+                watch(f->path());
+                emit fileChanged(f, change);
+            });
+    watch(file->path());
+}
+
+std::vector<std::shared_ptr<OpenFile>> DocumentManager::files() const {
+    std::vector<std::shared_ptr<OpenFile>> open;
+    for (const auto& entry : files_) {
+        if (std::shared_ptr<OpenFile> file = entry.second.lock()) {
+            open.push_back(std::move(file));
+        }
+    }
+    return open;
+}
+
+void DocumentManager::checkDisk() {
+    for (const std::shared_ptr<OpenFile>& file : files()) {
+        if (file->changedOnDisk()) {
+            emit file->diskChanged();
+        }
+    }
+}
+
+void DocumentManager::watch(const std::string& path) {
+    const QString name = FromFsPath(path);
+    if (!watcher_.files().contains(name) && QFileInfo::exists(name)) {
+        watcher_.addPath(name);
+    }
+}
+
+} // namespace zw
