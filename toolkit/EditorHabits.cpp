@@ -4,15 +4,19 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -53,6 +57,43 @@ public:
 
 private:
     QPushButton* button_;
+};
+
+// Ctrl+Z and its kin reach the window's history from a text box that has no typing of its
+// own to undo or redo: a text box would take them for itself even then.
+class HistoryKeys : public QObject {
+public:
+    explicit HistoryKeys(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != window_) {
+            return QObject::eventFilter(watched, event);
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo =
+            key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        if (!undo && !redo) {
+            return QObject::eventFilter(watched, event);
+        }
+        bool own = false;
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(watched)) {
+            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+        } else if (auto* rich = qobject_cast<QTextEdit*>(watched)) {
+            own = undo ? rich->document()->isUndoAvailable() : rich->document()->isRedoAvailable();
+        } else {
+            return QObject::eventFilter(watched, event);
+        }
+        // Left unaccepted, the key goes on to the window's shortcut.
+        return !own;
+    }
+
+private:
+    QWidget* window_;
 };
 
 } // namespace
@@ -98,6 +139,7 @@ void InstallEditorKeys(QWidget* window, EditorKeys keys) {
         find->setFocus();
         find->selectAll();
     });
+    qApp->installEventFilter(new HistoryKeys(window));
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), keys.undo);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), keys.redo);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), keys.redo);

@@ -35,8 +35,8 @@ void ApplyFind(const QLineEdit* find, QListWidget* list);
 void PressOnDelete(QListWidget* list, QPushButton* button);
 
 // The keys of an editor: Ctrl+S presses Save (when enabled), Ctrl+N New, Ctrl+F goes to
-// the find box, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. In a text box, Ctrl+Z and its
-// kin stay the box's own.
+// the find box, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, wherever the focus is; only a
+// text box that has typing of its own to undo (or redo) keeps Ctrl+Z (or its kin).
 struct EditorKeys {
     QPushButton* save;
     QPushButton* add;
