@@ -19,8 +19,13 @@ bool Quotable(const QString& value) {
 
 } // namespace
 
+RecentList::RecentList(int kinds)
+    : RecentDirs(static_cast<std::size_t>(kinds * RecentPerKind + 1)), kinds_(kinds),
+      captions_(static_cast<std::size_t>(kinds * RecentPerKind)),
+      visible_(static_cast<std::size_t>(kinds * RecentPerKind)) {}
+
 void RecentList::Load(std::string_view data) {
-    std::array<int, RecentKindCount> used{};
+    std::vector<int> used(static_cast<std::size_t>(kinds_));
     try {
         TextReader in(data, "recent.dat");
         while (!in.atEnd()) {
@@ -29,20 +34,22 @@ void RecentList::Load(std::string_view data) {
             const int kind = ToInt16(in, line, kindText, "the kind");
             const std::string dir(in.ReadLine("the directory"));
             const std::string name(in.ReadLine("the file name"));
-            if (kind < 0 || kind >= RecentKindCount || used[kind] >= RecentPerKind) {
+            if (kind < 0 || kind >= kinds_ ||
+                used[static_cast<std::size_t>(kind)] >= RecentPerKind) {
                 continue;
             }
             const QString caption = FromFsPath(name);
             const QString directory = FromFsPath(dir);
             bool listed = false;
-            for (int i = 0; i < used[kind]; ++i) {
+            int& count = used[static_cast<std::size_t>(kind)];
+            for (int i = 0; i < count; ++i) {
                 listed = listed || (captions_[place(kind, i)] == caption &&
                                     RecentDirs[place(kind, i)] == directory);
             }
             if (listed) {
                 continue;
             }
-            const int at = place(kind, used[kind]++);
+            const int at = place(kind, count++);
             captions_[at] = caption;
             visible_[at] = true;
             RecentDirs[at] = directory;
@@ -53,7 +60,7 @@ void RecentList::Load(std::string_view data) {
 }
 
 void RecentList::Update(int kind, const QString& directory, const QString& title) {
-    if (kind < 0 || kind >= RecentKindCount) {
+    if (kind < 0 || kind >= kinds_) {
         return;
     }
     // The entry that makes room: the file's own, or else the last one.
@@ -77,7 +84,7 @@ void RecentList::Update(int kind, const QString& directory, const QString& title
 
 std::string RecentList::Format() const {
     std::string text;
-    for (int kind = 0; kind < RecentKindCount; ++kind) {
+    for (int kind = 0; kind < kinds_; ++kind) {
         for (int i = 0; i < RecentPerKind; ++i) {
             const QString& dir = directory(kind, i);
             const QString& name = caption(kind, i);

@@ -3,33 +3,27 @@
 #include "core/Result.h"
 
 #include <QString>
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zw {
 
-// The kinds of the recent-files list; the first three are also the editor kinds.
-enum RecentKind : int {
-    RecentMobile = 0,
-    RecentRoom = 1,
-    RecentObject = 2,
-    RecentShop = 3,
-    RecentZone = 4,
-};
-inline constexpr int RecentKindCount = 5;
+// How many entries each kind of the recent-files list has.
 inline constexpr int RecentPerKind = 4;
-inline constexpr int RecentEntryCount = RecentKindCount * RecentPerKind;
-// Places of RecentDirs; the last one is never used.
-inline constexpr int RecentDirPlaces = 21;
 
 // The files chosen most recently in the file dialog, four of each kind, most recent first.
-// Entry i of kind k is its caption (the bare file name), whether its menu item is shown,
-// and the directory RecentDirs[k * 4 + i] with its trailing separator. The entries in use
-// form a run from entry 0 of each kind.
+// The kinds are those of the windows' kinds table, numbered in its order. Entry i of kind
+// k is its caption (the bare file name), whether its menu item is shown, and the directory
+// RecentDirs[k * 4 + i] with its trailing separator. The entries in use form a run from
+// entry 0 of each kind.
 class RecentList {
 public:
+    // A list of `kinds` kinds.
+    explicit RecentList(int kinds);
+
     static int place(int kind, int entry) { return kind * RecentPerKind + entry; }
+    int kindCount() const { return kinds_; }
 
     const QString& caption(int kind, int entry) const { return captions_[place(kind, entry)]; }
     bool visible(int kind, int entry) const { return visible_[place(kind, entry)]; }
@@ -38,9 +32,9 @@ public:
     // Reads the text of recent.dat (UTF-8, as the platform's file names are) into an empty
     // list: one line per entry, the kind, the quoted directory and the quoted name. A line that
     // cannot be read (a kind that is not a number, a line cut short by the end of the file) ends
-    // the reading and keeps what was read before it; a kind other than 0 to 4, a fifth entry of
-    // a kind, or an entry that repeats an earlier one of its kind (the same directory and
-    // name), is skipped.
+    // the reading and keeps what was read before it; a kind the list does not have, a fifth entry
+    // of a kind, or an entry that repeats an earlier one of its kind (the same directory and name),
+    // is skipped.
     void Load(std::string_view data);
 
     // Puts the file at the top of its kind's list. A file already listed (the same
@@ -48,16 +42,18 @@ public:
     // otherwise the others move down one place and the former fourth entry is dropped.
     void Update(int kind, const QString& directory, const QString& title);
 
-    // The text of recent.dat: kinds 0 to 4, each from entry 0 to 3, every entry whose
+    // The text of recent.dat: each kind in order, each from entry 0 to 3, every entry whose
     // directory is not empty, lines ended by CR LF. A value holding a double quote or a
     // line break has no form in the file; its entry is shown but not written.
     std::string Format() const;
 
-    std::array<QString, RecentDirPlaces> RecentDirs;
+    // One place more than the entries; the last one is never used.
+    std::vector<QString> RecentDirs;
 
 private:
-    std::array<QString, RecentEntryCount> captions_;
-    std::array<bool, RecentEntryCount> visible_{};
+    int kinds_;
+    std::vector<QString> captions_;
+    std::vector<bool> visible_;
 };
 
 // Where recent.dat lives: the platform's per-user configuration folder of the program.

@@ -2,20 +2,17 @@
 
 #include "app/AppInfo.h"
 #include "app/formAbout.h"
-#include "core/Document.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
-#include "mobiles/records/MobileWriter.h"
-#include "objects/records/ObjectWriter.h"
-#include "rooms/records/RoomWriter.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FileDialogs.h"
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
-#include "toolkit/NewFileDialect.h"
 #include "toolkit/Paths.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -24,66 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <algorithm>
 
 namespace zw {
 namespace {
-
-// One file menu of the menu bar; the menus stand in the order of the recent-list kinds.
-struct MenuDef {
-    const char* stem;        // "Mobile": menuMobile, menuMobileNew, ...
-    const char* caption;     // "&Mobile"
-    const char* newCaption;  // "&New Mobile File"
-    const char* openCaption; // "&Open Mobile File"
-};
-constexpr std::array<MenuDef, RecentKindCount> Menus{{
-    {"Mobile", "&Mobile", "&New Mobile File", "&Open Mobile File"},
-    {"Room", "&Room", "&New Room File", "&Open Room File"},
-    {"Object", "&Object", "&New Object File", "&Open Object File"},
-    {"Shop", "&Shop", "&New Shop File", "&Open Shop File"},
-    {"Zone", "&Zone", "&New Zone File", "Open Zone File"},
-}};
-
-// The file dialog's settings for each editor kind.
-struct LaunchDef {
-    const char* extension; // also the dialog's default extension
-    const char* newTitle;
-    const char* openTitle;
-    const char* filter; // description, bar, pattern
-    // New's filters, one per dialect: the dialect of the new file.
-    const char* circleFilter;
-    const char* tbaFilter;
-};
-constexpr std::array<LaunchDef, RecentKindCount> LaunchDefs{{
-    {".mob", "New Mobile File", "Open Mobile File", "Mobile files (*.mob)|*.mob",
-     "CircleMUD 3 mobile files (*.mob)|*.mob", "tbaMUD mobile files (*.mob)|*.mob"},
-    {".wld", "New World File", "Open World File", "World files (*.wld)|*.wld",
-     "CircleMUD 3 room files (*.wld)|*.wld", "tbaMUD room files (*.wld)|*.wld"},
-    {".obj", "New Object File", "Open Object File", "Object files (*.obj)|*.obj",
-     "CircleMUD 3 object files (*.obj)|*.obj", "tbaMUD object files (*.obj)|*.obj"},
-    // The shop and zone editors choose a new file's dialect on their window.
-    {".shp", "New Shop File", "Open Shop File", "Shop files (*.shp)|*.shp", nullptr, nullptr},
-    {".zon", "New Zone File", "Open Zone File", "Zone files (*.zon)|*.zon", nullptr, nullptr},
-}};
-
-// The dialect of the files of `kind` in `folder` that have records.
-template <typename Record>
-Dialect FolderDialect(const RecordKind<Record>& kind, const QString& folder) {
-    return zw::FolderDialect(folder, kind.extension, [&kind](const std::string& path) {
-        const Result<Document<Record>> read = LoadDocument(kind, path);
-        return read && read.value().size() > 0 ? std::optional(read.value().dialect) : std::nullopt;
-    });
-}
-
-Dialect FolderDialect(int wType, const QString& folder) {
-    switch (wType) {
-    case MobileEditor:
-        return FolderDialect(MobileFile, folder);
-    case RoomEditor:
-        return FolderDialect(RoomFile, folder);
-    default:
-        return FolderDialect(ObjectFile, folder);
-    }
-}
 
 constexpr QSize MainWindowSize(480, 160);
 
@@ -101,28 +42,12 @@ QString MenuCaption(const QString& fileName) {
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// The dialect of most files of `kind` in `folder` that have records.
+Dialect FolderDialectOf(const WindowKind& kind, const QString& folder) {
+    return FolderDialect(folder, kind.extension, kind.dialectOf);
+}
+
 } // namespace
-
-bool EditorFactories::has(int wType) const {
-    if (wType == ShopEditor) {
-        return static_cast<bool>(shop);
-    }
-    if (wType == ZoneEditor) {
-        return static_cast<bool>(zone);
-    }
-    return wType >= 0 && wType < EditorTypeCount && static_cast<bool>(of(wType));
-}
-
-const EditorFactories::Factory& EditorFactories::of(int wType) const {
-    switch (wType) {
-    case MobileEditor:
-        return mobile;
-    case RoomEditor:
-        return room;
-    default:
-        return object;
-    }
-}
 
 std::optional<std::int32_t> ZoneNumberOf(const QString& bareName) {
     const qsizetype dot = bareName.indexOf(QLatin1Char('.'));
@@ -151,8 +76,10 @@ QString NoFileDir(const QString& dirAndFile, const QString& fileN) {
     return dirAndFile.left(std::max<qsizetype>(0, dirAndFile.size() - fileN.size()));
 }
 
-formMain::formMain(Globals& globals, EditorFactories editors, QString recentFile)
-    : globals_(globals), editors_(std::move(editors)), recentFile_(std::move(recentFile)) {
+formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString recentFile)
+    : globals_(globals), kinds_(std::move(kinds)), recentFile_(std::move(recentFile)),
+      recent_(static_cast<int>(kinds_.size())),
+      recentItems_(kinds_.size() * RecentPerKind, nullptr) {
     setObjectName(QStringLiteral("formMain"));
     setCentralWidget(new QWidget(this));
     buildMenus();
@@ -169,16 +96,26 @@ formMain::formMain(Globals& globals, EditorFactories editors, QString recentFile
             session.cancel();
         }
     });
+    // Back at the program, its open files are looked at on disk: another program may have
+    // changed one meanwhile.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) {
+            globals_.documents->checkDisk();
+        }
+    });
 }
 
-formMain::~formMain() = default;
+formMain::~formMain() {
+    // The editors go before the check window, which their files may still tell of changes.
+    editors_.clear();
+}
 
 void formMain::buildMenus() {
-    for (int kind = 0; kind < RecentKindCount; ++kind) {
-        const MenuDef& def = Menus[kind];
+    for (int kind = 0; kind < static_cast<int>(kinds_.size()); ++kind) {
+        const WindowKind& def = kinds_[static_cast<std::size_t>(kind)];
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(Name(def.stem, ""));
-        const bool available = editors_.has(kind);
+        const bool available = static_cast<bool>(def.makeEditor);
 
         QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
         newItem->setObjectName(Name(def.stem, "New"));
@@ -190,7 +127,7 @@ void formMain::buildMenus() {
             item->setObjectName(Name(def.stem, "Recent", i));
             item->setVisible(false);
             item->setEnabled(available);
-            recentItems_[RecentList::place(kind, i)] = item;
+            recentItems_[static_cast<std::size_t>(RecentList::place(kind, i))] = item;
             if (available) {
                 connect(item, &QAction::triggered, this,
                         [this, kind, i] { LoadEditor(kind, false, false, i); });
@@ -214,11 +151,61 @@ void formMain::buildMenus() {
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
 
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
+    windowMenu_->setObjectName(QStringLiteral("menuWindow"));
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { showWindowMenu(); });
+    showWindowMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("menuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { openAbout(); });
+}
+
+void formMain::showWindowMenu() {
+    windowMenu_->clear();
+    std::vector<QWidget*> open;
+    for (FileWindow* editor : openEditors()) {
+        open.push_back(editor);
+        // The editor's own windows beside it (its map).
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != editor && top->isVisible() && top->parent() == nullptr &&
+                top->property("zwOwner").value<QObject*>() == editor) {
+                open.push_back(top);
+            }
+        }
+    }
+    if (worldCheck_ && worldCheck_->isVisible()) {
+        open.push_back(worldCheck_.get());
+    }
+    int index = 0;
+    for (QWidget* window : open) {
+        QString caption = window->windowTitle();
+        if (auto* editor = qobject_cast<FileWindow*>(window)) {
+            caption += QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(editor->filePath());
+        }
+        QAction* item = windowMenu_->addAction(MenuCaption(caption));
+        item->setObjectName(QStringLiteral("menuWindow") + QString::number(index++));
+        QPointer<QWidget> target(window);
+        connect(item, &QAction::triggered, this, [target] {
+            if (target) {
+                bringToFront(target);
+            }
+        });
+    }
+    if (open.empty()) {
+        QAction* none = windowMenu_->addAction(QStringLiteral("No Open Windows"));
+        none->setObjectName(QStringLiteral("menuWindowNone"));
+        none->setEnabled(false);
+    }
+}
+
+void formMain::bringToFront(QWidget* window) {
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
 }
 
 void formMain::LoadRecent() {
@@ -239,9 +226,9 @@ void formMain::UpdateRecent(int recType, const QString& recDir, const QString& t
 }
 
 void formMain::showRecent() {
-    for (int kind = 0; kind < RecentKindCount; ++kind) {
+    for (int kind = 0; kind < recent_.kindCount(); ++kind) {
         for (int i = 0; i < RecentPerKind; ++i) {
-            QAction* item = recentItems_[RecentList::place(kind, i)];
+            QAction* item = recentItems_[static_cast<std::size_t>(RecentList::place(kind, i))];
             item->setText(MenuCaption(recent_.caption(kind, i)));
             item->setVisible(recent_.visible(kind, i));
         }
@@ -252,11 +239,63 @@ void formMain::cannotOpen(const QString& fileName, const QString& reason) {
     ShowMessage(this, AppInfo::title(), fileName + QStringLiteral(" cannot be opened.\n") + reason);
 }
 
+ZoneWindow* formMain::openWindow() const {
+    if (ZoneWindow* about = about_.get()) {
+        return about;
+    }
+    for (auto it = editors_.rbegin(); it != editors_.rend(); ++it) {
+        if ((*it)->isVisible()) {
+            return it->get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<FileWindow*> formMain::openEditors() const {
+    std::vector<FileWindow*> open;
+    for (const auto& editor : editors_) {
+        if (editor->isVisible()) {
+            open.push_back(editor.get());
+        }
+    }
+    return open;
+}
+
+FileWindow* formMain::editorOf(const QString& path) const {
+    const std::string key = DocumentManager::Key(ToFsPath(path));
+    for (FileWindow* editor : openEditors()) {
+        if (DocumentManager::Key(ToFsPath(editor->filePath())) == key) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+FileWindow* formMain::adopt(std::unique_ptr<FileWindow> editor) {
+    FileWindow* shown = editor.get();
+    connect(shown, &ZoneWindow::windowFinished, this, [this, shown] {
+        const auto it = std::find_if(editors_.begin(), editors_.end(),
+                                     [shown](const auto& e) { return e.get() == shown; });
+        if (it != editors_.end()) {
+            // The window may still be inside one of its own handlers.
+            it->release()->deleteLater();
+            editors_.erase(it);
+        }
+        if (editors_.empty()) {
+            globals_.ChProgDir();
+        }
+    });
+    editors_.push_back(std::move(editor));
+    bringToFront(shown);
+    return shown;
+}
+
 void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
-    if (!editors_.has(wType)) {
+    if (wType < 0 || wType >= static_cast<int>(kinds_.size()) ||
+        !kinds_[static_cast<std::size_t>(wType)].makeEditor) {
         return;
     }
-    const LaunchDef& launch = LaunchDefs[static_cast<std::size_t>(wType)];
+    const WindowKind& launch = kinds_[static_cast<std::size_t>(wType)];
     const QString extension = QString::fromLatin1(launch.extension);
     const QString mustBeginWithZone =
         QStringLiteral("The file name must begin with the zone number, as in 30%1.").arg(extension);
@@ -274,8 +313,8 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
             const QString circle = QString::fromLatin1(launch.circleFilter);
             const QString tba = QString::fromLatin1(launch.tbaFilter);
             request.filters = {circle, tba};
-            request.filterOfFolder = [wType, circle, tba](const QString& folder) {
-                return FolderDialect(wType, folder) == Dialect::Tba ? tba : circle;
+            request.filterOfFolder = [&launch, circle, tba](const QString& folder) {
+                return FolderDialectOf(launch, folder) == Dialect::Tba ? tba : circle;
             };
             request.filter = request.filterOfFolder(request.initialDir);
         }
@@ -313,51 +352,57 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
         lastFolder_ = globals_.worldDir;
     }
 
-    QDir::setCurrent(globals_.worldDir);
-    if (wType == ZoneEditor || wType == ShopEditor) {
-        std::unique_ptr<ZoneFileWindow> editor =
-            (wType == ZoneEditor ? editors_.zone : editors_.shop)(globals_);
-        if (newZ) {
-            editor->NewFile(zone);
-        } else if (const Status read = editor->LoadFile(zone); !read) {
-            const QString file = QDir::toNativeSeparators(editor->filePath());
-            editor.reset();
-            globals_.ChProgDir();
-            cannotOpen(file, ToDisplay(FormatError(read.error())));
-            return;
-        }
-        // Only a file that opened enters the recent list.
+    const QString zoneFile = QString::number(zone) + extension;
+    if (FileWindow* open = editorOf(globals_.worldDir + zoneFile)) {
+        // One window a file: the one open comes to the front.
         if (notRecent) {
             UpdateRecent(wType, globals_.worldDir, chosenName);
         }
-        children_.open(std::move(editor));
+        bringToFront(open);
         return;
     }
-    std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
-    const QString zoneFile = QString::number(zone) + extension;
+    QDir::setCurrent(globals_.worldDir);
     if (newZ) {
-        offerIndex(zoneFile);
+        std::unique_ptr<FileWindow> editor = launch.makeEditor(globals_);
+        if (launch.circleFilter) {
+            offerIndex(zoneFile);
+        }
         editor->NewFile(zone);
-        if (auto* dialectChoice = dynamic_cast<NewFileDialect*>(editor.get())) {
-            dialectChoice->setNewFileDialect(dialect);
+        editor->setNewFileDialect(dialect);
+        if (notRecent) {
+            UpdateRecent(wType, globals_.worldDir, chosenName);
         }
-    } else {
-        if (const Status read = editor->LoadFile(zone); !read) {
-            // The editor has reset its table; nothing is open, so the program directory
-            // is current again.
-            const QString file = QDir::toNativeSeparators(editor->filePath());
-            editor.reset();
-            globals_.ChProgDir();
-            cannotOpen(file, ToDisplay(FormatError(read.error())));
-            return;
-        }
-        editor->LoadRecord(0);
+        adopt(std::move(editor));
+        return;
     }
-    // Only a file that opened enters the recent list.
-    if (notRecent) {
+    if (openFile(wType, zone) && notRecent) {
+        // Only a file that opened enters the recent list.
         UpdateRecent(wType, globals_.worldDir, chosenName);
     }
-    children_.open(std::move(editor));
+}
+
+FileWindow* formMain::openFile(int wType, std::int32_t zone) {
+    const WindowKind& kind = kinds_[static_cast<std::size_t>(wType)];
+    const QString path =
+        globals_.worldDir + QString::number(zone) + QString::fromLatin1(kind.extension);
+    if (FileWindow* open = editorOf(path)) {
+        bringToFront(open);
+        return open;
+    }
+    std::unique_ptr<FileWindow> editor = kind.makeEditor(globals_);
+    if (const Status read = editor->LoadFile(zone); !read) {
+        const QString file = QDir::toNativeSeparators(editor->filePath());
+        editor.reset();
+        if (editors_.empty()) {
+            globals_.ChProgDir();
+        }
+        cannotOpen(file, ToDisplay(FormatError(read.error())));
+        return nullptr;
+    }
+    Finding first;
+    first.record = 0;
+    editor->showFinding(first);
+    return adopt(std::move(editor));
 }
 
 QString formMain::dialogFolder(int wType) const {
@@ -397,8 +442,24 @@ void formMain::offerIndex(const QString& fileName) {
 }
 
 bool formMain::closeOpenWindow() {
-    ZoneWindow* open = children_.get();
-    return !open || open->closeOnRequest();
+    if (ZoneWindow* about = about_.get(); about && !about->closeOnRequest()) {
+        return false;
+    }
+    // Each editor in turn is asked, as its own close box would ask; a No keeps every
+    // editor open. Only then do they close.
+    const std::vector<FileWindow*> open = openEditors();
+    for (FileWindow* editor : open) {
+        if (editor->isChanged()) {
+            bringToFront(editor);
+        }
+        if (!editor->mayClose()) {
+            return false;
+        }
+    }
+    for (FileWindow* editor : open) {
+        editor->closeAsked();
+    }
+    return true;
 }
 
 void formMain::openWorldCheck() {
@@ -422,6 +483,10 @@ void formMain::openWorldCheck() {
     if (!worldCheck_) {
         worldCheck_ = std::make_unique<formWorldCheck>(
             [this](const Finding& finding) { openFinding(finding); });
+        // The check follows every change of an open file: its findings are the world's
+        // as it now stands.
+        connect(globals_.documents.get(), &DocumentManager::fileChanged, worldCheck_.get(),
+                [this](OpenFile* file) { worldCheck_->fileChanged(file->path()); });
     }
     worldCheck_->show();
     worldCheck_->raise();
@@ -431,56 +496,41 @@ void formMain::openWorldCheck() {
 }
 
 void formMain::openFinding(const Finding& finding) {
-    int wType = -1;
-    switch (finding.kind) {
-    case WorldKind::Rooms:
-        wType = RoomEditor;
-        break;
-    case WorldKind::Mobiles:
-        wType = MobileEditor;
-        break;
-    case WorldKind::Objects:
-        wType = ObjectEditor;
-        break;
-    default:
-        break;
-    }
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&finding](const WindowKind& k) {
+        return k.worldKind == finding.kind && k.makeEditor;
+    });
     const QString fileName = FromFsPath(finding.file);
-    if (wType < 0 || !editors_.of(wType)) {
+    if (kind == kinds_.end()) {
         cannotOpen(fileName, QStringLiteral("ZoneWright has no editor for this kind of file."));
         return;
     }
-    if (children_.get() != nullptr) {
-        ShowMessage(worldCheck_.get(), AppInfo::title(),
-                    QStringLiteral("Close the open window first: one editor is open at a time."));
-        return;
-    }
+    const int wType = static_cast<int>(kind - kinds_.begin());
     const QFileInfo info(fileName);
     const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
     if (!zone) {
         cannotOpen(fileName, QStringLiteral("The file name must begin with the zone number."));
         return;
     }
-    globals_.worldDir = info.absolutePath() + QLatin1Char('/');
-    QDir::setCurrent(globals_.worldDir);
-    std::unique_ptr<RecordEditor> editor = editors_.of(wType)(globals_);
-    if (const Status read = editor->LoadFile(*zone); !read) {
-        const QString file = QDir::toNativeSeparators(editor->filePath());
-        editor.reset();
-        globals_.ChProgDir();
-        cannotOpen(file, ToDisplay(FormatError(read.error())));
+    FileWindow* editor = editorOf(fileName);
+    if (!editor) {
+        globals_.worldDir = info.absolutePath() + QLatin1Char('/');
+        QDir::setCurrent(globals_.worldDir);
+        editor = openFile(wType, *zone);
+        if (!editor) {
+            return;
+        }
+        UpdateRecent(wType, globals_.worldDir, info.fileName());
+    } else if (editor->isChanged()) {
+        // The window keeps the builder's edits; it comes to the front as it is.
+        bringToFront(editor);
         return;
     }
-    UpdateRecent(wType, globals_.worldDir, info.fileName());
-    QDir::setCurrent(globals_.worldDir);
-    const int record =
-        finding.record >= 0 && finding.record < editor->recordCount() ? finding.record : 0;
-    editor->LoadRecord(record);
-    children_.open(std::move(editor));
+    editor->showFinding(finding);
+    bringToFront(editor);
 }
 
 void formMain::openAbout() {
-    children_.open(std::make_unique<formAbout>());
+    about_.open(std::make_unique<formAbout>());
 }
 
 void formMain::closeEvent(QCloseEvent* event) {
@@ -489,7 +539,10 @@ void formMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    children_.closeAll();
+    about_.closeAll();
+    for (auto& editor : editors_) {
+        editor->forceClose();
+    }
     if (worldCheck_) {
         worldCheck_->close();
     }

@@ -1,51 +1,22 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"
-#include "toolkit/RecordEditor.h"
-#include "toolkit/ZoneFileWindow.h"
+#include "toolkit/WindowKind.h"
 #include "toolkit/ZoneWindow.h"
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
 
 namespace zw {
-
-// The editor kinds the main window launches (its WType); they are also recent-list kinds.
-// The first three edit record tables; the shop and zone editors edit a zone's shop file
-// and reset file.
-enum EditorType : int {
-    MobileEditor = 0,
-    RoomEditor = 1,
-    ObjectEditor = 2,
-    ShopEditor = 3,
-    ZoneEditor = 4
-};
-inline constexpr int EditorTypeCount = 3;
-
-// How the main window makes the editor window of each kind. A kind without a factory
-// has its New, Open and Recent items disabled.
-struct EditorFactories {
-    using Factory = std::function<std::unique_ptr<RecordEditor>(Globals&)>;
-    using ZoneFactory = std::function<std::unique_ptr<ZoneFileWindow>(Globals&)>;
-    Factory mobile;
-    Factory room;
-    Factory object;
-    ZoneFactory shop;
-    ZoneFactory zone;
-
-    const Factory& of(int wType) const;
-    // Whether the kind `wType` has an editor in this build.
-    bool has(int wType) const;
-};
 
 // The zone number a file name stands for: the text before the first "." (the whole name
 // when there is none) as a 32-bit decimal number with an optional sign. "30.wld" and
@@ -56,31 +27,39 @@ std::optional<std::int32_t> ZoneNumberOf(const QString& bareName);
 // and its bare name, the directory with its trailing separator.
 QString NoFileDir(const QString& dirAndFile, const QString& fileN);
 
-// The main window: the menu bar from which the builder creates or opens a zone's room,
-// mobile, object, shop or zone reset file (also from the recent-files list), and the About box.
-// While an editor or the About box is open the main window is disabled. Closing it, or a
-// quit from the desktop, first closes the open window as its own close box would: an
-// editor with unsaved edits asks its Cancel question, and a No keeps every window open and
-// the program running.
+// The main window: the menu bar from which the builder creates or opens a zone's files of
+// every kind in the kinds table (also from each kind's recent-files list), checks a world,
+// goes to an open window (the Window menu) and opens the About box. The menus stay usable
+// while editors are open: editors of every kind, on different files, the map and Check
+// World may be open together; opening a file that is open already brings its window to
+// the front. Closing the main window, or a quit from the desktop, first closes each open
+// window as its own close box would, in turn: an editor with unsaved edits asks its
+// Cancel question, and a No keeps every window open and the program running.
 class formMain : public QMainWindow {
     Q_OBJECT
 public:
-    // `recentFile` is where the recent-files list is kept.
-    formMain(Globals& globals, EditorFactories editors, QString recentFile = RecentFilePath());
+    // `kinds`: the rows of the kinds table, in menu order; `recentFile` is where the
+    // recent-files list is kept.
+    formMain(Globals& globals, std::vector<WindowKind> kinds,
+             QString recentFile = RecentFilePath());
     ~formMain() override;
 
-    // Launches the editor of kind `wType` for a new file (`newZ`) or an existing one,
-    // chosen in the file dialog (`notRecent`) or from Recent item `recNum` of the kind.
+    // Launches the editor of kind `wType` (a row of the table) for a new file (`newZ`) or
+    // an existing one, chosen in the file dialog (`notRecent`) or from Recent item
+    // `recNum` of the kind.
     void LoadEditor(int wType, bool newZ, bool notRecent, int recNum);
 
-    // The editor or About box open now, or nullptr.
-    ZoneWindow* openWindow() const { return children_.get(); }
+    // The editor opened last that is still open, the About box while it is open, or
+    // nullptr.
+    ZoneWindow* openWindow() const;
+    // Every open editor, in the order opened.
+    std::vector<FileWindow*> openEditors() const;
     // The world check window, or nullptr when none was opened.
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
 
-    // Closes the open window (and the windows it opened) as their close boxes would, each
-    // asking its own Cancel question when it holds unsaved edits. True when nothing is
-    // left open; false when the builder kept a window open.
+    // Closes every open window (and the windows each opened) as their close boxes would,
+    // each asking its own Cancel question when it holds unsaved edits. True when nothing
+    // is left open; false when the builder kept a window open (the rest stay open too).
     bool closeOpenWindow();
 
     // The folder the file dialog of kind `wType` starts in: that of the kind's most recent
@@ -97,23 +76,36 @@ private:
     void UpdateRecent(int recType, const QString& recDir, const QString& title);
     // The Recent items as the list says: captions and visibility.
     void showRecent();
+    // The Window menu: an item per open window, which raises it.
+    void showWindowMenu();
     void openAbout();
     // Tools > Check World...: asks for the world folder and shows its findings.
     void openWorldCheck();
-    // Opens the file of `finding` in its editor at its record (one editor at a time).
+    // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
     void cannotOpen(const QString& fileName, const QString& reason);
     // When the folder of a new file has an index that does not list `fileName`, offers to
     // add it there.
     void offerIndex(const QString& fileName);
+    // The open editor of the file at `path`, or nullptr.
+    FileWindow* editorOf(const QString& path) const;
+    // Opens the file of `zone` of kind `wType` in the world folder, or brings its window
+    // to the front when it is open already; nullptr (having said why) when it cannot be
+    // read.
+    FileWindow* openFile(int wType, std::int32_t zone);
+    // Shows `editor`, which the main window now keeps until it finishes.
+    FileWindow* adopt(std::unique_ptr<FileWindow> editor);
+    static void bringToFront(QWidget* window);
 
     Globals& globals_;
-    EditorFactories editors_;
+    std::vector<WindowKind> kinds_;
     QString recentFile_;
     RecentList recent_;
-    std::array<QAction*, RecentEntryCount> recentItems_{};
-    ChildWindow children_{this};
+    std::vector<QAction*> recentItems_;
+    QMenu* windowMenu_ = nullptr;
+    std::vector<std::unique_ptr<FileWindow>> editors_;
+    ChildWindow about_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
 };

@@ -1,13 +1,9 @@
 // ZoneWright: builds the application and shows the main window.
 
 #include "app/AppInfo.h"
+#include "app/ProgramKinds.h"
 #include "app/formMain.h"
-#include "mobiles/windows/formMobile.h"
-#include "objects/windows/formObject.h"
-#include "rooms/windows/formRoom.h"
-#include "shops/windows/formShop.h"
 #include "toolkit/Globals.h"
-#include "zones/windows/formZone.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,14 +31,7 @@ int main(int argc, char** argv) {
     globals.progDir = QApplication::applicationDirPath();
     globals.worldDir = globals.progDir + QLatin1Char('/');
 
-    zw::EditorFactories editors;
-    editors.mobile = [](zw::Globals& g) { return std::make_unique<zw::formMobile>(g); };
-    editors.room = [](zw::Globals& g) { return std::make_unique<zw::formRoom>(g); };
-    editors.object = [](zw::Globals& g) { return std::make_unique<zw::formObject>(g); };
-    editors.shop = [](zw::Globals& g) { return std::make_unique<zw::formShop>(g); };
-    editors.zone = [](zw::Globals& g) { return std::make_unique<zw::formZone>(g); };
-
-    zw::formMain main(globals, std::move(editors));
+    zw::formMain main(globals, zw::ProgramKinds());
     main.show();
     return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"
 #include "toolkit/History.h"
 #include "toolkit/OpenDocuments.h"
-#include "toolkit/ZoneWindow.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,18 +43,18 @@ struct SessionKind {
 // document and hands commit() the functions that take it back and make it again. A file
 // that cannot be written, or that another program changed and the builder keeps, leaves
 // the document as it was.
-class EditingSession : public ZoneWindow {
+class EditingSession : public FileWindow {
     Q_OBJECT
 public:
     EditingSession(Globals& globals, SessionKind kind);
     ~EditingSession() override;
 
     // The file the editor edits: world directory, zone number, extension.
-    QString filePath() const;
+    QString filePath() const override;
     int zoneNumber() const { return zone_; }
     // The open file; nullptr before a file was opened or made.
     OpenFile* openFile() const { return file_.get(); }
-    bool isChanged() const { return changed_; }
+    bool isChanged() const override { return changed_; }
     // Sets the changed flag and enables Save.
     void HasChanged();
 
@@ -155,6 +155,8 @@ protected:
     virtual void clearAllAsked() = 0;
 
     void onFinished() override;
+    bool holdsUnsavedEdits() const override { return changed_; }
+    QString unsavedWhat() const override { return kind_.word; }
 
 private:
     void moveInHistory(bool back);

@@ -5,6 +5,7 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "worlds/checks/WorldChecks.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -95,6 +96,10 @@ void RecordEditor::LoadRecord(int index) {
     showCaption();
     followSelection(index);
     clearChanged();
+}
+
+void RecordEditor::showFinding(const Finding& finding) {
+    LoadRecord(finding.record >= 0 && finding.record < documentSize() ? finding.record : 0);
 }
 
 std::int32_t RecordEditor::vnumField() const {

@@ -30,14 +30,16 @@ public:
     RecordEditor(Globals& globals, SessionKind kind, bool focusVNumAfterClearAll = true);
 
     // A new file of `zone`: nothing is read; the first Save creates the file.
-    void NewFile(int zone);
+    void NewFile(int zone) override;
     // Opens the zone's file of the world directory (the one the program has open already,
     // or the file read) and fills the list. On an error nothing is open and the error is
     // returned.
-    Status LoadFile(int zone);
+    Status LoadFile(int zone) override;
     // Shows the record at `index` on the window; where a line of the list is selected,
     // the selection moves to it.
     void LoadRecord(int index);
+    // Shows the record the finding is about (the first when it names none of the file).
+    void showFinding(const Finding& finding) override;
     // The Save command.
     void Save() override;
     // Clears every field of the window (the editor's own rules); the document is untouched.

@@ -70,6 +70,20 @@ void ZoneWindow::forceClose() {
     hide();
 }
 
+bool ZoneWindow::mayClose() {
+    if (finishing_) {
+        return true;
+    }
+    if (ZoneWindow* child = children_.get(); child && !child->closeOnRequest()) {
+        return false;
+    }
+    return !holdsUnsavedEdits() || AskCancelUnsaved(this, unsavedWhat());
+}
+
+void ZoneWindow::closeAsked() {
+    finish();
+}
+
 bool ZoneWindow::closeOnRequest() {
     if (finishing_) {
         return true;

@@ -61,6 +61,14 @@ public:
     // Closes this window and every window it opened, asking nothing.
     void forceClose();
 
+    // Whether this window may close now: the windows it opened close as their close boxes
+    // would (each asking its own question), and then, when this window holds unsaved
+    // edits, the builder is asked its Cancel question. Nothing of this window closes
+    // here; false when the builder kept something open.
+    bool mayClose();
+    // Ends this window and the windows it opened, asking nothing (after mayClose).
+    void closeAsked();
+
     // Closes the windows this one opened and then this one, each as its close box would
     // (its Cancel, which asks before unsaved edits are dropped). True when this window
     // has closed; false when the builder kept it or a window it opened open.
@@ -123,6 +131,10 @@ protected:
 
     // Called once the window has finished; editors reset their table here.
     virtual void onFinished() {}
+    // Whether the window holds edits its Cancel would drop, and what they are of
+    // ("Room"), for the Cancel question.
+    virtual bool holdsUnsavedEdits() const { return false; }
+    virtual QString unsavedWhat() const { return {}; }
 
 private:
     ChildWindow children_{this};

@@ -2,7 +2,6 @@
 
 #include "mobiles/records/MobileRecord.h"
 #include "toolkit/FlagBoxes.h"
-#include "toolkit/NewFileDialect.h"
 #include "toolkit/RecordEditor.h"
 #include "toolkit/TriggerList.h"
 
@@ -20,7 +19,7 @@ namespace zw {
 // hit-point and damage dice, gender and positions, and the buttons of its four dialogs
 // (detailed description, action flags, affect flags, E-specs), which work on the record
 // at the current index.
-class formMobile : public DocumentEditor<MobileRecord>, public NewFileDialect {
+class formMobile : public DocumentEditor<MobileRecord> {
     Q_OBJECT
 public:
     explicit formMobile(Globals& globals);

@@ -3,7 +3,6 @@
 #include "core/FlagString.h"
 #include "objects/records/ObjectRecord.h"
 #include "toolkit/FlagBoxes.h"
-#include "toolkit/NewFileDialect.h"
 #include "toolkit/RecordEditor.h"
 #include "toolkit/TriggerList.h"
 
@@ -21,7 +20,7 @@ namespace zw {
 // applies, tbaMUD's permanent affects, extra descriptions, action description), which work
 // on the record at the current index. The type options and the effect boxes are those of
 // the file's dialect.
-class formObject : public DocumentEditor<ObjectRecord>, public NewFileDialect {
+class formObject : public DocumentEditor<ObjectRecord> {
     Q_OBJECT
 public:
     explicit formObject(Globals& globals);

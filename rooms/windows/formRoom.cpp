@@ -401,6 +401,8 @@ void formRoom::openExtraDescs() {
 void formRoom::openMap() {
     if (!map_) {
         map_ = std::make_unique<formZoneMap>();
+        // The Window menu lists the map beside its editor.
+        map_->setProperty("zwOwner", QVariant::fromValue<QObject*>(this));
         connect(map_.get(), &formZoneMap::roomClicked, this,
                 [this](std::int32_t vnum) { mapRoomClicked(vnum); });
         connect(map_.get(), &ZoneWindow::windowFinished, this,

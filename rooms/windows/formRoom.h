@@ -3,7 +3,6 @@
 #include "core/FlagString.h"
 #include "rooms/records/RoomRecord.h"
 #include "toolkit/FlagBoxes.h"
-#include "toolkit/NewFileDialect.h"
 #include "toolkit/RecordEditor.h"
 #include "toolkit/TriggerList.h"
 
@@ -25,7 +24,7 @@ class formZoneMap;
 
 // The room editor: the shared record workflow with a room's name, description, sector,
 // flags, the six exits with their door buttons, and the extra descriptions button.
-class formRoom : public DocumentEditor<RoomRecord>, public NewFileDialect {
+class formRoom : public DocumentEditor<RoomRecord> {
     Q_OBJECT
 public:
     explicit formRoom(Globals& globals);

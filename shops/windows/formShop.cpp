@@ -14,6 +14,7 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "worlds/checks/WorldChecks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,16 +134,17 @@ formShop::formShop(Globals& globals) : globals_(globals) {
 formShop::~formShop() = default;
 
 QString formShop::filePath() const {
-    return globals_.worldDir + QString::number(zone_) + QStringLiteral(".shp");
+    return folder_ + QString::number(zone_) + QStringLiteral(".shp");
 }
 
 void formShop::NewFile(int zone) {
     zone_ = zone;
+    folder_ = globals_.worldDir;
     doc_ = ShopDocument{};
     // A file there already was offered for replacing in the file dialog: the first Save
     // replaces it unless another program changes it in the meantime.
     file_.take(ToFsPath(filePath()));
-    doc_.dialect = NeighbourDialect(globals_.worldDir);
+    doc_.dialect = NeighbourDialect(folder_);
     names_ = LoadShopNames(ToFsPath(filePath()));
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
@@ -170,6 +172,11 @@ Status formShop::readFile() {
 
 Status formShop::LoadFile(int zone) {
     zone_ = zone;
+    folder_ = globals_.worldDir;
+    return readZoneFile();
+}
+
+Status formShop::readZoneFile() {
     if (Status read = readFile(); !read) {
         return read;
     }
@@ -185,7 +192,7 @@ Status formShop::LoadFile(int zone) {
     history_->clear();
     showFileStatus();
     if (doc_.shops.empty()) {
-        startNewShop(zone * 100);
+        startNewShop(zone_ * 100);
     } else {
         LoadShop(0);
     }
@@ -193,7 +200,7 @@ Status formShop::LoadFile(int zone) {
 }
 
 void formShop::showEvent(QShowEvent* event) {
-    ZoneFileWindow::showEvent(event);
+    FileWindow::showEvent(event);
     if (findingsShown_) {
         return;
     }
@@ -343,6 +350,16 @@ void formShop::HasChanged() {
     buttonSave_->setEnabled(true);
 }
 
+void formShop::showFinding(const Finding& finding) {
+    for (std::size_t i = 0; i < doc_.shops.size(); ++i) {
+        if (doc_.shops[i].shop.vnum == finding.vnum) {
+            listShops_->setCurrentRow(static_cast<int>(i));
+            LoadShop(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
 void formShop::LoadShop(int index) {
     if (index < 0 || index >= static_cast<int>(doc_.shops.size())) {
         return;
@@ -433,7 +450,7 @@ void formShop::Save() {
 }
 
 void formShop::reload() {
-    if (const Status read = LoadFile(zone_); !read) {
+    if (const Status read = readZoneFile(); !read) {
         ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
     }
 }

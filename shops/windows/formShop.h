@@ -3,8 +3,8 @@
 #include "shops/records/ShopDocument.h"
 #include "shops/records/ShopMessages.h"
 #include "toolkit/FileOnDisk.h"
+#include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"
-#include "toolkit/ZoneFileWindow.h"
 #include "zones/records/ZoneNames.h"
 
 #include <cstddef>
@@ -36,7 +36,7 @@ class ShopFields;
 // unasked. At Open, one message names by line each message of the file that breaks the
 // message rules. Every Save and Delete is a step of the file's history, which undo and
 // redo write back while the window is open.
-class formShop : public ZoneFileWindow {
+class formShop : public FileWindow {
     Q_OBJECT
 public:
     explicit formShop(Globals& globals);
@@ -65,11 +65,15 @@ public:
 
     const ShopDocument& document() const { return doc_; }
     const ZoneNames& names() const { return names_; }
-    bool isChanged() const { return changed_; }
+    bool isChanged() const override { return changed_; }
+    // Shows the shop the finding is about, selected in the list.
+    void showFinding(const Finding& finding) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void onFinished() override;
+    bool holdsUnsavedEdits() const override { return changed_; }
+    QString unsavedWhat() const override { return QStringLiteral("Shop"); }
 
 private:
     void fillList();
@@ -110,8 +114,12 @@ private:
     void doneClicked();
     void cancel();
 
+    // Reads the file of the zone in the folder; on an error nothing is kept.
+    Status readZoneFile();
+
     Globals& globals_;
     int zone_ = 0;
+    QString folder_; // the folder of the file, with its trailing separator
     FileOnDisk file_;
     ShopDocument doc_;
     ZoneNames names_;

@@ -4,6 +4,7 @@
 // that stands in for the three editor windows, and a fixture that starts the main window
 // with its program directory, world folders and recent.dat in a fresh temporary folder.
 
+#include "app/ProgramKinds.h"
 #include "app/formMain.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
@@ -25,7 +26,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace zw::test {
 
@@ -90,6 +93,28 @@ inline SessionKind StandInKind(const char* word, const char* extension) {
                        QString::fromLatin1(extension)};
 }
 
+// The editors a test's main window makes, by kind; a kind without one has its New, Open
+// and Recent items disabled.
+struct EditorFactories {
+    using Factory = std::function<std::unique_ptr<FileWindow>(Globals&)>;
+    Factory mobile;
+    Factory room;
+    Factory object;
+    Factory shop;
+    Factory zone;
+};
+
+// The program's kinds table with the editors of `editors`.
+inline std::vector<WindowKind> KindsWith(const EditorFactories& editors) {
+    std::vector<WindowKind> kinds = ProgramKinds();
+    const EditorFactories::Factory* made[] = {&editors.mobile, &editors.room, &editors.object,
+                                              &editors.shop, &editors.zone};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        kinds[i].makeEditor = *made[i];
+    }
+    return kinds;
+}
+
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
 // shop and zone editors themselves.
 inline EditorFactories StandInEditors() {
@@ -106,10 +131,10 @@ inline EditorFactories StandInEditors() {
         return std::make_unique<StandInEditor<ObjectRecord>>(g, StandInKind("Object", ".obj"),
                                                              ObjectFile, &ObjectRecord::shortDesc);
     };
-    editors.shop = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
+    editors.shop = [](Globals& g) -> std::unique_ptr<FileWindow> {
         return std::make_unique<formShop>(g);
     };
-    editors.zone = [](Globals& g) -> std::unique_ptr<ZoneFileWindow> {
+    editors.zone = [](Globals& g) -> std::unique_ptr<FileWindow> {
         return std::make_unique<formZone>(g);
     };
     return editors;
@@ -160,7 +185,7 @@ protected:
     }
 
     formMain* startMain(EditorFactories editors = StandInEditors()) {
-        main_ = std::make_unique<formMain>(globals_, std::move(editors), recentPath());
+        main_ = std::make_unique<formMain>(globals_, KindsWith(editors), recentPath());
         main_->show();
         Settle();
         return main_.get();

@@ -106,7 +106,7 @@ TEST_F(ClosingTest, UnsavedEditsAskTheEditorsCancelQuestion) {
             } else {
                 // Everything stays as it was, the edit included.
                 EXPECT_TRUE(main_->isVisible());
-                EXPECT_FALSE(main_->isEnabled());
+                EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
                 EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), editor);
                 EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textName"))->text(),
                           QStringLiteral("Changed"));

@@ -89,6 +89,10 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          "&Tools",
          true,
          {{QStringLiteral("menuToolsCheckWorld"), QStringLiteral("Check World...")}}},
+        {"menuWindow",
+         "&Window",
+         true,
+         {{QStringLiteral("menuWindowNone"), QStringLiteral("No Open Windows")}}},
         {"menuHelp", "&Help", true, {{QStringLiteral("menuHelpAbout"), QStringLiteral("&About")}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();
@@ -255,7 +259,7 @@ TEST_F(ShellTest, NewRoomFileStartsAnEmptyEditorAndTheFirstSaveCreatesTheFile) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Room Editor"));
     EXPECT_EQ(globals_.worldDir, wld);
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(wld));
-    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
 
     Type(editor, QStringLiteral("textName"), QStringLiteral("A New Room"));
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
@@ -457,7 +461,7 @@ TEST_F(ShellTest, TheZoneMenuOpensTheZoneEditorAndListsTheFileAsAZoneFile) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textName"))->text(),
               QStringLiteral("The City"));
-    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(recentBytes(), "4,\"" + zon.toStdString() + "\",\"30.zon\"\r\n");
@@ -495,7 +499,7 @@ TEST_F(ShellTest, TheShopMenuOpensTheShopEditorAndListsTheFileAsAShopFile) {
               QStringLiteral("3000 (no keeper)"));
     EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textBuyFactor"))->text(),
               QStringLiteral("1.5"));
-    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(recentBytes(), "3,\"" + shp.toStdString() + "\",\"30.shp\"\r\n");
@@ -650,30 +654,50 @@ TEST_F(ShellTest, AFileThatCannotBeReadIsNamedWithTheReadersError) {
         2);
 }
 
-TEST_F(ShellTest, TheMainWindowWaitsWhileAnEditorIsOpen) {
+// Editors of several kinds and files stay open together; the menus answer beside them,
+// the Window menu lists them, and a file that is open already comes to the front instead
+// of opening twice.
+TEST_F(ShellTest, EditorsOfEveryKindStayOpenTogetherBesideTheMenus) {
     startMain();
     writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
     const QString wld = folder(QStringLiteral("wld"));
     ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("30.wld")));
-    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
-    ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(main_->isEnabled());
-    EXPECT_TRUE(main_->isVisible());
-    EXPECT_TRUE(editor->isEnabled()) << "the editor is not a child of the disabled window";
-    EXPECT_EQ(canonical(QDir::currentPath()), canonical(wld));
-    for (const char* name : {"menuRoomOpen", "menuMobileNew", "menuHelpAbout"}) {
-        EXPECT_FALSE(trigger(QString::fromLatin1(name))) << name;
-    }
-
-    ASSERT_TRUE(Click(editor, QStringLiteral("buttonCancel")));
-    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+    QWidget* room = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(room, nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_EQ(canonical(QDir::currentPath()), canonical(globals_.progDir));
-    EXPECT_EQ(globals_.worldDir, wld) << "the world directory keeps its last value";
+    ASSERT_TRUE(openThrough(QStringLiteral("menuMobileNew"), wld + QStringLiteral("31.mob")));
+    ASSERT_TRUE(openThrough(QStringLiteral("menuZoneNew"), wld + QStringLiteral("30.zon")));
+    QWidget* mobile = FindWindow(QStringLiteral("formMobile"));
+    QWidget* zone = FindWindow(QStringLiteral("formZone"));
+    ASSERT_NE(mobile, nullptr);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(room->isVisible());
+    EXPECT_EQ(main_->openEditors().size(), 3u);
 
-    // The menus answer again.
-    files_.cancel();
-    EXPECT_TRUE(trigger(QStringLiteral("menuRoomOpen")));
+    // The Window menu names each window with its file, and raises the one chosen.
+    QMenu* windows = main_->findChild<QMenu*>(QStringLiteral("menuWindow"));
+    ASSERT_NE(windows, nullptr);
+    emit windows->aboutToShow();
+    QStringList captions;
+    for (QAction* item : windows->actions()) {
+        captions << item->text();
+    }
+    ASSERT_EQ(captions.size(), 3);
+    EXPECT_TRUE(captions[0].endsWith(QDir::toNativeSeparators(wld + QStringLiteral("30.wld"))))
+        << captions[0].toStdString();
+    EXPECT_TRUE(captions[1].endsWith(QStringLiteral("31.mob")));
+    EXPECT_TRUE(captions[2].endsWith(QStringLiteral("30.zon")));
+    EXPECT_TRUE(trigger(QStringLiteral("menuWindow0")));
+
+    // The file open already is not opened twice.
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), wld + QStringLiteral("30.wld")));
+    EXPECT_EQ(main_->openEditors().size(), 3u);
+
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonCancel")));
+    Settle();
+    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+    EXPECT_EQ(main_->openEditors().size(), 2u);
+    EXPECT_EQ(globals_.worldDir, wld) << "the world directory keeps its last value";
 }
 
 TEST_F(ShellTest, EachKindLaunchesItsOwnEditor) {
@@ -718,7 +742,7 @@ TEST_F(ShellTest, TheRoomEditorOpensAStockZoneAndHandsTheMainWindowBack) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Room Editor [0/99]"));
     EXPECT_EQ(Child<QLineEdit>(editor, QStringLiteral("textVNum"))->text(), QStringLiteral("3000"));
     EXPECT_GT(Child<QListWidget>(editor, QStringLiteral("listRoomSelect"))->count(), 1);
-    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
 
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
     EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);

@@ -18,7 +18,7 @@ std::string Fixture(const char* name) {
 // The entries a list shows, "kind.entry dir name", in place order.
 std::vector<std::string> Shown(const RecentList& list) {
     std::vector<std::string> shown;
-    for (int kind = 0; kind < RecentKindCount; ++kind) {
+    for (int kind = 0; kind < list.kindCount(); ++kind) {
         for (int i = 0; i < RecentPerKind; ++i) {
             if (list.visible(kind, i)) {
                 shown.push_back(std::to_string(kind) + "." + std::to_string(i) + " " +
@@ -68,7 +68,7 @@ TEST(RecentList, ReadsAndRewritesRecentDat) {
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.fixture);
         const std::string bytes = Fixture(c.fixture);
-        RecentList list;
+        RecentList list(static_cast<int>(ProgramKinds().size()));
         list.Load(bytes);
         EXPECT_EQ(Shown(list), c.shown);
         EXPECT_EQ(list.Format(), c.rewritten.empty() ? bytes : c.rewritten);
@@ -76,11 +76,11 @@ TEST(RecentList, ReadsAndRewritesRecentDat) {
 }
 
 TEST(RecentList, AChosenFileGoesOnTopAndTheFourthFallsOff) {
-    RecentList list;
+    RecentList list(static_cast<int>(ProgramKinds().size()));
     for (int n = 1; n <= 5; ++n) {
-        list.Update(RecentRoom, QStringLiteral("/w%1/").arg(n), QStringLiteral("%1.wld").arg(n));
+        list.Update(1, QStringLiteral("/w%1/").arg(n), QStringLiteral("%1.wld").arg(n));
     }
-    list.Update(RecentMobile, QStringLiteral("/m/"), QStringLiteral("9.mob"));
+    list.Update(0, QStringLiteral("/m/"), QStringLiteral("9.mob"));
     EXPECT_EQ(Shown(list),
               (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w5/ 5.wld", "1.1 /w4/ 4.wld",
                                         "1.2 /w3/ 3.wld", "1.3 /w2/ 2.wld"}));
@@ -89,28 +89,28 @@ TEST(RecentList, AChosenFileGoesOnTopAndTheFourthFallsOff) {
     EXPECT_EQ(list.RecentDirs[20], QString()) << "the last place is never used";
 
     // A file already listed moves up from its place; the entries below it stay.
-    list.Update(RecentRoom, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
+    list.Update(1, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
     EXPECT_EQ(Shown(list),
               (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w3/ 3.wld", "1.1 /w5/ 5.wld",
                                         "1.2 /w4/ 4.wld", "1.3 /w2/ 2.wld"}));
-    list.Update(RecentRoom, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
+    list.Update(1, QStringLiteral("/w3/"), QStringLiteral("3.wld"));
     EXPECT_EQ(Shown(list)[1], "1.0 /w3/ 3.wld");
     EXPECT_EQ(Shown(list).size(), 5u);
     // The same name in another folder is another file.
-    list.Update(RecentRoom, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
+    list.Update(1, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
     EXPECT_EQ(Shown(list),
               (std::vector<std::string>{"0.0 /m/ 9.mob", "1.0 /w9/ 3.wld", "1.1 /w3/ 3.wld",
                                         "1.2 /w5/ 5.wld", "1.3 /w4/ 4.wld"}));
     // A kind's list is its own: the mobile entry is untouched.
-    list.Update(RecentMobile, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
+    list.Update(0, QStringLiteral("/w9/"), QStringLiteral("3.wld"));
     EXPECT_EQ(Shown(list)[0], "0.0 /w9/ 3.wld");
     EXPECT_EQ(Shown(list)[1], "0.1 /m/ 9.mob");
 }
 
 TEST(RecentList, AValueTheFileCannotQuoteIsShownButNotWritten) {
-    RecentList list;
-    list.Update(RecentRoom, QStringLiteral("/mud/wld/"), QStringLiteral("30.wld"));
-    list.Update(RecentRoom, QStringLiteral("/mud/\"quoted\"/"), QStringLiteral("31.wld"));
+    RecentList list(static_cast<int>(ProgramKinds().size()));
+    list.Update(1, QStringLiteral("/mud/wld/"), QStringLiteral("30.wld"));
+    list.Update(1, QStringLiteral("/mud/\"quoted\"/"), QStringLiteral("31.wld"));
     EXPECT_EQ(Shown(list).size(), 2u);
     EXPECT_EQ(list.Format(), "1,\"/mud/wld/\",\"30.wld\"\r\n");
 }
@@ -217,7 +217,7 @@ TEST_F(ShellTest, ARecentItemOpensItsFileInItsOwnDirectoryWithoutReordering) {
     EXPECT_EQ(globals_.worldDir, wldDir);
     EXPECT_EQ(canonical(QDir::currentPath()), canonical(wldDir));
     EXPECT_TRUE(files_.requests().empty()) << "a Recent item asks for no file";
-    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_TRUE(main_->isEnabled()) << "the menus stay usable beside the editor";
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
 
     ASSERT_TRUE(trigger(QStringLiteral("menuRoomRecent1")));

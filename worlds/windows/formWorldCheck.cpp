@@ -3,12 +3,15 @@
 #include "toolkit/Paths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -92,7 +95,25 @@ formWorldCheck::formWorldCheck(std::function<void(const Finding&)> open) : open_
     setFixedSize(960, 540);
 }
 
+void formWorldCheck::fileChanged(const std::string& path) {
+    if (folder_.isEmpty() || recheckDue_) {
+        return;
+    }
+    const QString changed = QDir::cleanPath(QFileInfo(FromFsPath(path)).absoluteFilePath());
+    const QString world = QDir::cleanPath(QFileInfo(folder_).absoluteFilePath());
+    if (!changed.startsWith(world + QLatin1Char('/'))) {
+        return;
+    }
+    recheckDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        recheckDue_ = false;
+        // The folder read before reads again; one that went away keeps the findings shown.
+        (void)check(folder_);
+    });
+}
+
 Status formWorldCheck::check(const QString& folder) {
+    folder_ = folder;
     progress_->setValue(0);
     progress_->setVisible(true);
     const WorldProgress progress = [this](int done, int total) {

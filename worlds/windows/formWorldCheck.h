@@ -28,12 +28,21 @@ public:
     Status check(const QString& folder);
 
     const std::vector<Finding>& findings() const { return findings_; }
+    // The folder checked last; empty before the first check.
+    const QString& folder() const { return folder_; }
+
+    // The file at `path` changed (a Save, a Delete, an undo or redo in an editor, another
+    // program): when it lies in the world checked, the world is checked again, once the
+    // events at hand are done.
+    void fileChanged(const std::string& path);
 
 private:
     void applyFilter();
     void openItem(QTreeWidgetItem* item);
 
     std::function<void(const Finding&)> open_;
+    QString folder_;
+    bool recheckDue_ = false;
     std::vector<Finding> findings_;
     QTreeWidget* list_ = nullptr;
     QLineEdit* filter_ = nullptr;

@@ -9,6 +9,7 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "worlds/checks/WorldChecks.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneTables.h"
 #include "zones/records/ZoneWords.h"
@@ -198,7 +199,7 @@ void formZone::buildHeader() {
 }
 
 QString formZone::filePath() const {
-    return globals_.worldDir + QString::number(zone_) + QStringLiteral(".zon");
+    return folder_ + QString::number(zone_) + QStringLiteral(".zon");
 }
 
 std::string formZone::diskPath() const {
@@ -211,8 +212,9 @@ Dialect formZone::dialect() const {
 
 void formZone::NewFile(int zone) {
     zone_ = zone;
+    folder_ = globals_.worldDir;
     doc_ = ZoneDocument{};
-    doc_.dialect = NeighbourDialect(globals_.worldDir);
+    doc_.dialect = NeighbourDialect(folder_);
     doc_.header.number = zone;
     doc_.header.hasBuilders = doc_.dialect == Dialect::Tba;
     doc_.header.bottom = zone * 100;
@@ -235,6 +237,11 @@ void formZone::NewFile(int zone) {
 
 Status formZone::LoadFile(int zone) {
     zone_ = zone;
+    folder_ = globals_.worldDir;
+    return readZoneFile();
+}
+
+Status formZone::readZoneFile() {
     const std::string path = diskPath();
     const Result<std::string> data = file_.read(path);
     if (!data) {
@@ -262,7 +269,7 @@ Status formZone::LoadFile(int zone) {
 }
 
 void formZone::showEvent(QShowEvent* event) {
-    ZoneFileWindow::showEvent(event);
+    FileWindow::showEvent(event);
     if (findingsShown_) {
         return;
     }
@@ -372,6 +379,20 @@ void formZone::ClearCommand() {
     command_->clear();
     current_ = -1;
     insertAt_ = doc_.commandCount();
+}
+
+void formZone::showFinding(const Finding& finding) {
+    int found = -1;
+    for (int i = 0; i < doc_.commandCount(); ++i) {
+        const int line = doc_.command(i).line;
+        if (line > 0 && line <= finding.line) {
+            found = i;
+        }
+    }
+    if (found >= 0) {
+        listCommands_->setCurrentRow(found);
+        LoadCommand(found);
+    }
 }
 
 void formZone::LoadCommand(int index) {
@@ -517,7 +538,7 @@ bool formZone::writeDocument(const ZoneDocument& next) {
 
 void formZone::reload() {
     // LoadFile clears the history: its steps are of the file as it was.
-    if (const Status read = LoadFile(zone_); !read) {
+    if (const Status read = readZoneFile(); !read) {
         ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
     }
 }

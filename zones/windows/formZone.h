@@ -2,9 +2,9 @@
 
 #include "core/FlagString.h"
 #include "toolkit/FileOnDisk.h"
+#include "toolkit/FileWindow.h"
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/Globals.h"
-#include "toolkit/ZoneFileWindow.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
 #include "zones/records/ZoneNames.h"
@@ -36,7 +36,7 @@ class ZoneCommandFields;
 // Open (one message listing every finding) and at Save (the saved command's findings);
 // Preview shows what one reset creates. Every write is a step of the window's history,
 // which Undo and Redo walk; the status line names the file and the last step.
-class formZone : public ZoneFileWindow {
+class formZone : public FileWindow {
     Q_OBJECT
 public:
     explicit formZone(Globals& globals);
@@ -57,7 +57,9 @@ public:
 
     const ZoneDocument& document() const { return doc_; }
     const ZoneNames& names() const { return names_; }
-    bool isChanged() const { return changed_; }
+    bool isChanged() const override { return changed_; }
+    // Shows the command at the finding's line (the header: none), selected in the list.
+    void showFinding(const Finding& finding) override;
 
     // The history of the file's changes while the window is open: every Save, Delete,
     // Move Up and Move Down is a step. Undo writes the file back to its state before the
@@ -73,6 +75,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void onFinished() override;
+    bool holdsUnsavedEdits() const override { return changed_; }
+    QString unsavedWhat() const override { return QStringLiteral("Zone"); }
 
 private:
     void buildHeader();
@@ -112,8 +116,12 @@ private:
     void openPreview();
     QString commandTitle(const ZoneCommand& command, int index) const;
 
+    // Reads the file of the zone in the folder; on an error nothing is kept.
+    Status readZoneFile();
+
     Globals& globals_;
     int zone_ = 0;
+    QString folder_; // the folder of the file, with its trailing separator
     ZoneDocument doc_;
     // What the file on disk held when it was last read or written here; none: no file
     // was there.

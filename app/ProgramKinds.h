@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/WindowKind.h"
+
+#include <vector>
+
+namespace zw {
+
+// The kinds of file the program edits, a row each, in the order of the menu bar (and of
+// the kinds of recent.dat): mobiles, rooms, objects, shops, zones.
+std::vector<WindowKind> ProgramKinds();
+
+} // namespace zw

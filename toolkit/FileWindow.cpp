@@ -1,0 +1,7 @@
+#include "toolkit/FileWindow.h"
+
+namespace zw {
+
+FileWindow::~FileWindow() = default;
+
+} // namespace zw

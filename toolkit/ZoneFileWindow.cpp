@@ -1,7 +1,0 @@
-#include "toolkit/ZoneFileWindow.h"
-
-namespace zw {
-
-ZoneFileWindow::~ZoneFileWindow() = default;
-
-} // namespace zw
