@@ -7,7 +7,9 @@
 #include "core/FileRead.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,40 @@ TEST_F(FileOnDisk, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
     const auto status = zw::WriteFileAtomically(file.string(), std::string("new\0\xff", 5));
     ASSERT_TRUE(status.ok()) << zw::FormatError(status.error());
     EXPECT_EQ(zw::test::ReadBytes(file), std::string("new\0\xff", 5));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
+}
+
+// The folder is flushed after the rename: when that fails the file is replaced all the
+// same, and the caller that asks for the reason gets the write done.
+TEST_F(FileOnDisk, AFolderNotFlushedAfterTheRenameLeavesTheFileReplaced) {
+    struct FlushFails {
+        FlushFails() {
+            zw::SetFolderSyncForTesting([](const std::string&) { return EIO; });
+        }
+        ~FlushFails() { zw::SetFolderSyncForTesting(nullptr); }
+    };
+    const fs::path file = dir_ / "30.wld";
+    std::ofstream(file) << "old";
+    const std::string reason =
+        "30.wld: the file was replaced, but its folder could not be flushed to disk: " +
+        std::string(std::strerror(EIO));
+    {
+        const FlushFails failing;
+        zw::Error unconfirmed;
+        const auto noted = zw::WriteFileAtomically(file.string(), "new", &unconfirmed);
+        ASSERT_TRUE(noted.ok()) << zw::FormatError(noted.error());
+        EXPECT_EQ(zw::FormatError(unconfirmed), reason);
+        EXPECT_EQ(ReadBytes(file), "new");
+
+        const auto refused = zw::WriteFileAtomically(file.string(), "newer");
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(zw::FormatError(refused.error()), reason);
+        EXPECT_EQ(ReadBytes(file), "newer");
+    }
+    zw::Error none;
+    ASSERT_TRUE(zw::WriteFileAtomically(file.string(), "newest", &none).ok());
+    EXPECT_TRUE(none.message.empty()) << none.message;
+    EXPECT_EQ(ReadBytes(file), "newest");
     EXPECT_EQ(Entries(), std::vector<std::string>{"30.wld"});
 }
 

@@ -84,6 +84,49 @@ TEST_F(DeskHabits, UndoAsksBeforeDroppingEditsAndLeavesTextBoxesTheirOwn) {
     EXPECT_EQ(room->history().index(), 1);
 }
 
+// Save leaves the focus in the VNum box and no typing in the text boxes to undo: Ctrl+Z
+// right after Ctrl+S undoes the Save, there or back in the box typed in. Typing not
+// saved yet is the box's own to undo.
+TEST_F(DeskHabits, CtrlZRightAfterCtrlSUndoesTheSave) {
+    formRoom* room = open(QStringLiteral("three-rooms.wld"), 1);
+    const std::string fixture = roomFile();
+    QLineEdit* name = field("textName");
+    QLineEdit* vnum = field("textVNum");
+    ASSERT_TRUE(name && vnum);
+
+    Type(room, QStringLiteral("textName"), QStringLiteral("The Great Hall"));
+    messages_.answerYes();
+    chord(name, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(status(), QStringLiteral("Saved Room 3002"));
+    ASSERT_EQ(QApplication::focusWidget(), vnum);
+    chord(vnum, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(status(), QStringLiteral("Undid Save Room 3002"));
+    EXPECT_EQ(roomFile(), fixture);
+    EXPECT_EQ(text("textName"), QStringLiteral("The Hall"));
+
+    Type(room, QStringLiteral("textName"), QStringLiteral("The Small Hall"));
+    messages_.answerYes();
+    chord(name, Qt::Key_S, Qt::ControlModifier);
+    const std::string saved = roomFile();
+    ASSERT_NE(saved, fixture);
+    chord(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(roomFile(), fixture) << "Ctrl+Z in the name box did not undo the Save";
+    EXPECT_EQ(text("textName"), QStringLiteral("The Hall"));
+    EXPECT_EQ(room->history().index(), 0);
+
+    chord(list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(roomFile(), saved);
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("!"));
+    messages_.clear();
+    chord(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("textName"), QStringLiteral("The Small Hall"));
+    EXPECT_EQ(roomFile(), saved);
+    EXPECT_EQ(room->history().index(), 1);
+    EXPECT_EQ(messages_.count(), 0U);
+}
+
 // A failed undo changes nothing and says why.
 TEST_F(DeskHabits, AFailedUndoChangesNothingAndSaysWhy) {
     formRoom* room = open(QStringLiteral("three-rooms.wld"), 0);

@@ -17,7 +17,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
+#include <string>
 
 namespace zw::test {
 namespace {
@@ -257,6 +259,68 @@ TEST_F(ZoneMap, DraggedRoomKeepsItsCellInThePositionFile) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->layout().cells.at(3014), free);
     EXPECT_EQ(again->layout().cells.at(3005), taken);
+}
+
+// The map follows the file's history: an undone Delete brings the room back onto it, a
+// redone one takes it off again.
+TEST_F(ZoneMap, FollowsUndoAndRedoOfTheEditor) {
+    if (!openStockZone()) {
+        GTEST_SKIP() << NoStockZone;
+    }
+    const std::string stock = readFile(QStringLiteral("30.wld"));
+    formZoneMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    selectLine(indexOf(3014));
+    messages_.answerYes();
+    Click(editor_.get(), QStringLiteral("buttonDelete"));
+    ASSERT_EQ(editor_->recordCount(), 58);
+    EXPECT_EQ(RoomBox(*map->scene(), 3014), nullptr);
+
+    Chord(editor_.get(), list(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor_->lastAction(), QStringLiteral("Undid Delete Room 3014"));
+    EXPECT_EQ(readFile(QStringLiteral("30.wld")), stock);
+    EXPECT_EQ(editor_->recordCount(), 59);
+    EXPECT_EQ(map->layout().cells.size(), 59U);
+    EXPECT_NE(RoomBox(*map->scene(), 3014), nullptr) << "the room undeleted is not on the map";
+
+    Chord(editor_.get(), list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor_->lastAction(), QStringLiteral("Redid Delete Room 3014"));
+    EXPECT_EQ(map->layout().cells.size(), 58U);
+    EXPECT_EQ(RoomBox(*map->scene(), 3014), nullptr) << "the room deleted again is on the map";
+}
+
+// Delete removes the room on the window, not a line selected before it came there: the
+// selection follows a room clicked on the map, or loaded through LoadRecord (as Check
+// World's double-click does).
+TEST_F(ZoneMap, DeleteRemovesTheRoomOnTheWindowNotTheLineSelectedBefore) {
+    if (!openStockZone()) {
+        GTEST_SKIP() << NoStockZone;
+    }
+    formZoneMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const auto holds = [this](std::int32_t vnum) {
+        return readFile(QStringLiteral("30.wld")).find("#" + std::to_string(vnum) + "\n") !=
+               std::string::npos;
+    };
+    struct Case {
+        const char* how;
+        std::int32_t vnum;
+        std::function<void()> load;
+    };
+    const Case cases[] = {
+        {"clicked on the map", 3014, [&] { ClickRoom(map, 3014); }},
+        {"loaded from outside", 3005, [&] { editor_->LoadRecord(indexOf(3005)); }},
+    };
+    for (const Case& c : cases) {
+        selectLine(indexOf(3030));
+        c.load();
+        ASSERT_EQ(text("textVNum"), QString::number(c.vnum)) << c.how;
+        messages_.answerYes();
+        Click(editor_.get(), QStringLiteral("buttonDelete"));
+        EXPECT_FALSE(holds(c.vnum)) << c.how << ": the room on the window is still in the file";
+        EXPECT_TRUE(holds(3030)) << c.how << ": the line selected before was deleted";
+    }
+    EXPECT_EQ(messages_.unused(), 0U);
 }
 
 // The position file lies beside the zone file also in a folder whose name is not Latin-1.
