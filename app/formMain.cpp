@@ -399,9 +399,7 @@ FileWindow* formMain::openFile(int wType, std::int32_t zone) {
         cannotOpen(file, ToDisplay(FormatError(read.error())));
         return nullptr;
     }
-    Finding first;
-    first.record = 0;
-    editor->showFinding(first);
+    editor->showStart();
     return adopt(std::move(editor));
 }
 

@@ -31,6 +31,8 @@ public:
     virtual void setNewFileDialect(Dialect) {}
     // Shows what a world check's finding in the file is about: its record or command.
     virtual void showFinding(const Finding& finding) = 0;
+    // Shows what a file just opened starts with (a record editor: its first record).
+    virtual void showStart() {}
 };
 
 } // namespace zw

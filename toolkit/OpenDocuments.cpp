@@ -149,8 +149,14 @@ std::shared_ptr<OpenFile> DocumentManager::find(const std::string& path) const {
 }
 
 void DocumentManager::add(const std::shared_ptr<OpenFile>& file) {
-    // Files closed since are forgotten.
-    std::erase_if(files_, [](const auto& open) { return open.second.expired(); });
+    // Files closed since are forgotten, and no longer watched.
+    std::erase_if(files_, [this](const auto& open) {
+        if (!open.second.expired()) {
+            return false;
+        }
+        watcher_.removePath(FromFsPath(open.first));
+        return true;
+    });
     files_.emplace_back(Key(file->path()), file);
     connect(file.get(), &OpenFile::changed, this,
             [this, f = file.get()](const DocumentChange& change) {
@@ -180,7 +186,7 @@ void DocumentManager::checkDisk() {
 }
 
 void DocumentManager::watch(const std::string& path) {
-    const QString name = FromFsPath(path);
+    const QString name = FromFsPath(Key(path));
     if (!watcher_.files().contains(name) && QFileInfo::exists(name)) {
         watcher_.addPath(name);
     }

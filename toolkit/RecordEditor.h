@@ -40,6 +40,7 @@ public:
     void LoadRecord(int index);
     // Shows the record the finding is about (the first when it names none of the file).
     void showFinding(const Finding& finding) override;
+    void showStart() override { LoadRecord(0); }
     // The Save command.
     void Save() override;
     // Clears every field of the window (the editor's own rules); the document is untouched.

@@ -122,6 +122,49 @@ TEST_F(ClosingTest, UnsavedEditsAskTheEditorsCancelQuestion) {
     }
 }
 
+// With two editors holding unsaved edits, a quit asks each in turn, and a No on the second
+// keeps both open, the first one's edits included; Yes to both closes them.
+TEST_F(ClosingTest, EachEditorWithUnsavedEditsIsAskedInTurn) {
+    for (const bool yesToSecond : {false, true}) {
+        SCOPED_TRACE(yesToSecond ? "Yes, Yes" : "Yes, No");
+        messages_.clear();
+        EditorFactories editors = StandInEditors();
+        editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+        startMain(std::move(editors));
+        writeFile(QStringLiteral("wld/30.wld"), RoomWithExit);
+        writeFile(QStringLiteral("wld/31.wld"), "#3100\nThe Yard~\nA yard.\n~\n31 0 0\nS\n$\n");
+        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
+        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/31.wld"))));
+        const std::vector<FileWindow*> open = main_->openEditors();
+        ASSERT_EQ(open.size(), 2u);
+        Type(open[0], QStringLiteral("textName"), QStringLiteral("First"));
+        Type(open[1], QStringLiteral("textName"), QStringLiteral("Second"));
+        messages_.answerYes();
+        messages_.answer(yesToSecond ? MessageAnswer::Yes : MessageAnswer::No);
+
+        EXPECT_EQ(main_->close(), yesToSecond);
+        ASSERT_EQ(messages_.count(), 2u);
+        for (const MessageRequest& asked : messages_.shown()) {
+            EXPECT_EQ(asked.text, QStringLiteral("Changes to Room Not Saved.\nCancel Anyway?"));
+        }
+        Settle();
+        if (yesToSecond) {
+            EXPECT_TRUE(main_->openEditors().empty());
+        } else {
+            ASSERT_EQ(main_->openEditors().size(), 2u);
+            EXPECT_EQ(Child<QLineEdit>(open[0], QStringLiteral("textName"))->text(),
+                      QStringLiteral("First"));
+            EXPECT_TRUE(open[0]->isChanged());
+            for (FileWindow* editor : open) {
+                editor->forceClose();
+            }
+        }
+        EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), RoomWithExit);
+        main_.reset();
+        Settle();
+    }
+}
+
 // A dialog open over the editor is closed first, as its own close box would: a door
 // dialog without input closes without a word, one with input asks its own question.
 TEST_F(ClosingTest, ADialogOverTheEditorIsClosedFirst) {

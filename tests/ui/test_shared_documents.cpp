@@ -2,10 +2,15 @@
 // flushed after the rename, what twenty Saves keep in memory, and the history's caps.
 
 #include "core/AtomicWrite.h"
+#include "maps/windows/formZoneMap.h"
 #include "toolkit/History.h"
 #include "ui/RoomUiTest.h"
 
 #include <QFile>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -157,6 +162,53 @@ TEST(History, DropsTheOldestStepsPastMaxBytesButKeepsTheNewest) {
     history.take(true);
     history.take(false);
     EXPECT_EQ(log, (std::vector<std::string>{"-3", "+3"}));
+}
+
+// Another program changes the open file: a window without unsaved edits reads it again
+// and its map follows; one with edits keeps them, says so, and asks before it writes.
+TEST_F(SharedDocuments, AChangeOnDiskByAnotherProgramReachesEveryWindowOfTheFile) {
+    formRoom* room = open(QStringLiteral("three-rooms.wld"), 0);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonMap")));
+    auto* map = FindWindowAs<formZoneMap>(QStringLiteral("formZoneMap"));
+    ASSERT_NE(map, nullptr);
+    const int roomsBefore = static_cast<int>(map->layout().cells.size());
+    ASSERT_EQ(roomsBefore, 3);
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            QTest::qWait(10);
+        }
+        return done();
+    };
+
+    std::string changed = roomFile();
+    const std::size_t temple = changed.find("The Temple~");
+    ASSERT_NE(temple, std::string::npos);
+    changed.replace(temple, 11, "The Chapel~");
+    changed.replace(changed.rfind("$"), 1, "#3004\nThe Crypt~\nDark.\n~\n30 0 0\nS\n$");
+    writeFile(QStringLiteral("30.wld"), changed);
+    ASSERT_TRUE(waitFor([&] { return list()->count() == 4; }))
+        << "the editor did not hear of the change";
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("3001\tThe Chapel"));
+    EXPECT_EQ(text("textName"), QStringLiteral("The Chapel"));
+    EXPECT_EQ(status(), QStringLiteral("Read 30.wld again: another program changed it"));
+    EXPECT_EQ(static_cast<int>(map->layout().cells.size()), 4) << "the map follows the file";
+    EXPECT_EQ(messages_.count(), 0u);
+
+    // With an edit on the window, the edit stays and the Save asks first.
+    Type(room, QStringLiteral("textName"), QStringLiteral("My Temple"));
+    changed.replace(changed.find("The Chapel~"), 11, "The Shrine~");
+    writeFile(QStringLiteral("30.wld"), changed);
+    ASSERT_TRUE(waitFor([&] { return status().contains(QStringLiteral("another program")) &&
+                                     status().startsWith(QStringLiteral("30.wld")); }));
+    EXPECT_EQ(status(), QStringLiteral("30.wld was changed by another program"));
+    EXPECT_EQ(text("textName"), QStringLiteral("My Temple"));
+    EXPECT_TRUE(room->isChanged());
+    messages_.answerYes(); // Overwrite Existing Room?
+    messages_.answer(MessageAnswer::Cancel); // changed by another program: keep it
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("30.wld")), changed) << "nothing written unasked";
+    EXPECT_EQ(messages_.unused(), 0u);
+    EXPECT_TRUE(room->isChanged());
 }
 
 } // namespace

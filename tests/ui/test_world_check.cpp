@@ -3,6 +3,8 @@
 
 #include "ShellTest.h"
 #include "rooms/windows/formRoom.h"
+#include "shops/windows/formShop.h"
+#include "zones/windows/formZone.h"
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QHeaderView>
@@ -146,6 +148,60 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
               QStringLiteral("0 errors, 6 warnings, 0 notes"));
     SavePicture(window, QStringLiteral("formWorldCheck"));
+}
+
+// A finding of a zone file opens the zone editor at its command, one of a shop file the
+// shop editor at its shop; a second double-click into the same file brings the open
+// editor to the front instead of opening the file again.
+TEST_F(WorldCheckTest, DoubleClicksIntoTheZoneAndShopEditors) {
+    const char* stock = std::getenv("ZW_WORLD_DIR");
+    if (stock == nullptr ||
+        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/zon")).exists()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
+    fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
+    startReal();
+    dialogs_.choose(path(QStringLiteral("world")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    const auto doubleClick = [&](const QString& filter) {
+        Type(window, QStringLiteral("editFilter"), filter);
+        const std::vector<QTreeWidgetItem*> items = shown(list);
+        ASSERT_EQ(items.size(), 1u) << filter.toStdString();
+        const QPoint at = list->visualItemRect(items[0]).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        Settle();
+    };
+
+    // zon/54.zon:104: the M command of keeper 5433, away from the rooms its shop trades in.
+    doubleClick(QStringLiteral("keeper-room"));
+    auto* zone = qobject_cast<formZone*>(FindWindow(QStringLiteral("formZone")));
+    ASSERT_NE(zone, nullptr) << (messages_.count() ? messages_.last().text.toStdString() : "");
+    auto* commands = Child<QListWidget>(zone, QStringLiteral("listZoneCommands"));
+    ASSERT_GE(commands->currentRow(), 0);
+    const ZoneCommand& shown = zone->document().command(commands->currentRow());
+    EXPECT_EQ(shown.line, 104);
+    EXPECT_EQ(shown.type, 'M');
+    EXPECT_EQ(shown.arg1, 5433);
+
+    // shp/54.shp:474: shop 5484 names product 5524, which no file holds.
+    doubleClick(QStringLiteral("object 5524"));
+    auto* shop = qobject_cast<formShop*>(FindWindow(QStringLiteral("formShop")));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(shop, QStringLiteral("textVNum"))->text(), QStringLiteral("5484"));
+    EXPECT_TRUE(window->isVisible());
+
+    // The zone file is open already: its editor comes back, not a second one.
+    doubleClick(QStringLiteral("keeper-room"));
+    EXPECT_EQ(main_->openEditors().size(), 2u);
+    for (FileWindow* editor : main_->openEditors()) {
+        editor->forceClose();
+    }
+    Settle();
 }
 
 // A Save that would give a second file of the world the same room number asks first,
