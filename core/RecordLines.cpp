@@ -97,6 +97,15 @@ void FailOverLimit(const TextReader& in, int line, int most, std::string_view en
 }
 
 // ---------------------------------------------------------------------------------------
+// Writing
+
+void WriteTriggers(TextWriter& out, const Triggers& triggers) {
+    for (const std::int32_t trigger : triggers) {
+        out.Line("T " + std::to_string(trigger));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // What keeps a record from being written
 
 bool HoldsTilde(std::string_view text) {

@@ -75,6 +75,9 @@ inline std::string FlagField(const std::string& flags) {
     return flags.empty() ? "0" : flags;
 }
 
+// tbaMUD's trigger lines, "T 1200", one per trigger.
+void WriteTriggers(TextWriter& out, const Triggers& triggers);
+
 // ---------------------------------------------------------------------------------------
 // What keeps a record from being written
 

@@ -1,8 +1,8 @@
 #include "rooms/records/RoomReader.h"
 
+#include "core/ExtraDescLines.h"
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
-#include "rooms/records/ExtraDescLines.h"
 #include "rooms/records/RoomWriter.h"
 
 #include <array>
