@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // files around the zone file, the commands in words, the checks and the reset preview.
 
 #include "CoreTestSupport.h"
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneChecks.h"
-#include "zones/records/ZoneNames.h"
 #include "zones/records/ZonePreview.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWords.h"

@@ -1,4 +1,4 @@
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 
 #include "core/TextReader.h"
 #include "mobiles/records/MobileReader.h"
