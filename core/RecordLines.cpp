@@ -51,6 +51,18 @@ std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_vie
     return text;
 }
 
+std::string ReadNameLine(TextReader& in, std::string_view what) {
+    std::string text = in.ReadName(what);
+    in.ReadLine(RestWhat(in, what));
+    return text;
+}
+
+std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat) {
+    std::string text = in.ReadName(what);
+    in.ReadLine(restWhat);
+    return text;
+}
+
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadDescription(what);
     in.ReadLine(RestWhat(in, what));

@@ -47,6 +47,10 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
 std::string ReadTildeLine(TextReader& in, std::string_view what);
 std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
+// The same for the text that names a record (TextReader::ReadName).
+std::string ReadNameLine(TextReader& in, std::string_view what);
+std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat);
+
 // The same for a description (TextReader::ReadDescription).
 std::string ReadDescriptionLine(TextReader& in, std::string_view what);
 std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat);

@@ -2,7 +2,6 @@
 
 #include "core/TextReader.h"
 #include "shops/records/ShopChecks.h"
-#include "shops/records/ShopNames.h"
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopWriter.h"
 #include "shops/windows/ShopFields.h"
@@ -143,7 +142,7 @@ void formShop::NewFile(int zone) {
     // replaces it unless another program changes it in the meantime.
     file_.take(ToFsPath(filePath()));
     doc_.dialect = NeighbourDialect(globals_.worldDir);
-    names_ = LoadShopNames(ToFsPath(filePath()));
+    names_ = WorldNames(globals_, ToFsPath(filePath()));
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
     showDialect(true);
@@ -174,7 +173,7 @@ Status formShop::LoadFile(int zone) {
         return read;
     }
     const std::string path = ToFsPath(filePath());
-    names_ = LoadShopNames(path);
+    names_ = WorldNames(globals_, path);
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
     showDialect(false);

@@ -1,13 +1,10 @@
 #include "worlds/names/ZoneNames.h"
 
-#include "core/TextReader.h"
-#include "mobiles/records/MobileReader.h"
-#include "objects/records/ObjectReader.h"
-#include "rooms/records/RoomReader.h"
+#include "worlds/checks/SaveChecks.h"
+#include "worlds/checks/World.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 namespace zw {
@@ -20,38 +17,64 @@ template <typename Map> const auto* Find(const Map& map, std::int32_t vnum) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-// The folder holding the files of extension `ext` ("wld") for a zone file in `zonFolder`:
-// the same folder when it holds the zone's file of that kind, else the sibling folder of
-// that name in the servers' layout, else the same folder.
-fs::path KindFolder(const fs::path& zonFolder, const std::string& zoneStem,
-                    const std::string& ext) {
-    std::error_code ec;
-    if (fs::exists(zonFolder / (zoneStem + "." + ext), ec)) {
-        return zonFolder;
-    }
-    const fs::path sibling = zonFolder.parent_path() / ext;
-    if (zonFolder.filename() == "zon" && fs::is_directory(sibling, ec)) {
-        return sibling;
-    }
-    return zonFolder;
-}
+// The kinds whose records a zone's commands name, in the order their names are taken.
+constexpr WorldKind NamedKinds[] = {WorldKind::Rooms, WorldKind::Mobiles, WorldKind::Objects};
 
-// The files of `folder` ending in "." + `ext`, the zone's own first, the others by name.
-std::vector<fs::path> FilesOf(const fs::path& folder, const std::string& zoneStem,
-                              const std::string& ext) {
-    std::vector<fs::path> files;
+// Whether `folder` holds a file of the zone `stem` of one of the named kinds.
+bool HoldsZoneFiles(const fs::path& folder, const std::string& stem) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == "." + ext) {
-            files.push_back(it->path());
+    for (const WorldKind kind : NamedKinds) {
+        if (fs::exists(folder / (stem + InfoOf(kind).extension), ec)) {
+            return true;
         }
     }
-    std::sort(files.begin(), files.end());
-    const auto own = std::find(files.begin(), files.end(), folder / (zoneStem + "." + ext));
-    if (own != files.end()) {
-        std::rotate(files.begin(), own, own + 1);
+    return false;
+}
+
+// Whether `file` is a zone file in a folder "zon" or a shop file in a folder "shp".
+bool InKindFolder(const fs::path& file, const fs::path& folder) {
+    for (const WorldKind kind : {WorldKind::Zones, WorldKind::Shops}) {
+        const WorldKindInfo& info = InfoOf(kind);
+        if (file.extension() == info.extension && folder.filename() == info.folder) {
+            return true;
+        }
     }
-    return files;
+    return false;
+}
+
+// Adds the names of one file of the world, or its error when it was not read.
+void AddNames(const WorldFile& file, ZoneNames& names) {
+    const std::string bare = fs::path(file.name).filename().string();
+    if (!file.read()) {
+        names.skipped.push_back({bare, file.unreadableLine, file.unreadable});
+        return;
+    }
+    names.filesRead.push_back(bare);
+    const std::size_t count = std::min(file.records.size(), file.names.size());
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::int32_t vnum = file.records[r].vnum;
+        const std::string& name = file.names[r];
+        switch (file.kind) {
+        case WorldKind::Rooms: {
+            ZoneNames::Room room{name, 0};
+            if (r < file.rooms.size()) {
+                for (std::size_t d = 0; d < DirectionCount; ++d) {
+                    room.exits |= file.rooms[r].exits[d].used ? 1u << d : 0u;
+                }
+            }
+            names.rooms.emplace(vnum, std::move(room));
+            break;
+        }
+        case WorldKind::Mobiles:
+            names.mobiles.emplace(vnum, name);
+            break;
+        case WorldKind::Objects:
+            names.objects.emplace(vnum, name);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -67,65 +90,53 @@ const std::string* ZoneNames::objectName(std::int32_t vnum) const {
     return Find(objects, vnum);
 }
 
-Status AddRoomNames(const std::string& path, ZoneNames& names) {
-    const Result<RoomDocument> read = LoadRooms(path);
-    if (!read) {
-        return read.error();
+std::string NamesFolderOf(const std::string& path) {
+    const WorldPlace place = WorldPlaceOf(path);
+    if (place.name.find('/') != std::string::npos) {
+        return place.folder; // the servers' layout, told by the index beside the file
     }
-    for (int i = 0; i < read.value().size(); ++i) {
-        const RoomRecord& room = read.value()[i];
-        ZoneNames::Room entry{room.name, 0};
-        for (int d = 0; d < DirectionCount; ++d) {
-            entry.exits |= room.exits[static_cast<std::size_t>(d)].noExit ? 0u : 1u << d;
+    const fs::path file(path);
+    const fs::path folder(place.folder);
+    if (!InKindFolder(file, folder) || HoldsZoneFiles(folder, file.stem().string())) {
+        return place.folder;
+    }
+    // A folder "zon" or "shp" of the servers' layout whose index is missing: the names
+    // are in the folders beside it.
+    const fs::path above = folder.parent_path();
+    std::error_code ec;
+    for (const WorldKind kind : NamedKinds) {
+        if (fs::is_directory(above / InfoOf(kind).folder, ec)) {
+            return above.empty() ? std::string(".") : above.string();
         }
-        names.rooms.emplace(room.vnum, entry);
     }
-    return Done{};
+    return place.folder;
 }
 
-Status AddMobileNames(const std::string& path, ZoneNames& names) {
-    const Result<MobileDocument> read = LoadMobiles(path);
-    if (!read) {
-        return read.error();
-    }
-    for (int i = 0; i < read.value().size(); ++i) {
-        const MobileRecord& mobile = read.value()[i];
-        names.mobiles.emplace(mobile.vnum, mobile.shortDesc);
-    }
-    return Done{};
-}
-
-Status AddObjectNames(const std::string& path, ZoneNames& names) {
-    const Result<ObjectDocument> read = LoadObjects(path);
-    if (!read) {
-        return read.error();
-    }
-    for (int i = 0; i < read.value().size(); ++i) {
-        const ObjectRecord& object = read.value()[i];
-        names.objects.emplace(object.vnum, object.shortDesc);
-    }
-    return Done{};
-}
-
-ZoneNames LoadZoneNames(const std::string& zonePath) {
+ZoneNames NamesFrom(const World& world, const std::string& path) {
     ZoneNames names;
-    const fs::path zone(zonePath);
-    const fs::path folder = zone.parent_path().empty() ? fs::path(".") : zone.parent_path();
-    const std::string stem = zone.stem().string();
-    const struct {
-        const char* ext;
-        Status (*add)(const std::string&, ZoneNames&);
-    } kinds[] = {{"wld", AddRoomNames}, {"mob", AddMobileNames}, {"obj", AddObjectNames}};
-    for (const auto& kind : kinds) {
-        for (const fs::path& file : FilesOf(KindFolder(folder, stem, kind.ext), stem, kind.ext)) {
-            if (const Status added = kind.add(file.string(), names); added) {
-                names.filesRead.push_back(file.filename().string());
-            } else {
-                names.skipped.push_back(added.error());
+    const std::string stem = fs::path(path).stem().string();
+    for (const WorldKind kind : NamedKinds) {
+        const std::string own = stem + InfoOf(kind).extension;
+        const WorldFile* first = nullptr;
+        for (const WorldFile& file : world.files) {
+            if (file.kind == kind && fs::path(file.name).filename() == own) {
+                first = &file;
+                AddNames(file, names);
+                break;
+            }
+        }
+        for (const WorldFile& file : world.files) {
+            if (file.kind == kind && &file != first) {
+                AddNames(file, names);
             }
         }
     }
     return names;
+}
+
+ZoneNames LoadZoneNames(const std::string& path) {
+    const Result<World> world = ReadWorld(NamesFolderOf(path));
+    return world ? NamesFrom(world.value(), path) : ZoneNames{};
 }
 
 } // namespace zw
