@@ -51,6 +51,18 @@ std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_vie
     return text;
 }
 
+std::string ReadNameLine(TextReader& in, std::string_view what) {
+    std::string text = in.ReadName(what);
+    in.ReadLine(RestWhat(in, what));
+    return text;
+}
+
+std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat) {
+    std::string text = in.ReadName(what);
+    in.ReadLine(restWhat);
+    return text;
+}
+
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadDescription(what);
     in.ReadLine(RestWhat(in, what));
@@ -94,6 +106,15 @@ void FailOverLimit(const TextReader& in, int line, int most, std::string_view en
                    std::string_view found) {
     in.FailAt(line, "expected at most " + std::to_string(most) + " " + std::string(entries) +
                         ", found a " + Ordinal(most + 1) + " " + std::string(found));
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+void WriteTriggers(TextWriter& out, const Triggers& triggers) {
+    for (const std::int32_t trigger : triggers) {
+        out.Line("T " + std::to_string(trigger));
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -47,6 +47,10 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
 std::string ReadTildeLine(TextReader& in, std::string_view what);
 std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
+// The same for the text that names a record (TextReader::ReadName).
+std::string ReadNameLine(TextReader& in, std::string_view what);
+std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat);
+
 // The same for a description (TextReader::ReadDescription).
 std::string ReadDescriptionLine(TextReader& in, std::string_view what);
 std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat);
@@ -74,6 +78,9 @@ std::string Ordinal(int n);
 inline std::string FlagField(const std::string& flags) {
     return flags.empty() ? "0" : flags;
 }
+
+// tbaMUD's trigger lines, "T 1200", one per trigger.
+void WriteTriggers(TextWriter& out, const Triggers& triggers);
 
 // ---------------------------------------------------------------------------------------
 // What keeps a record from being written

@@ -158,6 +158,14 @@ std::size_t TextReader::closingTilde(int& breaks) const {
 }
 
 std::string TextReader::ReadTilde(std::string_view what) {
+    return ReadTildeText(what, texts_ == Texts::Kept);
+}
+
+std::string TextReader::ReadName(std::string_view what) {
+    return ReadTildeText(what, texts_ != Texts::Skipped);
+}
+
+std::string TextReader::ReadTildeText(std::string_view what, bool keep) {
     if (atEnd()) {
         FailAtEnd(std::string(what) + " ending in '~'");
     }
@@ -184,7 +192,7 @@ std::string TextReader::ReadTilde(std::string_view what) {
     tildeTextEmpty_ = raw.empty();
     pos_ = tilde + 1;
 
-    if (texts_ == Texts::Skipped) {
+    if (!keep) {
         line_ += breaks >= 0 ? breaks : CountLineBreaks(raw);
         return {};
     }

@@ -20,9 +20,11 @@ namespace zw {
 
 // Whether a read keeps the tilde texts of its records, or only reads past them (their ends
 // found, their lines counted, every refusal made as in a read that keeps them), leaving
-// the records' text fields empty: a caller that looks at no text, as the world's checks,
-// is spared copying and freeing every description of a world.
-enum class Texts { Kept, Skipped };
+// the records' text fields empty: a caller that looks at no text is spared copying and
+// freeing every description of a world. Names keeps only the text that names each record
+// (a room's name, a mobile's or an object's short description), as the world's checks
+// read, so that the names of a zone's commands come from the world they keep.
+enum class Texts { Kept, Names, Skipped };
 
 // Thrown inside a reader by TextReader::Fail and the number helpers; every public
 // reader catches it at its boundary and returns it as an Error.
@@ -71,7 +73,7 @@ public:
     bool tildeTextEmpty() const { return tildeTextEmpty_; }
 
     // Whether ReadTilde and ReadDescription hand out the texts (Kept, by default) or empty
-    // strings (Skipped).
+    // strings (Names, Skipped); ReadName hands out its text unless they are Skipped.
     void setTexts(Texts texts) { texts_ = texts; }
 
     // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
@@ -97,6 +99,10 @@ public:
     // (CRs aside) does, so a "~" inside a line is text. Fails at end of file.
     std::string ReadTilde(std::string_view what);
 
+    // The tilde text that names its record (a room's name, a mobile's or an object's short
+    // description): read as ReadTilde, and kept also in a read that keeps only the names.
+    std::string ReadName(std::string_view what);
+
     // A description: a tilde text that drops exactly one line break standing directly
     // before its "~" (nothing when the "~" follows text on the same line).
     std::string ReadDescription(std::string_view what);
@@ -112,6 +118,8 @@ private:
     // The line to name for a failure at the end of the file: the last line of the file.
     int endLine() const;
     [[noreturn]] void FailAtEnd(std::string_view what) const;
+    // ReadTilde's read, handing out the text when `keep`, else an empty string.
+    std::string ReadTildeText(std::string_view what, bool keep);
 
     std::string_view data_;
     std::string fileName_;

@@ -42,23 +42,31 @@ inline void CheckRefusal(const Error& error, std::string_view input) {
     }
 }
 
-// A read that skips the texts (Texts::Skipped, as the world's checks read) ends as one
-// that keeps them: the same refusal, or as many records, each from the same bytes.
-template <typename Parse> void CheckSkippedTexts(std::string_view input, Parse parse) {
+// A read that skips the texts (Texts::Skipped), or all but the records' names
+// (Texts::Names, as the world's checks read; `name` is the field), ends as one that keeps
+// them: the same refusal, or as many records, each from the same bytes, with the same
+// name or none.
+template <typename Parse, typename Name>
+void CheckSkippedTexts(std::string_view input, Parse parse, Name name) {
     const auto kept = parse(input, FileName, Texts::Kept);
-    const auto skipped = parse(input, FileName, Texts::Skipped);
-    Check(kept.ok() == skipped.ok(), "a read without the texts ends otherwise");
-    if (!kept.ok()) {
-        Check(FormatError(kept.error()) == FormatError(skipped.error()),
-              "a read without the texts is refused otherwise");
-        return;
-    }
-    Check(kept.value().size() == skipped.value().size(),
-          "a read without the texts finds another number of records");
-    for (std::size_t i = 0; i < kept.value().entries.size(); ++i) {
-        Check(kept.value().raw(kept.value().entries[i]) ==
-                  skipped.value().raw(skipped.value().entries[i]),
-              "a read without the texts takes a record from other bytes");
+    for (const Texts texts : {Texts::Skipped, Texts::Names}) {
+        const auto skipped = parse(input, FileName, texts);
+        Check(kept.ok() == skipped.ok(), "a read without the texts ends otherwise");
+        if (!kept.ok()) {
+            Check(FormatError(kept.error()) == FormatError(skipped.error()),
+                  "a read without the texts is refused otherwise");
+            continue;
+        }
+        Check(kept.value().size() == skipped.value().size(),
+              "a read without the texts finds another number of records");
+        for (std::size_t i = 0; i < kept.value().entries.size(); ++i) {
+            const auto& a = kept.value().entries[i];
+            const auto& b = skipped.value().entries[i];
+            Check(kept.value().raw(a) == skipped.value().raw(b),
+                  "a read without the texts takes a record from other bytes");
+            Check(b.record.*name == (texts == Texts::Names ? a.record.*name : std::string()),
+                  "a read without the texts keeps another name");
+        }
     }
 }
 

@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zw::fuzz::Bytes(data, size),
         [](std::string_view bytes, const std::string& name, zw::Texts texts) {
             return zw::ParseObjects(bytes, name, texts);
-        });
+        },
+        &zw::ObjectRecord::shortDesc);
     return zw::fuzz::CheckRoundTrip(zw::ObjectFile, data, size, AsWritten);
 }

@@ -22,8 +22,11 @@ zw::RoomRecord AsWritten(zw::RoomRecord record) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zw::fuzz::CheckSkippedTexts(zw::fuzz::Bytes(data, size),
-                                [](std::string_view bytes, const std::string& name,
-                                   zw::Texts texts) { return zw::ParseRooms(bytes, name, texts); });
+    zw::fuzz::CheckSkippedTexts(
+        zw::fuzz::Bytes(data, size),
+        [](std::string_view bytes, const std::string& name, zw::Texts texts) {
+            return zw::ParseRooms(bytes, name, texts);
+        },
+        &zw::RoomRecord::name);
     return zw::fuzz::CheckRoundTrip(zw::RoomFile, data, size, AsWritten);
 }

@@ -209,6 +209,10 @@ QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
     return lines;
 }
 
+ZoneNames WorldNames(const Globals& globals, const std::string& path) {
+    return globals.saveChecks ? globals.saveChecks->namesOf(path) : LoadZoneNames(path);
+}
+
 QString NextStepText(const QUndoStack& history, bool back) {
     if (back ? !history.canUndo() : !history.canRedo()) {
         return {};

@@ -78,6 +78,11 @@ void ShowReloadFailed(QWidget* window, const QString& error);
 QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
                              const Result<std::string>& bytes, std::int32_t vnum);
 
+// The names of the rooms, mobiles and objects for the zone or shop file at `path`, from
+// the world the Save checks keep (SaveChecker::namesOf): opening an editor reads again
+// only the world's files that changed.
+ZoneNames WorldNames(const Globals& globals, const std::string& path);
+
 // One step of a file's history (a Save, a Delete, a move of a zone command): the
 // document before it and after it, each as a function that puts it back, and the number
 // of the record it concerns (a zone file's steps: the zone's). The editor writes the

@@ -1,7 +1,7 @@
 #include "toolkit/ExtraDescsDialog.h"
 
+#include "core/ExtraDescLines.h"
 #include "core/Limits.h"
-#include "rooms/records/ExtraDescLines.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/RecordEditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/records/RoomRecord.h"
+#include "core/ExtraDesc.h"
 #include "toolkit/Globals.h"
 #include "toolkit/ListDialog.h"
 

@@ -93,7 +93,7 @@ private:
     RecordLine ReadMobile(const RecordLine& current, MobileRecord& record) {
         record.vnum = ReadVnum(in_, current, "the mobile's virtual number");
         record.aliasList = ReadTildeLine(in_, "the alias list");
-        record.shortDesc = ReadTildeLine(in_, "the short description");
+        record.shortDesc = ReadNameLine(in_, "the short description");
         record.longDesc = ReadDescriptionLine(in_, "the long description");
         record.longDescClosesText = in_.tildeClosedText();
         record.detailedDesc = ReadDescriptionLine(in_, "the detailed description");

@@ -15,7 +15,8 @@ namespace zw {
 // of a keyword the server does not know, are refused. Each record keeps the bytes it was
 // read from.
 Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName);
-// The same keeping the texts or not (Texts::Skipped: every text field empty).
+// The same keeping the texts or not (Texts::Skipped: every text field empty; Texts::Names:
+// all but the short description).
 Result<MobileDocument> ParseMobiles(std::string_view data, const std::string& fileName,
                                     Texts texts);
 

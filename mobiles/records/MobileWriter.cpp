@@ -2,7 +2,6 @@
 
 #include "core/RecordLines.h"
 #include "mobiles/records/MobileReader.h"
-#include "rooms/records/ExtraDescLines.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -151,7 +151,7 @@ private:
     RecordLine ReadObject(const RecordLine& current, ObjectRecord& record) {
         record.vnum = ReadVnum(in_, current, "the object's virtual number");
         record.aliasList = ReadTildeLine(in_, "the alias list");
-        record.shortDesc = ReadTildeLine(in_, "the short description");
+        record.shortDesc = ReadNameLine(in_, "the short description");
         record.longDesc = ReadTildeLine(in_, "the long description");
         record.actionDesc = ReadTildeLine(in_, "the action description");
         ReadTypeLine(record);

@@ -15,7 +15,8 @@ namespace zw {
 // fewer or more pieces than its form has is refused. Each record keeps the bytes it was
 // read from.
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName);
-// The same keeping the texts or not (Texts::Skipped: every text field empty).
+// The same keeping the texts or not (Texts::Skipped: every text field empty; Texts::Names:
+// all but the short description).
 Result<ObjectDocument> ParseObjects(std::string_view data, const std::string& fileName,
                                     Texts texts);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Document.h"
+#include "core/ExtraDesc.h"
 #include "core/Limits.h"
-#include "rooms/records/RoomRecord.h" // ExtraDescRecord
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "objects/records/ObjectWriter.h"
 
+#include "core/ExtraDescLines.h"
 #include "core/Limits.h"
 #include "core/RecordLines.h"
 #include "objects/records/ObjectReader.h"
-#include "rooms/records/ExtraDescLines.h"
 
 #include <initializer_list>
 

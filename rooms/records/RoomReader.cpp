@@ -1,8 +1,8 @@
 #include "rooms/records/RoomReader.h"
 
+#include "core/ExtraDescLines.h"
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
-#include "rooms/records/ExtraDescLines.h"
 #include "rooms/records/RoomWriter.h"
 
 #include <array>
@@ -85,7 +85,7 @@ private:
 
     void ReadRoom(RoomRecord& room) {
         room.vnum = ReadVnum(in_, current_, "the room number");
-        room.name = ReadTildeLine(in_, "the room name", "the rest of the room name's line");
+        room.name = ReadNameLine(in_, "the room name", "the rest of the room name's line");
         room.description = ReadDescriptionLine(in_, "the room description",
                                                "the rest of the room description's '~' line");
         room.descriptionClosesText = in_.tildeClosedText();

@@ -22,7 +22,8 @@ namespace zw {
 // have (D6 to D9 are tbaMUD's), and a room whose end line is not "S" (the server refuses
 // such a room too). Each record keeps the bytes it was read from.
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName);
-// The same keeping the texts or not (Texts::Skipped: every text field empty).
+// The same keeping the texts or not (Texts::Skipped: every text field empty; Texts::Names:
+// all but the name).
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName, Texts texts);
 
 // The same by the grammar of `dialect` alone.

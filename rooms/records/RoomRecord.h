@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Document.h"
+#include "core/ExtraDesc.h"
 #include "core/Limits.h"
 
 #include <array>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace zw {
-
-// One extra description: a keyword list and the text shown for it. Used by rooms and
-// objects.
-struct ExtraDescRecord {
-    std::string keywords;
-    std::string description;
-    bool descriptionClosesText = false; // its "~" closed its last line ("text~"); written so
-
-    bool operator==(const ExtraDescRecord&) const = default;
-};
-using ExtraDescs = std::vector<ExtraDescRecord>;
 
 // The directions in the order of their numbers. CircleMUD has the first six; tbaMUD adds
 // the diagonals, which its server loads only with its diagonal_dirs setting on.

@@ -1,7 +1,7 @@
 #include "rooms/records/RoomWriter.h"
 
+#include "core/ExtraDescLines.h"
 #include "core/RecordLines.h"
-#include "rooms/records/ExtraDescLines.h"
 #include "rooms/records/RoomReader.h"
 
 namespace zw {

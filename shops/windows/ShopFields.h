@@ -3,7 +3,7 @@
 #include "core/Dialect.h"
 #include "shops/records/ShopRecord.h"
 #include "toolkit/FlagBoxes.h"
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <QString>
 #include <array>

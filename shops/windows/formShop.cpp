@@ -2,7 +2,6 @@
 
 #include "core/TextReader.h"
 #include "shops/records/ShopChecks.h"
-#include "shops/records/ShopNames.h"
 #include "shops/records/ShopReader.h"
 #include "shops/records/ShopWriter.h"
 #include "shops/windows/ShopFields.h"
@@ -145,7 +144,7 @@ void formShop::NewFile(int zone) {
     // replaces it unless another program changes it in the meantime.
     file_.take(ToFsPath(filePath()));
     doc_.dialect = NeighbourDialect(folder_);
-    names_ = LoadShopNames(ToFsPath(filePath()));
+    names_ = WorldNames(globals_, ToFsPath(filePath()));
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
     showDialect(true);
@@ -181,7 +180,7 @@ Status formShop::readZoneFile() {
         return read;
     }
     const std::string path = ToFsPath(filePath());
-    names_ = LoadShopNames(path);
+    names_ = WorldNames(globals_, path);
     fields_->setNames(names_);
     fields_->setDialect(doc_.dialect);
     showDialect(false);

@@ -5,7 +5,7 @@
 #include "toolkit/FileOnDisk.h"
 #include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <cstddef>
 #include <memory>

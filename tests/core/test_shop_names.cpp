@@ -2,7 +2,7 @@
 // and objects of the world files around a shop file, in either layout.
 
 #include "CoreTestSupport.h"
-#include "shops/records/ShopNames.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -52,7 +52,7 @@ TEST(ShopNames, ComeFromTheZonesFilesBesideTheShopFileOrInTheSiblingFolders) {
             }
         }
         fs::create_directories(dir / c.shopFolder);
-        const ZoneNames names = LoadShopNames((dir / c.shopFolder / "40.shp").string());
+        const ZoneNames names = LoadZoneNames((dir / c.shopFolder / "40.shp").string());
         ASSERT_NE(names.mobileName(4000), nullptr) << c.name;
         EXPECT_EQ(*names.mobileName(4000), "the gate guard") << c.name;
         ASSERT_NE(names.roomName(4001), nullptr) << c.name;
@@ -68,7 +68,7 @@ TEST(ShopNames, ComeFromTheZonesFilesBesideTheShopFileOrInTheSiblingFolders) {
 TEST(ShopNames, AShopFileAloneHasNoNames) {
     TempDir dir("zw_shop_names_alone");
     fs::create_directories(dir / "shp");
-    const ZoneNames names = LoadShopNames((dir / "shp" / "40.shp").string());
+    const ZoneNames names = LoadZoneNames((dir / "shp" / "40.shp").string());
     EXPECT_TRUE(names.filesRead.empty());
     EXPECT_TRUE(names.mobiles.empty());
     EXPECT_TRUE(names.rooms.empty());

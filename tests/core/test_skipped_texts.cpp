@@ -1,6 +1,8 @@
-// A read that skips the texts (Texts::Skipped, as the world's checks read) goes the same
-// way as one that keeps them: the same refusal with its file and line, or the same
-// records with the same bytes, only with every text field empty.
+// A read that skips the texts (Texts::Skipped), or all but the records' names
+// (Texts::Names, as the world's checks read), goes the same way as one that keeps them:
+// the same refusal with its file and line, or the same records with the same bytes, only
+// with every text field empty but, for Names, a room's name and a mobile's or an
+// object's short description.
 
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
@@ -27,8 +29,10 @@ void Blank(zw::ExtraDescs& extras) {
     }
 }
 
-zw::RoomRecord WithoutTexts(zw::RoomRecord room) {
-    room.name.clear();
+zw::RoomRecord WithoutTexts(zw::RoomRecord room, Texts texts) {
+    if (texts == Texts::Skipped) {
+        room.name.clear();
+    }
     room.description.clear();
     for (std::size_t d = 0; d < zw::AllDirectionCount; ++d) {
         if (!std::as_const(room.exits)[d].noExit) {
@@ -40,44 +44,52 @@ zw::RoomRecord WithoutTexts(zw::RoomRecord room) {
     return room;
 }
 
-zw::MobileRecord WithoutTexts(zw::MobileRecord mobile) {
+zw::MobileRecord WithoutTexts(zw::MobileRecord mobile, Texts texts) {
     mobile.aliasList.clear();
-    mobile.shortDesc.clear();
+    if (texts == Texts::Skipped) {
+        mobile.shortDesc.clear();
+    }
     mobile.longDesc.clear();
     mobile.detailedDesc.clear();
     return mobile;
 }
 
-zw::ObjectRecord WithoutTexts(zw::ObjectRecord object) {
+zw::ObjectRecord WithoutTexts(zw::ObjectRecord object, Texts texts) {
     object.aliasList.clear();
-    object.shortDesc.clear();
+    if (texts == Texts::Skipped) {
+        object.shortDesc.clear();
+    }
     object.longDesc.clear();
     object.actionDesc.clear();
     Blank(object.extraDescs);
     return object;
 }
 
-// Reads `text` both ways with `parse` and expects the same outcome.
+// Reads `text` with `parse` keeping the texts, and again skipping them and keeping only
+// the names, and expects the same outcome.
 template <typename Parse>
 void ExpectSameRead(Parse parse, const std::string& text, const std::string& name) {
     const auto kept = parse(text, name, Texts::Kept);
-    const auto skipped = parse(text, name, Texts::Skipped);
-    ASSERT_EQ(kept.ok(), skipped.ok()) << name;
-    if (!kept.ok()) {
-        EXPECT_EQ(zw::FormatError(skipped.error()), zw::FormatError(kept.error()));
-        return;
-    }
-    const auto& a = kept.value();
-    const auto& b = skipped.value();
-    EXPECT_EQ(b.dialect, a.dialect) << name;
-    EXPECT_EQ(b.lineEnd, a.lineEnd) << name;
-    EXPECT_EQ(b.tail, a.tail) << name;
-    ASSERT_EQ(b.size(), a.size()) << name;
-    for (int i = 0; i < a.size(); ++i) {
-        const auto& entry = a.entries[static_cast<std::size_t>(i)];
-        const auto& other = b.entries[static_cast<std::size_t>(i)];
-        EXPECT_EQ(b.raw(other), a.raw(entry)) << name << " record " << i + 1;
-        EXPECT_TRUE(b[i] == WithoutTexts(a[i])) << name << " record " << i + 1;
+    for (const Texts texts : {Texts::Skipped, Texts::Names}) {
+        SCOPED_TRACE(texts == Texts::Skipped ? "texts skipped" : "names kept");
+        const auto skipped = parse(text, name, texts);
+        ASSERT_EQ(kept.ok(), skipped.ok()) << name;
+        if (!kept.ok()) {
+            EXPECT_EQ(zw::FormatError(skipped.error()), zw::FormatError(kept.error()));
+            continue;
+        }
+        const auto& a = kept.value();
+        const auto& b = skipped.value();
+        EXPECT_EQ(b.dialect, a.dialect) << name;
+        EXPECT_EQ(b.lineEnd, a.lineEnd) << name;
+        EXPECT_EQ(b.tail, a.tail) << name;
+        ASSERT_EQ(b.size(), a.size()) << name;
+        for (int i = 0; i < a.size(); ++i) {
+            const auto& entry = a.entries[static_cast<std::size_t>(i)];
+            const auto& other = b.entries[static_cast<std::size_t>(i)];
+            EXPECT_EQ(b.raw(other), a.raw(entry)) << name << " record " << i + 1;
+            EXPECT_TRUE(b[i] == WithoutTexts(a[i], texts)) << name << " record " << i + 1;
+        }
     }
 }
 

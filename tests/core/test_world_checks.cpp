@@ -6,6 +6,7 @@
 #include "rooms/records/RoomReader.h"
 #include "worlds/checks/SaveChecks.h"
 #include "worlds/checks/WorldChecks.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -365,6 +366,23 @@ TEST(SaveChecker, SeesWhatChangedOnDiskSinceTheLastSave) {
     fs::remove(world.path("4.wld"));
     world.write("1.wld", Room150); // the world's own file now holds it
     EXPECT_EQ(checker.errorsOf(save).size(), 1u);
+}
+
+// The zone editor asks for the names of the world before any Save: the world read for them
+// is checked as it is on disk, so that an error it already has is not told as the Save's.
+TEST(SaveChecker, TheNamesAskedFirstReadTheWorldTheSavesAreCheckedAgainst) {
+    const ScratchWorld world("duplicate-vnum");
+    SaveChecker checker;
+    const ZoneNames names = checker.namesOf(world.path("1.zon"));
+    ASSERT_NE(names.roomName(101), nullptr);
+    EXPECT_EQ(*names.roomName(101), "The yard") << "the name in the zone's own file";
+    EXPECT_EQ(names.filesRead, (std::vector<std::string>{"1.wld", "2.wld", "1.mob", "1.obj"}));
+    EXPECT_TRUE(checker.errorsOf({world.path("2.wld"), FixtureText("duplicate-vnum", "2.wld"), 101})
+                    .empty());
+    EXPECT_EQ(checker.errorsOf({world.path("3.wld"), FixtureText("duplicate-vnum", "2.wld"), 101}),
+              (std::vector<std::string>{"room 101 is also at 1.wld line 11; the server finds only "
+                                        "one of them [duplicate-vnum]"}))
+        << "a third holder is the Save's own error";
 }
 
 TEST(SaveChecker, TheWorldOfAFileIsItsFolderOrTheLayoutAboveIt) {

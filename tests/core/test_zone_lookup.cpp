@@ -2,12 +2,15 @@
 // files around the zone file, the commands in words, the checks and the reset preview.
 
 #include "CoreTestSupport.h"
+#include "objects/records/ObjectReader.h"
+#include "worlds/checks/SaveChecks.h"
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneChecks.h"
-#include "zones/records/ZoneNames.h"
 #include "zones/records/ZonePreview.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWords.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -35,6 +38,10 @@ ZoneDocument Read(const std::string& text) {
     Result<ZoneDocument> doc = ParseZone(text, "40.zon");
     EXPECT_TRUE(doc.ok()) << FormatError(doc.error());
     return doc.ok() ? doc.value() : ZoneDocument{};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 const ZoneNames& Names() {
@@ -67,6 +74,98 @@ TEST(ZoneNames, ReadsTheZonesOwnFilesBesideTheZoneFile) {
     EXPECT_NE(names.roomName(4000), nullptr);
     EXPECT_EQ(names.mobileName(4000), nullptr);
     EXPECT_TRUE(names.skipped.empty());
+}
+
+// The zone's own files come first, whatever the order the server loads the files in.
+TEST(ZoneNames, AVnumKeepsTheNameOfTheZonesOwnFile) {
+    TempDir dir("zw_zone_names_own_first");
+    fs::copy_file(World / "wld" / "40.wld", dir / "40.wld");
+    WriteBytes(dir / "10.wld", "#4000\nA Copy Of The Gate House~\nA copy.\n~\n10 0 0\nS\n$\n");
+    const ZoneNames forty = LoadZoneNames((dir / "40.zon").string());
+    ASSERT_NE(forty.roomName(4000), nullptr);
+    EXPECT_EQ(*forty.roomName(4000), "The Gate House");
+    EXPECT_EQ(forty.filesRead, (std::vector<std::string>{"40.wld", "10.wld"}));
+    const ZoneNames ten = LoadZoneNames((dir / "10.zon").string());
+    ASSERT_NE(ten.roomName(4000), nullptr);
+    EXPECT_EQ(*ten.roomName(4000), "A Copy Of The Gate House");
+    EXPECT_EQ(ten.rooms.at(4000).exits, 0u);
+    EXPECT_EQ(ten.filesRead, (std::vector<std::string>{"10.wld", "40.wld"}));
+}
+
+TEST(ZoneNames, ComeFromTheWorldTheZoneOrShopFileStandsIn) {
+    TempDir dir("zw_zone_names_folder");
+    const fs::path layout = dir / "layout";
+    fs::copy(World, layout, fs::copy_options::recursive);
+    fs::create_directories(layout / "shp");
+    const fs::path indexed = dir / "indexed";
+    fs::copy(World, indexed, fs::copy_options::recursive);
+    WriteBytes(indexed / "zon" / "index", "40.zon\n$\n");
+    const fs::path beside = dir / "beside" / "zon"; // its own files beside it
+    fs::create_directories(beside);
+    fs::copy(World / "wld", dir / "beside" / "wld");
+    fs::copy_file(World / "wld" / "40.wld", beside / "40.wld");
+    const fs::path alone = dir / "alone" / "zon"; // no kind's folder beside it
+    fs::create_directories(alone);
+    const struct {
+        fs::path file;
+        fs::path folder;
+    } cases[] = {
+        {layout / "zon" / "40.zon", layout}, // the servers' layout without its index files
+        {layout / "shp" / "40.shp", layout},
+        {indexed / "zon" / "40.zon", indexed},
+        {beside / "40.zon", beside},
+        {beside / "41.zon", dir / "beside"},
+        {alone / "40.zon", alone},
+        {layout / "wld" / "40.zon", layout / "wld"}, // a zone file in a rooms' folder
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NamesFolderOf(c.file.string()), c.folder.string()) << c.file;
+    }
+}
+
+// The editors take the names from the world the Save checks keep, read again only where a
+// file's size or time changed.
+TEST(ZoneNames, TheSaveChecksGiveTheNamesOfTheWorldTheyKeep) {
+    TempDir dir("zw_zone_names_kept");
+    fs::copy(World, dir.path(), fs::copy_options::recursive);
+    const std::string zone = (dir / "zon" / "40.zon").string();
+    SaveChecker checker;
+    EXPECT_EQ(checker.namesOf(zone), LoadZoneNames(zone));
+    EXPECT_EQ(checker.namesOf(zone), Names()) << "the same names as the fixture's";
+    EXPECT_EQ(checker.namesOf((dir / "shp" / "40.shp").string()), Names())
+        << "a shop file of the same zone";
+
+    // Another program renames the courtyard.
+    const fs::path rooms = dir / "wld" / "40.wld";
+    std::string text = ReadBytes(rooms);
+    text.replace(text.find("The Courtyard~"), 14, "The Old Yard~");
+    WriteBytes(rooms, text);
+    const ZoneNames renamed = checker.namesOf(zone);
+    ASSERT_NE(renamed.roomName(4001), nullptr);
+    EXPECT_EQ(*renamed.roomName(4001), "The Old Yard");
+    EXPECT_EQ(renamed, LoadZoneNames(zone));
+
+    // Bytes changed behind the size and time they had are not read again.
+    const auto time = fs::last_write_time(rooms);
+    text.replace(text.find("The Old Yard~"), 13, "The New Yard~");
+    WriteBytes(rooms, text);
+    fs::last_write_time(rooms, time);
+    EXPECT_EQ(*checker.namesOf(zone).roomName(4001), "The Old Yard");
+
+    // A file the reader refuses now is skipped with its error; a new file names its rooms.
+    WriteBytes(dir / "obj" / "40.obj", "#4001\nbag~\n");
+    WriteBytes(dir / "wld" / "43.wld", "#4300\nThe Well~\nA well.\n~\n43 0 0\nS\n$\n");
+    const ZoneNames changed = checker.namesOf(zone);
+    EXPECT_EQ(changed.objectName(4001), nullptr);
+    ASSERT_EQ(changed.skipped.size(), 2u);
+    EXPECT_EQ(changed.skipped[0].file, "42.mob");
+    EXPECT_EQ(changed.skipped[1].file, "40.obj");
+    EXPECT_EQ(FormatError(changed.skipped[1]),
+              FormatError(LoadObjects((dir / "obj" / "40.obj").string()).error()));
+    ASSERT_NE(changed.roomName(4300), nullptr);
+    EXPECT_EQ(*changed.roomName(4300), "The Well");
+    EXPECT_EQ(changed.filesRead,
+              (std::vector<std::string>{"40.wld", "41.wld", "43.wld", "40.mob"}));
 }
 
 TEST(ZoneWords, EachCommandTypeInWords) {

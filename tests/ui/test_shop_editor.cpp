@@ -141,6 +141,21 @@ TEST_F(ShopEditor, ShowsStockShopThreeThousandWithTheNamesOfItsZone) {
     SavePicture(editor_.get(), QStringLiteral("formShop"));
 }
 
+// The names come from the world the Save checks keep, brought up to date at each open: a
+// keeper renamed by another program shows the next time the shop file is opened.
+TEST_F(ShopEditor, TheNamesFollowTheWorldsFilesFromOneOpenToTheNext) {
+    REQUIRE_STOCK();
+    open(30);
+    EXPECT_EQ(line(0), QStringLiteral("3000 the wizard"));
+    std::string mobiles = readFile(QStringLiteral("mob/30.mob"));
+    mobiles.replace(mobiles.find("the wizard~"), 11, "the old wizard~");
+    writeFile(QStringLiteral("mob/30.mob"), mobiles);
+    editor_->forceClose();
+    open(30);
+    EXPECT_EQ(line(0), QStringLiteral("3000 the old wizard"));
+    EXPECT_EQ(combo("comboKeeper")->currentText(), QStringLiteral("3000 the old wizard"));
+}
+
 TEST_F(ShopEditor, EditingAShopRewritesOnlyItsOwnLines) {
     REQUIRE_STOCK();
     open(30);

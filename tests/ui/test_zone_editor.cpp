@@ -333,6 +333,25 @@ TEST_F(ZoneEditor, ATbaZoneShowsItsBuildersFlagsLevelsAndScriptCommands) {
         << zoneFile("zon/50.zon");
 }
 
+// The names come from the world the Save checks keep, brought up to date at each open:
+// another program's change to a world file shows the next time the zone is opened.
+TEST_F(ZoneEditor, TheNamesFollowTheWorldsFilesFromOneOpenToTheNext) {
+    for (const char* kind : {"wld", "mob", "obj"}) {
+        const QString k = QString::fromLatin1(kind);
+        copyFixture(QStringLiteral("zones-ui/45.") + k, k + QStringLiteral("/45.") + k);
+    }
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("zon/50.zon"));
+    open(50);
+    EXPECT_EQ(line(0), QStringLiteral("Mobile 4500 the guard in 4500 The Guard Post (max 1)"));
+    std::string mobiles = readFile(QStringLiteral("mob/45.mob"));
+    mobiles.replace(mobiles.find("the guard~"), 10, "the night guard~");
+    writeFile(QStringLiteral("mob/45.mob"), mobiles);
+    editor_->forceClose();
+    open(50);
+    EXPECT_EQ(line(0),
+              QStringLiteral("Mobile 4500 the night guard in 4500 The Guard Post (max 1)"));
+}
+
 TEST_F(ZoneEditor, AFailedSaveSaysWhyAndKeepsTheWindowAsItWas) {
     copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("zon/50.zon"));
     open(50);

@@ -68,18 +68,19 @@ std::vector<Finding> NewFindings(const std::vector<Finding>& before,
     return fresh;
 }
 
-void SaveChecker::refresh(const WorldPlace& place) {
-    Result<World> listed = ListWorld(place.folder);
+void SaveChecker::refresh(const std::string& folder) {
+    Result<World> listed = ListWorld(folder);
     if (!listed) {
         world_ = World{};
         stamps_.clear();
         findings_.clear();
         folder_.clear();
         fresh_ = false;
+        checked_ = false;
         return;
     }
     World& next = listed.value();
-    const bool sameFolder = fresh_ && folder_ == place.folder;
+    const bool sameFolder = fresh_ && folder_ == folder;
     std::unordered_map<std::string, std::size_t> cached;
     if (sameFolder) {
         for (std::size_t f = 0; f < world_.files.size(); ++f) {
@@ -119,19 +120,27 @@ void SaveChecker::refresh(const WorldPlace& place) {
     }
     world_ = std::move(next);
     stamps_ = std::move(stamps);
-    folder_ = place.folder;
+    folder_ = folder;
     fresh_ = true;
-    if (changed) {
-        findings_ = CheckWorld(world_);
-    }
+    checked_ = checked_ && !changed;
+}
+
+ZoneNames SaveChecker::namesOf(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(NamesFolderOf(path));
+    return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
 }
 
 std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     const std::lock_guard<std::mutex> guard(lock_);
     const WorldPlace place = WorldPlaceOf(save.path);
-    refresh(place);
+    refresh(place.folder);
     if (!fresh_) {
         return {};
+    }
+    if (!checked_) {
+        findings_ = CheckWorld(world_);
+        checked_ = true;
     }
     // The file as the Save would leave it, in its place among the world's files: a file
     // not written yet goes where the listing would put it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worlds/checks/WorldChecks.h"
+#include "worlds/names/ZoneNames.h"
 
 #include <cstdint>
 #include <mutex>
@@ -38,12 +39,18 @@ struct PendingSave {
 // Save would create that concern the saved record (its own number, its file, and for a
 // zone the rooms its span takes in), in the checks' words. The world as read is kept
 // and read again only where a file's size or time changed, so that a Save of a large
-// world does not read it whole each time.
+// world does not read it whole each time; the zone and shop editors take the names of
+// their numbers from it too.
 class SaveChecker {
 public:
     // "room 3001 is also at wld/30.wld line 12; the server finds only one of them
     // [duplicate-vnum]", one line per finding.
     std::vector<std::string> errorsOf(const PendingSave& save);
+
+    // The names for the zone or shop file at `path` (NamesFrom) from the world kept of
+    // NamesFolderOf(path), brought up to date with the files on disk first; empty names
+    // when that folder cannot be listed.
+    ZoneNames namesOf(const std::string& path);
 
 private:
     struct Stamp {
@@ -51,9 +58,9 @@ private:
         std::int64_t time = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // Brings `world_` and its findings up to date with the files of `place.folder` on
-    // disk, reading again only the files whose size or time changed.
-    void refresh(const WorldPlace& place);
+    // Brings `world_` up to date with the files of `folder` on disk, reading again only
+    // the files whose size or time changed.
+    void refresh(const std::string& folder);
 
     std::mutex lock_;
     std::string folder_;
@@ -61,6 +68,7 @@ private:
     std::vector<Stamp> stamps_; // beside world_.files
     std::vector<Finding> findings_;
     bool fresh_ = false;
+    bool checked_ = false; // findings_ are those of world_ (made when a Save asks)
 };
 
 } // namespace zw

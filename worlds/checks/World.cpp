@@ -104,6 +104,15 @@ template <typename Record> void TakeRecords(const Document<Record>& document, Wo
     }
 }
 
+// The records' names (`name`: the field that holds it), moved out of the document.
+template <typename Record>
+void TakeNames(Document<Record>& document, std::string Record::*name, WorldFile& file) {
+    file.names.reserve(document.entries.size());
+    for (Entry<Record>& entry : document.entries) {
+        file.names.push_back(std::move(entry.record.*name));
+    }
+}
+
 // Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
 // blanks alone, and a CR before the line break.
 bool DirectionLineEnd(std::string_view rest) {
@@ -163,22 +172,25 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     };
     switch (file.kind) {
     case WorldKind::Rooms:
-        if (const Result<RoomDocument> read = ParseRooms(text, bare, Texts::Skipped)) {
+        if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
             TakeRooms(read.value(), file);
+            TakeNames(read.value(), &RoomRecord::name, file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Mobiles:
-        if (const Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Skipped)) {
+        if (Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
+            TakeNames(read.value(), &MobileRecord::shortDesc, file);
         } else {
             refuse(read.error());
         }
         break;
     case WorldKind::Objects:
-        if (const Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Skipped)) {
+        if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
+            TakeNames(read.value(), &ObjectRecord::shortDesc, file);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));

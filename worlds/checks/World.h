@@ -83,10 +83,13 @@ struct WorldFile {
 
     // What the checks take of what the reader of the kind read; only that of `kind` is
     // filled. The rest of a record is let go as soon as the file is read (a world holds
-    // tens of thousands of records); the texts of rooms, mobiles and objects are not even
-    // kept while it is read (Texts::Skipped).
+    // tens of thousands of records); of the texts of rooms, mobiles and objects only the
+    // names are kept, even while a file is read (Texts::Names).
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
+    // By record of a file of rooms, mobiles or objects that was read: a room's name, a
+    // mobile's or an object's short description (the names of a zone's commands).
+    std::vector<std::string> names;
     ShopDocument shops;
     std::optional<ZoneDocument> zone;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneDocument.h"
-#include "zones/records/ZoneNames.h"
 
 #include <string>
 #include <vector>

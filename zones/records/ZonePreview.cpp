@@ -17,7 +17,7 @@ std::string Named(const std::string* name, std::int32_t vnum) {
 }
 
 // The world one reset builds, as the server's lists hold it.
-struct World {
+struct ResetWorld {
     struct Object {
         std::int32_t vnum = 0;
         std::int32_t room = 0; // on the floor of this room, when `where` is Floor
@@ -89,17 +89,17 @@ void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
     }
 }
 
-PreviewNode ObjectNode(const World& world, const ZoneNames& names, int index,
+PreviewNode ObjectNode(const ResetWorld& world, const ZoneNames& names, int index,
                        const std::string& verb) {
-    const World::Object& o = world.objects[static_cast<std::size_t>(index)];
+    const ResetWorld::Object& o = world.objects[static_cast<std::size_t>(index)];
     std::string text = verb + " " + Named(names.objectName(o.vnum), o.vnum);
-    if (o.where == World::Object::OnMobile && o.position >= 0) {
+    if (o.where == ResetWorld::Object::OnMobile && o.position >= 0) {
         text += " on " + std::string(NameAt(WearPositions, o.position));
     }
     PreviewNode node{text, {}};
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
-        const World::Object& inner = world.objects[i];
-        if (inner.where == World::Object::InObject && inner.holder == index) {
+        const ResetWorld::Object& inner = world.objects[i];
+        if (inner.where == ResetWorld::Object::InObject && inner.holder == index) {
             node.children.push_back(ObjectNode(world, names, static_cast<int>(i), "holds"));
         }
     }
@@ -110,7 +110,7 @@ PreviewNode ObjectNode(const World& world, const ZoneNames& names, int index,
 } // namespace
 
 std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& names) {
-    World world;
+    ResetWorld world;
     PreviewNode notRun{"Not run", {}};
     bool last = false;
     int mob = -1;  // the mobile loaded last (G and E go to it)
@@ -165,15 +165,15 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             int container = -1;
             if (c.type == 'P' && (container = world.newest(c.arg3)) < 0) {
                 world.load(c.arg1); // the server loads it before it looks for the container
-                world.objects.back().where = World::Object::Nowhere;
+                world.objects.back().where = ResetWorld::Object::Nowhere;
                 skip("the container " + Num(c.arg3) + " is not in the game");
                 break;
             }
             const int o = world.load(c.arg1);
-            World::Object& object = world.objects[static_cast<std::size_t>(o)];
+            ResetWorld::Object& object = world.objects[static_cast<std::size_t>(o)];
             if (c.type == 'E' && world.wearing(mob, c.arg3)) {
                 // The server refuses to equip a taken position; the object stays nowhere.
-                object.where = World::Object::Nowhere;
+                object.where = ResetWorld::Object::Nowhere;
                 skip("the mobile already wears something on " +
                      std::string(NameAt(WearPositions, c.arg3)));
                 tobj = o;
@@ -182,16 +182,17 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 break;
             }
             if (c.type == 'O') {
-                object.where = c.arg3 == -1 ? World::Object::Nowhere : World::Object::Floor;
+                object.where =
+                    c.arg3 == -1 ? ResetWorld::Object::Nowhere : ResetWorld::Object::Floor;
                 object.room = c.arg3;
                 if (c.arg3 != -1) {
                     world.mention(c.arg3);
                 }
             } else if (c.type == 'P') {
-                object.where = World::Object::InObject;
+                object.where = ResetWorld::Object::InObject;
                 object.holder = container;
             } else {
-                object.where = World::Object::OnMobile;
+                object.where = ResetWorld::Object::OnMobile;
                 object.holder = mob;
                 object.position = c.type == 'E' ? c.arg3 : -1;
             }
@@ -253,14 +254,14 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
     for (std::int32_t room : world.roomOrder) {
         PreviewNode node{Named(names.roomName(room), room), {}};
         for (std::size_t m = 0; m < world.mobiles.size(); ++m) {
-            const World::Mobile& mobile = world.mobiles[m];
+            const ResetWorld::Mobile& mobile = world.mobiles[m];
             if (mobile.room != room) {
                 continue;
             }
             PreviewNode mobNode{"mobile " + Named(names.mobileName(mobile.vnum), mobile.vnum), {}};
             for (std::size_t o = 0; o < world.objects.size(); ++o) {
-                const World::Object& object = world.objects[o];
-                if (object.where == World::Object::OnMobile &&
+                const ResetWorld::Object& object = world.objects[o];
+                if (object.where == ResetWorld::Object::OnMobile &&
                     object.holder == static_cast<int>(m)) {
                     mobNode.children.push_back(
                         ObjectNode(world, names, static_cast<int>(o),
@@ -271,8 +272,8 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             node.children.push_back(std::move(mobNode));
         }
         for (std::size_t o = 0; o < world.objects.size(); ++o) {
-            const World::Object& object = world.objects[o];
-            if (object.where == World::Object::Floor && object.room == room) {
+            const ResetWorld::Object& object = world.objects[o];
+            if (object.where == ResetWorld::Object::Floor && object.room == room) {
                 node.children.push_back(ObjectNode(world, names, static_cast<int>(o), "object"));
             }
         }

@@ -31,8 +31,9 @@ namespace zw {
 // indented command (the server's command count would not match), a line of blanks, a
 // line longer than the server reads at once, a "$" or the end of the file before "S",
 // and a line after "S" that the server would count as a command.
-// With Texts::Skipped the commands keep no line as read, no note and no variable, the
-// comment lines and the tail no text: every refusal is made all the same.
+// With Texts::Skipped (or Texts::Names: a zone's commands hold no names) the commands keep
+// no line as read, no note and no variable, the comment lines and the tail no text: every
+// refusal is made all the same.
 Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName,
                                Texts texts = Texts::Kept);
 

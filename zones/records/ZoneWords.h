@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dialect.h"
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneRecord.h"
 
 #include <string>

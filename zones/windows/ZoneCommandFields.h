@@ -2,7 +2,7 @@
 
 #include "core/Dialect.h"
 #include "toolkit/FlagBoxes.h"
-#include "zones/records/ZoneNames.h"
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneRecord.h"
 
 #include <QString>

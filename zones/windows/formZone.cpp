@@ -219,7 +219,7 @@ void formZone::NewFile(int zone) {
     doc_.header.hasBuilders = doc_.dialect == Dialect::Tba;
     doc_.header.bottom = zone * 100;
     doc_.header.top = zone * 100 + 99;
-    names_ = LoadZoneNames(diskPath());
+    names_ = WorldNames(globals_, diskPath());
     // A file there already was offered for replacing in the file dialog: the first Save
     // replaces it unless another program changes it in the meantime.
     file_.take(diskPath());
@@ -252,7 +252,7 @@ Status formZone::readZoneFile() {
         return read.error();
     }
     doc_ = std::move(read.value());
-    names_ = LoadZoneNames(path);
+    names_ = WorldNames(globals_, path);
     command_->refreshPickers();
     neverSaved_ = false;
     openFindings_ = CheckZone(doc_, names_);

@@ -5,9 +5,9 @@
 #include "toolkit/FileWindow.h"
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/Globals.h"
+#include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
-#include "zones/records/ZoneNames.h"
 
 #include <array>
 #include <functional>

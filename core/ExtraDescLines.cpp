@@ -1,4 +1,4 @@
-#include "rooms/records/ExtraDescLines.h"
+#include "core/ExtraDescLines.h"
 
 #include "core/Limits.h"
 #include "core/RecordLines.h"
@@ -31,12 +31,6 @@ void WriteExtraDescs(TextWriter& out, const ExtraDescs& extras) {
         out.Line("E");
         out.Tilde(extra.keywords);
         out.Description(extra.description, extra.descriptionClosesText);
-    }
-}
-
-void WriteTriggers(TextWriter& out, const Triggers& triggers) {
-    for (const std::int32_t trigger : triggers) {
-        out.Line("T " + std::to_string(trigger));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Dialect.h"
+#include "core/ExtraDesc.h"
 #include "core/TextReader.h"
-#include "rooms/records/RoomRecord.h"
 
 #include <string>
 #include <string_view>
@@ -25,8 +26,5 @@ std::string ExtraDescsProblem(const ExtraDescs& extras, std::string_view holder,
 
 // The blocks: an "E" line, the keywords as a tilde text, the text as a description.
 void WriteExtraDescs(TextWriter& out, const ExtraDescs& extras);
-
-// tbaMUD's trigger lines, "T 1200", one per trigger.
-void WriteTriggers(TextWriter& out, const Triggers& triggers);
 
 } // namespace zw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+struct World;
+
+// The rooms, mobiles and objects a zone's or a shop's numbers name, from the world files
+// around the zone or shop file: vnum to name (a room's name, a mobile's or object's short
+// description), and which exits each room has.
+struct ZoneNames {
+    struct Room {
+        std::string name;
+        unsigned exits = 0; // bit d: the room has an exit in direction d (0-5)
+
+        bool operator==(const Room&) const = default;
+    };
+    std::map<std::int32_t, Room> rooms;
+    std::map<std::int32_t, std::string> mobiles;
+    std::map<std::int32_t, std::string> objects;
+
+    // The files read (by file name, "30.wld"), and the errors of those that could not be
+    // (they are skipped).
+    std::vector<std::string> filesRead;
+    std::vector<Error> skipped;
+
+    const std::string* roomName(std::int32_t vnum) const;
+    const std::string* mobileName(std::int32_t vnum) const;
+    const std::string* objectName(std::int32_t vnum) const;
+
+    bool operator==(const ZoneNames&) const = default;
+};
+
+// The world folder whose .wld, .mob and .obj files name what the zone or shop file at
+// `path` names: the world of the servers' layout the file stands in (SaveChecks.h,
+// WorldPlaceOf); else the file's own folder when it holds any of its zone's .wld, .mob
+// and .obj files ("30.wld" beside "30.zon") or is no kind's folder; else, for a file in a
+// folder "zon" or "shp" that has no index, the folder above when it holds the folders
+// "wld", "mob" or "obj".
+std::string NamesFolderOf(const std::string& path);
+
+// The names for the zone or shop file at `path` from `world`, the world read in
+// NamesFolderOf(path). The zone's own .wld, .mob and .obj files come first (those named
+// as the file, "30.wld" for "30.zon" or "30.shp"), then the world's other files of those
+// kinds in the order the servers load them; a vnum already named keeps its first name.
+ZoneNames NamesFrom(const World& world, const std::string& path);
+
+// The same from the world read now. An editor asks SaveChecker::namesOf instead, which
+// reads again only the files that changed since it last read the world.
+ZoneNames LoadZoneNames(const std::string& path);
+
+} // namespace zw
