@@ -245,6 +245,14 @@ void ReadTypeLines(LineCursor& in, ShopRecord& shop, std::size_t index,
                 }
                 return;
             }
+            // tbaMUD's saver writes the keywords right after the number ("5fur"); a blank
+            // between them is not its form, unless the keywords begin with a digit.
+            const std::size_t digits = start.find_first_not_of("+-0123456789");
+            if (digits != std::string_view::npos && IsBlank(start[digits]) &&
+                !read->keywords.empty() &&
+                !std::isdigit(static_cast<unsigned char>(read->keywords.front()))) {
+                signs.saverForm = false;
+            }
         } else {
             const bool circle = MatchTypeName(body, Dialect::Circle) >= 0;
             const bool tba = MatchTypeName(body, Dialect::Tba) >= 0;

@@ -47,15 +47,17 @@ std::vector<ShopLines> LinesOfShops(const ShopDocument& document);
 
 // How the dialect of a shop file shows in its lines. Only tbaMUD knows the item type
 // names FURNITURE, FREE and FREE2, the unlimited-cash flag and keepers above 32767, and
-// only CircleMUD 3 knows
-// FIRE WEAPON, MISSILE and TRAP; tbaMUD's saver writes every item type as a number and
-// every factor with two decimals. A file is tbaMUD when it shows a form only tbaMUD
-// reads, or the saver's form throughout, and no form only CircleMUD 3 reads; otherwise
-// it is CircleMUD 3 (whose forms tbaMUD reads too).
+// only CircleMUD 3 knows FIRE WEAPON, MISSILE and TRAP; tbaMUD's saver writes every item
+// type as a number with its keywords right behind it and every factor with two
+// decimals. A file is tbaMUD when it shows a form only tbaMUD reads, or the saver's form
+// throughout, and no form only CircleMUD 3 reads; otherwise it is CircleMUD 3 (whose
+// forms tbaMUD reads too). A CircleMUD 3 file written in the canonical form ("5 fur")
+// thus reads back as one.
 struct ShopDialectSigns {
     bool circleOnly = false; // an item type name only CircleMUD 3 reads
     bool tbaOnly = false;    // an item type name, a shop flag or a keeper only tbaMUD reads
-    bool saverForm = true;   // every factor with two decimals and every item type a number
+    bool saverForm = true;   // every factor with two decimals, every item type a number,
+                             // keywords (but those that begin with a digit) right after it
     int shops = 0;
 };
 Dialect TellShopDialect(const ShopDialectSigns& signs);

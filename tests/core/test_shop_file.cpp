@@ -121,6 +121,10 @@ TEST(ShopFileRead, DialectToldFromTheLines) {
          Dialect::Tba},
         {"numbers but a factor of one decimal", ShopWithTypes("2\n", "1.5\n0.80\n"),
          Dialect::Circle},
+        {"numbers but keywords after a blank, as CircleMUD's form has them",
+         ShopWithTypes("2\n3 fur\n", "1.50\n0.80\n"), Dialect::Circle},
+        {"keywords that begin with a digit after a blank, as the saver's form needs them",
+         ShopWithTypes("2\n3 3rd\n", "1.50\n0.80\n"), Dialect::Tba},
         {"a name only tbaMUD reads", ShopWithTypes("FURNITURE\n"), Dialect::Tba},
         {"a name only CircleMUD reads, with the saver's factors",
          ShopWithTypes("TRAP\n", "1.50\n0.80\n"), Dialect::Circle},
@@ -301,6 +305,36 @@ TEST(ShopFileWrite, AChangedShopIsWrittenAsTheSaverWritesIt) {
     std::string tbaExpected = expected;
     tbaExpected.replace(tbaExpected.find("1.1\n0.15\n"), 9, "1.10\n0.15\n");
     EXPECT_EQ(Format(tba), tbaExpected);
+}
+
+// A file written in the canonical form reads back in the dialect it was read in, and
+// writes the same text again: the canonical form of one dialect is not the saver's form
+// of the other.
+TEST(ShopFileWrite, TheCanonicalFormKeepsTheDialect) {
+    struct Case {
+        const char* name;
+        std::string file;
+        Dialect dialect;
+    };
+    const Case cases[] = {
+        {"CircleMUD: numbers with keywords, factors that shorten to two decimals",
+         ShopWithTypes("5 fur\n", "1.150\n0.15\n"), Dialect::Circle},
+        {"tbaMUD: the saver's form, keywords that begin with a digit",
+         ShopWithTypes("5 3rd\n9\n", "1.50\n0.80\n"), Dialect::Tba},
+        {"tbaMUD: keywords right after the number", ShopWithTypes("5fur\n", "1.10\n0.15\n"),
+         Dialect::Tba},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShopDocument document = Read(c.file);
+        ASSERT_EQ(document.dialect, c.dialect);
+        const std::string canonical = Written(FormatShops(document, WriteForm::Canonical));
+        const ShopDocument again = Read(canonical);
+        EXPECT_EQ(again.dialect, c.dialect) << canonical;
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(again[0], document[0]);
+        EXPECT_EQ(Written(FormatShops(again, WriteForm::Canonical)), canonical);
+    }
 }
 
 // An edited shop keeps the lines of its bytes that still say the same: its comments, its
