@@ -31,11 +31,17 @@ template <typename Record> struct Entry {
 template <typename Record> struct Document {
     Dialect dialect = Dialect::Circle;
     LineEnd lineEnd = NativeLineEnd();
+    // The bytes before the first record, as read: a shop file's title line; empty for the
+    // kinds whose files begin with their first record, and for a file not yet written,
+    // which begins with its kind's head line (RecordKind::headLine).
+    std::string head;
     std::vector<Entry<Record>> entries;
     // The "$" line that ends the records and whatever follows it, as read; empty for a
-    // file not yet written, which ends in a plain "$" line.
+    // file not yet written, which ends in its kind's end line (EndLine).
     std::string tail;
-    // The text the records were read from, shared by the copies of the document.
+    // The text the records were read from (the head and the records; the records' raw
+    // offsets count from its start), shared by the copies of the document; null for a
+    // document not read from a file.
     std::shared_ptr<const std::string> source;
 
     int size() const { return static_cast<int>(entries.size()); }
@@ -89,13 +95,41 @@ template <typename Record> struct RecordKind {
                                         Dialect dialect);
     // The first problem that keeps a record from being written in a file of `dialect`, or "".
     std::string (*problem)(const Record& record, Dialect dialect);
-    // Writes one record in the canonical form; `zone` is the file's zone number.
-    void (*format)(TextWriter& out, const Record& record, int zone);
+    // Writes one record in the canonical form of a file of `dialect`; `zone` is the file's
+    // zone number. Rooms, mobiles and objects take their form from their own fields; a
+    // shop's factors and item types are written as the dialect's servers write them.
+    void (*format)(TextWriter& out, const Record& record, int zone, Dialect dialect);
     std::int32_t (*vnum)(const Record& record);
     // The line that ends a canonical tbaMUD file, as tbaMUD's saver of the kind writes it
-    // ("$~", for mobiles "$"); a CircleMUD file ends in "$".
+    // ("$~", for mobiles "$"), and the one that ends a canonical CircleMUD file ("$", for
+    // shops "$~").
     const char* tbaEndLine;
+    const char* circleEndLine;
+    // The line a canonical file begins with before its records, without its line break:
+    // for shops the title line that the servers write and need before they read shops in
+    // their form; "" for the kinds whose files begin with their first record.
+    const char* headLine;
 };
+
+// The line that ends a canonical file of `kind` in `dialect`, without its line break.
+template <typename Record> const char* EndLine(const RecordKind<Record>& kind, Dialect dialect) {
+    return dialect == Dialect::Tba ? kind.tbaEndLine : kind.circleEndLine;
+}
+
+// A whole file of `kind` in `dialect` around `records`, the text of records as a file
+// holds them: the kind's head line before them and the dialect's end line after them,
+// so that the reader of a file reads them alone.
+template <typename Record>
+std::string FileAround(const RecordKind<Record>& kind, std::string_view records, Dialect dialect) {
+    std::string text = kind.headLine;
+    if (!text.empty()) {
+        text += '\n';
+    }
+    text += records;
+    text += EndLine(kind, dialect);
+    text += '\n';
+    return text;
+}
 
 // How a document's records are written.
 enum class WriteForm {
@@ -103,12 +137,12 @@ enum class WriteForm {
     Canonical, // every record in the canonical form
 };
 
-// The text of a record written in the canonical form with one line-end style.
+// The text of a record written in the canonical form of `dialect` with one line-end style.
 template <typename Record>
 std::string FormatRecord(const RecordKind<Record>& kind, const Record& record, int zone,
-                         LineEnd lineEnd) {
+                         LineEnd lineEnd, Dialect dialect) {
     TextWriter out(lineEnd);
-    kind.format(out, record, zone);
+    kind.format(out, record, zone, dialect);
     return out.str();
 }
 
@@ -136,8 +170,8 @@ std::vector<bool> CommentLines(const RecordKind<Record>& kind, std::string_view 
         if (raw[from] == '*') {
             std::string without(raw.substr(0, from));
             without += raw.substr(next);
-            without += "$\n";
-            const Result<Document<Record>> read = kind.parseIn(without, "", dialect);
+            const Result<Document<Record>> read =
+                kind.parseIn(FileAround(kind, without, dialect), "", dialect);
             comment = read && read.value().size() == 1 && read.value()[0] == record;
         }
         comments.push_back(comment);
@@ -153,22 +187,41 @@ template <typename Record>
 std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view raw,
                                const Record& record, std::string fresh, int zone, LineEnd lineEnd,
                                Dialect dialect) {
-    Result<Document<Record>> read = kind.parseIn(std::string(raw) + "$\n", "", dialect);
+    Result<Document<Record>> read = kind.parseIn(FileAround(kind, raw, dialect), "", dialect);
     if (!read || read.value().size() != 1) {
         return fresh;
     }
-    const std::string before = FormatRecord(kind, read.value()[0], zone, lineEnd);
+    const std::string before = FormatRecord(kind, read.value()[0], zone, lineEnd, dialect);
     std::string kept =
         KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, read.value()[0], dialect));
-    Result<Document<Record>> back = kind.parseIn(kept + "$\n", "", dialect);
+    Result<Document<Record>> back = kind.parseIn(FileAround(kind, kept, dialect), "", dialect);
     if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
         return fresh;
     }
     return kept;
 }
 
-// The text of `document`. Refuses a record that cannot be written, naming it ("room 3001
-// (record 2): ..."); the error's file is empty here.
+// What `document` is written with before its records: its head as read in the faithful
+// form; the kind's head line in the canonical form, for a document not read from a file,
+// and before records where the file read had none (a shop file needs its title before
+// its first shop, but may lack it while it holds none).
+template <typename Record>
+std::string HeadText(const RecordKind<Record>& kind, const Document<Record>& document,
+                     WriteForm form, LineEnd lineEnd) {
+    if (form == WriteForm::Faithful && !document.head.empty()) {
+        return document.head;
+    }
+    const std::string_view line = kind.headLine;
+    if (line.empty() ||
+        (form == WriteForm::Faithful && document.source && document.entries.empty())) {
+        return {};
+    }
+    return std::string(line) + LineBreak(lineEnd);
+}
+
+// The text of `document`: its head (HeadText), its records, and the "$" line with what
+// followed it as read, or the kind's end line. Refuses a record that cannot be written,
+// naming it ("room 3001 (record 2): ..."); the error's file is empty here.
 template <typename Record>
 Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Document<Record>& document,
                                    int zone, WriteForm form = WriteForm::Faithful) {
@@ -177,7 +230,7 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
     // written in.
     LineEnd lineEnd = document.lineEnd;
     for (;;) {
-        std::string text;
+        std::string text = HeadText(kind, document, form, lineEnd);
         bool crlfNeeded = false;
         for (int i = 0; i < document.size() && !crlfNeeded; ++i) {
             const Entry<Record>& entry = document.entries[static_cast<std::size_t>(i)];
@@ -194,7 +247,7 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
                                  std::to_string(kind.vnum(entry.record)) + " (record " +
                                  std::to_string(i + 1) + "): " + problem};
             }
-            std::string fresh = FormatRecord(kind, entry.record, zone, lineEnd);
+            std::string fresh = FormatRecord(kind, entry.record, zone, lineEnd, document.dialect);
             crlfNeeded = form == WriteForm::Canonical && lineEnd == LineEnd::LF &&
                          fresh.find("\r\n") != std::string::npos;
             text += asRead ? KeepUnchangedLines(kind, raw, entry.record, std::move(fresh), zone,
@@ -208,8 +261,8 @@ Result<std::string> FormatDocument(const RecordKind<Record>& kind, const Documen
         if (form == WriteForm::Faithful && !document.tail.empty()) {
             text += document.tail;
         } else {
-            text += document.dialect == Dialect::Tba ? kind.tbaEndLine : "$";
-            text += lineEnd == LineEnd::CRLF ? "\r\n" : "\n";
+            text += EndLine(kind, document.dialect);
+            text += LineBreak(lineEnd);
         }
         return text;
     }
@@ -316,12 +369,18 @@ inline std::size_t LinesBeginningWithHash(std::string_view text) {
 }
 
 // Fills `document` with the records `parse` reads, keeping each record's bytes: a record
-// runs from the end of the one before it (or the start of the file) to the start of the
-// line after its last line.
+// runs from the end of the one before it (or the end of the file's head, or the start of
+// the file) to the start of the line after its last line.
 template <typename Record> struct DocumentBuilder {
     std::string_view data;
     Document<Record> document;
     std::size_t from = 0;
+
+    // The file's head ends at `end`, where the first record begins.
+    void Head(std::size_t end) {
+        document.head = std::string(data.substr(0, end));
+        from = end;
+    }
 
     // The record read next, made in its place at the end of the document, which Close
     // ends: a record is read where it stays rather than moved there.
@@ -345,7 +404,7 @@ template <typename Record> struct DocumentBuilder {
         document.entries.shrink_to_fit();
         document.lineEnd = lineEnd;
         document.tail = std::string(data.substr(from));
-        // The records' bytes, once: the tail is kept apart.
+        // The head's and the records' bytes, once: the tail is kept apart.
         document.source = std::make_shared<const std::string>(data.substr(0, from));
     }
 };

@@ -1,7 +1,8 @@
-// Any bytes given to the shop reader either load, or are refused with an error naming
-// the file and a line. What loaded is written back byte for byte while no shop changed;
-// written with every shop in the canonical form, it reads back to the same shops, and
-// writing those gives the same text again.
+// Any bytes given to the shop reader either read, or are refused with an error naming
+// the file and a line. What was read is written back as it was; written in the canonical
+// form, and with every shop edited, it reads back to the same shops. The lines of each
+// shop are found again in the bytes it was read from: its '#' line, its messages' first
+// lines and its keeper's line stand where the reader read them.
 
 #include "fuzz/FuzzCheck.h"
 #include "shops/records/ShopReader.h"
@@ -9,43 +10,52 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+zw::ShopRecord AsWritten(zw::ShopRecord record) {
+    return record;
+}
+
+// The line numbered `number` of `text`, without its line break.
+std::string_view LineAt(std::string_view text, int number) {
+    std::size_t from = 0;
+    for (int line = 1; line < number && from != std::string_view::npos; ++line) {
+        from = text.find('\n', from);
+        from = from == std::string_view::npos ? from : from + 1;
+    }
+    if (from == std::string_view::npos || from >= text.size()) {
+        return {};
+    }
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+void CheckShopLines(std::string_view input) {
+    const zw::Result<zw::ShopDocument> read = zw::ParseShops(input, zw::fuzz::FileName);
+    if (!read) {
+        return;
+    }
+    const std::vector<zw::ShopLines> lines = zw::LinesOfShops(read.value());
+    zw::fuzz::Check(lines.size() == read.value().entries.size(), "not every shop has its lines");
+    int last = 0;
+    for (const zw::ShopLines& shop : lines) {
+        zw::fuzz::Check(shop.shop > last && LineAt(input, shop.shop).starts_with('#'),
+                        "a shop's line is not its '#' line");
+        int previous = shop.shop;
+        for (int message : shop.messages) {
+            zw::fuzz::Check(message > previous, "a message's line is not after the one before");
+            previous = message;
+        }
+        zw::fuzz::Check(shop.keeper > previous, "the keeper's line is not after the messages");
+        last = shop.keeper;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace zw;
-    const std::string_view bytes = fuzz::Bytes(data, size);
-    Result<ShopDocument> loaded = ParseShops(bytes, fuzz::FileName);
-    if (!loaded) {
-        fuzz::CheckRefusal(loaded.error(), bytes);
-        return 0;
-    }
-    ShopDocument& document = loaded.value();
-    const Result<std::string> unchanged = FormatShops(document);
-    fuzz::Check(unchanged.ok() && unchanged.value() == bytes,
-                "a file read is not written back byte for byte");
-
-    for (ShopEntry& entry : document.shops) {
-        entry.raw.clear();
-    }
-    const Result<std::string> text = FormatShops(document);
-    if (!text) {
-        return 0;
-    }
-    Result<ShopDocument> reloaded = ParseShops(text.value(), fuzz::FileName, document.dialect);
-    if (!reloaded) {
-        std::fprintf(stderr, "check failed: written text does not read back: %s\n",
-                     FormatError(reloaded.error()).c_str());
-        std::abort();
-    }
-    fuzz::Check(reloaded.value().shops.size() == document.shops.size(),
-                "written text reads back with another count");
-    for (std::size_t i = 0; i < document.shops.size(); ++i) {
-        fuzz::Check(reloaded.value().shops[i].shop == document.shops[i].shop,
-                    "a shop written reads back as another");
-        reloaded.value().shops[i].raw.clear();
-    }
-    const Result<std::string> again = FormatShops(reloaded.value());
-    fuzz::Check(again.ok() && again.value() == text.value(),
-                "the shops read back are written as another text");
-    return 0;
+    CheckShopLines(zw::fuzz::Bytes(data, size));
+    return zw::fuzz::CheckRoundTrip(zw::ShopFile, data, size, AsWritten);
 }

@@ -264,7 +264,9 @@ private:
     }
     // About what a kept record takes: its text as written.
     std::size_t sizeOf(const Entry<Record>& entry) const {
-        return sizeof(entry) + FormatRecord(file_, entry.record, zoneOfFile_, LineEnd::LF).size();
+        return sizeof(entry) +
+               FormatRecord(file_, entry.record, zoneOfFile_, LineEnd::LF, document().dialect)
+                   .size();
     }
 
     std::shared_ptr<File> shared_;

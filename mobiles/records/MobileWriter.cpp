@@ -108,7 +108,7 @@ void UseTbaForm(MobileRecord& mobile) {
     mobile.moreAffectFlags.resize(MoreFlagFields, "0");
 }
 
-void FormatMobile(TextWriter& out, const MobileRecord& record, int) {
+void FormatMobile(TextWriter& out, const MobileRecord& record, int, Dialect) {
     out.Line("#" + std::to_string(record.vnum));
     out.Tilde(record.aliasList);
     out.Tilde(record.shortDesc);
@@ -146,9 +146,17 @@ void FormatMobile(TextWriter& out, const MobileRecord& record, int) {
     WriteTriggers(out, record.triggers);
 }
 
-const RecordKind<MobileRecord> MobileFile{"mobiles",    "mobile",       ".mob",
-                                          ParseMobiles, ParseMobilesIn, MobileProblem,
-                                          FormatMobile, MobileVnum,     "$"};
+const RecordKind<MobileRecord> MobileFile{"mobiles",
+                                          "mobile",
+                                          ".mob",
+                                          ParseMobiles,
+                                          ParseMobilesIn,
+                                          MobileProblem,
+                                          FormatMobile,
+                                          MobileVnum,
+                                          "$",
+                                          "$",
+                                          ""};
 
 Result<std::string> FormatMobiles(const MobileDocument& document, WriteForm form) {
     return FormatDocument(MobileFile, document, 0, form);

@@ -23,7 +23,8 @@ void UseTbaForm(MobileRecord& mobile);
 
 // A mobile in the canonical form, tbaMUD's saver's where it has tbaMUD's flag fields (its
 // E-specs in that saver's order); an empty action or affect flag string is written "0".
-void FormatMobile(TextWriter& out, const MobileRecord& record, int zone);
+// The mobile's fields tell its form, not the file's dialect.
+void FormatMobile(TextWriter& out, const MobileRecord& record, int zone, Dialect dialect);
 
 Result<std::string> FormatMobiles(const MobileDocument& document,
                                   WriteForm form = WriteForm::Faithful);

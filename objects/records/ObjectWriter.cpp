@@ -101,7 +101,7 @@ void UseTbaForm(ObjectRecord& object) {
     object.weightLinePieces = 5;
 }
 
-void FormatObject(TextWriter& out, const ObjectRecord& record, int) {
+void FormatObject(TextWriter& out, const ObjectRecord& record, int, Dialect) {
     out.Line("#" + std::to_string(record.vnum));
     for (const std::string* text :
          {&record.aliasList, &record.shortDesc, &record.longDesc, &record.actionDesc}) {
@@ -137,9 +137,17 @@ void FormatObject(TextWriter& out, const ObjectRecord& record, int) {
     }
 }
 
-const RecordKind<ObjectRecord> ObjectFile{"objects",    "object",       ".obj",
-                                          ParseObjects, ParseObjectsIn, ObjectProblem,
-                                          FormatObject, ObjectVnum,     "$~"};
+const RecordKind<ObjectRecord> ObjectFile{"objects",
+                                          "object",
+                                          ".obj",
+                                          ParseObjects,
+                                          ParseObjectsIn,
+                                          ObjectProblem,
+                                          FormatObject,
+                                          ObjectVnum,
+                                          "$~",
+                                          "$",
+                                          ""};
 
 Result<std::string> FormatObjects(const ObjectDocument& document, WriteForm form) {
     return FormatDocument(ObjectFile, document, 0, form);

@@ -22,7 +22,8 @@ void UseTbaForm(ObjectRecord& object);
 
 // An object in the canonical form: its number lines in the form they were read in, its
 // triggers (tbaMUD's saver writes them first), its extra descriptions, then its applies.
-void FormatObject(TextWriter& out, const ObjectRecord& record, int zone);
+// The object's fields tell its form, not the file's dialect.
+void FormatObject(TextWriter& out, const ObjectRecord& record, int zone, Dialect dialect);
 
 Result<std::string> FormatObjects(const ObjectDocument& document,
                                   WriteForm form = WriteForm::Faithful);

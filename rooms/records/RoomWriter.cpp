@@ -59,7 +59,7 @@ void UseTbaForm(RoomRecord& room) {
     room.moreRoomFlags.resize(MoreFlagFields, "0");
 }
 
-void FormatRoom(TextWriter& out, const RoomRecord& room, int zone) {
+void FormatRoom(TextWriter& out, const RoomRecord& room, int zone, Dialect) {
     out.Line("#" + std::to_string(room.vnum));
     out.Tilde(room.name);
     out.Description(room.description, room.descriptionClosesText);
@@ -90,8 +90,9 @@ std::int32_t RoomVnum(const RoomRecord& room) {
 }
 } // namespace
 
-const RecordKind<RoomRecord> RoomFile{"rooms",     "room",     ".wld",   ParseRooms, ParseRoomsIn,
-                                      RoomProblem, FormatRoom, RoomVnum, "$~"};
+const RecordKind<RoomRecord> RoomFile{"rooms",      "room",      ".wld",     ParseRooms,
+                                      ParseRoomsIn, RoomProblem, FormatRoom, RoomVnum,
+                                      "$~",         "$",         ""};
 
 Result<std::string> FormatRooms(const RoomDocument& document, int zone, WriteForm form) {
     return FormatDocument(RoomFile, document, zone, form);

@@ -25,7 +25,8 @@ void UseTbaForm(RoomRecord& room);
 // in direction order, then the extra descriptions, "S" and the trigger lines; an empty
 // description as a lone "~" line, a description whose "~" closed its text as "text~";
 // the room's own zone number on the flags line (`zone` for a room made in the editor).
-void FormatRoom(TextWriter& out, const RoomRecord& room, int zone);
+// The room's fields tell its form, not the file's dialect.
+void FormatRoom(TextWriter& out, const RoomRecord& room, int zone, Dialect dialect);
 
 // The text of a room file; a record that cannot be written is refused, naming it ("room
 // 3001 (record 2): ..."); the error's file is empty here and filled in by WriteRooms.

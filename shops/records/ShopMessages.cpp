@@ -1,5 +1,7 @@
 #include "shops/records/ShopMessages.h"
 
+#include "shops/records/ShopReader.h"
+
 namespace zw {
 namespace {
 
@@ -100,11 +102,17 @@ std::string MessageProblemText(ShopMessage which, const MessageProblem& problem)
 
 std::vector<MessageFinding> FindMessageProblems(const ShopDocument& document) {
     std::vector<MessageFinding> findings;
-    for (const ShopEntry& entry : document.shops) {
+    std::vector<ShopLines> lines;
+    for (int i = 0; i < document.size(); ++i) {
+        const ShopRecord& shop = document[i];
         for (const ShopMessageDef& def : ShopMessageTable) {
-            if (auto problem = CheckShopMessage(def.message, entry.shop.message(def.message))) {
-                findings.push_back({entry.messageLines[static_cast<std::size_t>(def.message)],
-                                    entry.shop.vnum, def.message, std::move(*problem)});
+            if (auto problem = CheckShopMessage(def.message, shop.message(def.message))) {
+                if (lines.empty()) {
+                    lines = LinesOfShops(document); // found only for a file with findings
+                }
+                const ShopLines& at = lines[static_cast<std::size_t>(i)];
+                findings.push_back({at.messages[static_cast<std::size_t>(def.message)], shop.vnum,
+                                    def.message, std::move(*problem)});
             }
         }
     }

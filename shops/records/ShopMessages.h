@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shops/records/ShopDocument.h"
+#include "shops/records/ShopRecord.h"
 #include "shops/records/ShopTables.h"
 
 #include <cstdint>
@@ -53,7 +53,8 @@ struct MessageFinding {
     MessageProblem problem;
 };
 
-// Each message of the document's shops that breaks the rules, in the order of the file.
+// Each message of the document's shops that breaks the rules, in the order of the file,
+// by the line it starts on in the file read (LinesOfShops; 0 for a shop not read from it).
 std::vector<MessageFinding> FindMessageProblems(const ShopDocument& document);
 
 // "shop 3000: the buy message holds ...", the finding in words without its line.

@@ -2,11 +2,12 @@
 
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
+#include "shops/records/ShopWriter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <memory>
 
 namespace zw {
 namespace {
@@ -59,12 +60,12 @@ struct FileLine {
     std::size_t next = 0;
 };
 
-// The file line by line. LF and CR LF breaks are both taken; a CR that no LF follows is a
-// byte of the line.
+// The file line by line, the first one numbered `firstLine`. LF and CR LF breaks are both
+// taken; a CR that no LF follows is a byte of the line.
 class LineCursor {
 public:
-    LineCursor(std::string_view data, std::string fileName)
-        : data_(data), errors_(data, std::move(fileName)) {}
+    LineCursor(std::string_view data, std::string fileName, int firstLine = 1)
+        : data_(data), errors_(data, std::move(fileName)), number_(firstLine) {}
 
     bool atEnd() const { return pos_ >= data_.size(); }
     std::size_t pos() const { return pos_; }
@@ -118,7 +119,7 @@ private:
     std::string_view data_;
     TextReader errors_;
     std::size_t pos_ = 0;
-    int number_ = 1;
+    int number_;
 };
 
 std::string Found(std::string_view text) {
@@ -212,16 +213,16 @@ struct PendingType {
     int line = 0;
     std::string body; // without the comment
     std::string comment;
-    ShopEntry* entry = nullptr;
-    std::size_t index = 0;
+    std::size_t shop = 0;  // the shop's index in the document
+    std::size_t index = 0; // the item type's index in the shop
 };
 
-// The item types up to the line of a negative number. The server reads these lines as
-// they come: it skips no blank or "*" line here.
-void ReadTypeLines(LineCursor& in, ShopEntry& entry, std::vector<PendingType>& pending,
-                   ShopDialectSigns& signs) {
+// The item types of shop `index` up to the line of a negative number. The server reads
+// these lines as they come: it skips no blank or "*" line here.
+void ReadTypeLines(LineCursor& in, ShopRecord& shop, std::size_t index,
+                   std::vector<PendingType>& pending, ShopDialectSigns& signs) {
     constexpr std::string_view what = "an item type (a number or a type name) or -1";
-    for (std::size_t index = 0;; ++index) {
+    for (std::size_t type = 0;; ++type) {
         const FileLine line = in.Next(what);
         const std::size_t semicolon = line.text.find(';');
         const std::string_view body = line.text.substr(0, semicolon);
@@ -244,6 +245,14 @@ void ReadTypeLines(LineCursor& in, ShopEntry& entry, std::vector<PendingType>& p
                 }
                 return;
             }
+            // tbaMUD's saver writes the keywords right after the number ("5fur"); a blank
+            // between them is not its form, unless the keywords begin with a digit.
+            const std::size_t digits = start.find_first_not_of("+-0123456789");
+            if (digits != std::string_view::npos && IsBlank(start[digits]) &&
+                !read->keywords.empty() &&
+                !std::isdigit(static_cast<unsigned char>(read->keywords.front()))) {
+                signs.saverForm = false;
+            }
         } else {
             const bool circle = MatchTypeName(body, Dialect::Circle) >= 0;
             const bool tba = MatchTypeName(body, Dialect::Tba) >= 0;
@@ -258,19 +267,20 @@ void ReadTypeLines(LineCursor& in, ShopEntry& entry, std::vector<PendingType>& p
             signs.tbaOnly = signs.tbaOnly || (tba && !circle);
             signs.saverForm = false;
         }
-        if (index == MaxShopListEntries) {
+        if (type == MaxShopListEntries) {
             FailOverLimit(in.errors(), line.number, MaxShopListEntries, "item types in a shop",
                           "item type " + QuoteFound(line.text));
         }
-        entry.shop.buyTypes.emplace_back();
-        pending.push_back({line.number, std::string(body), std::string(comment), nullptr, index});
+        shop.buyTypes.emplace_back();
+        pending.push_back({line.number, std::string(body), std::string(comment), index, type});
     }
 }
 
-void ReadShop(LineCursor& in, const FileLine& hashLine, ShopEntry& entry,
-              std::vector<PendingType>& pending, ShopDialectSigns& signs) {
-    ShopRecord& shop = entry.shop;
-    entry.line = hashLine.number;
+// Reads shop `index` of the file, whose '#' line `hashLine` was read, into `shop`, and
+// where its lines stand into `lines`.
+void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLines& lines,
+              std::size_t index, std::vector<PendingType>& pending, ShopDialectSigns& signs) {
+    lines.shop = hashLine.number;
     const std::size_t tilde = hashLine.text.find('~');
     if (tilde == std::string_view::npos) {
         in.Fail(hashLine.number, "expected '#', the shop number and '~' on the shop's first "
@@ -290,14 +300,10 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopEntry& entry,
         ReadFactor(in, "the buy factor (what a player pays for an object's cost)", signs.saverForm);
     shop.sellFactor = ReadFactor(in, "the sell factor (what the shop pays for an object's cost)",
                                  signs.saverForm);
-    const std::size_t firstPending = pending.size();
-    ReadTypeLines(in, entry, pending, signs);
-    for (std::size_t i = firstPending; i < pending.size(); ++i) {
-        pending[i].entry = &entry;
-    }
+    ReadTypeLines(in, shop, index, pending, signs);
     for (const ShopMessageDef& def : ShopMessageTable) {
-        const auto index = static_cast<std::size_t>(def.message);
-        shop.messages[index] = ReadTildeText(in, def.field, &entry.messageLines[index]);
+        const auto message = static_cast<std::size_t>(def.message);
+        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message]);
     }
     shop.temper = ReadNumber(in, "the temper");
     shop.flags = ReadNumber(in, "the shop flags");
@@ -307,7 +313,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopEntry& entry,
     {
         const FileLine line = in.NextValue(KeeperWhat);
         shop.keeper = ToInt32(in.errors(), line.number, TrimBlanks(line.text), KeeperWhat);
-        entry.keeperLine = line.number;
+        lines.keeper = line.number;
         // Only tbaMUD reads the 16 bits as an unsigned number.
         signs.tbaOnly = signs.tbaOnly || shop.keeper > KeeperRange(Dialect::Circle).second;
     }
@@ -374,14 +380,18 @@ std::optional<ItemTypeLine> ReadItemTypeLine(std::string_view text, Dialect dial
     return read;
 }
 
-Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName,
-                                std::optional<Dialect> dialect) {
+namespace {
+
+// Reads a shop file, in `dialect` when one is given and otherwise in the dialect its
+// lines show.
+Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileName,
+                               std::optional<Dialect> dialect) {
     try {
         LineCursor in(data, fileName);
-        ShopDocument document;
-        document.lineEnd = in.errors().lineEnd();
+        DocumentBuilder<ShopRecord> built{data, {}, 0};
         ShopDialectSigns signs;
         std::vector<PendingType> pending;
+        std::vector<ShopLines> lines;
 
         constexpr std::string_view firstWhat = "the title line holding 'v3.0', or '$~'";
         if (in.atEnd()) {
@@ -403,19 +413,15 @@ Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileNa
                     in.Fail(titleLine,
                             "expected the title line holding 'v3.0', found " + QuoteFound(title));
                 }
-                document.title = std::string(data.substr(0, in.pos()));
+                built.Head(in.pos());
             }
         }
 
-        // Entries live in a list that grows while pending item types point into it.
-        std::vector<std::unique_ptr<ShopEntry>> entries;
         for (;;) {
-            const std::size_t start = in.pos();
             LineCursor peek = in;
             const FileLine line = peek.Next("a shop's '#' line or '$~'");
             if (line.text.starts_with('$')) {
                 ReadTildeText(in, "the '$' line that ends the file");
-                document.end = std::string(data.substr(start));
                 break;
             }
             if (!line.text.starts_with('#')) {
@@ -423,11 +429,14 @@ Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileNa
                         "expected a shop's '#' line or '$~', found " + Found(line.text));
             }
             in.Next("a shop's '#' line");
-            entries.push_back(std::make_unique<ShopEntry>());
-            ReadShop(in, line, *entries.back(), pending, signs);
-            entries.back()->raw = std::string(data.substr(start, in.pos() - start));
+            const std::size_t index = lines.size();
+            ShopRecord& shop = built.Next();
+            ReadShop(in, line, shop, lines.emplace_back(), index, pending, signs);
+            built.Close(in.pos());
         }
+        built.End(in.errors().lineEnd());
 
+        ShopDocument& document = built.document;
         document.dialect = dialect ? *dialect : TellShopDialect(signs);
         for (PendingType& type : pending) {
             const auto read = ReadItemTypeLine(type.body, document.dialect);
@@ -436,35 +445,78 @@ Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileNa
                                        std::string(DialectName(document.dialect)) +
                                        " type name) or -1, found " + QuoteFound(type.body));
             }
-            ShopBuyType& buy = type.entry->shop.buyTypes[type.index];
+            ShopBuyType& buy = document.entries[type.shop].record.buyTypes[type.index];
             buy.type = read->type;
             buy.name = read->name;
             buy.keywords = read->keywords;
             buy.comment = type.comment;
         }
-        for (auto& entry : entries) {
-            if (!KeeperFits(entry->shop.keeper, document.dialect)) {
-                in.Fail(entry->keeperLine,
-                        "expected " + std::string(KeeperWhat) + " from " +
-                            std::to_string(KeeperRange(document.dialect).first) + " to " +
-                            std::to_string(KeeperRange(document.dialect).second) + ", found " +
-                            std::to_string(entry->shop.keeper));
+        for (std::size_t i = 0; i < document.entries.size(); ++i) {
+            const std::int32_t keeper = document.entries[i].record.keeper;
+            if (!KeeperFits(keeper, document.dialect)) {
+                in.Fail(lines[i].keeper, "expected " + std::string(KeeperWhat) + " from " +
+                                             std::to_string(KeeperRange(document.dialect).first) +
+                                             " to " +
+                                             std::to_string(KeeperRange(document.dialect).second) +
+                                             ", found " + std::to_string(keeper));
             }
-            entry->asRead = entry->shop;
-            document.shops.push_back(std::move(*entry));
         }
-        return document;
+        return std::move(document);
     } catch (const ParseError& failure) {
         return failure.error;
     }
 }
 
-Result<ShopDocument> LoadShops(const std::string& path, std::optional<Dialect> dialect) {
-    Result<std::string> data = ReadWholeFile(path);
-    if (!data) {
-        return data.error();
+} // namespace
+
+Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName) {
+    return ReadShops(data, fileName, std::nullopt);
+}
+
+Result<ShopDocument> ParseShopsIn(std::string_view data, const std::string& fileName,
+                                  Dialect dialect) {
+    return ReadShops(data, fileName, dialect);
+}
+
+Result<ShopDocument> LoadShops(const std::string& path) {
+    return LoadDocument(ShopFile, path);
+}
+
+std::vector<ShopLines> LinesOfShops(const ShopDocument& document) {
+    std::vector<ShopLines> lines(document.entries.size());
+    if (!document.source) {
+        return lines;
     }
-    return ParseShops(data.value(), BareFileName(path), dialect);
+    const std::string_view source = *document.source;
+    // The line the bytes of the source up to `counted` end on: the shops stand in the
+    // order of their bytes, so that each line break is counted once.
+    std::size_t counted = 0;
+    int line = 1;
+    for (std::size_t i = 0; i < document.entries.size(); ++i) {
+        const Entry<ShopRecord>& entry = document.entries[i];
+        if (entry.rawLength == 0) {
+            continue;
+        }
+        if (entry.rawOffset < counted) {
+            counted = 0;
+            line = 1;
+        }
+        line += static_cast<int>(
+            std::count(source.begin() + counted, source.begin() + entry.rawOffset, '\n'));
+        counted = entry.rawOffset;
+        // The bytes read as this shop once, and read the same again.
+        try {
+            LineCursor in(document.raw(entry), "", line);
+            ShopRecord shop;
+            std::vector<PendingType> pending;
+            ShopDialectSigns signs;
+            const FileLine hashLine = in.Next("a shop's '#' line");
+            ReadShop(in, hashLine, shop, lines[i], 0, pending, signs);
+        } catch (const ParseError&) {
+            lines[i] = {};
+        }
+    }
+    return lines;
 }
 
 } // namespace zw

@@ -2,11 +2,13 @@
 
 #include "core/Dialect.h"
 #include "core/Result.h"
-#include "shops/records/ShopDocument.h"
+#include "shops/records/ShopRecord.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zw {
 
@@ -14,27 +16,48 @@ namespace zw {
 // ("#vnum~", its products up to -1, the two factors, the item types it buys up to -1,
 // seven messages ending in "~", temper, flags, keeper, the "will not trade with" flags,
 // its rooms up to -1, four hours), then "$~". A file without shops may lack the title.
+// The title line is the document's head; each shop keeps its bytes, from its '#' line to
+// the next shop or the '$' line, which with whatever follows it is the document's tail.
 //
-// The dialect, when not given, is told from the file's lines (TellShopDialect). Where the
-// server skips blank lines and lines starting with "*" (before each number), so does the
-// reader; they stay in the shop's bytes. Any other line the reader cannot take whole is
-// refused with its line, and nothing of the file is kept.
-Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName,
-                                std::optional<Dialect> dialect = std::nullopt);
-Result<ShopDocument> LoadShops(const std::string& path,
-                               std::optional<Dialect> dialect = std::nullopt);
+// The dialect is told from the file's lines (TellShopDialect). Where the server skips
+// blank lines and lines starting with "*" (before each number), so does the reader; they
+// stay in the shop's bytes. Any other line the reader cannot take whole is refused with
+// its line, and nothing of the file is kept.
+Result<ShopDocument> ParseShops(std::string_view data, const std::string& fileName);
+
+// The same by the grammar of `dialect`, which is then the document's.
+Result<ShopDocument> ParseShopsIn(std::string_view data, const std::string& fileName,
+                                  Dialect dialect);
+
+// Reads the shop file at `path`.
+Result<ShopDocument> LoadShops(const std::string& path);
+
+// Where a shop read from a file stands in it, by line: its '#' line, the first line of
+// each of its messages (by ShopMessage) and its keeper's line; all 0 for a shop that was
+// not read from the file.
+struct ShopLines {
+    int shop = 0;
+    std::array<int, ShopMessageCount> messages{};
+    int keeper = 0;
+};
+
+// The lines of each shop of `document`, by entry, found again in the bytes it was read
+// from (an edited shop's are those of the shop as read).
+std::vector<ShopLines> LinesOfShops(const ShopDocument& document);
 
 // How the dialect of a shop file shows in its lines. Only tbaMUD knows the item type
 // names FURNITURE, FREE and FREE2, the unlimited-cash flag and keepers above 32767, and
-// only CircleMUD 3 knows
-// FIRE WEAPON, MISSILE and TRAP; tbaMUD's saver writes every item type as a number and
-// every factor with two decimals. A file is tbaMUD when it shows a form only tbaMUD
-// reads, or the saver's form throughout, and no form only CircleMUD 3 reads; otherwise
-// it is CircleMUD 3 (whose forms tbaMUD reads too).
+// only CircleMUD 3 knows FIRE WEAPON, MISSILE and TRAP; tbaMUD's saver writes every item
+// type as a number with its keywords right behind it and every factor with two
+// decimals. A file is tbaMUD when it shows a form only tbaMUD reads, or the saver's form
+// throughout, and no form only CircleMUD 3 reads; otherwise it is CircleMUD 3 (whose
+// forms tbaMUD reads too). A CircleMUD 3 file written in the canonical form ("5 fur")
+// thus reads back as one.
 struct ShopDialectSigns {
     bool circleOnly = false; // an item type name only CircleMUD 3 reads
     bool tbaOnly = false;    // an item type name, a shop flag or a keeper only tbaMUD reads
-    bool saverForm = true;   // every factor with two decimals and every item type a number
+    bool saverForm = true;   // every factor with two decimals, every item type a number,
+                             // keywords (but those that begin with a digit) right after it
     int shops = 0;
 };
 Dialect TellShopDialect(const ShopDialectSigns& signs);

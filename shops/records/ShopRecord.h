@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dialect.h"
-#include "core/LineEnd.h"
+#include "core/Document.h"
 #include "shops/records/ShopTables.h"
 
 #include <array>
@@ -47,6 +47,9 @@ struct ShopRecord {
 
     bool operator==(const ShopRecord&) const = default;
 };
+
+// A shop file: its title line as its head, its shops, and its "$~" line as its tail.
+using ShopDocument = Document<ShopRecord>;
 
 // The keeper numbers the server reads: CircleMUD 3 reads a 16-bit signed number, tbaMUD
 // the same 16 bits as an unsigned mobile number (-1, read as 65535, is no keeper).

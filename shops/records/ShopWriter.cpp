@@ -52,7 +52,7 @@ std::optional<std::string> TypeLine(const ShopBuyType& buy, Dialect dialect) {
     return std::nullopt;
 }
 
-std::optional<std::string> ShopProblem(const ShopRecord& shop, Dialect dialect) {
+std::optional<std::string> FirstProblem(const ShopRecord& shop, Dialect dialect) {
     const auto list = [](const std::vector<std::int32_t>& entries, const char* what,
                          const char* plural) -> std::optional<std::string> {
         if (entries.size() > MaxShopListEntries) {
@@ -112,7 +112,15 @@ std::optional<std::string> ShopProblem(const ShopRecord& shop, Dialect dialect) 
     return std::nullopt;
 }
 
+std::int32_t ShopVnum(const ShopRecord& shop) {
+    return shop.vnum;
+}
+
 } // namespace
+
+std::string ShopProblem(const ShopRecord& shop, Dialect dialect) {
+    return FirstProblem(shop, dialect).value_or("");
+}
 
 std::string FactorText(double factor, Dialect dialect) {
     if (dialect == Dialect::Tba) {
@@ -133,11 +141,7 @@ std::string FactorText(double factor, Dialect dialect) {
     return text;
 }
 
-Result<std::string> FormatShop(const ShopRecord& shop, Dialect dialect, LineEnd lineEnd) {
-    if (const auto problem = ShopProblem(shop, dialect)) {
-        return Error{"", 0, "shop " + std::to_string(shop.vnum) + ": " + *problem};
-    }
-    TextWriter out(lineEnd);
+void FormatShop(TextWriter& out, const ShopRecord& shop, int, Dialect dialect) {
     out.Line("#" + std::to_string(shop.vnum) + "~");
     for (std::int32_t product : shop.products) {
         out.Line(std::to_string(product));
@@ -146,7 +150,9 @@ Result<std::string> FormatShop(const ShopRecord& shop, Dialect dialect, LineEnd 
     out.Line(FactorText(shop.buyFactor, dialect));
     out.Line(FactorText(shop.sellFactor, dialect));
     for (const ShopBuyType& buy : shop.buyTypes) {
-        out.Line(*TypeLine(buy, dialect));
+        // ShopProblem refuses an item type that no line holds as it is; such a type is
+        // written as its number alone.
+        out.Line(TypeLine(buy, dialect).value_or(std::to_string(buy.type)));
     }
     out.Line("-1");
     for (const std::string& message : shop.messages) {
@@ -162,33 +168,26 @@ Result<std::string> FormatShop(const ShopRecord& shop, Dialect dialect, LineEnd 
     for (std::int32_t hour : {shop.open1, shop.close1, shop.open2, shop.close2}) {
         out.Line(std::to_string(hour));
     }
-    return out.str();
 }
 
-Result<std::string> FormatShops(const ShopDocument& document) {
-    std::string text;
-    if (!document.title.empty()) {
-        text = document.title;
-    } else if (!document.shops.empty()) {
-        text = std::string(ShopFileTitle) + "~" + LineBreak(document.lineEnd);
-    }
-    for (const ShopEntry& entry : document.shops) {
-        if (entry.Unchanged()) {
-            text += entry.raw;
-            continue;
-        }
-        const Result<std::string> shop = FormatShop(entry.shop, document.dialect, document.lineEnd);
-        if (!shop) {
-            return shop.error();
-        }
-        text += shop.value();
-    }
-    text += document.end.empty() ? std::string("$~") + LineBreak(document.lineEnd) : document.end;
-    return text;
+const RecordKind<ShopRecord> ShopFile{"shops",
+                                      "shop",
+                                      ".shp",
+                                      ParseShops,
+                                      ParseShopsIn,
+                                      ShopProblem,
+                                      FormatShop,
+                                      ShopVnum,
+                                      "$~",
+                                      "$~",
+                                      "CircleMUD v3.0 Shop File~"};
+
+Result<std::string> FormatShops(const ShopDocument& document, WriteForm form) {
+    return FormatDocument(ShopFile, document, 0, form);
 }
 
 Status WriteShops(const std::string& path, const ShopDocument& document) {
-    return WriteFormatted(path, FormatShops(document));
+    return WriteDocument(ShopFile, path, document, 0);
 }
 
 } // namespace zw

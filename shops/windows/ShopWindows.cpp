@@ -1,6 +1,6 @@
 #include "shops/windows/ShopWindows.h"
 
-#include "shops/records/ShopReader.h"
+#include "shops/records/ShopWriter.h"
 #include "shops/windows/formShop.h"
 
 namespace zw {
@@ -12,11 +12,7 @@ const WindowKind& ShopWindows() {
         // The shop editor chooses a new file's dialect on its window.
         nullptr, nullptr, WorldKind::Shops,
         [](Globals& globals) { return std::make_unique<formShop>(globals); },
-        [](const std::string& path) -> std::optional<Dialect> {
-            const Result<ShopDocument> read = LoadShops(path);
-            return read && !read.value().shops.empty() ? std::optional(read.value().dialect)
-                                                       : std::nullopt;
-        }};
+        RecordDialect(ShopFile)};
     return row;
 }
 

@@ -39,8 +39,7 @@ const QString Caption = QStringLiteral("Shop Editor");
 Dialect NeighbourDialect(const QString& folder) {
     return FolderDialect(folder, ".shp", [](const std::string& path) {
         const Result<ShopDocument> doc = LoadShops(path);
-        return doc && !doc.value().shops.empty() ? std::optional(doc.value().dialect)
-                                                 : std::nullopt;
+        return doc && doc.value().size() > 0 ? std::optional(doc.value().dialect) : std::nullopt;
     });
 }
 
@@ -190,7 +189,7 @@ Status formShop::readZoneFile() {
     // The steps of the history are of the file as it was.
     history_->clear();
     showFileStatus();
-    if (doc_.shops.empty()) {
+    if (doc_.size() == 0) {
         startNewShop(zone_ * 100);
     } else {
         LoadShop(0);
@@ -215,8 +214,8 @@ void formShop::showEvent(QShowEvent* event) {
 
 void formShop::fillList() {
     listShops_->clear();
-    for (const ShopEntry& entry : doc_.shops) {
-        const ShopRecord& shop = entry.shop;
+    for (const Entry<ShopRecord>& entry : doc_.entries) {
+        const ShopRecord& shop = entry.record;
         QString line = QString::number(shop.vnum) + QLatin1Char(' ');
         if (shop.keeper == -1) {
             line += QStringLiteral("(no keeper)");
@@ -299,15 +298,15 @@ void formShop::moveInHistory(bool back) {
 }
 
 void formShop::showShopAfterStep(std::int32_t vnum, int index) {
-    if (doc_.shops.empty()) {
+    if (doc_.size() == 0) {
         startNewShop(zone_ * 100);
         return;
     }
-    const auto at = std::find_if(doc_.shops.begin(), doc_.shops.end(),
-                                 [&](const ShopEntry& e) { return e.shop.vnum == vnum; });
-    const int last = static_cast<int>(doc_.shops.size()) - 1;
-    const int row = at != doc_.shops.end() ? static_cast<int>(at - doc_.shops.begin())
-                                           : std::clamp(index, 0, last);
+    const auto at = std::find_if(doc_.entries.begin(), doc_.entries.end(),
+                                 [&](const Entry<ShopRecord>& e) { return e.record.vnum == vnum; });
+    const int last = doc_.size() - 1;
+    const int row = at != doc_.entries.end() ? static_cast<int>(at - doc_.entries.begin())
+                                             : std::clamp(index, 0, last);
     LoadShop(row);
     listShops_->setCurrentRow(row);
 }
@@ -326,8 +325,7 @@ void formShop::chooseDialect(Dialect dialect) {
 
 void formShop::showCaption() {
     const QString which =
-        current_ >= 0 ? QString::number(doc_.shops[static_cast<std::size_t>(current_)].shop.vnum)
-                      : QStringLiteral("new");
+        current_ >= 0 ? QString::number(doc_[current_].vnum) : QStringLiteral("new");
     setWindowTitle(QStringLiteral("%1 [%2, %3, %4]")
                        .arg(Caption, QFileInfo(filePath()).fileName(),
                             QString::fromLatin1(DialectName(doc_.dialect)), which));
@@ -350,22 +348,22 @@ void formShop::HasChanged() {
 }
 
 void formShop::showFinding(const Finding& finding) {
-    for (std::size_t i = 0; i < doc_.shops.size(); ++i) {
-        if (doc_.shops[i].shop.vnum == finding.vnum) {
-            listShops_->setCurrentRow(static_cast<int>(i));
-            LoadShop(static_cast<int>(i));
+    for (int i = 0; i < doc_.size(); ++i) {
+        if (doc_[i].vnum == finding.vnum) {
+            listShops_->setCurrentRow(i);
+            LoadShop(i);
             return;
         }
     }
 }
 
 void formShop::LoadShop(int index) {
-    if (index < 0 || index >= static_cast<int>(doc_.shops.size())) {
+    if (index < 0 || index >= doc_.size()) {
         return;
     }
     current_ = index;
     fields_->clear();
-    fields_->show(doc_.shops[static_cast<std::size_t>(index)].shop);
+    fields_->show(doc_[index]);
     changed_ = false;
     buttonSave_->setEnabled(false);
     showCaption();
@@ -413,18 +411,25 @@ void formShop::Save() {
         ShowMessage(this, QString(), problem);
         return;
     }
-    ShopRecord shop =
-        current_ >= 0 ? doc_.shops[static_cast<std::size_t>(current_)].shop : NewShopRecord(0);
+    ShopRecord shop = current_ >= 0 ? doc_[current_] : NewShopRecord(0);
     fields_->store(shop);
     ShopDocument next = doc_;
-    ShopEntry* match = next.Find(shop.vnum);
+    const auto found =
+        std::find_if(next.entries.begin(), next.entries.end(),
+                     [&](const Entry<ShopRecord>& e) { return e.record.vnum == shop.vnum; });
+    Entry<ShopRecord>* match = found == next.entries.end() ? nullptr : &*found;
     if (match) {
-        match->shop = shop;
+        // A shop saved with nothing changed stays as it was read, byte for byte.
+        if (!(match->record == shop)) {
+            match->record = shop;
+            match->edited = true;
+        }
     } else {
         // After the last shop of a lower number: a file in order stays in order.
-        const auto at = std::find_if(next.shops.begin(), next.shops.end(),
-                                     [&](const ShopEntry& e) { return e.shop.vnum > shop.vnum; });
-        next.shops.insert(at, ShopEntry(shop));
+        const auto at =
+            std::find_if(next.entries.begin(), next.entries.end(),
+                         [&](const Entry<ShopRecord>& e) { return e.record.vnum > shop.vnum; });
+        next.entries.insert(at, Entry<ShopRecord>{shop, 0, 0, true});
     }
     if (!checkAccepted(
             shop, WorldCheckErrors(globals_, ToFsPath(filePath()), FormatShops(next), shop.vnum))) {
@@ -439,9 +444,10 @@ void formShop::Save() {
         return;
     }
     recordStep(Step::Save, shop.vnum, before);
-    const auto saved = std::find_if(doc_.shops.begin(), doc_.shops.end(),
-                                    [&](const ShopEntry& e) { return e.shop.vnum == shop.vnum; });
-    current_ = saved == doc_.shops.end() ? -1 : static_cast<int>(saved - doc_.shops.begin());
+    const auto saved =
+        std::find_if(doc_.entries.begin(), doc_.entries.end(),
+                     [&](const Entry<ShopRecord>& e) { return e.record.vnum == shop.vnum; });
+    current_ = saved == doc_.entries.end() ? -1 : static_cast<int>(saved - doc_.entries.begin());
     listShops_->setCurrentRow(current_);
     changed_ = false;
     buttonSave_->setEnabled(false);
@@ -459,7 +465,7 @@ bool formShop::writeDocument(const ShopDocument& next) {
     if (!WriteAndReadBack(
             this, file_, path, next, [this] { reload(); }, WriteShops,
             [&path, &next](const std::string& bytes) {
-                return ParseShops(bytes, BareFileName(path), next.dialect);
+                return ParseShopsIn(bytes, BareFileName(path), next.dialect);
             },
             doc_)) {
         return false;
@@ -475,8 +481,8 @@ void formShop::newShop() {
         return;
     }
     std::int32_t vnum = zone_ * 100;
-    for (const ShopEntry& entry : doc_.shops) {
-        vnum = std::max(vnum, entry.shop.vnum + 1);
+    for (const Entry<ShopRecord>& entry : doc_.entries) {
+        vnum = std::max(vnum, entry.record.vnum + 1);
     }
     startNewShop(vnum);
     fields_->vnumField()->setFocus();
@@ -493,7 +499,7 @@ void formShop::editSelected() {
 
 void formShop::deleteSelected() {
     const int row = selectedRow();
-    if (row < 0 || row >= static_cast<int>(doc_.shops.size())) {
+    if (row < 0 || row >= doc_.size()) {
         return;
     }
     if (!AskYesNo(this, QStringLiteral("Confirm Delete"),
@@ -501,10 +507,10 @@ void formShop::deleteSelected() {
         return;
     }
     ShopDocument next = doc_;
-    next.shops.erase(next.shops.begin() + row);
+    next.entries.erase(next.entries.begin() + row);
     const int before = current_;
     const ShopDocument was = doc_;
-    const std::int32_t vnum = doc_.shops[static_cast<std::size_t>(row)].shop.vnum;
+    const std::int32_t vnum = doc_[row].vnum;
     if (!writeDocument(next)) {
         return;
     }

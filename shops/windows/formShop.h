@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shops/records/ShopDocument.h"
 #include "shops/records/ShopMessages.h"
+#include "shops/records/ShopRecord.h"
 #include "toolkit/FileOnDisk.h"
 #include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"

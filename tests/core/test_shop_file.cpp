@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 const fs::path Fixtures = fs::path(ZW_TEST_DATA) / "shops";
 
 ShopDocument Read(const std::string& text, std::optional<Dialect> dialect = std::nullopt) {
-    Result<ShopDocument> read = ParseShops(text, "30.shp", dialect);
+    Result<ShopDocument> read =
+        dialect ? ParseShopsIn(text, "30.shp", *dialect) : ParseShops(text, "30.shp");
     EXPECT_TRUE(read.ok()) << FormatError(read.error());
     return read.ok() ? read.value() : ShopDocument{};
 }
@@ -43,15 +44,17 @@ std::string ShopWithTypes(const std::string& types, const std::string& factors =
 
 TEST(ShopFileRead, EveryFieldOfAShop) {
     const ShopDocument document = Read(ValidShop);
-    ASSERT_EQ(document.shops.size(), 1u);
+    ASSERT_EQ(document.entries.size(), 1u);
     EXPECT_EQ(document.dialect, Dialect::Circle);
     EXPECT_EQ(document.lineEnd, LineEnd::LF);
-    EXPECT_EQ(document.title, "CircleMUD v3.0 Shop File~\n");
-    EXPECT_EQ(document.end, "$~\n");
-    const ShopEntry& entry = document.shops[0];
-    EXPECT_EQ(entry.line, 2);
-    EXPECT_TRUE(entry.Unchanged());
-    const ShopRecord& shop = entry.shop;
+    EXPECT_EQ(document.head, "CircleMUD v3.0 Shop File~\n");
+    EXPECT_EQ(document.tail, "$~\n");
+    const Entry<ShopRecord>& entry = document.entries[0];
+    const ShopLines lines = LinesOfShops(document)[0];
+    EXPECT_EQ(lines.shop, 2);
+    EXPECT_FALSE(entry.edited);
+    EXPECT_EQ(document.head + std::string(document.raw(entry)) + document.tail, ValidShop);
+    const ShopRecord& shop = entry.record;
     EXPECT_EQ(shop.vnum, 3000);
     EXPECT_EQ(shop.products, std::vector<std::int32_t>{3050});
     EXPECT_DOUBLE_EQ(shop.buyFactor, 1.15);
@@ -61,8 +64,8 @@ TEST(ShopFileRead, EveryFieldOfAShop) {
     EXPECT_EQ(shop.message(ShopMessage::ShopLacksItem),
               "%s Sorry, I haven't got exactly that item.");
     EXPECT_EQ(shop.message(ShopMessage::PlayerSells), "%s You'll get %d coins for it!");
-    EXPECT_EQ(entry.messageLines[0], 9);
-    EXPECT_EQ(entry.messageLines[6], 15);
+    EXPECT_EQ(lines.messages[0], 9);
+    EXPECT_EQ(lines.messages[6], 15);
     EXPECT_EQ(shop.temper, 0);
     EXPECT_EQ(shop.flags, 2);
     EXPECT_EQ(shop.keeper, 3000);
@@ -99,9 +102,9 @@ TEST(ShopFileRead, ItemTypeLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const ShopDocument document = Read(ShopWithTypes(std::string(c.line) + "\n"), c.dialect);
-        ASSERT_EQ(document.shops.size(), 1u);
-        ASSERT_EQ(document.shops[0].shop.buyTypes.size(), 1u);
-        EXPECT_EQ(document.shops[0].shop.buyTypes[0], c.expected);
+        ASSERT_EQ(document.entries.size(), 1u);
+        ASSERT_EQ(document[0].buyTypes.size(), 1u);
+        EXPECT_EQ(document[0].buyTypes[0], c.expected);
     }
 }
 
@@ -118,6 +121,10 @@ TEST(ShopFileRead, DialectToldFromTheLines) {
          Dialect::Tba},
         {"numbers but a factor of one decimal", ShopWithTypes("2\n", "1.5\n0.80\n"),
          Dialect::Circle},
+        {"numbers but keywords after a blank, as CircleMUD's form has them",
+         ShopWithTypes("2\n3 fur\n", "1.50\n0.80\n"), Dialect::Circle},
+        {"keywords that begin with a digit after a blank, as the saver's form needs them",
+         ShopWithTypes("2\n3 3rd\n", "1.50\n0.80\n"), Dialect::Tba},
         {"a name only tbaMUD reads", ShopWithTypes("FURNITURE\n"), Dialect::Tba},
         {"a name only CircleMUD reads, with the saver's factors",
          ShopWithTypes("TRAP\n", "1.50\n0.80\n"), Dialect::Circle},
@@ -151,15 +158,15 @@ TEST(ShopFileRead, WhatTheServerSkipsOrIgnores) {
     file.replace(file.find("3050\n"), 5, "\n* the products\n3050\n");
     file += "\nnotes the server never reads\n";
     const ShopDocument document = Read(file);
-    ASSERT_EQ(document.shops.size(), 1u);
-    EXPECT_EQ(document.shops[0].shop.products, std::vector<std::int32_t>{3050});
-    EXPECT_EQ(document.end, "$~\n\nnotes the server never reads\n");
+    ASSERT_EQ(document.entries.size(), 1u);
+    EXPECT_EQ(document[0].products, std::vector<std::int32_t>{3050});
+    EXPECT_EQ(document.tail, "$~\n\nnotes the server never reads\n");
     EXPECT_EQ(Format(document), file);
 
     // A file without shops may lack the title, as many of tbaMUD's do.
     const ShopDocument empty = Read("$~\n");
-    EXPECT_TRUE(empty.shops.empty());
-    EXPECT_EQ(empty.title, "");
+    EXPECT_TRUE(empty.entries.empty());
+    EXPECT_EQ(empty.head, "");
     EXPECT_EQ(Format(empty), "$~\n");
 }
 
@@ -167,10 +174,34 @@ TEST(ShopFileRead, MessagesOverSeveralLines) {
     std::string file = ValidShop;
     file.replace(file.find("%s I don't buy such items.~"), 27, "%s I don't buy\nsuch items.~");
     const ShopDocument document = Read(file);
-    ASSERT_EQ(document.shops.size(), 1u);
-    EXPECT_EQ(document.shops[0].shop.message(ShopMessage::DoesNotBuy),
-              "%s I don't buy\nsuch items.");
-    EXPECT_EQ(document.shops[0].messageLines[3], 13);
+    ASSERT_EQ(document.entries.size(), 1u);
+    EXPECT_EQ(document[0].message(ShopMessage::DoesNotBuy), "%s I don't buy\nsuch items.");
+    EXPECT_EQ(LinesOfShops(document)[0].messages[3], 13);
+}
+
+// The lines of a shop are those of the file it was read from, also once shops were
+// added before it or taken out; a shop not read from the file has none.
+TEST(ShopFileRead, LinesOfTheShopsAsRead) {
+    ShopDocument document = Read(ReadBytes(Fixtures / "three-shops.shp"));
+    ASSERT_EQ(document.size(), 3);
+    const std::vector<ShopLines> read = LinesOfShops(document);
+    EXPECT_EQ((std::vector<int>{read[0].shop, read[1].shop, read[2].shop}),
+              (std::vector<int>{2, 23, 44}));
+    EXPECT_EQ(read[1].messages[0], 28);
+    EXPECT_EQ(read[1].messages[6], 34);
+    EXPECT_EQ(read[1].keeper, 37);
+
+    document.entries.erase(document.entries.begin());
+    document.entries.insert(document.entries.begin(), Entry<ShopRecord>{ShopRecord{}, 0, 0, true});
+    document.entries[1].record.keeper = 3099;
+    document.entries[1].edited = true;
+    const std::vector<ShopLines> after = LinesOfShops(document);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].shop, 0) << "a new shop";
+    EXPECT_EQ(after[0].keeper, 0);
+    EXPECT_EQ(after[1].shop, 23);
+    EXPECT_EQ(after[1].keeper, 37);
+    EXPECT_EQ(after[2].shop, 44);
 }
 
 // Each fixture breaks one line; the reader refuses the file, naming that line.
@@ -261,17 +292,86 @@ TEST(ShopFileWrite, UnchangedShopsKeepTheirBytes) {
 TEST(ShopFileWrite, AChangedShopIsWrittenAsTheSaverWritesIt) {
     const std::string file = ShopWithTypes("weapon  sword ;cheap\n2\n", "1.10\n0.150\n");
     ShopDocument circle = Read(file, Dialect::Circle);
-    circle.shops[0].shop.close1 = 24;
+    circle.entries[0].record.close1 = 24;
+    circle.entries[0].edited = true;
     const std::string expected = "CircleMUD v3.0 Shop File~\n#3000~\n3050\n-1\n1.1\n0.15\n"
                                  "weapon sword;cheap\n2\n-1\n%s a~\n%s b~\n%s c~\n%s d~\n%s e~\n"
                                  "%s f %d~\n%s g %d~\n0\n2\n3000\n0\n3033\n-1\n0\n24\n0\n0\n$~\n";
     EXPECT_EQ(Format(circle), expected);
 
     ShopDocument tba = Read(file, Dialect::Tba);
-    tba.shops[0].shop.close1 = 24;
+    tba.entries[0].record.close1 = 24;
+    tba.entries[0].edited = true;
     std::string tbaExpected = expected;
     tbaExpected.replace(tbaExpected.find("1.1\n0.15\n"), 9, "1.10\n0.15\n");
     EXPECT_EQ(Format(tba), tbaExpected);
+}
+
+// A file written in the canonical form reads back in the dialect it was read in, and
+// writes the same text again: the canonical form of one dialect is not the saver's form
+// of the other.
+TEST(ShopFileWrite, TheCanonicalFormKeepsTheDialect) {
+    struct Case {
+        const char* name;
+        std::string file;
+        Dialect dialect;
+    };
+    const Case cases[] = {
+        {"CircleMUD: numbers with keywords, factors that shorten to two decimals",
+         ShopWithTypes("5 fur\n", "1.150\n0.15\n"), Dialect::Circle},
+        {"tbaMUD: the saver's form, keywords that begin with a digit",
+         ShopWithTypes("5 3rd\n9\n", "1.50\n0.80\n"), Dialect::Tba},
+        {"tbaMUD: keywords right after the number", ShopWithTypes("5fur\n", "1.10\n0.15\n"),
+         Dialect::Tba},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShopDocument document = Read(c.file);
+        ASSERT_EQ(document.dialect, c.dialect);
+        const std::string canonical = Written(FormatShops(document, WriteForm::Canonical));
+        const ShopDocument again = Read(canonical);
+        EXPECT_EQ(again.dialect, c.dialect) << canonical;
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(again[0], document[0]);
+        EXPECT_EQ(Written(FormatShops(again, WriteForm::Canonical)), canonical);
+    }
+}
+
+// An edited shop keeps the lines of its bytes that still say the same: its comments, its
+// blanks; only the lines of what changed are written anew.
+TEST(ShopFileWrite, AnEditedShopKeepsTheLinesThatStillSayTheSame) {
+    std::string file = ShopWithTypes("SCROLL\n");
+    file.replace(file.find("3050\n"), 5, "* what it makes\n3050  \n");
+    ShopDocument document = Read(file);
+    document.entries[0].record.close1 = 24;
+    document.entries[0].edited = true;
+    std::string expected = file;
+    expected.replace(expected.find("\n0\n28\n"), 6, "\n0\n24\n");
+    EXPECT_EQ(Format(document), expected);
+}
+
+// The title line stands before the shops as it was read; a file read without one (it had
+// no shops) gets the servers' title with its first shop, a new file with its first write,
+// and the canonical form always has it.
+TEST(ShopFileWrite, TheTitleLine) {
+    const std::string title = "CircleMUD v3.0 Shop File~\n";
+    ShopRecord shop;
+    shop.vnum = 3000;
+    const std::string shopText =
+        Written(FormatShops(NewDocument<ShopRecord>({shop}))).substr(title.size());
+    ASSERT_TRUE(shopText.starts_with("#3000~\n")) << shopText;
+
+    ShopDocument odd = Read("CircleMUD v3.0 Shop File, ours~\n$~\n");
+    EXPECT_EQ(Format(odd), "CircleMUD v3.0 Shop File, ours~\n$~\n");
+    EXPECT_EQ(Written(FormatShops(odd, WriteForm::Canonical)), title + "$~\n");
+
+    ShopDocument none = Read("$~\n");
+    EXPECT_EQ(Format(none), "$~\n");
+    EXPECT_EQ(Written(FormatShops(none, WriteForm::Canonical)), title + "$~\n");
+    none.entries.push_back(Entry<ShopRecord>{shop, 0, 0, true});
+    EXPECT_EQ(Format(none), title + shopText);
+
+    EXPECT_EQ(Format(NewDocument<ShopRecord>({})), title + "$~\n") << "a new file";
 }
 
 TEST(ShopFileWrite, ItemTypesKeepTheirForm) {
@@ -314,7 +414,7 @@ TEST(ShopFileWrite, ItemTypesKeepTheirForm) {
         SCOPED_TRACE(c.name);
         ShopRecord shop;
         shop.buyTypes = {c.type};
-        const std::string text = Written(FormatShop(shop, c.dialect, LineEnd::LF));
+        const std::string text = FormatRecord(ShopFile, shop, 30, LineEnd::LF, c.dialect);
         EXPECT_NE(text.find("\n" + std::string(c.line) + "\n-1\n~\n"), std::string::npos) << text;
     }
 }
@@ -342,17 +442,15 @@ TEST(ShopFileWrite, FactorTexts) {
 }
 
 TEST(ShopFileWrite, NewDocumentsGetTitleAndEnd) {
-    ShopDocument document;
-    document.lineEnd = LineEnd::CRLF;
     ShopRecord shop;
     shop.vnum = 7;
-    document.shops.emplace_back(shop);
+    const ShopDocument document = NewDocument<ShopRecord>({shop}, LineEnd::CRLF);
     const std::string text = Format(document);
     EXPECT_TRUE(text.starts_with("CircleMUD v3.0 Shop File~\r\n#7~\r\n-1\r\n1.0\r\n")) << text;
     EXPECT_TRUE(text.ends_with("\r\n-1\r\n0\r\n28\r\n0\r\n0\r\n$~\r\n")) << text;
     const ShopDocument again = Read(text);
-    ASSERT_EQ(again.shops.size(), 1u);
-    EXPECT_EQ(again.shops[0].shop, shop);
+    ASSERT_EQ(again.entries.size(), 1u);
+    EXPECT_EQ(again[0], shop);
 }
 
 TEST(ShopFileWrite, ShopsTheFileCannotHoldAreRefused) {
@@ -363,27 +461,31 @@ TEST(ShopFileWrite, ShopsTheFileCannotHoldAreRefused) {
     };
     const Case cases[] = {
         {"a '~' in a message", [](ShopRecord& s) { s.message(ShopMessage::PlayerBuys) = "%s ~%d"; },
-         "shop 3000: the buy message holds a '~', which would end it early"},
+         "shop 3000 (record 1): the buy message holds a '~', which would end it early"},
         {"a product below 0", [](ShopRecord& s) { s.products.push_back(-5); },
-         "shop 3000: the product -5 is below 0, which would end the list"},
+         "shop 3000 (record 1): the product -5 is below 0, which would end the list"},
         {"a room below 0", [](ShopRecord& s) { s.rooms = {-1}; },
-         "shop 3000: the room -1 is below 0, which would end the list"},
+         "shop 3000 (record 1): the room -1 is below 0, which would end the list"},
         {"keywords with a ';'", [](ShopRecord& s) { s.buyTypes[0].keywords = "a;b"; },
-         "shop 3000: the keywords of item type 1 hold a ';' or a line break, which would cut "
+         "shop 3000 (record 1): the keywords of item type 1 hold a ';' or a line break, which "
+         "would cut "
          "them short"},
         {"keywords with blanks around them",
          [](ShopRecord& s) { s.buyTypes[0].keywords = " sword"; },
-         "shop 3000: the keywords of item type 1 have blanks around them, which the server "
+         "shop 3000 (record 1): the keywords of item type 1 have blanks around them, which the "
+         "server "
          "does not keep"},
         {"a keeper beyond 16 bits", [](ShopRecord& s) { s.keeper = 40000; },
-         "shop 3000: the keeper 40000 is outside -32768 to 32767, what the server reads"},
+         "shop 3000 (record 1): the keeper 40000 is outside -32768 to 32767, what the server "
+         "reads"},
         {"too many rooms", [](ShopRecord& s) { s.rooms.assign(101, 3001); },
-         "shop 3000: 101 rooms are more than the 100 a shop can hold"},
+         "shop 3000 (record 1): 101 rooms are more than the 100 a shop can hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShopDocument document = Read(ValidShop);
-        c.change(document.shops[0].shop);
+        c.change(document.entries[0].record);
+        document.entries[0].edited = true;
         const Result<std::string> text = FormatShops(document);
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.error().message, c.message);
@@ -393,13 +495,14 @@ TEST(ShopFileWrite, ShopsTheFileCannotHoldAreRefused) {
 TEST(ShopFileWrite, WritesAtomicallyAndReportsFailures) {
     TempDir dir("zw_shop_write");
     ShopDocument document = Read(ValidShop);
-    document.shops[0].shop.temper = 1;
+    document.entries[0].record.temper = 1;
+    document.entries[0].edited = true;
     const fs::path path = dir / "30.shp";
     ASSERT_TRUE(WriteShops(path.string(), document).ok());
     EXPECT_EQ(EntryCount(dir.path()), 1);
     const Result<ShopDocument> again = LoadShops(path.string());
     ASSERT_TRUE(again.ok()) << FormatError(again.error());
-    EXPECT_EQ(again.value().shops[0].shop, document.shops[0].shop);
+    EXPECT_EQ(again.value()[0], document[0]);
 
     ExpectMissingFolderRefused(WriteShops((dir / "missing" / "30.shp").string(), document),
                                "30.shp");
@@ -420,7 +523,9 @@ std::optional<std::vector<fs::path>> StockShopFiles(const char* variable) {
 
 // Every stock file reads as the server reads it, comes back byte for byte, and written
 // with every shop in the canonical form gives the same bytes and reads back to the same
-// shops.
+// shops. The whole file in the canonical form is the same too, but for the title line
+// that tbaMUD's files without shops lack and its saver always writes, and the lines after
+// the "$~" line, which it drops.
 void ExpectStockShopsRoundTrip(const char* variable, Dialect dialect) {
     const auto files = StockShopFiles(variable);
     if (!files) {
@@ -433,14 +538,18 @@ void ExpectStockShopsRoundTrip(const char* variable, Dialect dialect) {
         Result<ShopDocument> read = LoadShops(path.string());
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
         ShopDocument& document = read.value();
-        if (!document.shops.empty()) {
+        if (document.size() > 0) {
             EXPECT_EQ(document.dialect, dialect);
         }
-        EXPECT_EQ(static_cast<int>(document.shops.size()), RecordLinesBeforeDollar(path));
+        EXPECT_EQ(document.size(), RecordLinesBeforeDollar(path));
         EXPECT_EQ(Format(document), bytes);
+        const std::string title = "CircleMUD v3.0 Shop File~\n";
+        const std::string records = bytes.substr(0, bytes.size() - document.tail.size());
+        EXPECT_EQ(Written(FormatShops(document, WriteForm::Canonical)),
+                  (records.starts_with(title) ? "" : title) + records + "$~\n");
 
-        for (ShopEntry& entry : document.shops) {
-            entry.raw.clear();
+        for (Entry<ShopRecord>& entry : document.entries) {
+            entry.rawLength = 0;
         }
         const std::string canonical = Format(document);
         // The stock files are in the canonical form already: tbaMUD's are its saver's
@@ -448,9 +557,9 @@ void ExpectStockShopsRoundTrip(const char* variable, Dialect dialect) {
         // them (type names, factors in their shortest form).
         EXPECT_EQ(canonical, bytes);
         const ShopDocument again = Read(canonical, dialect);
-        ASSERT_EQ(again.shops.size(), document.shops.size());
-        for (std::size_t i = 0; i < again.shops.size(); ++i) {
-            EXPECT_EQ(again.shops[i].shop, document.shops[i].shop) << document.shops[i].shop.vnum;
+        ASSERT_EQ(again.size(), document.size());
+        for (int i = 0; i < again.size(); ++i) {
+            EXPECT_EQ(again[i], document[i]) << document[i].vnum;
         }
     }
 }

@@ -537,8 +537,8 @@ TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
 
     const Result<ShopDocument> readShops = LoadShops(zoneFile("shp").toStdString());
     ASSERT_TRUE(readShops.ok()) << FormatError(readShops.error());
-    ASSERT_EQ(readShops.value().shops.size(), static_cast<std::size_t>(EditorZoneShops));
-    const ShopRecord& shop = readShops.value().shops[0].shop;
+    ASSERT_EQ(readShops.value().entries.size(), static_cast<std::size_t>(EditorZoneShops));
+    const ShopRecord& shop = readShops.value().entries[0].record;
     EXPECT_EQ(shop.vnum, 16000);
     EXPECT_EQ(shop.keeper, 16000);
     EXPECT_EQ(shop.products, std::vector<std::int32_t>{16003});

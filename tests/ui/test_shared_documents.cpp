@@ -198,12 +198,14 @@ TEST_F(SharedDocuments, AChangeOnDiskByAnotherProgramReachesEveryWindowOfTheFile
     Type(room, QStringLiteral("textName"), QStringLiteral("My Temple"));
     changed.replace(changed.find("The Chapel~"), 11, "The Shrine~");
     writeFile(QStringLiteral("30.wld"), changed);
-    ASSERT_TRUE(waitFor([&] { return status().contains(QStringLiteral("another program")) &&
-                                     status().startsWith(QStringLiteral("30.wld")); }));
+    ASSERT_TRUE(waitFor([&] {
+        return status().contains(QStringLiteral("another program")) &&
+               status().startsWith(QStringLiteral("30.wld"));
+    }));
     EXPECT_EQ(status(), QStringLiteral("30.wld was changed by another program"));
     EXPECT_EQ(text("textName"), QStringLiteral("My Temple"));
     EXPECT_TRUE(room->isChanged());
-    messages_.answerYes(); // Overwrite Existing Room?
+    messages_.answerYes();                   // Overwrite Existing Room?
     messages_.answer(MessageAnswer::Cancel); // changed by another program: keep it
     ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
     EXPECT_EQ(readFile(QStringLiteral("30.wld")), changed) << "nothing written unasked";

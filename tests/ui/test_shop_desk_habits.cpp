@@ -163,7 +163,7 @@ TEST_F(ShopDeskHabits, AFailedUndoChangesNothingAndSaysWhy) {
     EXPECT_EQ(status(), QStringLiteral("Could not undo Save Shop 3000"));
     EXPECT_EQ(shopFile(), saved);
     EXPECT_EQ(shop->history().index(), 1) << "the step is still there to undo";
-    EXPECT_EQ(shop->document().shops[0].shop.buyFactor, 1.5) << "the document as it was";
+    EXPECT_EQ(shop->document().entries[0].record.buyFactor, 1.5) << "the document as it was";
     EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.5"));
 
     // Another program changed the file: Cancel writes nothing and keeps the step.

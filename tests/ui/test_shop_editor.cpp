@@ -197,7 +197,7 @@ TEST_F(ShopEditor, ASaveOfWhatWasReadKeepsTheFileByteForByte) {
         ASSERT_TRUE(click("checkWillFight"));
         messages_.answerYes(); // Overwrite Existing Shop?
         // Some shops sell goods of zone 31, whose files are not there.
-        const ShopRecord& shop = editor_->document().shops[static_cast<std::size_t>(row)].shop;
+        const ShopRecord& shop = editor_->document().entries[static_cast<std::size_t>(row)].record;
         if (std::any_of(shop.products.begin(), shop.products.end(), [&](std::int32_t vnum) {
                 return editor_->names().objectName(vnum) == nullptr;
             })) {
@@ -240,7 +240,7 @@ TEST_F(ShopEditor, PickersAndNumberFieldsFollowEachOther) {
     ASSERT_TRUE(click("buttonSave"));
     Result<ShopDocument> read = LoadShops(path(QStringLiteral("shp/30.shp")).toStdString());
     ASSERT_TRUE(read.ok());
-    const ShopRecord& shop = read.value().shops[0].shop;
+    const ShopRecord& shop = read.value().entries[0].record;
     EXPECT_EQ(shop.keeper, 3999);
     EXPECT_EQ(shop.rooms, (std::vector<std::int32_t>{3009}));
     ASSERT_EQ(shop.buyTypes.size(), 3u);
@@ -320,8 +320,8 @@ TEST_F(ShopEditor, SaveRefusesFactorsAndHoursOutOfRangeAndAsksAboutMissingNumber
     ASSERT_TRUE(click("buttonSave"));
     Result<ShopDocument> read = LoadShops(path(QStringLiteral("shp/30.shp")).toStdString());
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.value().shops[0].shop.keeper, 3999);
-    EXPECT_EQ(read.value().shops[0].shop.sellFactor, 0.5);
+    EXPECT_EQ(read.value().entries[0].record.keeper, 3999);
+    EXPECT_EQ(read.value().entries[0].record.sellFactor, 0.5);
 }
 
 TEST_F(ShopEditor, OpenNamesEveryBrokenMessageOfTheFileByItsLine) {
@@ -424,7 +424,7 @@ TEST_F(ShopEditor, AFailedSaveSaysWhyAndKeepsTheWindowAndTheFile) {
     EXPECT_EQ(shopFile(), stock_);
     EXPECT_TRUE(editor_->isChanged());
     EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.2"));
-    EXPECT_EQ(editor_->document().shops[0].shop.buyFactor, 1.15) << "the document as it was";
+    EXPECT_EQ(editor_->document().entries[0].record.buyFactor, 1.15) << "the document as it was";
 }
 
 TEST_F(ShopEditor, AFileAnotherProgramChangedIsNotOverwrittenUnasked) {
@@ -520,8 +520,8 @@ TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
     const Result<ShopDocument> read = LoadShops(ToFsPath(path(QStringLiteral("shp/45.shp"))));
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value().dialect, Dialect::Tba);
-    ASSERT_EQ(read.value().shops.size(), 1u);
-    EXPECT_EQ(read.value().shops[0].shop.flags & 4, 4) << "unlimited cash, tbaMUD's own";
+    ASSERT_EQ(read.value().entries.size(), 1u);
+    EXPECT_EQ(read.value().entries[0].record.flags & 4, 4) << "unlimited cash, tbaMUD's own";
     // Written, the file holds its dialect.
     EXPECT_FALSE(frame->isEnabled());
     EXPECT_TRUE(checked("optionTba"));

@@ -4,8 +4,8 @@
 #include "ShellTest.h"
 #include "rooms/windows/formRoom.h"
 #include "shops/windows/formShop.h"
-#include "zones/windows/formZone.h"
 #include "worlds/windows/formWorldCheck.h"
+#include "zones/windows/formZone.h"
 
 #include <QHeaderView>
 #include <QLabel>

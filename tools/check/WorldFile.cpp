@@ -2,8 +2,6 @@
 
 #include "core/TextReader.h"
 #include "shops/records/ShopMessages.h"
-#include "shops/records/ShopReader.h"
-#include "shops/records/ShopWriter.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWriter.h"
 
@@ -63,24 +61,17 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         loaded = LoadAs(kind, path, name);
     };
     std::apply([&](const auto&... kind) { (tryKind(kind), ...); }, Kinds);
-    if (!loaded && (extension == ".shp" || extension == ".zon")) {
+    if (!loaded && extension == ".zon") {
         const Result<std::int32_t> zone = ReadZone(name.bare);
         if (!zone) {
             return zone.error();
         }
         name.zone = zone.value();
-        if (extension == ".zon") {
-            Result<ZoneDocument> resets = LoadZone(path);
-            if (!resets) {
-                return resets.error();
-            }
-            return LoadedFile{name, ZoneFile{std::move(resets.value())}};
+        Result<ZoneDocument> resets = LoadZone(path);
+        if (!resets) {
+            return resets.error();
         }
-        Result<ShopDocument> shops = LoadShops(path);
-        if (!shops) {
-            return shops.error();
-        }
-        return LoadedFile{name, ShopFile{std::move(shops.value())}};
+        return LoadedFile{name, ZoneFile{std::move(resets.value())}};
     }
     if (!loaded) {
         return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj, .shp or .zon"};
@@ -98,9 +89,6 @@ struct Counted {
 template <typename Record> Counted CountOf(const KindDocument<Record>& read) {
     return {read.document.size(), read.kind->noun};
 }
-Counted CountOf(const ShopFile& read) {
-    return {static_cast<int>(read.document.shops.size()), "shop"};
-}
 Counted CountOf(const ZoneFile& read) {
     return {read.document.commandCount(), "command"};
 }
@@ -109,8 +97,9 @@ template <typename Record>
 Status Write(const std::string& path, const KindDocument<Record>& read, int zone) {
     return WriteDocument(*read.kind, path, read.document, zone, WriteForm::Canonical);
 }
-Status Write(const std::string& path, const ShopFile& read, int) {
-    return WriteShops(path, read.document);
+// A shop file as the editor's Save writes it: a shop keeps its bytes until it changes.
+Status Write(const std::string& path, const KindDocument<ShopRecord>& read, int zone) {
+    return WriteDocument(*read.kind, path, read.document, zone, WriteForm::Faithful);
 }
 Status Write(const std::string& path, const ZoneFile& read, int) {
     return WriteZone(path, read.document);
@@ -133,9 +122,6 @@ namespace {
 template <typename Record> std::optional<Dialect> ShownDialect(const KindDocument<Record>& read) {
     return read.document.size() > 0 ? std::optional(read.document.dialect) : std::nullopt;
 }
-std::optional<Dialect> ShownDialect(const ShopFile& read) {
-    return read.document.shops.empty() ? std::nullopt : std::optional(read.document.dialect);
-}
 std::optional<Dialect> ShownDialect(const ZoneFile& read) {
     return read.document.dialect;
 }
@@ -157,7 +143,7 @@ std::string SummaryText(const LoadedFile& file) {
 
 std::vector<std::string> WarningTexts(const LoadedFile& file) {
     std::vector<std::string> warnings;
-    if (const auto* shops = std::get_if<ShopFile>(&file.file)) {
+    if (const auto* shops = std::get_if<KindDocument<ShopRecord>>(&file.file)) {
         for (const MessageFinding& finding : FindMessageProblems(shops->document)) {
             warnings.push_back(FormatError(
                 {file.name.bare, finding.line, "warning: " + MessageFindingText(finding)}));

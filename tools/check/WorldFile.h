@@ -5,7 +5,7 @@
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
 #include "rooms/records/RoomWriter.h"
-#include "shops/records/ShopDocument.h"
+#include "shops/records/ShopWriter.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <cstdint>
@@ -19,8 +19,8 @@ namespace zw::check {
 
 // The kinds of world file the checker reads, each by its row.
 inline const std::tuple<const RecordKind<RoomRecord>&, const RecordKind<MobileRecord>&,
-                        const RecordKind<ObjectRecord>&>
-    Kinds{RoomFile, MobileFile, ObjectFile};
+                        const RecordKind<ObjectRecord>&, const RecordKind<ShopRecord>&>
+    Kinds{RoomFile, MobileFile, ObjectFile, ShopFile};
 
 // What the name of a world file says: the zone number, the part of the bare name before
 // the first ".", as the editor takes it. The kind comes from the extension.
@@ -35,11 +35,6 @@ template <typename Record> struct KindDocument {
     Document<Record> document;
 };
 
-// A shop file, read into its own document.
-struct ShopFile {
-    ShopDocument document;
-};
-
 // A zone reset file, read into its own document.
 struct ZoneFile {
     ZoneDocument document;
@@ -48,7 +43,7 @@ struct ZoneFile {
 struct LoadedFile {
     FileName name;
     std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>,
-                 ShopFile, ZoneFile>
+                 KindDocument<ShopRecord>, ZoneFile>
         file;
 };
 

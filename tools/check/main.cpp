@@ -97,9 +97,6 @@ struct Options {
 template <typename Record> const char* KindName(const KindDocument<Record>& read) {
     return read.kind->name;
 }
-const char* KindName(const ShopFile&) {
-    return "shops";
-}
 const char* KindName(const ZoneFile&) {
     return "zones";
 }
@@ -108,13 +105,6 @@ template <typename Record> nlohmann::ordered_json RecordsJson(const KindDocument
     auto records = nlohmann::ordered_json::array();
     for (const auto& entry : read.document.entries) {
         records.push_back(RecordJson(entry.record));
-    }
-    return records;
-}
-nlohmann::ordered_json RecordsJson(const ShopFile& read) {
-    auto records = nlohmann::ordered_json::array();
-    for (const ShopEntry& entry : read.document.shops) {
-        records.push_back(RecordJson(entry.shop));
     }
     return records;
 }

@@ -201,10 +201,8 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         break;
     case WorldKind::Shops:
         if (Result<ShopDocument> read = ParseShops(text, bare)) {
+            TakeRecords(read.value(), file);
             file.shops = std::move(read.value());
-            for (const ShopEntry& entry : file.shops.shops) {
-                file.records.push_back({entry.shop.vnum, entry.line});
-            }
         } else {
             refuse(read.error());
         }

@@ -2,7 +2,7 @@
 
 #include "core/Result.h"
 #include "rooms/records/RoomRecord.h"
-#include "shops/records/ShopDocument.h"
+#include "shops/records/ShopRecord.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <algorithm>
@@ -192,11 +192,12 @@ void ReadWorldFile(WorldFile& file, std::string_view data);
 void IndexWorld(World& world);
 
 // The line of each record's "#" line in a document read from a file: the first line of
-// the record's bytes that begins with "#", counting the bytes of the records before it.
+// the record's bytes that begins with "#", counting the bytes of the file's head and of
+// the records before it.
 template <typename Record> std::vector<int> RecordStartLines(const Document<Record>& document) {
     std::vector<int> lines;
     lines.reserve(document.entries.size());
-    int line = 1;
+    int line = 1 + static_cast<int>(std::count(document.head.begin(), document.head.end(), '\n'));
     for (const Entry<Record>& entry : document.entries) {
         const std::string_view raw = document.raw(entry);
         // Most records begin with their "#" line; comments and blank lines may stand first.

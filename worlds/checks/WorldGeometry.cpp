@@ -146,16 +146,18 @@ void CheckZoneLogic(FindingSink& sink) {
     }
     const World& world = sink.world();
     // The shops of each keeper.
-    std::map<std::int32_t, std::vector<const ShopEntry*>> keepers;
+    std::map<std::int32_t, std::vector<const ShopRecord*>> keepers;
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (const ShopEntry& entry : file.shops.shops) {
-            if (entry.shop.rooms.empty()) {
-                sink.Add("keeper-room", f, entry.line, WorldKind::Shops, entry.shop.vnum,
-                         "shop " + std::to_string(entry.shop.vnum) +
+        for (int i = 0; i < file.shops.size(); ++i) {
+            const ShopRecord& shop = file.shops[i];
+            if (shop.rooms.empty()) {
+                sink.Add("keeper-room", f, file.records[static_cast<std::size_t>(i)].line,
+                         WorldKind::Shops, shop.vnum,
+                         "shop " + std::to_string(shop.vnum) +
                              " has no room: its keeper trades nowhere");
             }
-            keepers[entry.shop.keeper].push_back(&entry);
+            keepers[shop.keeper].push_back(&shop);
         }
     }
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
@@ -186,13 +188,13 @@ void CheckZoneLogic(FindingSink& sink) {
                 if (shops == keepers.end()) {
                     break;
                 }
-                for (const ShopEntry* shop : shops->second) {
-                    const auto& list = shop->shop.rooms;
+                for (const ShopRecord* shop : shops->second) {
+                    const auto& list = shop->rooms;
                     if (!list.empty() &&
                         std::find(list.begin(), list.end(), command.arg3) == list.end()) {
                         add("keeper-room",
                             "the M command loads mobile " + std::to_string(mobileVnum) +
-                                ", the keeper of shop " + std::to_string(shop->shop.vnum) +
+                                ", the keeper of shop " + std::to_string(shop->vnum) +
                                 ", into room " + std::to_string(command.arg3) +
                                 ", where the shop does not trade");
                     }

@@ -1,6 +1,7 @@
 // The checks of numbers that name records: exits, keys, zone commands, shops, triggers.
 
 #include "shops/records/ShopChecks.h"
+#include "shops/records/ShopReader.h"
 #include "worlds/checks/FindingSink.h"
 
 namespace zw::checks {
@@ -112,14 +113,19 @@ void CheckShops(FindingSink& sink) {
     };
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
-        for (const ShopEntry& entry : file.shops.shops) {
-            for (const ShopFinding& found : CheckShopForSave(entry.shop, vnums)) {
+        std::vector<ShopLines> lines; // found for the first finding of the file
+        for (int i = 0; i < file.shops.size(); ++i) {
+            const ShopRecord& shop = file.shops[i];
+            for (const ShopFinding& found : CheckShopForSave(shop, vnums)) {
                 const bool keeper = found.check == ShopCheck::MissingKeeper;
                 if (keeper || found.check == ShopCheck::MissingProduct ||
                     found.check == ShopCheck::MissingRoom) {
-                    sink.Add("missing-shop-vnum", f, keeper ? entry.keeperLine : entry.line,
-                             WorldKind::Shops, entry.shop.vnum,
-                             "shop " + std::to_string(entry.shop.vnum) + ": " + found.text);
+                    if (lines.empty()) {
+                        lines = LinesOfShops(file.shops);
+                    }
+                    const ShopLines& at = lines[static_cast<std::size_t>(i)];
+                    sink.Add("missing-shop-vnum", f, keeper ? at.keeper : at.shop, WorldKind::Shops,
+                             shop.vnum, "shop " + std::to_string(shop.vnum) + ": " + found.text);
                 }
             }
         }
