@@ -133,8 +133,10 @@ TEST_F(ClosingTest, EachEditorWithUnsavedEditsIsAskedInTurn) {
         startMain(std::move(editors));
         writeFile(QStringLiteral("wld/30.wld"), RoomWithExit);
         writeFile(QStringLiteral("wld/31.wld"), "#3100\nThe Yard~\nA yard.\n~\n31 0 0\nS\n$\n");
-        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
-        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/31.wld"))));
+        ASSERT_TRUE(
+            openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/30.wld"))));
+        ASSERT_TRUE(
+            openThrough(QStringLiteral("menuRoomOpen"), path(QStringLiteral("wld/31.wld"))));
         const std::vector<FileWindow*> open = main_->openEditors();
         ASSERT_EQ(open.size(), 2u);
         Type(open[0], QStringLiteral("textName"), QStringLiteral("First"));
