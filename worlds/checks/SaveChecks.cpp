@@ -125,6 +125,20 @@ void SaveChecker::refresh(const std::string& folder) {
     checked_ = checked_ && !changed;
 }
 
+void SaveChecker::forget(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    std::error_code error;
+    const fs::path wanted = fs::weakly_canonical(path, error);
+    const fs::path target = error ? fs::path(path) : wanted;
+    for (std::size_t f = 0; f < world_.files.size() && f < stamps_.size(); ++f) {
+        const fs::path held(world_.files[f].path);
+        std::error_code same;
+        if (held.filename() == target.filename() && fs::equivalent(held, target, same)) {
+            stamps_[f] = {0, -1};
+        }
+    }
+}
+
 ZoneNames SaveChecker::namesOf(const std::string& path) {
     const std::lock_guard<std::mutex> guard(lock_);
     refresh(NamesFolderOf(path));

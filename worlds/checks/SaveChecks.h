@@ -52,6 +52,10 @@ public:
     // when that folder cannot be listed.
     ZoneNames namesOf(const std::string& path);
 
+    // The file at `path` was just written here: the next check or names read it again,
+    // whatever its size and time say (a write within the clock's tick keeps its time).
+    void forget(const std::string& path);
+
 private:
     struct Stamp {
         std::uintmax_t size = 0;
