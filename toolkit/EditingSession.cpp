@@ -136,9 +136,10 @@ void EditingSession::clearChanged() {
 }
 
 bool EditingSession::discardAsked() {
+    const QString& what = kind_.discardWord.isEmpty() ? kind_.word : kind_.discardWord;
     return !changed_ ||
-           AskYesNo(this, QStringLiteral("%1 Not Saved").arg(kind_.word),
-                    QStringLiteral("Changes to %1 Not Saved.\nDiscard Changes?").arg(kind_.word));
+           AskYesNo(this, QStringLiteral("%1 Not Saved").arg(what),
+                    QStringLiteral("Changes to %1 Not Saved.\nDiscard Changes?").arg(what));
 }
 
 bool EditingSession::commit(HistoryStep step, const QString& done,

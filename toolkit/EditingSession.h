@@ -30,6 +30,9 @@ struct SessionKind {
     QString listFrameName;    // "frameRoomSelect"
     QString listFrameCaption; // "Room Select"
     QString extension;        // ".wld"
+    // What New's question says is not saved, when not the word: the zone editor's
+    // "Command" (its Done and Cancel still speak of the "Zone").
+    QString discardWord{};
 };
 
 // The editing session every editor of a file shares: the file it edits (one open
@@ -92,12 +95,12 @@ protected:
     // The path of the file of `zone` in the world directory.
     std::string zonePath(int zone) const;
     // The open file of `path`: the one the program has open already (read again first
-    // when another program changed it since), or the file read with `open` and
-    // registered.
+    // when another program changed it since), or the file that `make` makes, read from
+    // disk and registered.
     template <typename File>
     Result<std::shared_ptr<File>>
     openShared(const std::string& path,
-               const std::function<Result<std::shared_ptr<File>>(const std::string& path)>& open);
+               const std::function<std::shared_ptr<File>(const std::string& path)>& make);
     // The zone whose file is opened next: filePath() names it even when it cannot be.
     void aimAt(int zone) { zone_ = zone; }
     // Edits `file` of `zone` from now on; the list is filled and the history shown.
@@ -175,7 +178,7 @@ private:
 template <typename File>
 Result<std::shared_ptr<File>> EditingSession::openShared(
     const std::string& path,
-    const std::function<Result<std::shared_ptr<File>>(const std::string& path)>& open) {
+    const std::function<std::shared_ptr<File>(const std::string& path)>& make) {
     if (std::shared_ptr<OpenFile> known = globals_.documents->find(path)) {
         if (auto same = std::dynamic_pointer_cast<File>(known)) {
             if (same->changedOnDisk()) {
@@ -186,11 +189,12 @@ Result<std::shared_ptr<File>> EditingSession::openShared(
             return same;
         }
     }
-    Result<std::shared_ptr<File>> opened = open(path);
-    if (opened) {
-        globals_.documents->add(opened.value());
+    std::shared_ptr<File> read = make(path);
+    if (Status status = read->readFromDisk(); !status) {
+        return status.error();
     }
-    return opened;
+    globals_.documents->add(read);
+    return read;
 }
 
 } // namespace zw

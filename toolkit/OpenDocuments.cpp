@@ -70,6 +70,9 @@ OpenFile::Write OpenFile::writeNow(QWidget* window) {
         // The file was replaced: the document is what it holds now.
         ShowSavedUnconfirmed(window, unconfirmed);
     }
+    if (const Status read = readBack(text.value()); !read) {
+        ShowNotReadBack(window, read.error());
+    }
     return Write::Done;
 }
 

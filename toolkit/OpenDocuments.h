@@ -92,6 +92,12 @@ signals:
     // Another program changed the file on disk since it was read or written here.
     void diskChanged();
 
+protected:
+    // Runs once `bytes` were written to the file: a document that keeps what it was read
+    // from (a zone file's commands: their lines as read and their numbers) reads them
+    // again. An error says why the document stays as it was written from.
+    virtual Status readBack(std::string_view bytes) = 0;
+
 private:
     friend class DocumentManager;
     enum class Write { Done, NotWritten, ReloadWanted };
@@ -118,6 +124,11 @@ public:
 
     Doc& document() { return document_; }
     const Doc& document() const { return document_; }
+    // Reads every write back into the document, which then holds what a read of the file
+    // gives (a zone file's commands: their lines as written and their numbers). The
+    // history's steps still find the parts they change: a document read back from its
+    // own text has its parts where they were.
+    void readBackWrites() { readBack_ = true; }
 
     Dialect dialect() const override { return document_.dialect; }
     Result<std::string> format() const override { return format_(document_); }
@@ -135,10 +146,24 @@ public:
         return Done{};
     }
 
+protected:
+    Status readBack(std::string_view bytes) override {
+        if (!readBack_) {
+            return Done{};
+        }
+        Result<Doc> read = parse_(bytes, fileName().toStdString());
+        if (!read) {
+            return read.error();
+        }
+        document_ = std::move(read.value());
+        return Done{};
+    }
+
 private:
     Parse parse_;
     Format format_;
     Doc document_{};
+    bool readBack_ = false;
 };
 
 // Every file open in the program, each once, by its path: a window that opens a file

@@ -172,14 +172,7 @@ protected:
             globals_.documents->add(shared_);
             return std::shared_ptr<OpenFile>(shared_);
         }
-        Result<std::shared_ptr<File>> opened =
-            openShared<File>(path, [&make](const std::string& at) -> Result<std::shared_ptr<File>> {
-                std::shared_ptr<File> read = make(at);
-                if (Status status = read->readFromDisk(); !status) {
-                    return status.error();
-                }
-                return read;
-            });
+        Result<std::shared_ptr<File>> opened = openShared<File>(path, make);
         if (!opened) {
             return opened.error();
         }

@@ -230,6 +230,68 @@ TEST(ZoneFile, CommentLinesStayWhereTheyStand) {
                     "O 1 3096 5 3028\nS\n$\n");
 }
 
+// A splice holds only the entries its change touches; made, it writes what the change
+// writes, and taken back, the file as it was.
+TEST(ZoneFile, SplicesHoldTheEntriesTheyChangeAndTakeThemBack) {
+    ZoneCommand dagger;
+    dagger.type = 'G';
+    dagger.ifFlag = 1;
+    dagger.arg1 = 3020;
+    dagger.arg2 = 7;
+    struct Case {
+        const char* what;
+        ZoneSplice (*make)(const ZoneDocument&, const ZoneCommand&);
+        std::size_t before; // entries the splice keeps from before, and from after
+        std::size_t after;
+        std::string written;
+    };
+    const std::string head = "#30\nNorthern Midgaard~\n3000 3099 15 2\n* Mobiles\n";
+    const std::vector<Case> cases{
+        {"insert before the second",
+         [](const ZoneDocument& d, const ZoneCommand& c) { return d.insertion(1, c); }, 0, 1,
+         head + "M 0 3000 1 3033         Wizard Shop Keeper\nG 1 3020 7\n"
+                "G 1 3050 500                    Scroll Of Identify\n\n  * the board\n"
+                "R 0 3028 3096\nO 1 3096 5 3028\nS\n$\n"},
+        {"insert after the last",
+         [](const ZoneDocument& d, const ZoneCommand& c) {
+             return d.insertion(d.commandCount(), c);
+         },
+         0, 1,
+         head + "M 0 3000 1 3033         Wizard Shop Keeper\n"
+                "G 1 3050 500                    Scroll Of Identify\n\n  * the board\n"
+                "R 0 3028 3096\nO 1 3096 5 3028\nG 1 3020 7\nS\n$\n"},
+        {"replace the last",
+         [](const ZoneDocument& d, const ZoneCommand& c) { return d.replacement(3, c); }, 1, 1,
+         head + "M 0 3000 1 3033         Wizard Shop Keeper\n"
+                "G 1 3050 500                    Scroll Of Identify\n\n  * the board\n"
+                "R 0 3028 3096\nG 1 3020 7\nS\n$\n"},
+        {"remove the first", [](const ZoneDocument& d, const ZoneCommand&) { return d.removal(0); },
+         1, 0,
+         head + "G 1 3050 500                    Scroll Of Identify\n\n  * the board\n"
+                "R 0 3028 3096\nO 1 3096 5 3028\nS\n$\n"},
+        {"swap across the comments",
+         [](const ZoneDocument& d, const ZoneCommand&) { return d.exchange(1); }, 4, 4,
+         head + "M 0 3000 1 3033         Wizard Shop Keeper\nR 0 3028 3096\n\n  * the board\n"
+                "G 1 3050 500                    Scroll Of Identify\nO 1 3096 5 3028\nS\n$\n"},
+        {"no such command",
+         [](const ZoneDocument& d, const ZoneCommand& c) { return d.replacement(9, c); }, 0, 0,
+         CircleZone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZoneDocument doc = Read(CircleZone);
+        const ZoneSplice splice = c.make(doc, dagger);
+        EXPECT_EQ(splice.before.size(), c.before);
+        EXPECT_EQ(splice.after.size(), c.after);
+        doc.apply(splice);
+        EXPECT_EQ(Written(FormatZone(doc)), c.written);
+        doc.apply(splice, true);
+        EXPECT_EQ(Written(FormatZone(doc)), CircleZone);
+        doc.apply(splice);
+        EXPECT_EQ(Written(FormatZone(doc)), c.written) << "made again";
+    }
+}
+
 TEST(ZoneFile, AChangedHeaderIsWrittenCanonically) {
     ZoneDocument circle = Read(CircleZone);
     circle.header.lifespan = 20;

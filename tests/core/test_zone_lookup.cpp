@@ -64,6 +64,7 @@ TEST(ZoneNames, ReadsTheSiblingFoldersAndSaysWhichFileFailed) {
     ASSERT_EQ(names.skipped.size(), 1u);
     EXPECT_EQ(names.skipped[0].file, "42.mob");
     EXPECT_EQ(names.filesRead, (std::vector<std::string>{"40.wld", "41.wld", "40.mob", "40.obj"}));
+    EXPECT_EQ(names.sources(), "Names from 4 files; not read: 42.mob");
 }
 
 TEST(ZoneNames, ReadsTheZonesOwnFilesBesideTheZoneFile) {

@@ -275,6 +275,31 @@ TEST_F(ZoneEditor, AZoneMadeFromScratchIsWrittenAsTheServerReadsIt) {
     EXPECT_EQ(back.value().command(3).arg3, 2);
 }
 
+// New over a zone file that the file dialog offered for replacing: the first Save
+// replaces it, unless another program changed it since New, which is asked about first.
+TEST_F(ZoneEditor, ANewFileReplacesTheFileThereUnlessItChangedSince) {
+    writeFile(QStringLiteral("zon/45.zon"), "#45\nOld~\n4500 4599 30 2\nS\n$\n");
+    openNew(45);
+    type("textName", QStringLiteral("New"));
+    click("buttonSave");
+    EXPECT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
+    EXPECT_EQ(zoneFile("zon/45.zon"), "#45\nNew~\n4500 4599 30 2\nS\n$\n");
+
+    const std::string changed = "#46\nChanged~\n4600 4699 30 2\nS\n$\n";
+    writeFile(QStringLiteral("zon/46.zon"), "#46\nOld~\n4600 4699 30 2\nS\n$\n");
+    openNew(46);
+    writeFile(QStringLiteral("zon/46.zon"), changed);
+    type("textName", QStringLiteral("New"));
+    messages_.answer(MessageAnswer::Cancel);
+    click("buttonSave");
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("46.zon was changed by another program since it was opened. "
+                             "Overwrite it, or reload it and lose this edit?"));
+    EXPECT_EQ(zoneFile("zon/46.zon"), changed);
+    EXPECT_TRUE(editor_->isChanged());
+}
+
 TEST_F(ZoneEditor, ANewCommandGoesAfterTheOneOnTheFields) {
     REQUIRE_STOCK();
     edit(0);

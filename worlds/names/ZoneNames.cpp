@@ -79,6 +79,14 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
 
 } // namespace
 
+std::string ZoneNames::sources() const {
+    std::string text = "Names from " + std::to_string(filesRead.size()) + " files";
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        text += (i == 0 ? "; not read: " : ", ") + skipped[i].file;
+    }
+    return text;
+}
+
 const std::string* ZoneNames::roomName(std::int32_t vnum) const {
     const Room* room = Find(rooms, vnum);
     return room ? &room->name : nullptr;

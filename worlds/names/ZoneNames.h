@@ -30,6 +30,10 @@ struct ZoneNames {
     std::vector<std::string> filesRead;
     std::vector<Error> skipped;
 
+    // Where the names come from, as the editors tell the builder: "Names from 4 files;
+    // not read: 42.mob".
+    std::string sources() const;
+
     const std::string* roomName(std::int32_t vnum) const;
     const std::string* mobileName(std::int32_t vnum) const;
     const std::string* objectName(std::int32_t vnum) const;

@@ -1,10 +1,7 @@
 #include "zones/windows/formZone.h"
 
-#include "core/FileError.h"
-#include "core/TextReader.h"
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
-#include "toolkit/FileOnDisk.h"
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
@@ -17,7 +14,6 @@
 #include "zones/windows/ZoneCommandFields.h"
 #include "zones/windows/formZonePreview.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,13 +24,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace zw {
 namespace {
-
-const QString Caption = QStringLiteral("Zone Editor");
 
 // The fields take every number the file can hold, so that showing one never changes it.
 constexpr NumberRule VnumRule{6, true, -32768, 65535};
@@ -58,82 +53,78 @@ Dialect NeighbourDialect(const QString& folder) {
     });
 }
 
+// The session's words for the zone editor. New's question, asked before the command
+// fields are dropped, speaks of the command.
+SessionKind ZoneKind() {
+    return SessionKind{.word = QStringLiteral("Zone"),
+                       .windowName = QStringLiteral("formZone"),
+                       .designCaption = QStringLiteral("Zone Editor"),
+                       .listName = QStringLiteral("listZoneCommands"),
+                       .listFrameName = QStringLiteral("frameZoneCommands"),
+                       .listFrameCaption = QStringLiteral("Commands"),
+                       .extension = QStringLiteral(".zon"),
+                       .discardWord = QStringLiteral("Command")};
+}
+
+// The open zone file at `path`. Every write is read back: the document holds the
+// commands' lines as written and their numbers, which showFinding and the checks give.
+std::shared_ptr<formZone::File> MakeZoneFile(const std::string& path, const QString& kindName) {
+    auto file = std::make_shared<formZone::File>(
+        path, kindName,
+        [](std::string_view data, const std::string& name) { return ParseZone(data, name); },
+        [](const ZoneDocument& doc) { return FormatZone(doc); });
+    file->readBackWrites();
+    return file;
+}
+
+// About what a header kept by a step takes.
+std::size_t HeaderBytes(const ZoneHeader& h) {
+    std::size_t total = sizeof(h) + h.name.size() + h.builders.size();
+    for (const std::string& line : h.lines) {
+        total += sizeof(line) + line.size();
+    }
+    return total;
+}
+
 } // namespace
 
-formZone::formZone(Globals& globals) : globals_(globals) {
-    setObjectName(QStringLiteral("formZone"));
-    setWindowTitle(Caption);
-
-    auto* frameCommands = MakeFrame(this, "frameZoneCommands", "Commands");
-    listCommands_ = MakeList(frameCommands, QStringLiteral("listZoneCommands"));
-    listCommands_->setMinimumSize(560, 420);
-    labelNames_ = MakeLabel(frameCommands, "labelNames", "");
+formZone::formZone(Globals& globals) : EditingSession(globals, ZoneKind()) {
+    listSelect_->setMinimumSize(560, 420);
+    labelNames_ = MakeLabel(frameSelect_, "labelNames", "");
     labelNames_->setWordWrap(true);
-    textFind_ = MakeFindBox(frameCommands, listCommands_);
-    auto* commandsLayout = new QVBoxLayout(frameCommands);
-    commandsLayout->addWidget(textFind_);
-    commandsLayout->addWidget(listCommands_, 1);
+    auto* commandsLayout = static_cast<QVBoxLayout*>(frameSelect_->layout());
+    commandsLayout->setStretchFactor(listSelect_, 1);
     commandsLayout->addWidget(labelNames_);
 
     buildHeader();
     command_ = std::make_unique<ZoneCommandFields>(this, names_);
-    command_->onEdited([this] { HasChanged(); });
+    command_->onEdited([this] { commandEdited(); });
 
-    buttonNew_ = MakeButton(this, "buttonNew", "New");
-    buttonSave_ = MakeButton(this, "buttonSave", "Save");
-    buttonEdit_ = MakeButton(this, "buttonEdit", "Edit");
-    buttonDelete_ = MakeButton(this, "buttonDelete", "Delete");
-    buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonMoveUp_ = MakeButton(this, "buttonMoveUp", "Move Up");
     buttonMoveDown_ = MakeButton(this, "buttonMoveDown", "Move Down");
     buttonPreview_ = MakeButton(this, "buttonPreview", "Preview");
-    buttonDone_ = MakeButton(this, "buttonDone", "Done");
-    buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
 
     auto* right = new QVBoxLayout;
     right->addWidget(findChild<QGroupBox*>(QStringLiteral("frameZoneHeader")));
     right->addWidget(command_->frame());
     right->addStretch();
-    const StatusLine status = MakeStatusLine(this);
-    statusLine_ = status.bar;
-    labelFile_ = status.file;
-    history_ = new QUndoStack(this);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(frameCommands, 0, 0);
+    layout->addWidget(frameSelect_, 0, 0);
     layout->addLayout(right, 0, 1);
-    layout->addLayout(
-        MakeButtonRow({buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_,
-                       buttonMoveUp_, buttonMoveDown_, buttonPreview_},
-                      {buttonDone_, buttonCancel_}),
-        1, 0, 1, 2);
+    layout->addLayout(makeEditorButtonRow({buttonMoveUp_, buttonMoveDown_, buttonPreview_}), 1, 0,
+                      1, 2);
     layout->addWidget(statusLine_, 2, 0, 1, 2);
     // A larger window widens the list and the header's text boxes; the list takes the
     // height.
     layout->setRowStretch(0, 1);
 
-    connect(buttonNew_, &QPushButton::clicked, this, [this] { newCommand(); });
-    connect(buttonSave_, &QPushButton::clicked, this, [this] { Save(); });
-    connect(buttonEdit_, &QPushButton::clicked, this, [this] { editSelected(); });
-    connect(buttonDelete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
-    connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonMoveUp_, &QPushButton::clicked, this, [this] { moveSelected(-1); });
     connect(buttonMoveDown_, &QPushButton::clicked, this, [this] { moveSelected(1); });
     connect(buttonPreview_, &QPushButton::clicked, this, [this] { openPreview(); });
-    connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
-    connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(listCommands_, &QListWidget::itemSelectionChanged, this,
-            [this] { updateListButtons(); });
-    connect(listCommands_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
-    PressOnDelete(listCommands_, buttonDelete_);
-    setFrameCloseButton(buttonCancel_);
-    InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
-                                       [this] { Redo(); }});
-    orderTabsWhenShown();
 
     ClearCommand();
-    updateListButtons();
-    buttonSave_->setEnabled(false);
+    selectionChanged();
     setDefaultSize();
 }
 
@@ -165,21 +156,17 @@ void formZone::buildHeader() {
 
     auto* frameReset = MakeFrame(frame, "frameResetMode", "Reset Mode");
     resetModes_ = std::make_unique<OptionGroup>(frameReset, ResetModeTable, 3);
-    resetModes_->onClicked([this](int) { headerChanged(); });
+    resetModes_->onClicked([this](int) { headerEdited(); });
     grid->addWidget(frameReset, row++, 0, 1, 4);
 
     frameDialect_ = MakeFrame(frame, "frameDialect", "Server");
     dialects_ = std::make_unique<OptionGroup>(frameDialect_, DialectTable, 2);
-    dialects_->onClicked([this](int) {
-        headerChanged();
-        updateDialectFields();
-        showFileStatus();
-    });
+    dialects_->onClicked([this](int) { dialectChosen(); });
     grid->addWidget(frameDialect_, row++, 0, 1, 4);
 
     frameZoneFlags_ = MakeFrame(frame, "frameZoneFlags", "Zone Flags");
     zoneFlags_ = std::make_unique<FlagBoxes>(frameZoneFlags_, ZoneFlagTable, 3);
-    zoneFlags_->onClicked([this] { headerChanged(); });
+    zoneFlags_->onClicked([this] { headerEdited(); });
     grid->addWidget(frameZoneFlags_, row++, 0, 1, 4);
 
     frameLevels_ = MakeFrame(frame, "frameLevels", "Level Range");
@@ -194,16 +181,13 @@ void formZone::buildHeader() {
 
     for (QLineEdit* field : {textName_, textBuilders_, textBottom_, textTop_, textLifespan_,
                              textMinLevel_, textMaxLevel_}) {
-        connect(field, &QLineEdit::textEdited, this, [this] { headerChanged(); });
+        connect(field, &QLineEdit::textEdited, this, [this] { headerEdited(); });
     }
 }
 
-QString formZone::filePath() const {
-    return folder_ + QString::number(zone_) + QStringLiteral(".zon");
-}
-
-std::string formZone::diskPath() const {
-    return ToFsPath(filePath());
+const ZoneDocument& formZone::document() const {
+    static const ZoneDocument none;
+    return shared_ ? shared_->document() : none;
 }
 
 Dialect formZone::dialect() const {
@@ -211,65 +195,55 @@ Dialect formZone::dialect() const {
 }
 
 void formZone::NewFile(int zone) {
-    zone_ = zone;
-    folder_ = globals_.worldDir;
-    doc_ = ZoneDocument{};
-    doc_.dialect = NeighbourDialect(folder_);
-    doc_.header.number = zone;
-    doc_.header.hasBuilders = doc_.dialect == Dialect::Tba;
-    doc_.header.bottom = zone * 100;
-    doc_.header.top = zone * 100 + 99;
-    names_ = WorldNames(globals_, diskPath());
-    // A file there already was offered for replacing in the file dialog: the first Save
-    // replaces it unless another program changes it in the meantime.
-    file_.take(diskPath());
-    command_->refreshPickers();
-    neverSaved_ = true;
-    openFindings_.clear();
-    fillHeader();
-    fillList();
-    ClearCommand();
-    changed_ = false;
-    commandChanged_ = false;
-    buttonSave_->setEnabled(false);
-    history_->clear();
+    open(zone, true);
 }
 
 Status formZone::LoadFile(int zone) {
-    zone_ = zone;
-    folder_ = globals_.worldDir;
-    return readZoneFile();
+    return open(zone, false);
 }
 
-Status formZone::readZoneFile() {
-    const std::string path = diskPath();
-    const Result<std::string> data = file_.read(path);
-    if (!data) {
-        return data.error();
+Status formZone::open(int zone, bool fresh) {
+    // The window lets go of the file it showed: a file no other window holds is read
+    // afresh, with a history of its own.
+    detach();
+    shared_.reset();
+    aimAt(zone);
+    const std::string path = zonePath(zone);
+    if (fresh) {
+        shared_ = MakeZoneFile(path, kind_.word);
+        ZoneDocument& doc = shared_->document();
+        doc.dialect = NeighbourDialect(globals_.worldDir);
+        doc.header.number = zone;
+        doc.header.hasBuilders = doc.dialect == Dialect::Tba;
+        doc.header.bottom = zone * 100;
+        doc.header.top = zone * 100 + 99;
+        // A file there already was offered for replacing in the file dialog: the first
+        // Save replaces it unless another program changes it in the meantime.
+        shared_->disk().take(path);
+        globals_.documents->add(shared_);
+    } else {
+        Result<std::shared_ptr<File>> opened = openShared<File>(
+            path, [this](const std::string& at) { return MakeZoneFile(at, kind_.word); });
+        if (!opened) {
+            return opened.error();
+        }
+        shared_ = opened.value();
     }
-    Result<ZoneDocument> read = ParseZone(data.value(), BareFileName(path));
-    if (!read) {
-        return read.error();
-    }
-    doc_ = std::move(read.value());
     names_ = WorldNames(globals_, path);
     command_->refreshPickers();
-    neverSaved_ = false;
-    openFindings_ = CheckZone(doc_, names_);
+    neverSaved_ = fresh;
+    openFindings_ = fresh ? std::vector<ZoneFinding>{} : CheckZone(document(), names_);
     findingsShown_ = openFindings_.empty();
+    attach(zone, shared_);
+    showNames();
     fillHeader();
-    fillList();
     ClearCommand();
-    changed_ = false;
     commandChanged_ = false;
-    buttonSave_->setEnabled(false);
-    // Its steps are of the file as it was.
-    history_->clear();
     return Done{};
 }
 
 void formZone::showEvent(QShowEvent* event) {
-    FileWindow::showEvent(event);
+    EditingSession::showEvent(event);
     if (findingsShown_) {
         return;
     }
@@ -284,7 +258,8 @@ void formZone::showEvent(QShowEvent* event) {
 
 void formZone::fillHeader() {
     filling_ = true;
-    const ZoneHeader& h = doc_.header;
+    const ZoneDocument& doc = document();
+    const ZoneHeader& h = doc.header;
     textName_->setText(ToDisplay(h.name));
     textBuilders_->setText(ToDisplay(h.builders));
     textBottom_->setText(QString::number(h.bottom));
@@ -293,25 +268,33 @@ void formZone::fillHeader() {
     if (!resetModes_->select(h.resetMode)) {
         resetModes_->selectNone();
     }
-    dialects_->select(doc_.dialect == Dialect::Tba ? 1 : 0);
+    dialects_->select(doc.dialect == Dialect::Tba ? 1 : 0);
     loadedFlags_ = ReadFlagString(h.flags[0]);
     zoneFlags_->show(loadedFlags_);
     textMinLevel_->setText(QString::number(h.minLevel));
     textMaxLevel_->setText(QString::number(h.maxLevel));
     updateDialectFields();
     setWindowTitle(QStringLiteral("%1 [%2, %3]")
-                       .arg(Caption, QFileInfo(filePath()).fileName(),
-                            QString::fromLatin1(DialectName(doc_.dialect))));
+                       .arg(kind_.designCaption, QFileInfo(filePath()).fileName(),
+                            QString::fromLatin1(DialectName(doc.dialect))));
     showFileStatus();
     filling_ = false;
 }
 
-void formZone::showFileStatus() {
-    ShowFileStatus(labelFile_, filePath(), dialect());
+void formZone::showNames() {
+    const QString names = ToDisplay(names_.sources());
+    labelNames_->setText(names);
+    labelNames_->setToolTip(names);
 }
 
-QString formZone::lastAction() const {
-    return statusLine_->currentMessage();
+void formZone::dialectChosen() {
+    headerEdited();
+    // Only a file not written yet offers the choice: it is written in the dialect chosen.
+    if (shared_ && neverSaved_) {
+        shared_->document().dialect = dialect();
+        showFileStatus();
+    }
+    updateDialectFields();
 }
 
 void formZone::updateDialectFields() {
@@ -323,83 +306,60 @@ void formZone::updateDialectFields() {
     command_->setDialect(dialect());
 }
 
-void formZone::fillList() {
-    const int keep = listCommands_->currentRow();
-    listCommands_->clear();
-    for (const std::string& line : CommandListWords(doc_.commands(), names_)) {
-        listCommands_->addItem(ToDisplay(line));
-    }
-    if (keep >= 0 && keep < listCommands_->count()) {
-        listCommands_->setCurrentRow(keep);
-    }
-    ApplyFind(textFind_, listCommands_);
-    QString names = QStringLiteral("Names from %1 files").arg(names_.filesRead.size());
-    if (!names_.skipped.empty()) {
-        QStringList skipped;
-        for (const Error& error : names_.skipped) {
-            skipped << ToDisplay(error.file);
-        }
-        names += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
-    }
-    labelNames_->setText(names);
-    labelNames_->setToolTip(names);
-    updateListButtons();
+int formZone::itemCount() const {
+    return document().commandCount();
 }
 
-int formZone::selectedRow() const {
-    const auto selected = listCommands_->selectedItems();
-    return selected.size() == 1 ? listCommands_->row(selected.constFirst()) : -1;
+QString formZone::itemLine(int index) const {
+    return ToDisplay(CommandWords(document().command(index), names_, index == 0));
 }
 
-void formZone::updateListButtons() {
+void formZone::selectionChanged() {
+    EditingSession::selectionChanged();
     const int row = selectedRow();
-    buttonEdit_->setEnabled(row >= 0);
-    buttonDelete_->setEnabled(row >= 0);
     buttonMoveUp_->setEnabled(row > 0);
-    buttonMoveDown_->setEnabled(row >= 0 && row + 1 < listCommands_->count());
+    buttonMoveDown_->setEnabled(row >= 0 && row + 1 < listSelect_->count());
 }
 
-void formZone::HasChanged() {
+void formZone::commandEdited() {
     if (filling_) {
         return;
     }
     commandChanged_ = true;
-    headerChanged();
+    headerEdited();
 }
 
-void formZone::headerChanged() {
-    if (filling_) {
-        return;
+void formZone::headerEdited() {
+    if (!filling_) {
+        HasChanged();
     }
-    changed_ = true;
-    buttonSave_->setEnabled(true);
 }
 
 void formZone::ClearCommand() {
     command_->clear();
     current_ = -1;
-    insertAt_ = doc_.commandCount();
+    insertAt_ = document().commandCount();
 }
 
 void formZone::showFinding(const Finding& finding) {
     int found = -1;
-    for (int i = 0; i < doc_.commandCount(); ++i) {
-        const int line = doc_.command(i).line;
+    for (int i = 0; i < document().commandCount(); ++i) {
+        const int line = document().command(i).line;
         if (line > 0 && line <= finding.line) {
             found = i;
         }
     }
     if (found >= 0) {
-        listCommands_->setCurrentRow(found);
+        listSelect_->setCurrentRow(found);
         LoadCommand(found);
     }
 }
 
 void formZone::LoadCommand(int index) {
-    if (index < 0 || index >= doc_.commandCount()) {
+    if (index < 0 || index >= document().commandCount()) {
         return;
     }
-    command_->show(doc_.command(index));
+    command_->show(document().command(index));
     current_ = index;
     insertAt_ = index + 1;
     commandChanged_ = false;
@@ -449,171 +409,144 @@ QString formZone::commandTitle(const ZoneCommand& c, int index) const {
         .arg(ToDisplay(CommandWords(c, names_, true)));
 }
 
+HistoryStep formZone::makeStep(ZoneSplice splice, std::optional<ZoneHeader> header, int rowBefore,
+                               int row) {
+    // What the step keeps: the entries it changed and the header before and after, when
+    // it changed that. Undo and redo share it.
+    struct Change {
+        ZoneSplice commands;
+        std::unique_ptr<const std::pair<ZoneHeader, ZoneHeader>> header;
+    };
+    auto change = std::make_shared<Change>();
+    change->commands = std::move(splice);
+    HistoryStep step;
+    step.bytes = sizeof(Change) + change->commands.bytes();
+    if (header) {
+        change->header = std::make_unique<const std::pair<ZoneHeader, ZoneHeader>>(
+            document().header, std::move(*header));
+        step.bytes += HeaderBytes(change->header->first) + HeaderBytes(change->header->second);
+    }
+    // The steps live in the file's history: they reach the document through the file.
+    File* file = shared_.get();
+    const auto make = [file, change](bool back) {
+        ZoneDocument& doc = file->document();
+        doc.apply(change->commands, back);
+        if (change->header) {
+            doc.header = back ? change->header->first : change->header->second;
+        }
+    };
+    step.vnum = zoneNumber();
+    step.rowBefore = rowBefore;
+    step.row = row;
+    step.undo = [make] { make(true); };
+    step.redo = [make] { make(false); };
+    return step;
+}
+
+bool formZone::commitAs(HistoryStep step, const QString& verb, const QString& done,
+                        const QString& what) {
+    step.text = verb + QLatin1Char(' ') + what;
+    return commit(std::move(step), done + QLatin1Char(' ') + what);
+}
+
 void formZone::Save() {
     if (const QString problem = invalidFields(); !problem.isEmpty()) {
         ShowMessage(this, QString(), problem);
         return;
     }
-    ZoneDocument next = doc_;
-    if (neverSaved_) {
-        next.dialect = dialect();
+    const ZoneDocument& doc = document();
+    std::optional<ZoneHeader> header = doc.header;
+    storeHeader(*header);
+    if (header->sameFields(doc.header)) {
+        header.reset();
     }
-    storeHeader(next.header);
     int index = -1;
-    QStringList problems;
+    ZoneSplice splice;
     if (command_->type()) {
-        ZoneCommand command = current_ >= 0 ? next.command(current_) : ZoneCommand{};
-        if (current_ < 0) {
-            command.note.clear();
-        }
+        ZoneCommand command = current_ >= 0 ? doc.command(current_) : ZoneCommand{};
         command_->store(command);
         if (command.note.empty()) {
             command.note = NoteFor(command, names_);
         }
-        if (current_ >= 0) {
-            next.command(current_) = command;
-            index = current_;
-        } else {
-            index = next.insertCommand(std::min(insertAt_, next.commandCount()), command);
-        }
-        for (const ZoneFinding& finding : CheckZone(next, names_)) {
+        index = current_ >= 0 ? current_ : std::min(insertAt_, doc.commandCount());
+        splice = current_ >= 0 ? doc.replacement(index, std::move(command))
+                               : doc.insertion(index, std::move(command));
+    }
+    HistoryStep step = makeStep(std::move(splice), std::move(header), current_, index);
+    step.redo();
+    // One question for the Save: what the zone's checks say of the command, and the
+    // errors the world checks would find in the world with the file saved.
+    QStringList problems;
+    if (index >= 0) {
+        for (const ZoneFinding& finding : CheckZone(doc, names_)) {
             if (finding.command == index) {
                 problems << ToDisplay(finding.message);
             }
         }
     }
-    // One question for the Save: what the zone's checks say of the command, and the
-    // errors the world checks would find in the world with the file saved.
     const QStringList worldErrors =
-        WorldCheckErrors(globals_, diskPath(), FormatZone(next), next.header.number);
+        WorldCheckErrors(globals_, ToFsPath(filePath()), openFile()->format(), doc.header.number);
     if (!problems.isEmpty() || !worldErrors.isEmpty()) {
         QString text;
         if (!problems.isEmpty()) {
-            text = commandTitle(next.command(index), index) + QStringLiteral(":\n") +
+            text = commandTitle(doc.command(index), index) + QStringLiteral(":\n") +
                    problems.join(QLatin1Char('\n')) + QLatin1Char('\n');
         }
         if (!worldErrors.isEmpty()) {
             text += worldErrors.join(QLatin1Char('\n')) + QLatin1Char('\n');
         }
         if (!AskYesNo(this, QStringLiteral("Zone Check"), text + QStringLiteral("Save Anyway?"))) {
+            step.undo();
             return;
         }
     }
-    const ZoneDocument before = doc_;
-    const int rowBefore = current_;
-    if (!writeDocument(next)) {
+    QString what = QStringLiteral("Zone %1").arg(zoneNumber());
+    if (index >= 0) {
+        what += QStringLiteral(": ") + commandTitle(doc.command(index), index);
+    }
+    // Not written: the document is as it was, the window too.
+    if (!commitAs(std::move(step), QStringLiteral("Save"), QStringLiteral("Saved"), what)) {
         return;
-    }
-    QString what = QStringLiteral("Zone %1").arg(zone_);
-    if (index >= 0) {
-        what += QStringLiteral(": ") + commandTitle(doc_.command(index), index);
-    }
-    recordStep(QStringLiteral("Save"), QStringLiteral("Saved"), what, before, rowBefore, index);
-    if (index >= 0) {
-        listCommands_->setCurrentRow(index);
-        LoadCommand(index);
-    }
-    changed_ = false;
-    commandChanged_ = false;
-    buttonSave_->setEnabled(false);
-}
-
-bool formZone::writeDocument(const ZoneDocument& next) {
-    const std::string path = diskPath();
-    if (!WriteAndReadBack(
-            this, file_, path, next, [this] { reload(); }, WriteZone,
-            [&path](const std::string& bytes) { return ParseZone(bytes, BareFileName(path)); },
-            doc_)) {
-        return false;
     }
     neverSaved_ = false;
-    const int keepCurrent = current_;
-    const bool keepChanged = changed_;
     fillHeader();
-    fillList();
-    current_ = keepCurrent;
-    changed_ = keepChanged;
-    return true;
-}
-
-void formZone::reload() {
-    // LoadFile clears the history: its steps are of the file as it was.
-    if (const Status read = readZoneFile(); !read) {
-        ShowReloadFailed(this, ToDisplay(FormatError(read.error())));
+    if (index >= 0) {
+        listSelect_->setCurrentRow(index);
+        LoadCommand(index);
     }
+    forgetTyping();
+    commandChanged_ = false;
+    clearChanged();
 }
 
-bool formZone::discardAsked() {
-    return AskYesNo(this, QStringLiteral("Command Not Saved"),
-                    QStringLiteral("Changes to Command Not Saved.\nDiscard Changes?"));
-}
-
-std::function<void()> formZone::restoreTo(ZoneDocument doc, int row) {
-    auto kept = std::make_shared<const ZoneDocument>(std::move(doc));
-    return [this, kept, row] {
-        doc_ = *kept;
-        stepRow_ = row;
-    };
-}
-
-void formZone::recordStep(const QString& verb, const QString& done, const QString& what,
-                          const ZoneDocument& before, int rowBefore, int rowAfter) {
-    history_->push(new DocumentStep(verb + QLatin1Char(' ') + what, zone_,
-                                    restoreTo(before, rowBefore), restoreTo(doc_, rowAfter)));
-    statusLine_->showMessage(done + QLatin1Char(' ') + what);
-}
-
-void formZone::Undo() {
-    moveInHistory(true);
-}
-
-void formZone::Redo() {
-    moveInHistory(false);
-}
-
-void formZone::moveInHistory(bool back) {
-    const QString text = NextStepText(*history_, back);
-    if (text.isEmpty()) {
-        return;
+void formZone::showAfterStep(const HistoryStep* step, bool back) {
+    if (!step) {
+        // The file was read again, and the names around it with it.
+        neverSaved_ = false;
+        names_ = WorldNames(globals_, openFile()->path());
+        command_->refreshPickers();
+        showNames();
+        fillList();
     }
-    if (changed_ && !discardAsked()) {
-        return;
-    }
-    // The step puts its document in place; the file is written from it, and on a failed
-    // write the step goes back and the document with it.
-    const ZoneDocument now = doc_;
-    TakeStep(*history_, back);
-    const ZoneDocument next = std::move(doc_);
-    const int row = stepRow_;
-    doc_ = now;
-    if (!writeDocument(next)) {
-        // The step goes back; the document stays as it is (as it was, or read again).
-        ZoneDocument kept = std::move(doc_);
-        TakeStep(*history_, !back);
-        doc_ = std::move(kept);
-        statusLine_->showMessage(
-            (back ? QStringLiteral("Could not undo ") : QStringLiteral("Could not redo ")) + text);
-        return;
-    }
-    statusLine_->showMessage((back ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + text);
-    // The edits on the window are dropped; it shows the command the step concerned.
-    if (row >= 0 && row < doc_.commandCount()) {
-        listCommands_->setCurrentRow(row);
+    fillHeader();
+    // The window shows the command the step concerned, where it is.
+    const int row = !step ? -1 : back ? step->rowBefore : step->row;
+    if (row >= 0 && row < document().commandCount()) {
+        listSelect_->setCurrentRow(row);
         LoadCommand(row);
     } else {
-        listCommands_->clearSelection();
+        listSelect_->clearSelection();
         ClearCommand();
     }
-    changed_ = false;
     commandChanged_ = false;
-    buttonSave_->setEnabled(false);
+    clearChanged();
 }
 
-void formZone::newCommand() {
+void formZone::newItem() {
     if (commandChanged_ && !discardAsked()) {
         return;
     }
-    const int after = current_ >= 0 ? current_ + 1 : doc_.commandCount();
+    const int after = current_ >= 0 ? current_ + 1 : document().commandCount();
     ClearCommand();
     insertAt_ = after;
     command_->selectType('M');
@@ -633,21 +566,19 @@ void formZone::editSelected() {
 
 void formZone::deleteSelected() {
     const int row = selectedRow();
-    if (row < 0 || row >= doc_.commandCount()) {
+    if (row < 0 || row >= document().commandCount()) {
         return;
     }
     if (!AskYesNo(this, QStringLiteral("Confirm Delete"),
                   QStringLiteral("Really Delete This Command?"))) {
         return;
     }
-    const ZoneDocument before = doc_;
-    const QString what = commandTitle(doc_.command(row), row);
-    ZoneDocument next = doc_;
-    next.removeCommand(row);
-    if (!writeDocument(next)) {
+    const QString what = commandTitle(document().command(row), row);
+    HistoryStep step = makeStep(document().removal(row), std::nullopt, row, -1);
+    step.redo();
+    if (!commitAs(std::move(step), QStringLiteral("Delete"), QStringLiteral("Deleted"), what)) {
         return;
     }
-    recordStep(QStringLiteral("Delete"), QStringLiteral("Deleted"), what, before, row, -1);
     if (current_ == row) {
         ClearCommand();
     } else if (current_ > row) {
@@ -658,26 +589,25 @@ void formZone::deleteSelected() {
 void formZone::moveSelected(int by) {
     const int row = selectedRow();
     const int other = row + by;
-    if (row < 0 || other < 0 || other >= doc_.commandCount()) {
+    if (row < 0 || other < 0 || other >= document().commandCount()) {
         return;
     }
-    const ZoneDocument before = doc_;
     const QString what = QStringLiteral("Command %1 to %2 (%3)")
                              .arg(row + 1)
                              .arg(other + 1)
-                             .arg(ToDisplay(CommandWords(doc_.command(row), names_, true)));
-    ZoneDocument next = doc_;
-    next.swapCommands(std::min(row, other));
-    if (!writeDocument(next)) {
+                             .arg(ToDisplay(CommandWords(document().command(row), names_, true)));
+    HistoryStep step =
+        makeStep(document().exchange(std::min(row, other)), std::nullopt, row, other);
+    step.redo();
+    if (!commitAs(std::move(step), QStringLiteral("Move"), QStringLiteral("Moved"), what)) {
         return;
     }
-    recordStep(QStringLiteral("Move"), QStringLiteral("Moved"), what, before, row, other);
     if (current_ == row) {
         current_ = other;
     } else if (current_ == other) {
         current_ = row;
     }
-    listCommands_->setCurrentRow(other);
+    listSelect_->setCurrentRow(other);
 }
 
 void formZone::clearAllAsked() {
@@ -685,25 +615,18 @@ void formZone::clearAllAsked() {
         return;
     }
     ClearCommand();
-    HasChanged();
-}
-
-void formZone::doneClicked() {
-    doneWhenSaved(changed_, QStringLiteral("Zone"));
-}
-
-void formZone::cancel() {
-    cancelAsking(changed_, QStringLiteral("Zone"));
+    commandEdited();
 }
 
 void formZone::openPreview() {
     auto preview = std::make_unique<formZonePreview>();
-    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(doc_, names_));
+    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(document(), names_));
     openChild(std::move(preview));
 }
 
 void formZone::onFinished() {
-    globals_.ChProgDir();
+    EditingSession::onFinished();
+    shared_.reset();
 }
 
 } // namespace zw
