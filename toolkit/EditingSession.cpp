@@ -212,7 +212,8 @@ void EditingSession::diskChanged() {
     }
     statusLine_->showMessage(
         QStringLiteral("Read %1 again: another program changed it").arg(file_->fileName()));
-    showAfterStep(nullptr, false);
+    // Read again on its own: the window stays on what it showed, where it can.
+    showAfterStep(nullptr, true);
 }
 
 void EditingSession::fillList() {

@@ -143,8 +143,10 @@ protected:
     virtual int itemCount() const = 0;
     // The list line of item `index`.
     virtual QString itemLine(int index) const = 0;
-    // After an undo or redo of `step` (`back`: an undo), or a reload (`step` null): the
-    // window shows what the step concerned, where it still is, or a clean window.
+    // After an undo or redo of `step` (`back`: an undo), or after the file was read again
+    // (`step` null; `back`: read again on its own, not at the builder's word, so the window
+    // stays on what it showed where it can): the window shows what the step concerned,
+    // where it still is, or a clean window.
     virtual void showAfterStep(const HistoryStep* step, bool back) = 0;
     // The document changed (any window's doing); the list is filled again already.
     virtual void documentChanged(const DocumentChange&) {}

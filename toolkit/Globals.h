@@ -19,6 +19,10 @@ struct Globals {
     // Every file open in any window, each once.
     std::shared_ptr<DocumentManager> documents = std::make_shared<DocumentManager>();
 
+    // Every change of an open file makes the world kept for the checks and names read that
+    // file again, before any window hears of it.
+    Globals();
+
     // Makes the program directory the process's current directory.
     void ChProgDir() const;
 };

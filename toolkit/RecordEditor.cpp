@@ -224,17 +224,19 @@ void RecordEditor::deleteSelected() {
     current_ = documentSize();
 }
 
-void RecordEditor::showAfterStep(const HistoryStep* step, bool) {
-    // The window shows the record the step concerned, where it still is.
-    if (step) {
-        for (int i = 0; i < documentSize(); ++i) {
-            if (vnumAt(i) == step->vnum) {
-                current_ = i;
-                break;
-            }
-        }
-    } else {
+void RecordEditor::showAfterStep(const HistoryStep* step, bool back) {
+    // The window shows the record the step concerned, where it still is; after the file
+    // was read again, the first record, or (read again on its own) the record it showed,
+    // where the file still holds it.
+    const std::int32_t shown = step ? step->vnum : vnumField();
+    if (!step) {
         current_ = 0;
+    }
+    for (int i = 0; i < documentSize() && (step || back); ++i) {
+        if (vnumAt(i) == shown) {
+            current_ = i;
+            break;
+        }
     }
     if (documentSize() > 0) {
         LoadRecord(std::clamp(current_, 0, documentSize() - 1));

@@ -2,11 +2,15 @@
 // and a double-click into the room editor beside it.
 
 #include "ShellTest.h"
+#include "maps/windows/MapScene.h"
+#include "maps/windows/formZoneMap.h"
 #include "rooms/windows/formRoom.h"
 #include "shops/windows/formShop.h"
 #include "worlds/windows/formWorldCheck.h"
 #include "zones/windows/formZone.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -198,6 +202,117 @@ TEST_F(WorldCheckTest, DoubleClicksIntoTheZoneAndShopEditors) {
     // The zone file is open already: its editor comes back, not a second one.
     doubleClick(QStringLiteral("keeper-room"));
     EXPECT_EQ(main_->openEditors().size(), 2u);
+    for (FileWindow* editor : main_->openEditors()) {
+        editor->forceClose();
+    }
+    Settle();
+}
+
+// The room editor, its map, the zone editor and Check World open on zone 30 together: a
+// Save in the room editor shows at once on the map, in the zone editor's names and in the
+// check, an Undo likewise, and so does a change another program makes to the file.
+TEST_F(WorldCheckTest, TheWindowsOfAZoneFollowEveryChangeOfItsFiles) {
+    const char* stock = std::getenv("ZW_WORLD_DIR");
+    if (stock == nullptr ||
+        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/zon")).exists()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
+    fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
+    // The stock world may be read-only; the copy is the builder's.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    startReal();
+    dialogs_.choose(path(QStringLiteral("world/wld/30.wld")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomOpen")));
+    dialogs_.choose(path(QStringLiteral("world/zon/30.zon")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuZoneOpen")));
+    dialogs_.choose(path(QStringLiteral("world")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    auto* room = qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    auto* zone = qobject_cast<formZone*>(FindWindow(QStringLiteral("formZone")));
+    QWidget* check = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_TRUE(room && zone && check);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonMap")));
+    auto* map = FindWindowAs<formZoneMap>(QStringLiteral("formZoneMap"));
+    ASSERT_NE(map, nullptr);
+    auto* commands = Child<QListWidget>(zone, QStringLiteral("listZoneCommands"));
+    auto* findings = Child<QTreeWidget>(check, QStringLiteral("listFindings"));
+
+    // What each window shows of room 3001 and of a new room 3098.
+    const auto onMap = [&](std::int32_t vnum) {
+        QStringList texts;
+        if (QGraphicsItem* box = RoomBox(*map->scene(), vnum)) {
+            for (QGraphicsItem* child : box->childItems()) {
+                if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child)) {
+                    texts << text->text();
+                }
+            }
+        }
+        return texts.join(QLatin1Char(' '));
+    };
+    const auto inZone = [&](const QString& name) {
+        int lines = 0;
+        for (int i = 0; i < commands->count(); ++i) {
+            lines += commands->item(i)->text().contains(name) ? 1 : 0;
+        }
+        return lines;
+    };
+    const auto checked = [&](const QString& words) {
+        int lines = 0;
+        for (int i = 0; i < findings->topLevelItemCount(); ++i) {
+            lines += findings->topLevelItem(i)->text(4).contains(words) ? 1 : 0;
+        }
+        return lines;
+    };
+    const int templeLines = inZone(QStringLiteral("The Temple Of Midgaard"));
+    ASSERT_GT(templeLines, 0);
+    EXPECT_EQ(inZone(QStringLiteral("Light Temple")), 0);
+    EXPECT_EQ(checked(QStringLiteral("room 3098")), 0);
+
+    // A rename of 3001 and a new room 3098 that no exit reaches.
+    int temple = 0;
+    while (temple < room->recordCount() && room->document()[temple].vnum != 3001) {
+        ++temple;
+    }
+    room->LoadRecord(temple);
+    ASSERT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("3001"));
+    Type(room, QStringLiteral("textName"), QStringLiteral("Light Temple"));
+    messages_.answerYes();
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("3098"));
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    Settle();
+    EXPECT_TRUE(onMap(3001).contains(QStringLiteral("Light Temple"))) << onMap(3001).toStdString();
+    EXPECT_NE(RoomBox(*map->scene(), 3098), nullptr);
+    EXPECT_EQ(inZone(QStringLiteral("Light Temple")), templeLines);
+    EXPECT_EQ(inZone(QStringLiteral("The Temple Of Midgaard")), 0);
+    EXPECT_GT(checked(QStringLiteral("room 3098")), 0) << "the check did not run again";
+
+    // Two undos take both back, in every window.
+    room->Undo();
+    room->Undo();
+    Settle();
+    EXPECT_EQ(RoomBox(*map->scene(), 3098), nullptr);
+    EXPECT_TRUE(onMap(3001).contains(QStringLiteral("The Temple Of M")));
+    EXPECT_EQ(inZone(QStringLiteral("The Temple Of Midgaard")), templeLines);
+    EXPECT_EQ(checked(QStringLiteral("room 3098")), 0);
+
+    // Another program renames the temple: every window hears of it.
+    std::string file = readFile(QStringLiteral("world/wld/30.wld"));
+    const std::size_t at = file.find("The Temple Of Midgaard~");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 22, "Stone Temple");
+    writeFile(QStringLiteral("world/wld/30.wld"), file);
+    for (int i = 0; i < 500 && inZone(QStringLiteral("Stone Temple")) == 0; ++i) {
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(inZone(QStringLiteral("Stone Temple")), templeLines);
+    EXPECT_TRUE(onMap(3001).contains(QStringLiteral("Stone Temple")));
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textName"))->text(),
+              QStringLiteral("Stone Temple"));
+    EXPECT_EQ(messages_.unused(), 0u);
     for (FileWindow* editor : main_->openEditors()) {
         editor->forceClose();
     }

@@ -89,6 +89,8 @@ std::size_t HeaderBytes(const ZoneHeader& h) {
 } // namespace
 
 formZone::formZone(Globals& globals) : EditingSession(globals, ZoneKind()) {
+    connect(globals_.documents.get(), &DocumentManager::fileChanged, this,
+            [this](OpenFile* file) { namesChanged(file); });
     listSelect_->setMinimumSize(560, 420);
     labelNames_ = MakeLabel(frameSelect_, "labelNames", "");
     labelNames_->setWordWrap(true);
@@ -517,6 +519,21 @@ void formZone::Save() {
     forgetTyping();
     commandChanged_ = false;
     clearChanged();
+}
+
+void formZone::namesChanged(OpenFile* file) {
+    // Another room, mobile or object file: the names in the commands' words and the
+    // pickers come from the world again (which reads again only what changed).
+    const QString name = file->fileName();
+    const bool named = name.endsWith(QLatin1String(".wld")) ||
+                       name.endsWith(QLatin1String(".mob")) || name.endsWith(QLatin1String(".obj"));
+    if (!openFile() || file == openFile() || !named) {
+        return;
+    }
+    names_ = WorldNames(globals_, openFile()->path());
+    command_->refreshPickers();
+    showNames();
+    fillList();
 }
 
 void formZone::showAfterStep(const HistoryStep* step, bool back) {

@@ -69,6 +69,8 @@ protected:
     void clearAllAsked() override;
     // After an undo or redo the window shows the command the step concerned.
     void showAfterStep(const HistoryStep* step, bool back) override;
+    // The names follow the world's other open files as they change.
+    void namesChanged(OpenFile* file);
 
 private:
     // Opens the file of `zone`: read (or shared), or a new one.
