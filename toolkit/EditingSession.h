@@ -92,8 +92,8 @@ protected:
     // The path of the file of `zone` in the world directory.
     std::string zonePath(int zone) const;
     // The open file of `path`: the one the program has open already (read again first
-    // when another program changed it since), or the file read with `open` and
-    // registered.
+    // when another program changed it since, or when it is the file this window edits:
+    // opening that again reads it again), or the file read with `open` and registered.
     template <typename File>
     Result<std::shared_ptr<File>>
     openShared(const std::string& path,
@@ -178,7 +178,7 @@ Result<std::shared_ptr<File>> EditingSession::openShared(
     const std::function<Result<std::shared_ptr<File>>(const std::string& path)>& open) {
     if (std::shared_ptr<OpenFile> known = globals_.documents->find(path)) {
         if (auto same = std::dynamic_pointer_cast<File>(known)) {
-            if (same->changedOnDisk()) {
+            if (same->changedOnDisk() || same == file_) {
                 if (Status read = same->reload(); !read) {
                     return read.error();
                 }
