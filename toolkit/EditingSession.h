@@ -95,8 +95,9 @@ protected:
     // The path of the file of `zone` in the world directory.
     std::string zonePath(int zone) const;
     // The open file of `path`: the one the program has open already (read again first
-    // when another program changed it since), or the file that `make` makes, read from
-    // disk and registered.
+    // when another program changed it since, or when it is the file this window edits:
+    // opening that again reads it again), or the file that `make` makes, read from disk
+    // and registered.
     template <typename File>
     Result<std::shared_ptr<File>>
     openShared(const std::string& path,
@@ -183,7 +184,7 @@ Result<std::shared_ptr<File>> EditingSession::openShared(
     const std::function<std::shared_ptr<File>(const std::string& path)>& make) {
     if (std::shared_ptr<OpenFile> known = globals_.documents->find(path)) {
         if (auto same = std::dynamic_pointer_cast<File>(known)) {
-            if (same->changedOnDisk()) {
+            if (same->changedOnDisk() || same == file_) {
                 if (Status read = same->reload(); !read) {
                     return read.error();
                 }

@@ -42,15 +42,24 @@ QString RecordEditor::zoneFull() const {
     return title(QStringLiteral("Zone Already Contains %2 %1s")).arg(span_.size() - 1);
 }
 
+ZoneSpan RecordEditor::recordSpan(int zone) const {
+    return FindZoneSpan(ToFsPath(globals_.worldDir), zone);
+}
+
 Status RecordEditor::open(int zone, bool fresh) {
     aimAt(zone);
-    span_ = FindZoneSpan(ToFsPath(globals_.worldDir), zone);
+    span_ = recordSpan(zone);
     Result<std::shared_ptr<OpenFile>> opened = openDocument(zonePath(zone), zone, fresh);
     if (!opened) {
         return opened.error();
     }
     if (fresh) {
-        opened.value()->disk().forget();
+        FileOnDisk& disk = opened.value()->disk();
+        if (asksBeforeReplacing()) {
+            disk.forget();
+        } else {
+            disk.take(zonePath(zone));
+        }
     }
     attach(zone, opened.value());
     return Done{};
@@ -169,12 +178,13 @@ void RecordEditor::Save() {
                         .arg(span_.top);
     }
     problems << WorldCheckErrors(globals_, ToFsPath(filePath()), formatDocument(), vnum);
-    bool go = true;
-    if (match >= 0) {
+    // The editor's own checks come first: they may stop the Save, or ask themselves.
+    bool go = saveAccepted(problems);
+    if (go && match >= 0) {
         problems << title(QStringLiteral("Overwrite Existing %1?"));
         go = AskYesNo(this, title(QStringLiteral("Overwrite Existing %1")),
                       problems.join(QLatin1Char('\n')));
-    } else if (!problems.isEmpty()) {
+    } else if (go && !problems.isEmpty()) {
         go = AskYesNo(this,
                       title(span_.holds(vnum) ? QStringLiteral("%1 Breaks the World")
                                               : QStringLiteral("%1 Outside the Zone")),
@@ -194,6 +204,7 @@ void RecordEditor::Save() {
     forgetTyping();
     textVNum_->setFocus();
     forgetChanges();
+    afterSave();
 }
 
 void RecordEditor::editSelected() {

@@ -7,6 +7,7 @@
 #include "toolkit/Globals.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,26 @@ protected:
     virtual void storeFields() = 0;
     // Runs once a file has been opened; an editor may tell the builder about the file here.
     virtual void afterLoad() {}
+    // The numbers the records of the file of `zone` may take: the zone's span (FindZoneSpan).
+    // A Save asks before it gives a record a number outside it, and a file holds no more
+    // records than it has numbers.
+    virtual ZoneSpan recordSpan(int zone) const;
+    // Before the Save's question, with the fields stored into the document: `problems` are
+    // what the Save would break (a new number outside the zone, the world checks' errors).
+    // An editor with checks of its own may stop the Save here (false, having said why), or
+    // ask about the problems itself and empty them; the Save then asks only whether to
+    // overwrite the record of the number.
+    virtual bool saveAccepted(QStringList&) { return true; }
+    // Runs once a Save has written the file; currentIndex() is the record saved.
+    virtual void afterSave() {}
+    // Whether the first Save of a new file asks before it replaces a file of that name on
+    // disk ("Replace Existing File"). An editor whose New already took the file dialog's
+    // answer to that question says no: the first Save replaces the file unless another
+    // program changes it in the meantime.
+    virtual bool asksBeforeReplacing() const { return true; }
+    // Shows the caption: the editor's name, where the record on the window stands and how
+    // many records the zone has room for ("Room Editor [3/99]").
+    virtual void showCaption();
 
     // The document.
     // Opens the file at `path`, read or shared (`fresh`: a new, empty file instead).
@@ -112,7 +133,6 @@ protected:
 private:
     // Opens the file of `zone`: read (or shared), or a new one.
     Status open(int zone, bool fresh);
-    void showCaption();
     QString recordName(std::int32_t vnum) const;
     QString title(const QString& what) const;
     QString zoneFull() const;

@@ -88,21 +88,21 @@ int SellPrice(double buy, double sell) {
 
 } // namespace
 
-ShopFields::ShopFields(QWidget* parent) {
+ShopFields::ShopFields(QWidget* parent, QGroupBox* frameVNum, QLineEdit* textVNum)
+    : textVNum_(textVNum) {
     layout_ = new QHBoxLayout;
-    buildFirstColumn(parent);
+    buildFirstColumn(parent, frameVNum);
     buildSecondColumn(parent);
     setDialect(Dialect::Circle);
 }
 
 ShopFields::~ShopFields() = default;
 
-void ShopFields::buildFirstColumn(QWidget* parent) {
+void ShopFields::buildFirstColumn(QWidget* parent, QGroupBox* frameVNum) {
     auto* column = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    auto* frameVNum = MakeFrame(parent, "frameVNum", "VNum");
-    textVNum_ = NumberField(frameVNum, "textVNum", ShopVnumRule, 80);
-    (new QVBoxLayout(frameVNum))->addWidget(textVNum_);
+    MakeNumberField(textVNum_, ShopVnumRule);
+    textVNum_->setFixedWidth(80);
     top->addWidget(frameVNum);
 
     auto* frameKeeper = MakeFrame(parent, "frameKeeper", "Keeper");

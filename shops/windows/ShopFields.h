@@ -35,12 +35,13 @@ class ShopVnumList;
 // two spans of opening hours.
 class ShopFields {
 public:
-    explicit ShopFields(QWidget* parent);
+    // The number is the window's own field `textVNum` in its frame `frameVNum`, which the
+    // fields give the shops' number rule and lay out first.
+    ShopFields(QWidget* parent, QGroupBox* frameVNum, QLineEdit* textVNum);
     ~ShopFields();
 
     // The two columns, for the window's layout.
     QHBoxLayout* layout() const { return layout_; }
-    QLineEdit* vnumField() const { return textVNum_; }
 
     // Called after every edit the builder makes in the fields.
     void onEdited(std::function<void()> handler) { edited_ = std::move(handler); }
@@ -67,7 +68,7 @@ private:
         double value = 0;
     };
 
-    void buildFirstColumn(QWidget* parent);
+    void buildFirstColumn(QWidget* parent, QGroupBox* frameVNum);
     void buildSecondColumn(QWidget* parent);
     QGroupBox* buildBuyTypes(QWidget* parent);
     QGroupBox* buildHours(QWidget* parent);

@@ -43,14 +43,16 @@ protected:
 
     // Copies zone 30's files of the folder's kinds from the CircleMUD world (ZW_WORLD_DIR);
     // false when the world is not there.
-    bool copyStockZone30() {
+    bool copyStockZone30() { return copyStockZone(30); }
+    // The same for `zone`.
+    bool copyStockZone(int zone) {
         const QString world = qEnvironmentVariable("ZW_WORLD_DIR");
         if (world.isEmpty()) {
             return false;
         }
         for (const char* kind : kinds_) {
             const QString k = QString::fromLatin1(kind);
-            const QString name = k + QStringLiteral("/30.") + k;
+            const QString name = k + QStringLiteral("/%1.").arg(zone) + k;
             if (!QFile::copy(QDir(world).filePath(name), path(name))) {
                 return false;
             }

@@ -462,6 +462,43 @@ TEST_F(ShopEditor, AFileAnotherProgramChangedIsNotOverwrittenUnasked) {
     EXPECT_EQ(shopFile(), expected);
 }
 
+// A Save of one shop of stock 54.shp keeps in the file's history that shop before and
+// after, not the file; undo and redo write the file back byte for byte.
+TEST_F(ShopEditor, ASaveKeepsOnlyItsShopInTheHistoryAndUndoAndRedoRestoreTheFile) {
+    if (!copyStockZone(54)) {
+        GTEST_SKIP() << "ZW_WORLD_DIR is not set: stock zone 54 was not read";
+    }
+    const std::string stock = readFile(QStringLiteral("shp/54.shp"));
+    open(54);
+    ASSERT_GT(list()->count(), 10);
+    edit(1);
+    const QString vnum = text("textVNum");
+    type("textBuyFactor", QStringLiteral("1.75"));
+    messages_.answerYes(); // Overwrite Existing Shop?
+    ASSERT_TRUE(click("buttonSave"));
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Shop?"));
+    EXPECT_EQ(editor_->lastAction(), QStringLiteral("Saved Shop ") + vnum);
+    const std::string saved = readFile(QStringLiteral("shp/54.shp"));
+    ASSERT_NE(saved, stock);
+
+    const History& history = editor_->history();
+    ASSERT_EQ(history.count(), 1);
+    // The step holds the shop before and after the Save, and none of the file's others.
+    EXPECT_GT(history.bytes(), 0u);
+    EXPECT_LT(history.bytes(), stock.size() / 2)
+        << "the step keeps " << history.bytes() << " bytes of a file of " << stock.size();
+
+    editor_->Undo();
+    EXPECT_EQ(readFile(QStringLiteral("shp/54.shp")), stock);
+    EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.1"));
+    editor_->Redo();
+    EXPECT_EQ(readFile(QStringLiteral("shp/54.shp")), saved);
+    EXPECT_EQ(text("textBuyFactor"), QStringLiteral("1.75"));
+    editor_->Undo();
+    EXPECT_EQ(readFile(QStringLiteral("shp/54.shp")), stock);
+    EXPECT_EQ(messages_.unused(), 0u);
+}
+
 // tbaMUD's zone 1 as its world lays it out: the saver's form, every item type a number.
 TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
     const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
