@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QUndoStack>
 #include <algorithm>
 
 namespace zw {
@@ -211,27 +210,6 @@ QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
 
 ZoneNames WorldNames(const Globals& globals, const std::string& path) {
     return globals.saveChecks ? globals.saveChecks->namesOf(path) : LoadZoneNames(path);
-}
-
-QString NextStepText(const QUndoStack& history, bool back) {
-    if (back ? !history.canUndo() : !history.canRedo()) {
-        return {};
-    }
-    return back ? history.undoText() : history.redoText();
-}
-
-std::int32_t NextStepVnum(const QUndoStack& history, bool back) {
-    const auto* step = static_cast<const DocumentStep*>(
-        history.command(back ? history.index() - 1 : history.index()));
-    return step ? step->vnum() : -1;
-}
-
-void TakeStep(QUndoStack& history, bool back) {
-    if (back) {
-        history.undo();
-    } else {
-        history.redo();
-    }
 }
 
 void ShowFileStatus(QLabel* label, const QString& path, Dialect dialect) {

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUndoCommand>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +15,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
-class QUndoStack;
 class QWidget;
 
 namespace zw {
@@ -82,41 +80,5 @@ QStringList WorldCheckErrors(const Globals& globals, const std::string& path,
 // the world the Save checks keep (SaveChecker::namesOf): opening an editor reads again
 // only the world's files that changed.
 ZoneNames WorldNames(const Globals& globals, const std::string& path);
-
-// One step of a file's history (a Save, a Delete, a move of a zone command): the
-// document before it and after it, each as a function that puts it back, and the number
-// of the record it concerns (a zone file's steps: the zone's). The editor writes the
-// file; the step only restores the document.
-class DocumentStep : public QUndoCommand {
-public:
-    DocumentStep(const QString& text, std::int32_t vnum, std::function<void()> before,
-                 std::function<void()> after)
-        : QUndoCommand(text), vnum_(vnum), before_(std::move(before)), after_(std::move(after)) {}
-
-    std::int32_t vnum() const { return vnum_; }
-
-    void undo() override { before_(); }
-    void redo() override {
-        // Pushing the step runs redo: the document is already in that state.
-        if (pushed_) {
-            after_();
-        }
-        pushed_ = true;
-    }
-
-private:
-    std::int32_t vnum_;
-    std::function<void()> before_;
-    std::function<void()> after_;
-    bool pushed_ = false;
-};
-
-// The text of the step an undo (`back`) or a redo would take ("Delete Room 3034"), or ""
-// when there is none.
-QString NextStepText(const QUndoStack& history, bool back);
-// The number of the record that step concerns.
-std::int32_t NextStepVnum(const QUndoStack& history, bool back);
-// Takes one step back (`back`) or forward in `history`; its document follows.
-void TakeStep(QUndoStack& history, bool back);
 
 } // namespace zw

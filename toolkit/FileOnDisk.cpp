@@ -38,11 +38,6 @@ bool FileOnDisk::unchanged(const std::string& path) const {
     return stamp_ && now.size == stamp_->size && now.hash == stamp_->hash;
 }
 
-bool FileOnDisk::mayOverwrite(QWidget* window, const std::string& path,
-                              const std::function<void()>& reload) const {
-    return unchanged(path) || OverwriteChangedFile(window, FromFsPath(BareFileName(path)), reload);
-}
-
 void ShowNotSaved(QWidget* window, const Error& error) {
     ShowMessage(window, QString(),
                 QStringLiteral("The file was not saved.\n") + ToDisplay(FormatError(error)));

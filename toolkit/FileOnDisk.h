@@ -4,7 +4,6 @@
 #include "core/Result.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +12,8 @@ class QWidget;
 
 namespace zw {
 
-// What an editor of a whole file (the zone and shop editors) knows of that file on disk:
-// what it held when the editor last read or wrote it, so that a write never goes over a
-// change another program made unasked.
+// What an open file knows of itself on disk: what it held when it was last read or
+// written here, so that a write never goes over a change another program made unasked.
 class FileOnDisk {
 public:
     // Reads the file at `path` and remembers what it held.
@@ -36,22 +34,9 @@ public:
     // no change.
     bool unchanged(const std::string& path) const;
 
-    // Whether the file at `path` may be written: it is unchanged, or the builder, asked
-    // whether to overwrite it, to reload it (`reload`) or to cancel, chose Overwrite.
-    bool mayOverwrite(QWidget* window, const std::string& path,
-                      const std::function<void()>& reload) const;
-
 private:
     std::optional<FileStamp> stamp_;
 };
-
-// Writes `next` to `path` with `write` once `file` allows it, then reads it back with
-// `parse` into `document`, so that the window shows what the file now holds (`next`
-// itself, and a message, when it cannot be read back). False, with a message saying why,
-// when the write did not happen; `document` is then as it was.
-template <typename Doc, typename Write, typename Parse>
-bool WriteAndReadBack(QWidget* window, FileOnDisk& file, const std::string& path, const Doc& next,
-                      const std::function<void()>& reload, Write write, Parse parse, Doc& document);
 
 // "The file was not saved." and the writer's error.
 void ShowNotSaved(QWidget* window, const Error& error);
@@ -60,27 +45,5 @@ void ShowNotSaved(QWidget* window, const Error& error);
 void ShowSavedUnconfirmed(QWidget* window, const Error& error);
 // "The file was saved but could not be read back." and the reader's error.
 void ShowNotReadBack(QWidget* window, const Error& error);
-
-template <typename Doc, typename Write, typename Parse>
-bool WriteAndReadBack(QWidget* window, FileOnDisk& file, const std::string& path, const Doc& next,
-                      const std::function<void()>& reload, Write write, Parse parse,
-                      Doc& document) {
-    if (!file.mayOverwrite(window, path, reload)) {
-        return false;
-    }
-    if (const Status written = write(path, next); !written) {
-        ShowNotSaved(window, written.error());
-        return false;
-    }
-    const Result<std::string> bytes = file.read(path);
-    Result<Doc> read = bytes ? parse(bytes.value()) : Result<Doc>(bytes.error());
-    if (read) {
-        document = std::move(read.value());
-    } else {
-        document = next;
-        ShowNotReadBack(window, read.error());
-    }
-    return true;
-}
 
 } // namespace zw

@@ -10,6 +10,7 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/WindowKind.h"
+#include "toolkit/WorldNames.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -53,11 +54,10 @@ ShopRecord NewShopRecord(std::int32_t vnum) {
 
 formShop::formShop(Globals& globals) : DocumentEditor<ShopRecord>(globals, ShopKind(), ShopFile) {
     listSelect_->setMinimumWidth(260);
-    labelNames_ = MakeLabel(frameSelect_, "labelNames", "");
-    labelNames_->setWordWrap(true);
+    worldNames_ = new NamesOfWorld(globals_, frameSelect_);
     auto* selectLayout = qobject_cast<QVBoxLayout*>(frameSelect_->layout());
     selectLayout->setStretchFactor(listSelect_, 1);
-    selectLayout->addWidget(labelNames_);
+    selectLayout->addWidget(worldNames_->label());
     // A new file's dialect, until its first Save writes it.
     frameDialect_ = MakeFrame(frameSelect_, "frameDialect", "Server");
     dialects_ = std::make_unique<OptionGroup>(frameDialect_, DialectTable, 2);
@@ -66,6 +66,11 @@ formShop::formShop(Globals& globals) : DocumentEditor<ShopRecord>(globals, ShopK
 
     fields_ = std::make_unique<ShopFields>(this, frameVNum_, textVNum_);
     fields_->onEdited([this] { HasChanged(); });
+    // The keepers' names and the pickers follow the world's other files.
+    worldNames_->onChanged([this] {
+        fields_->setNames(names());
+        fillList();
+    });
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameSelect_, 0, 0);
@@ -85,18 +90,8 @@ Result<std::shared_ptr<OpenFile>> formShop::openDocument(const std::string& path
                                                          bool fresh) {
     // The keepers' names in the list and what the pickers offer, from the world the file
     // belongs to.
-    names_ = WorldNames(globals_, path);
-    fields_->setNames(names_);
-    QString read = QStringLiteral("Names from %1 files").arg(names_.filesRead.size());
-    if (!names_.skipped.empty()) {
-        QStringList skipped;
-        for (const Error& error : names_.skipped) {
-            skipped << ToDisplay(error.file);
-        }
-        read += QStringLiteral("; not read: ") + skipped.join(QStringLiteral(", "));
-    }
-    labelNames_->setText(read);
-    labelNames_->setToolTip(read);
+    worldNames_->read(path);
+    fields_->setNames(names());
     return DocumentEditor::openDocument(path, zone, fresh);
 }
 
@@ -176,9 +171,9 @@ void formShop::storeFields() {
 bool formShop::saveAccepted(QStringList& problems) {
     const ShopRecord& shop = working();
     WorldVnums world;
-    world.hasMobile = [this](std::int32_t v) { return names_.mobileName(v) != nullptr; };
-    world.hasObject = [this](std::int32_t v) { return names_.objectName(v) != nullptr; };
-    world.hasRoom = [this](std::int32_t v) { return names_.roomName(v) != nullptr; };
+    world.hasMobile = [this](std::int32_t v) { return names().mobileName(v) != nullptr; };
+    world.hasObject = [this](std::int32_t v) { return names().objectName(v) != nullptr; };
+    world.hasRoom = [this](std::int32_t v) { return names().roomName(v) != nullptr; };
     QStringList refusals;
     QStringList questions;
     for (const ShopFinding& finding : CheckShopForSave(shop, world)) {
@@ -219,7 +214,7 @@ QString formShop::itemLine(int index) const {
     QString line = QString::number(shop.vnum) + QLatin1Char(' ');
     if (shop.keeper == -1) {
         line += QStringLiteral("(no keeper)");
-    } else if (const std::string* name = names_.mobileName(shop.keeper)) {
+    } else if (const std::string* name = names().mobileName(shop.keeper)) {
         line += ToDisplay(*name);
     } else {
         line += QStringLiteral("(keeper %1 in no file read)").arg(shop.keeper);

@@ -4,6 +4,7 @@
 #include "shops/records/ShopRecord.h"
 #include "toolkit/Globals.h"
 #include "toolkit/RecordEditor.h"
+#include "toolkit/WorldNames.h"
 #include "worlds/names/ZoneNames.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     ~formShop() override;
 
     void ClearAll() override;
-    const ZoneNames& names() const { return names_; }
+    const ZoneNames& names() const { return worldNames_->names(); }
     // Shows the shop the finding is about, selected in the list.
     void showFinding(const Finding& finding) override;
 
@@ -64,11 +65,10 @@ private:
     void showDialect(bool choosable);
     void chooseDialect(Dialect dialect);
 
-    ZoneNames names_;
+    NamesOfWorld* worldNames_;
     std::vector<MessageFinding> openFindings_;
     bool findingsShown_ = true;
 
-    QLabel* labelNames_;
     std::unique_ptr<ShopFields> fields_;
     QGroupBox* frameDialect_;
     std::unique_ptr<OptionGroup> dialects_;

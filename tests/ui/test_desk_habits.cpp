@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUndoStack>
 
 namespace zw::test {
 namespace {

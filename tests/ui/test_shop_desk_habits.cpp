@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QUndoStack>
 
 namespace zw::test {
 namespace {

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QUndoStack>
 
 namespace zw::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "toolkit/WorldNames.h"
 #include "worlds/checks/WorldChecks.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneTables.h"
@@ -89,17 +90,19 @@ std::size_t HeaderBytes(const ZoneHeader& h) {
 } // namespace
 
 formZone::formZone(Globals& globals) : EditingSession(globals, ZoneKind()) {
-    connect(globals_.documents.get(), &DocumentManager::fileChanged, this,
-            [this](OpenFile* file) { namesChanged(file); });
     listSelect_->setMinimumSize(560, 420);
-    labelNames_ = MakeLabel(frameSelect_, "labelNames", "");
-    labelNames_->setWordWrap(true);
+    worldNames_ = new NamesOfWorld(globals_, frameSelect_);
     auto* commandsLayout = static_cast<QVBoxLayout*>(frameSelect_->layout());
     commandsLayout->setStretchFactor(listSelect_, 1);
-    commandsLayout->addWidget(labelNames_);
+    commandsLayout->addWidget(worldNames_->label());
 
     buildHeader();
-    command_ = std::make_unique<ZoneCommandFields>(this, names_);
+    command_ = std::make_unique<ZoneCommandFields>(this, worldNames_->names());
+    // The commands' words and the pickers follow the world's other files.
+    worldNames_->onChanged([this] {
+        command_->refreshPickers();
+        fillList();
+    });
     command_->onEdited([this] { commandEdited(); });
 
     buttonMoveUp_ = MakeButton(this, "buttonMoveUp", "Move Up");
@@ -231,13 +234,12 @@ Status formZone::open(int zone, bool fresh) {
         }
         shared_ = opened.value();
     }
-    names_ = WorldNames(globals_, path);
+    worldNames_->read(path);
     command_->refreshPickers();
     neverSaved_ = fresh;
-    openFindings_ = fresh ? std::vector<ZoneFinding>{} : CheckZone(document(), names_);
+    openFindings_ = fresh ? std::vector<ZoneFinding>{} : CheckZone(document(), names());
     findingsShown_ = openFindings_.empty();
     attach(zone, shared_);
-    showNames();
     fillHeader();
     ClearCommand();
     commandChanged_ = false;
@@ -283,12 +285,6 @@ void formZone::fillHeader() {
     filling_ = false;
 }
 
-void formZone::showNames() {
-    const QString names = ToDisplay(names_.sources());
-    labelNames_->setText(names);
-    labelNames_->setToolTip(names);
-}
-
 void formZone::dialectChosen() {
     headerEdited();
     // Only a file not written yet offers the choice: it is written in the dialect chosen.
@@ -313,7 +309,7 @@ int formZone::itemCount() const {
 }
 
 QString formZone::itemLine(int index) const {
-    return ToDisplay(CommandWords(document().command(index), names_, index == 0));
+    return ToDisplay(CommandWords(document().command(index), names(), index == 0));
 }
 
 void formZone::selectionChanged() {
@@ -408,7 +404,7 @@ void formZone::storeHeader(ZoneHeader& h) const {
 QString formZone::commandTitle(const ZoneCommand& c, int index) const {
     return QStringLiteral("Command %1 (%2)")
         .arg(index + 1)
-        .arg(ToDisplay(CommandWords(c, names_, true)));
+        .arg(ToDisplay(CommandWords(c, names(), true)));
 }
 
 HistoryStep formZone::makeStep(ZoneSplice splice, std::optional<ZoneHeader> header, int rowBefore,
@@ -468,7 +464,7 @@ void formZone::Save() {
         ZoneCommand command = current_ >= 0 ? doc.command(current_) : ZoneCommand{};
         command_->store(command);
         if (command.note.empty()) {
-            command.note = NoteFor(command, names_);
+            command.note = NoteFor(command, names());
         }
         index = current_ >= 0 ? current_ : std::min(insertAt_, doc.commandCount());
         splice = current_ >= 0 ? doc.replacement(index, std::move(command))
@@ -480,7 +476,7 @@ void formZone::Save() {
     // errors the world checks would find in the world with the file saved.
     QStringList problems;
     if (index >= 0) {
-        for (const ZoneFinding& finding : CheckZone(doc, names_)) {
+        for (const ZoneFinding& finding : CheckZone(doc, names())) {
             if (finding.command == index) {
                 problems << ToDisplay(finding.message);
             }
@@ -521,28 +517,12 @@ void formZone::Save() {
     clearChanged();
 }
 
-void formZone::namesChanged(OpenFile* file) {
-    // Another room, mobile or object file: the names in the commands' words and the
-    // pickers come from the world again (which reads again only what changed).
-    const QString name = file->fileName();
-    const bool named = name.endsWith(QLatin1String(".wld")) ||
-                       name.endsWith(QLatin1String(".mob")) || name.endsWith(QLatin1String(".obj"));
-    if (!openFile() || file == openFile() || !named) {
-        return;
-    }
-    names_ = WorldNames(globals_, openFile()->path());
-    command_->refreshPickers();
-    showNames();
-    fillList();
-}
-
 void formZone::showAfterStep(const HistoryStep* step, bool back) {
     if (!step) {
         // The file was read again, and the names around it with it.
         neverSaved_ = false;
-        names_ = WorldNames(globals_, openFile()->path());
+        worldNames_->read(openFile()->path());
         command_->refreshPickers();
-        showNames();
         fillList();
     }
     fillHeader();
@@ -612,7 +592,7 @@ void formZone::moveSelected(int by) {
     const QString what = QStringLiteral("Command %1 to %2 (%3)")
                              .arg(row + 1)
                              .arg(other + 1)
-                             .arg(ToDisplay(CommandWords(document().command(row), names_, true)));
+                             .arg(ToDisplay(CommandWords(document().command(row), names(), true)));
     HistoryStep step =
         makeStep(document().exchange(std::min(row, other)), std::nullopt, row, other);
     step.redo();
@@ -637,7 +617,7 @@ void formZone::clearAllAsked() {
 
 void formZone::openPreview() {
     auto preview = std::make_unique<formZonePreview>();
-    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(document(), names_));
+    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(document(), names()));
     openChild(std::move(preview));
 }
 

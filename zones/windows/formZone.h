@@ -4,6 +4,7 @@
 #include "toolkit/EditingSession.h"
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/Globals.h"
+#include "toolkit/WorldNames.h"
 #include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneChecks.h"
 #include "zones/records/ZoneDocument.h"
@@ -50,7 +51,7 @@ public:
 
     // The document of the open file (an empty one before a file is open).
     const ZoneDocument& document() const;
-    const ZoneNames& names() const { return names_; }
+    const ZoneNames& names() const { return worldNames_->names(); }
     // Shows the command at the finding's line (the header: none), selected in the list.
     void showFinding(const Finding& finding) override;
 
@@ -69,15 +70,12 @@ protected:
     void clearAllAsked() override;
     // After an undo or redo the window shows the command the step concerned.
     void showAfterStep(const HistoryStep* step, bool back) override;
-    // The names follow the world's other open files as they change.
-    void namesChanged(OpenFile* file);
 
 private:
     // Opens the file of `zone`: read (or shared), or a new one.
     Status open(int zone, bool fresh);
     void buildHeader();
     void fillHeader();
-    void showNames();
     Dialect dialect() const;
     void dialectChosen();
     void updateDialectFields();
@@ -99,7 +97,7 @@ private:
     QString commandTitle(const ZoneCommand& command, int index) const;
 
     std::shared_ptr<File> shared_;
-    ZoneNames names_;
+    NamesOfWorld* worldNames_;
     std::vector<ZoneFinding> openFindings_;
     bool findingsShown_ = true;
     bool neverSaved_ = false;
@@ -107,7 +105,6 @@ private:
     int current_ = -1;            // the command on the fields; -1: a new one
     int insertAt_ = 0;            // where a new command goes
 
-    QLabel* labelNames_;
     QLineEdit* textName_;
     QLineEdit* textBuilders_;
     QLineEdit* textBottom_;
