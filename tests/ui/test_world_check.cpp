@@ -33,6 +33,20 @@ protected:
                  fs::copy_options::recursive);
         return path(QStringLiteral("world"));
     }
+    // A copy of the stock CircleMUD world as the folder "world", writable as a builder's
+    // own; false when ZW_WORLD_DIR names none.
+    bool copyStockWorld() {
+        const char* stock = std::getenv("ZW_WORLD_DIR");
+        if (stock == nullptr || !fs::is_directory(fs::path(stock) / "zon")) {
+            return false;
+        }
+        const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
+        fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+        return true;
+    }
     formMain* startReal() {
         EditorFactories editors = StandInEditors();
         editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -158,13 +172,9 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
 // shop editor at its shop; a second double-click into the same file brings the open
 // editor to the front instead of opening the file again.
 TEST_F(WorldCheckTest, DoubleClicksIntoTheZoneAndShopEditors) {
-    const char* stock = std::getenv("ZW_WORLD_DIR");
-    if (stock == nullptr ||
-        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/zon")).exists()) {
+    if (!copyStockWorld()) {
         GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
     }
-    const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
-    fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
     startReal();
     dialogs_.choose(path(QStringLiteral("world")));
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
@@ -212,16 +222,8 @@ TEST_F(WorldCheckTest, DoubleClicksIntoTheZoneAndShopEditors) {
 // Save in the room editor shows at once on the map, in the zone editor's names and in the
 // check, an Undo likewise, and so does a change another program makes to the file.
 TEST_F(WorldCheckTest, TheWindowsOfAZoneFollowEveryChangeOfItsFiles) {
-    const char* stock = std::getenv("ZW_WORLD_DIR");
-    if (stock == nullptr ||
-        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/zon")).exists()) {
+    if (!copyStockWorld()) {
         GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
-    }
-    const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
-    fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
-    // The stock world may be read-only; the copy is the builder's.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
     }
     startReal();
     dialogs_.choose(path(QStringLiteral("world/wld/30.wld")));
