@@ -3,6 +3,7 @@
 // zone 31, whose files are not there, and are found missing at Open.
 
 #include "ZoneUiTest.h"
+#include "worlds/checks/WorldChecks.h"
 #include "zones/records/ZoneReader.h"
 
 #include <QCheckBox>
@@ -393,6 +394,81 @@ TEST_F(ZoneEditor, AFailedSaveSaysWhyAndKeepsTheWindowAsItWas) {
     EXPECT_TRUE(editor_->isChanged());
     EXPECT_EQ(text("textArg2"), QStringLiteral("3"));
     EXPECT_EQ(editor_->document().command(0).arg2, 1) << "the document is as read";
+}
+
+// A step keeps the command it changed, not the file: in tbaMUD's largest zone file a Save
+// and its Undo leave the history holding a small part of what the file holds.
+TEST_F(ZoneEditor, AStepKeepsOnlyTheCommandItChanged) {
+    const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
+    if (world.isEmpty()) {
+        GTEST_SKIP() << "ZW_TBA_WORLD_DIR is not set: stock zone 39 was not read";
+    }
+    for (const char* kind : {"zon", "wld", "mob", "obj"}) {
+        const QString name = QString::fromLatin1(kind) + QStringLiteral("/39.") + kind;
+        ASSERT_TRUE(QFile::copy(QDir(world).filePath(name), path(name))) << name.toStdString();
+    }
+    formZone* zone = open(39);
+    messages_.clear(); // what the checks at Open find of the zones around
+    const std::string fixture = zoneFile("zon/39.zon");
+    edit(1);
+    type("textArg2", QStringLiteral("50"));
+    click("buttonSave");
+    std::string expected = fixture;
+    const std::string old = "E 1 3964 100 16 \t(a curving dagger)\n";
+    ASSERT_NE(expected.find(old), std::string::npos);
+    expected.replace(expected.find(old), old.size(), "E 1 3964 50 16 \t(a curving dagger)\n");
+    EXPECT_EQ(zoneFile("zon/39.zon"), expected);
+    ASSERT_EQ(zone->history().count(), 1);
+    EXPECT_LT(zone->history().bytes(), fixture.size() / 20)
+        << "the step keeps " << zone->history().bytes() << " bytes of a file of " << fixture.size();
+
+    zone->Undo();
+    EXPECT_EQ(zoneFile("zon/39.zon"), fixture);
+    EXPECT_EQ(zone->history().index(), 0);
+    EXPECT_LT(zone->history().bytes(), fixture.size() / 20) << "the step stays, as small";
+    zone->Redo();
+    EXPECT_EQ(zoneFile("zon/39.zon"), expected);
+    EXPECT_EQ(messages_.count(), 0u);
+}
+
+// A finding names a line of the file as it now is: after a Save that inserts a command,
+// and after its undo and redo, the commands below it are found at their new lines.
+TEST_F(ZoneEditor, FindingsReachTheirCommandsByTheLinesAsWritten) {
+    for (const char* kind : {"wld", "mob", "obj"}) {
+        const QString k = QString::fromLatin1(kind);
+        copyFixture(QStringLiteral("zones-ui/45.") + k, k + QStringLiteral("/45.") + k);
+    }
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("zon/50.zon"));
+    formZone* zone = open(50);
+    ASSERT_EQ(messages_.count(), 0u);
+    edit(0);
+    click("buttonNew");
+    pick("comboArg1", 4500);
+    type("textArg2", QStringLiteral("2"));
+    pick("comboArg3", 4500);
+    click("buttonSave");
+    ASSERT_EQ(list()->count(), 4);
+    const auto typeAtLine = [&](int line) {
+        Finding finding;
+        finding.line = line;
+        zone->showFinding(finding);
+        for (const char type : {'M', 'T', 'V'}) {
+            if (Child<QRadioButton>(zone, QStringLiteral("optionCommand") + QLatin1Char(type))
+                    ->isChecked()) {
+                return QStringLiteral("%1 at %2").arg(type).arg(list()->currentRow());
+            }
+        }
+        return QString();
+    };
+    // Lines 5 to 8: the guard, the new command, the trigger and the variable.
+    EXPECT_EQ(typeAtLine(7), QStringLiteral("T at 2"));
+    EXPECT_EQ(typeAtLine(8), QStringLiteral("V at 3"));
+    zone->Undo();
+    EXPECT_EQ(typeAtLine(7), QStringLiteral("V at 2"));
+    zone->Redo();
+    EXPECT_EQ(typeAtLine(6), QStringLiteral("M at 1"));
+    EXPECT_EQ(typeAtLine(7), QStringLiteral("T at 2"));
+    EXPECT_EQ(messages_.count(), 0u);
 }
 
 } // namespace
