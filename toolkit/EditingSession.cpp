@@ -233,9 +233,12 @@ int EditingSession::selectedRow() const {
 }
 
 void EditingSession::followSelection(int row) {
-    if (selectedRow() < 0 || selectedRow() == row) {
-        return;
+    if (selectedRow() >= 0 && selectedRow() != row) {
+        selectLine(row);
     }
+}
+
+void EditingSession::selectLine(int row) {
     if (row >= 0 && row < listSelect_->count()) {
         listSelect_->setCurrentRow(row);
         listSelect_->scrollToItem(listSelect_->item(row));

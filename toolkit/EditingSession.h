@@ -128,6 +128,9 @@ protected:
     // Shows that the window now edits item `row`: where a line of the list is selected,
     // the selection moves to `row`, so that Delete removes what the window shows.
     void followSelection(int row);
+    // Selects line `row` (an item another window asked this one to show) and scrolls it
+    // into view.
+    void selectLine(int row);
     // Makes the list wide enough for the whole lines of the file read.
     void fitListToNames();
     void showFileStatus();

@@ -108,7 +108,9 @@ void RecordEditor::LoadRecord(int index) {
 }
 
 void RecordEditor::showFinding(const Finding& finding) {
-    LoadRecord(finding.record >= 0 && finding.record < documentSize() ? finding.record : 0);
+    const int record = finding.record >= 0 && finding.record < documentSize() ? finding.record : 0;
+    LoadRecord(record);
+    selectLine(record);
 }
 
 std::int32_t RecordEditor::vnumField() const {

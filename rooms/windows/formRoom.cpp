@@ -439,6 +439,8 @@ void formRoom::mapRoomClicked(std::int32_t vnum) {
         return;
     }
     LoadRecord(index);
+    // The room clicked is the one the list's Delete and Edit now take.
+    selectLine(index);
     raise();
 }
 

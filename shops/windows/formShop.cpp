@@ -253,8 +253,8 @@ void formShop::chooseDialect(Dialect dialect) {
 void formShop::showFinding(const Finding& finding) {
     for (int i = 0; i < recordCount(); ++i) {
         if (document()[i].vnum == finding.vnum) {
-            listSelect_->setCurrentRow(i);
             LoadRecord(i);
+            selectLine(i);
             return;
         }
     }

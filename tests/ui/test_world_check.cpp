@@ -110,6 +110,11 @@ TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->currentIndex(), 0);
     EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("100"));
+    // Its line is selected: Delete takes the room the window shows.
+    auto* rooms = Child<QListWidget>(room, QStringLiteral("listRoomSelect"));
+    ASSERT_EQ(rooms->selectedItems().size(), 1);
+    EXPECT_EQ(rooms->row(rooms->selectedItems().constFirst()), 0);
+    EXPECT_TRUE(Child<QPushButton>(room, QStringLiteral("buttonDelete"))->isEnabled());
     // The check window stays open and usable beside the editor.
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());

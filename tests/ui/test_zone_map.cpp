@@ -321,6 +321,13 @@ TEST_F(ZoneMap, DeleteRemovesTheRoomOnTheWindowNotTheLineSelectedBefore) {
         EXPECT_TRUE(holds(3030)) << c.how << ": the line selected before was deleted";
     }
     EXPECT_EQ(messages_.unused(), 0U);
+
+    // With no line selected, a room clicked on the map selects its own line.
+    list()->clearSelection();
+    ClickRoom(map, 3001);
+    ASSERT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(list()->row(list()->selectedItems().constFirst()), indexOf(3001));
+    EXPECT_TRUE(enabled("buttonDelete"));
 }
 
 // The position file lies beside the zone file also in a folder whose name is not Latin-1.

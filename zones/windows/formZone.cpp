@@ -348,7 +348,7 @@ void formZone::showFinding(const Finding& finding) {
         }
     }
     if (found >= 0) {
-        listSelect_->setCurrentRow(found);
+        selectLine(found);
         LoadCommand(found);
     }
 }
