@@ -221,6 +221,51 @@ TEST(WorldZones, BothServersZoneFilesAreReadByTheZoneReader) {
     EXPECT_EQ(Only(world, "missing-trigger").size(), 1u);
 }
 
+// Trigger and quest files are read by their readers: their numbers are indexed, with the
+// line of each "#" line, and a file the loader refuses is a finding at its line that
+// still keeps the numbers of its "#" lines.
+TEST(WorldScripts, TriggerAndQuestFilesAreReadAndIndexed) {
+    const ScratchWorld dir({
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\n"
+                  "T 1 2 500 201\nT 1 2 501 201\nS\n$\n"},
+        {"2.trg", "* guards\n#500\nGuard~\n2 g 100\n~\nsay Halt, %actor.name%!\n~\n"
+                  "#502\nMute~\n0 q 100\n~\n~\n$~\n"},
+        {"3.trg", "#501\nBell~\n2 c 100\nring~\n%echo% Ding, dong.\n~\n$~\n"},
+        {"2.qst", "#200\nQ~\nq~\ni~\nd~\nq~\n3 200 0 201 -1 -1 -1\n0 0 1 34 -1 -1 1\n"
+                  "0 0 -1\nS\n$~\n"},
+    });
+    const Result<World> read = ReadWorld(dir.path());
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const World& world = read.value();
+    const auto file = [&](const std::string& name) -> const WorldFile& {
+        for (const WorldFile& f : world.files) {
+            if (f.name == name) {
+                return f;
+            }
+        }
+        ADD_FAILURE() << name << " was not read";
+        return world.files.front();
+    };
+    EXPECT_TRUE(file("3.trg").read()) << file("3.trg").unreadable;
+    EXPECT_TRUE(file("2.qst").read()) << file("2.qst").unreadable;
+    ASSERT_EQ(file("2.qst").records.size(), 1u);
+    EXPECT_EQ(file("2.qst").records[0].vnum, 200);
+    EXPECT_TRUE(world.has(WorldKind::Triggers, 501));
+    EXPECT_TRUE(world.has(WorldKind::Quests, 200));
+
+    // 2.trg holds an empty script, which the loader stops at.
+    const std::vector<Finding> refused = Only(world, "unreadable-file");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].name, "2.trg");
+    EXPECT_EQ(refused[0].line, 12);
+    EXPECT_NE(refused[0].message.find("found an empty one"), std::string::npos)
+        << refused[0].message;
+    ASSERT_EQ(file("2.trg").records.size(), 2u);
+    EXPECT_EQ(file("2.trg").records[0].line, 2);
+    EXPECT_TRUE(world.has(WorldKind::Triggers, 500));
+    EXPECT_TRUE(Only(world, "missing-trigger").empty());
+}
+
 TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
     for (const auto& [text, line, words] : std::vector<std::tuple<std::string, int, std::string>>{
              {"#7\nName~\n700 799 15 2\nX 0 1 2 3\nS\n", 4, "X 0 1 2 3"},

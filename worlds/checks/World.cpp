@@ -3,8 +3,10 @@
 #include "core/FileRead.h"
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
+#include "quests/records/QuestReader.h"
 #include "rooms/records/RoomReader.h"
 #include "shops/records/ShopReader.h"
+#include "triggers/records/TriggerReader.h"
 #include "zones/records/ZoneReader.h"
 
 #include <algorithm>
@@ -63,9 +65,8 @@ bool RecordLine(std::string_view line, std::int32_t& value) {
     return rest.empty();
 }
 
-// The records of a file no reader took (or that is read only for its numbers): each
-// record line (RecordLine), and the "T" lines of tbaMUD's rooms, mobiles and
-// objects, which name the triggers of the record above them.
+// The records of a file no reader took: each record line (RecordLine), and the "T" lines of
+// tbaMUD's rooms, mobiles and objects, which name the triggers of the record above them.
 void ScanNumbers(std::string_view data, WorldFile& file) {
     const bool triggers = file.kind == WorldKind::Rooms || file.kind == WorldKind::Mobiles ||
                           file.kind == WorldKind::Objects;
@@ -216,8 +217,18 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         }
         break;
     case WorldKind::Triggers:
+        if (Result<TriggerDocument> read = ParseTriggers(text, bare)) {
+            TakeRecords(read.value(), file);
+        } else {
+            refuse(read.error());
+        }
+        break;
     case WorldKind::Quests:
-        ScanNumbers(text, file);
+        if (Result<QuestDocument> read = ParseQuests(text, bare)) {
+            TakeRecords(read.value(), file);
+        } else {
+            refuse(read.error());
+        }
         break;
     }
 }

@@ -76,8 +76,8 @@ struct WorldFile {
     std::string unreadable;
     int unreadableLine = 0;
 
-    // Every record's number and "#" line, in file order (also for a refused file, and for
-    // trigger and quest files, which are read only for their "#" lines).
+    // Every record's number and "#" line, in file order (also for a refused file, from
+    // its "#" lines).
     std::vector<RecordPlace> records;
     std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
 
