@@ -1,5 +1,6 @@
 #include "core/LineCursor.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zw {
@@ -83,7 +84,9 @@ std::string LineCursor::ReadTilde(std::string_view what, int* firstLine) {
 }
 
 std::int32_t ReadRecordNumber(const LineCursor& in, const FileLine& line, std::string_view noun) {
+    // The loader's "#%d" passes over blanks before the number.
     std::string_view rest = line.text.substr(1);
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
     const std::string what = "the " + std::string(noun) + " number";
     const std::string_view number = TrimTrailingBlanks(rest);
     if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number.front())) ||
