@@ -61,6 +61,8 @@ const ReadCase ReadCases[] = {
      "* zone 30\n\n#1\nn~\n*c\n\n1 c 100\narg~\nsay hi\n~\n$~\n", "n", "c", 100, "arg", "say hi\n"},
     {"a '~' inside a line is text; commas cut nothing",
      "#1\nn~x~\n2 c 0\na, b~\nsay a,b~c\n~\n$~\n", "n~x", "c", 0, "a, b", "say a,b~c\n"},
+    {"blanks between '#' and the number", "#  1 \nn~\n0 q 100\n~\nx\n~\n$~\n", "n", "q", 100, "",
+     "x\n"},
     {"no numeric argument reads as 0", "#1\nn~\n1 cg\n~\nx\n~\n$~\n", "n", "cg", 0, "", "x\n"},
     {"types as a number", "#1\nn~\n2 4 5\n~\nx\n~\n$~\n", "n", "4", 5, "", "x\n"},
     {"texts over lines, the script's last line closed by its '~'",
@@ -77,6 +79,7 @@ TEST(TriggerFileRead, WhatTheLoaderReads) {
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
         ASSERT_EQ(read.value().size(), 1);
         const TriggerRecord& t = read.value()[0];
+        EXPECT_EQ(t.vnum, 1);
         EXPECT_EQ(t.name, c.name);
         EXPECT_EQ(t.types, c.types);
         EXPECT_EQ(t.numericArg, c.numericArg);
