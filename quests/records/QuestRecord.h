@@ -19,7 +19,7 @@ struct QuestRecord {
     std::string info;               // told when the quest is accepted
     std::string done;               // told when it is completed
     std::string quit;               // told when it is abandoned
-    std::int32_t type = 0;          // QuestTypeTable
+    std::int32_t type = -1;         // QuestTypeTable; -1: not yet given
     std::int32_t questmaster = -1;  // the mobile that offers it
     std::string flags = "0";        // QuestFlagTable letters, or their bits as a number
     std::int32_t target = -1;       // what the type seeks: an object, room or mobile
@@ -29,7 +29,7 @@ struct QuestRecord {
     std::int32_t points = 0;        // quest points given when completed
     std::int32_t penalty = 0;       // quest points taken when abandoned
     std::int32_t minLevel = 0;
-    std::int32_t maxLevel = 34;
+    std::int32_t maxLevel = 34;     // the server's highest level
     std::int32_t timeLimit = -1;    // in ticks; -1: none
     std::int32_t returnMobile = -1; // the mobile to return to
     std::int32_t quantity = 1;      // how many times the target must be met
@@ -39,6 +39,19 @@ struct QuestRecord {
 
     bool operator==(const QuestRecord&) const = default;
 };
+
+// A new quest as tbaMUD's quest editor makes one (qedit_setup_new): its texts say it is
+// not done, and it has no type, questmaster or target yet.
+inline QuestRecord NewQuest(std::int32_t vnum) {
+    QuestRecord quest;
+    quest.vnum = vnum;
+    quest.name = "Undefined Quest";
+    quest.description = "Quest definition is incomplete.";
+    quest.info = "There is no information on this quest.\n";
+    quest.done = "You have completed the quest.\n";
+    quest.quit = "You have abandoned the quest.\n";
+    return quest;
+}
 
 // A quest file: its quests, and its "$~" line with what follows as its tail.
 using QuestDocument = Document<QuestRecord>;

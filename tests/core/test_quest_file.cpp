@@ -147,7 +147,17 @@ TEST(QuestFileWrite, AnEditedQuestKeepsItsOtherLines) {
     quest.flags = "";
     fresh.entries.push_back({quest});
     EXPECT_EQ(Written(FormatQuests(fresh)),
-              "#8\n~\n~\n~\n~\n~\n0 -1 0 -1 -1 -1 -1\n0 0 0 34 -1 -1 1\n0 0 -1\nS\n$~\n");
+              "#8\n~\n~\n~\n~\n~\n-1 -1 0 -1 -1 -1 -1\n0 0 0 34 -1 -1 1\n0 0 -1\nS\n$~\n");
+    // The quest editor's new quest reads back as it was made.
+    fresh.entries[0].record = NewQuest(9);
+    const std::string made = Written(FormatQuests(fresh));
+    EXPECT_EQ(made, "#9\nUndefined Quest~\nQuest definition is incomplete.~\n"
+                    "There is no information on this quest.\n~\nYou have completed the quest.\n~\n"
+                    "You have abandoned the quest.\n~\n-1 -1 0 -1 -1 -1 -1\n0 0 0 34 -1 -1 1\n"
+                    "0 0 -1\nS\n$~\n");
+    const Result<QuestDocument> back = ParseQuests(made, "0.qst");
+    ASSERT_TRUE(back.ok()) << FormatError(back.error());
+    EXPECT_TRUE(back.value()[0] == NewQuest(9));
 }
 
 TEST(QuestFileWrite, QuestsTheFileCannotHoldAreRefused) {

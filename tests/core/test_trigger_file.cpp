@@ -184,6 +184,14 @@ TEST(TriggerFileWrite, AnEditedTriggerKeepsItsOtherLinesAndNewOnesTakeTheSaversF
     fresh.dialect = Dialect::Circle;
     fresh.entries.push_back({added});
     EXPECT_EQ(Written(FormatTriggers(fresh)), "#3\nnew~\n1 0 0\n~\nsay new\n~\n$~\n");
+    // The trigger editor's new trigger reads back as it was made.
+    fresh.entries[0].record = NewTrigger(4);
+    const std::string made = Written(FormatTriggers(fresh));
+    EXPECT_EQ(made, "#4\nnew trigger~\n0 g 100\n~\n%echo% This trigger commandlist is not "
+                    "complete!\n~\n$~\n");
+    const Result<TriggerDocument> back = ParseTriggers(made, "0.trg");
+    ASSERT_TRUE(back.ok()) << FormatError(back.error());
+    EXPECT_TRUE(back.value()[0] == NewTrigger(4));
 }
 
 TEST(TriggerFileWrite, TriggersTheFileCannotHoldAreRefused) {

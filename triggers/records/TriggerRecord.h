@@ -29,6 +29,18 @@ struct TriggerRecord {
     bool operator==(const TriggerRecord&) const = default;
 };
 
+// A new trigger as tbaMUD's trigger editor makes one (trigedit_setup_new): "new trigger",
+// a mobile's Greet trigger at 100 percent, with a script that says it is not done.
+inline TriggerRecord NewTrigger(std::int32_t vnum) {
+    TriggerRecord trigger;
+    trigger.vnum = vnum;
+    trigger.name = "new trigger";
+    trigger.types = "g";
+    trigger.numericArg = 100;
+    trigger.script = "%echo% This trigger commandlist is not complete!\n";
+    return trigger;
+}
+
 // A trigger file: its triggers, and its "$~" line with what follows as its tail.
 using TriggerDocument = Document<TriggerRecord>;
 
