@@ -51,9 +51,10 @@ std::string LineCursor::ReadTilde(std::string_view what, int* firstLine) {
             *firstLine = line.number;
         }
         first = false;
-        // The bytes the server reads of the line before its LF, a CR among them.
-        const std::size_t bytes =
-            line.next - line.begin - (line.next > line.begin && data_[line.next - 1] == '\n');
+        // The line's bytes but its line break: a CR LF break's CR, which the server reads
+        // with the line, is not counted, so that a line reads alike with either line end
+        // (one that fills the server's read but for that CR gains an empty line there).
+        const std::size_t bytes = line.text.size();
         if (bytes > MaxTextLine) {
             Fail(line.number, "expected a line of " + std::string(what) + " of at most " +
                                   std::to_string(MaxTextLine) + " characters, found one of " +

@@ -151,6 +151,25 @@ TEST(TriggerFileRead, BrokenFilesAreRefusedWithTheirLine) {
     }
 }
 
+// The longest script line the loader reads as one, 510 bytes, reads with either line
+// end; one more is refused with either.
+TEST(TriggerFileRead, TheLongestLineWithEitherLineEnd) {
+    for (const std::size_t length : {std::size_t{510}, std::size_t{511}}) {
+        const std::string file =
+            "#1\nn~\n0 q 1\n~\nsay " + std::string(length - 4, 'a') + "\n~\n$~\n";
+        for (const std::string& text : {file, zw::test::WithCrlf(file)}) {
+            const Result<TriggerDocument> read = ParseTriggers(text, "1.trg");
+            EXPECT_EQ(read.ok(), length == 510) << length;
+            if (read.ok()) {
+                EXPECT_EQ(read.value()[0].script.size(), length + 1);
+                EXPECT_EQ(Written(FormatTriggers(read.value(), WriteForm::Canonical)), text);
+            } else {
+                EXPECT_EQ(read.error().line, 5);
+            }
+        }
+    }
+}
+
 TEST(TriggerFileRead, ACircleMudReadIsTbaMudsAllTheSame) {
     const Result<TriggerDocument> read =
         ParseTriggersIn("#1\nn~x\n~\n0 q 1\n~\nx\n~\n$~\n", "1.trg", Dialect::Circle);
