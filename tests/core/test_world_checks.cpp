@@ -64,6 +64,9 @@ const Case Cases[] = {
      "the M command loads mobile 150"},
     {"missing-shop-vnum", "missing-shop-vnum", "clean", "1.shp", 17, "keeper, mobile 150"},
     {"missing-trigger", "missing-trigger", "clean", "1.zon", 10, "attaches trigger 500"},
+    {"missing-questmaster", "missing-questmaster", "clean", "1.qst", 12,
+     "quest 101: its questmaster is mobile 150, which no mobile file holds (the server: \"Quest "
+     "#101 has no questmaster specified.\", and no one offers it)"},
     {"one-sided-door", "one-sided-door", "clean", "1.wld", 6,
      "the south exit of room 101 back is a plain exit"},
     {"door-kinds", "door-kinds", "clean", "1.wld", 6, "of kind 1, the south exit of room 101"},
@@ -264,6 +267,19 @@ TEST(WorldScripts, TriggerAndQuestFilesAreReadAndIndexed) {
     EXPECT_EQ(file("2.trg").records[0].line, 2);
     EXPECT_TRUE(world.has(WorldKind::Triggers, 500));
     EXPECT_TRUE(Only(world, "missing-trigger").empty());
+}
+
+// Of three quests, the one whose questmaster is a mobile of the world passes; one whose
+// master no file holds and one without a master are each a finding at its "#" line.
+TEST(WorldScripts, EachQuestWithoutItsQuestmasterIsAFinding) {
+    const std::vector<Finding> found = Only(Read("missing-questmaster"), "missing-questmaster");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].vnum, 101);
+    EXPECT_EQ(found[1].vnum, 102);
+    EXPECT_EQ(found[1].line, 23);
+    EXPECT_EQ(found[1].kind, WorldKind::Quests);
+    EXPECT_TRUE(found[1].message.starts_with("quest 102 has no questmaster (the server: "))
+        << found[1].message;
 }
 
 TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {

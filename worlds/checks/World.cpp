@@ -226,6 +226,10 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Quests:
         if (Result<QuestDocument> read = ParseQuests(text, bare)) {
             TakeRecords(read.value(), file);
+            file.questmasters.reserve(read.value().entries.size());
+            for (const Entry<QuestRecord>& entry : read.value().entries) {
+                file.questmasters.push_back(entry.record.questmaster);
+            }
         } else {
             refuse(read.error());
         }

@@ -91,6 +91,8 @@ struct WorldFile {
     // mobile's or an object's short description (the names of a zone's commands).
     std::vector<std::string> names;
     ShopDocument shops;
+    // By record of a quest file that was read: the number of the quest's questmaster.
+    std::vector<std::int32_t> questmasters;
     std::optional<ZoneDocument> zone;
 
     bool read() const { return unreadable.empty(); }
