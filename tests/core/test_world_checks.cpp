@@ -269,6 +269,28 @@ TEST(WorldScripts, TriggerAndQuestFilesAreReadAndIndexed) {
     EXPECT_TRUE(Only(world, "missing-trigger").empty());
 }
 
+// The "T" lines of rooms that were read name triggers as those of a refused file do: one
+// that no trigger file holds is a finding at its line (a description line that begins
+// with "T" and a number is none).
+TEST(WorldScripts, TheTriggersOfReadRecordsAreChecked) {
+    const ScratchWorld dir({
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\nS\n$\n"},
+        {"2.wld", "#200\nHall~\nA hall.\nT 500 is a sign here.\n~\n2 0 0 0 0 0\nS\nT 500\n"
+                  "T 999\n#201\nYard~\nA yard.\n~\n2 0 0 0 0 0\nS\nT 999\n$~\n"},
+        {"2.trg", "#500\nGuard~\n2 g 100\n~\nsay Halt!\n~\n$~\n"},
+    });
+    const World world = ReadWorld(dir.path()).value();
+    ASSERT_TRUE(world.files.size() >= 2u);
+    const std::vector<Finding> found = Only(world, "missing-trigger");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "2.wld");
+    EXPECT_EQ(found[0].line, 9);
+    EXPECT_EQ(found[0].vnum, 200);
+    EXPECT_EQ(found[0].message, "room 200 names trigger 999, which no trigger file holds");
+    EXPECT_EQ(found[1].line, 16);
+    EXPECT_EQ(found[1].vnum, 201);
+}
+
 // Of three quests, the one whose questmaster is a mobile of the world passes; one whose
 // master no file holds and one without a master are each a finding at its "#" line.
 TEST(WorldScripts, EachQuestWithoutItsQuestmasterIsAFinding) {

@@ -79,7 +79,9 @@ struct WorldFile {
     // Every record's number and "#" line, in file order (also for a refused file, from
     // its "#" lines).
     std::vector<RecordPlace> records;
-    std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
+    // The triggers tbaMUD's rooms, mobiles and objects name, from their records (of a
+    // refused file, from its "T" lines).
+    std::vector<TriggerUse> triggers;
 
     // What the checks take of what the reader of the kind read; only that of `kind` is
     // filled. The rest of a record is let go as soon as the file is read (a world holds
