@@ -84,6 +84,32 @@ std::string LineCursor::ReadTilde(std::string_view what, int* firstLine) {
     }
 }
 
+std::string TextLimitProblem(std::string_view text, std::string_view field) {
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t lf = text.find('\n', from);
+        // The last line is written with its "~".
+        const std::size_t length =
+            lf == std::string_view::npos ? text.size() - from + 1 : lf - from;
+        if (length > MaxTextLine) {
+            return std::string(field) + " has a line of " + std::to_string(length) +
+                   " characters, where the server reads at most " + std::to_string(MaxTextLine) +
+                   " as one line";
+        }
+        if (lf == std::string_view::npos) {
+            break;
+        }
+        from = lf + 1;
+    }
+    // In memory each line break is two bytes.
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (text.size() + breaks > MaxTextLength) {
+        return std::string(field) + " is longer than the " + std::to_string(MaxTextLength) +
+               " characters the server reads";
+    }
+    return {};
+}
+
 std::int32_t ReadRecordNumber(const LineCursor& in, const FileLine& line, std::string_view noun) {
     // The loader's "#%d" passes over blanks before the number.
     std::string_view rest = line.text.substr(1);

@@ -68,6 +68,11 @@ private:
     int number_ = 1;
 };
 
+// What keeps `text`, written with its "~" directly behind it, from being read back as
+// one text by the loader, or "": a line (its "~" counted) longer than MaxTextLine, or more
+// than MaxTextLength in all. `field` names it ("the script").
+std::string TextLimitProblem(std::string_view text, std::string_view field);
+
 // A record's "#" line as tbaMUD's loader reads it: "#", a number and nothing but blanks
 // after it (the loader would pass over the rest). `noun` names the record ("trigger").
 // Refused as the loader refuses it, in its words, and a number of 99999 or more, at which

@@ -1,5 +1,6 @@
 #include "quests/records/QuestWriter.h"
 
+#include "core/LineCursor.h"
 #include "core/RecordLines.h"
 #include "quests/records/QuestReader.h"
 
@@ -19,6 +20,9 @@ std::string QuestProblem(const QuestRecord& quest, Dialect) {
     for (const auto& [text, field] : texts) {
         if (TildeEndsEarly(*text, Dialect::Tba)) {
             return TildeRefusal(field, Dialect::Tba);
+        }
+        if (std::string problem = TextLimitProblem(*text, field); !problem.empty()) {
+            return problem;
         }
     }
     // The quest line is cut at blanks only.

@@ -14,8 +14,9 @@ namespace zw {
 extern const RecordKind<QuestRecord> QuestFile;
 
 // The first problem that keeps `quest` from being written, or "" (the same in either
-// dialect): a text with a line ending in "~", which would end it early; flags that would
-// split the quest line, or none.
+// dialect): a text with a line ending in "~", which would end it early, or with a line or
+// a length the server does not read whole (TextLimitProblem); flags that would split the
+// quest line.
 std::string QuestProblem(const QuestRecord& quest, Dialect dialect);
 
 // A quest in the canonical form, as tbaMUD's quest editor saves one: "#vnum", the five

@@ -170,6 +170,13 @@ TEST(QuestFileWrite, QuestsTheFileCannotHoldAreRefused) {
     ASSERT_FALSE(text.ok());
     EXPECT_EQ(text.error().message, "quest 8 (record 1): the accept message holds a '~' at the end "
                                     "of a line, which would end it early");
+    document.entries[0].record.info = std::string(509, 'i') + "\n" + std::string(510, 'i');
+    text = FormatQuests(document);
+    ASSERT_FALSE(text.ok());
+    EXPECT_EQ(text.error().message, "quest 8 (record 1): the accept message has a line of 511 "
+                                    "characters, where the server reads at most 510 as one line");
+    document.entries[0].record.info = std::string(510, 'i') + "\n" + std::string(509, 'i');
+    EXPECT_TRUE(FormatQuests(document).ok());
     document.entries[0].record.info = "";
     document.entries[0].record.flags = "a b";
     text = FormatQuests(document);

@@ -235,6 +235,22 @@ TEST(TriggerFileWrite, TriggersTheFileCannotHoldAreRefused) {
         {"types with a blank", [](TriggerRecord& t) { t.types = "c g"; },
          "trigger 1 (record 1): the types hold a blank or a line break, which would split the "
          "attach line"},
+        {"a script line longer than the server reads as one",
+         [](TriggerRecord& t) { t.script = "say " + std::string(507, 'a') + "\n"; },
+         "trigger 1 (record 1): the script has a line of 511 characters, where the server reads "
+         "at most 510 as one line"},
+        {"a name whose last line is too long with its '~'",
+         [](TriggerRecord& t) { t.name = std::string(510, 'n'); },
+         "trigger 1 (record 1): the name has a line of 511 characters, where the server reads at "
+         "most 510 as one line"},
+        {"a script longer than the server reads",
+         [](TriggerRecord& t) {
+             t.script.clear();
+             for (int i = 0; i < 1000; ++i) {
+                 t.script += "say " + std::string(45, 'a') + "\n";
+             }
+         },
+         "trigger 1 (record 1): the script is longer than the 49151 characters the server reads"},
         {"an attach type the server does not know", [](TriggerRecord& t) { t.attachType = 5; },
          "trigger 1 (record 1): the attach type is 5, where the server knows 0 (mobile), 1 "
          "(object) and 2 (room)"},

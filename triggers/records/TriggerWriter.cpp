@@ -1,7 +1,10 @@
 #include "triggers/records/TriggerWriter.h"
 
+#include "core/LineCursor.h"
 #include "core/RecordLines.h"
 #include "triggers/records/TriggerReader.h"
+
+#include <utility>
 
 namespace zw {
 
@@ -26,6 +29,14 @@ std::string TriggerProblem(const TriggerRecord& trigger, Dialect) {
     }
     if (script.find_first_not_of("\r\n") == std::string::npos) {
         return "the script has no line that is not empty, on which the server stops";
+    }
+    for (const auto& [text, field] :
+         {std::pair<const std::string*, const char*>{&trigger.name, "the name"},
+          {&trigger.argument, "the argument list"},
+          {&script, "the script"}}) {
+        if (std::string problem = TextLimitProblem(*text, field); !problem.empty()) {
+            return problem;
+        }
     }
     return {};
 }

@@ -15,8 +15,9 @@ extern const RecordKind<TriggerRecord> TriggerFile;
 
 // The first problem that keeps `trigger` from being written, or "" (the same in either
 // dialect): a text with a line ending in "~", which would end it early; types that
-// would split the attach line, or none; an attach type other than 0 to 2; a script with
-// no line that is not empty, on which the server stops.
+// would split the attach line; an attach type other than 0 to 2; a script with no line
+// that is not empty, on which the server stops; a text with a line or a length the
+// server does not read whole (TextLimitProblem).
 std::string TriggerProblem(const TriggerRecord& trigger, Dialect dialect);
 
 // A trigger in the canonical form, as tbaMUD's trigger editor saves one: "#vnum", the
