@@ -27,7 +27,7 @@ fi
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZONEWRIGHT_FUZZ=ON \
     -DZONEWRIGHT_TESTS=OFF -DZONEWRIGHT_UI=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_rooms fuzz_mobiles fuzz_objects fuzz_shops \
-    fuzz_zones
+    fuzz_triggers fuzz_quests fuzz_zones
 
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"
@@ -36,9 +36,10 @@ if [ -z "${ZW_TBA_WORLD_DIR:-}" ] && [ -d ../shared/tba-world ]; then
     ZW_TBA_WORLD_DIR="$(cd ../shared/tba-world && pwd)"
 fi
 
-declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj [shops]=shp [zones]=zon)
+declare -A extension=([rooms]=wld [mobiles]=mob [objects]=obj [shops]=shp [triggers]=trg
+    [quests]=qst [zones]=zon)
 declare -A pids
-for kind in rooms mobiles objects shops zones; do
+for kind in rooms mobiles objects shops triggers quests zones; do
     corpus="fuzz/corpus-$kind"
     mkdir -p "$corpus"
     ext="${extension[$kind]}"
@@ -66,7 +67,7 @@ for kind in rooms mobiles objects shops zones; do
 done
 
 failed=0
-for kind in rooms mobiles objects shops zones; do
+for kind in rooms mobiles objects shops triggers quests zones; do
     if wait "${pids[$kind]}"; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/fuzz_$kind.log")"
         echo "fuzz_$kind: ${runs:-?} inputs in ${seconds} s, no finding"

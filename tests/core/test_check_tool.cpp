@@ -146,7 +146,7 @@ TEST_F(CheckTool, ReportsEachFileAndExitsNonZeroOnAnyFailure) {
         {"an extension that is not a world file's",
          {noExtension.string()},
          "",
-         "30.txt: expected a name ending in .wld, .mob, .obj, .shp or .zon\n",
+         "30.txt: expected a name ending in .wld, .mob, .obj, .shp, .trg, .qst or .zon\n",
          1},
         {"one bad file among good ones fails the run, the others are still checked",
          {Good("30.wld"), Broken("31.wld"), Good("30.obj")},
@@ -453,6 +453,44 @@ TEST_F(CheckTool, ShopFiles) {
     EXPECT_EQ(doc[0]["records"][0], expected);
     EXPECT_EQ(doc[0]["records"][1]["keeper"], -1);
     EXPECT_EQ(doc[0]["records"][1]["products"], nlohmann::json::array());
+}
+
+// Trigger and quest files: tbaMUD's whatever they hold, rewritten in tbaMUD's savers' form
+// (the attach line's blanks made single, the comment line before the first trigger
+// dropped, a script's empty line kept), every field in the JSON.
+TEST_F(CheckTool, TriggerAndQuestFiles) {
+    const fs::path out = temp_ / "out";
+    const Outcome run = Check(
+        {"--json", "--rewrite", out.string(), Good("30.trg"), Good("30.qst"), Broken("35.trg")});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err, "30.trg: 2 triggers (tbaMUD)\n30.qst: 1 quest (tbaMUD)\n"
+                       "35.trg line 5: expected the script of trigger 3500, found an empty one "
+                       "(the server stops at an empty script)\n");
+    EXPECT_EQ(ReadBytes(out / "30.trg"), "#3000\nLibrarian greets - 3000~\n0 g 100\n~\nwait 1 sec\n"
+                                         "say Quiet, please, %actor.name%.\n\nemote points at the "
+                                         "sign.\n~\n#3001\nBook speaks~\n1 c 2\nread~\n"
+                                         "%send% %actor% The book reads: \"Shh.\"\n~\n$~\n");
+    EXPECT_EQ(ReadBytes(out / "30.qst"), ReadBytes(Data / "30.qst"));
+    EXPECT_FALSE(fs::exists(out / "35.trg"));
+
+    const auto doc = nlohmann::json::parse(run.out);
+    ASSERT_EQ(doc.size(), 3u);
+    EXPECT_EQ(doc[0]["kind"], "triggers");
+    EXPECT_EQ(doc[0]["dialect"], "tbaMUD");
+    ASSERT_EQ(doc[0]["records"].size(), 2u);
+    EXPECT_EQ(doc[0]["records"][1], nlohmann::json::parse(R"({"vnum": 3001,
+        "name": "Book speaks", "attachType": 1, "types": "c", "numericArg": 2,
+        "argument": "read", "script": "%send% %actor% The book reads: \"Shh.\"\n"})"));
+    EXPECT_EQ(doc[1]["kind"], "quests");
+    EXPECT_EQ(doc[1]["records"][0], nlohmann::json::parse(R"({"vnum": 3000,
+        "name": "The Lost Book", "description": "book",
+        "info": "The librarian has lost a book.\nFind it!\n", "done": "Thank you!",
+        "quit": "Pity.", "type": 5, "questmaster": 3000, "flags": "a", "target": 3010,
+        "previous": -1, "next": 3001, "prerequisite": -1, "points": 10, "penalty": 2,
+        "minLevel": 1, "maxLevel": 20, "timeLimit": -1, "returnMobile": -1, "quantity": 1,
+        "gold": 100, "experience": 500, "object": 65535})"));
+    EXPECT_EQ(doc[2]["error"], "35.trg line 5: expected the script of trigger 3500, found an "
+                               "empty one (the server stops at an empty script)");
 }
 
 TEST_F(CheckTool, ZoneFilesGiveTheirHeaderAndCommandsAndRewriteByteForByte) {

@@ -64,6 +64,9 @@ const Case Cases[] = {
      "the M command loads mobile 150"},
     {"missing-shop-vnum", "missing-shop-vnum", "clean", "1.shp", 17, "keeper, mobile 150"},
     {"missing-trigger", "missing-trigger", "clean", "1.zon", 10, "attaches trigger 500"},
+    {"missing-questmaster", "missing-questmaster", "clean", "1.qst", 12,
+     "quest 101: its questmaster is mobile 150, which no mobile file holds (the server: \"Quest "
+     "#101 has no questmaster specified.\", and no one offers it)"},
     {"one-sided-door", "one-sided-door", "clean", "1.wld", 6,
      "the south exit of room 101 back is a plain exit"},
     {"door-kinds", "door-kinds", "clean", "1.wld", 6, "of kind 1, the south exit of room 101"},
@@ -219,6 +222,86 @@ TEST(WorldZones, BothServersZoneFilesAreReadByTheZoneReader) {
               "zone 1: the M command loads mobile 100, which no mobile file holds");
     EXPECT_EQ(missing[0].line, 5);
     EXPECT_EQ(Only(world, "missing-trigger").size(), 1u);
+}
+
+// Trigger and quest files are read by their readers: their numbers are indexed, with the
+// line of each "#" line, and a file the loader refuses is a finding at its line that
+// still keeps the numbers of its "#" lines.
+TEST(WorldScripts, TriggerAndQuestFilesAreReadAndIndexed) {
+    const ScratchWorld dir({
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\n"
+                  "T 1 2 500 201\nT 1 2 501 201\nS\n$\n"},
+        {"2.trg", "* guards\n#500\nGuard~\n2 g 100\n~\nsay Halt, %actor.name%!\n~\n"
+                  "#502\nMute~\n0 q 100\n~\n~\n$~\n"},
+        {"3.trg", "#501\nBell~\n2 c 100\nring~\n%echo% Ding, dong.\n~\n$~\n"},
+        {"2.qst", "#200\nQ~\nq~\ni~\nd~\nq~\n3 200 0 201 -1 -1 -1\n0 0 1 34 -1 -1 1\n"
+                  "0 0 -1\nS\n$~\n"},
+    });
+    const Result<World> read = ReadWorld(dir.path());
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const World& world = read.value();
+    const auto file = [&](const std::string& name) -> const WorldFile& {
+        for (const WorldFile& f : world.files) {
+            if (f.name == name) {
+                return f;
+            }
+        }
+        ADD_FAILURE() << name << " was not read";
+        return world.files.front();
+    };
+    EXPECT_TRUE(file("3.trg").read()) << file("3.trg").unreadable;
+    EXPECT_TRUE(file("2.qst").read()) << file("2.qst").unreadable;
+    ASSERT_EQ(file("2.qst").records.size(), 1u);
+    EXPECT_EQ(file("2.qst").records[0].vnum, 200);
+    EXPECT_TRUE(world.has(WorldKind::Triggers, 501));
+    EXPECT_TRUE(world.has(WorldKind::Quests, 200));
+
+    // 2.trg holds an empty script, which the loader stops at.
+    const std::vector<Finding> refused = Only(world, "unreadable-file");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].name, "2.trg");
+    EXPECT_EQ(refused[0].line, 12);
+    EXPECT_NE(refused[0].message.find("found an empty one"), std::string::npos)
+        << refused[0].message;
+    ASSERT_EQ(file("2.trg").records.size(), 2u);
+    EXPECT_EQ(file("2.trg").records[0].line, 2);
+    EXPECT_TRUE(world.has(WorldKind::Triggers, 500));
+    EXPECT_TRUE(Only(world, "missing-trigger").empty());
+}
+
+// The "T" lines of rooms that were read name triggers as those of a refused file do: one
+// that no trigger file holds is a finding at its line (a description line that begins
+// with "T" and a number is none).
+TEST(WorldScripts, TheTriggersOfReadRecordsAreChecked) {
+    const ScratchWorld dir({
+        {"2.zon", "#2\nDikuMUD~\nThe Tower~\n200 299 15 2 d 0 0 0 1 33\nS\n$\n"},
+        {"2.wld", "#200\nHall~\nA hall.\nT 500 is a sign here.\n~\n2 0 0 0 0 0\nS\nT 500\n"
+                  "T 999\n#201\nYard~\nA yard.\n~\n2 0 0 0 0 0\nS\nT 999\n$~\n"},
+        {"2.trg", "#500\nGuard~\n2 g 100\n~\nsay Halt!\n~\n$~\n"},
+    });
+    const World world = ReadWorld(dir.path()).value();
+    ASSERT_TRUE(world.files.size() >= 2u);
+    const std::vector<Finding> found = Only(world, "missing-trigger");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "2.wld");
+    EXPECT_EQ(found[0].line, 9);
+    EXPECT_EQ(found[0].vnum, 200);
+    EXPECT_EQ(found[0].message, "room 200 names trigger 999, which no trigger file holds");
+    EXPECT_EQ(found[1].line, 16);
+    EXPECT_EQ(found[1].vnum, 201);
+}
+
+// Of three quests, the one whose questmaster is a mobile of the world passes; one whose
+// master no file holds and one without a master are each a finding at its "#" line.
+TEST(WorldScripts, EachQuestWithoutItsQuestmasterIsAFinding) {
+    const std::vector<Finding> found = Only(Read("missing-questmaster"), "missing-questmaster");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].vnum, 101);
+    EXPECT_EQ(found[1].vnum, 102);
+    EXPECT_EQ(found[1].line, 23);
+    EXPECT_EQ(found[1].kind, WorldKind::Quests);
+    EXPECT_TRUE(found[1].message.starts_with("quest 102 has no questmaster (the server: "))
+        << found[1].message;
 }
 
 TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {

@@ -282,6 +282,9 @@ Rewrite RewriteWorld(const fs::path& world, std::span<const char* const> kinds) 
         const fs::path out = world.parent_path() / (std::string("rewritten-") + kind);
         std::string command = Quote(ZW_CHECK_TOOL) + " --rewrite " + Quote(out.string());
         const std::vector<std::string> entries = IndexEntries(folder / "index");
+        if (entries.empty()) {
+            continue;
+        }
         for (const std::string& entry : entries) {
             command += " " + Quote(entry);
         }

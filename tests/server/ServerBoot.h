@@ -26,8 +26,9 @@ inline constexpr ServerDef CircleMud{"circlemud", "circlemud-3.1", "circle-world
 inline constexpr ServerDef TbaMud{"tbamud", "tbamud", "tba-world"};
 
 // The world-file kinds zonewright-check reads, by the folder and extension they share in
-// a world (wld/30.wld). A kind the checker learns is one more entry.
-inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj", "zon", "shp"};
+// a world (wld/30.wld). A kind the checker learns is one more entry; a world without a
+// kind's folder (CircleMUD has no trg/ and qst/) has none of its files to rewrite.
+inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj", "zon", "shp", "trg", "qst"};
 
 // The servers' folder: ZW_SERVERS_DIR when set, otherwise ../shared/servers beside the
 // project.
@@ -96,7 +97,8 @@ struct Rewrite {
 };
 
 // Replaces every file of `kinds` the world's indexes name by zonewright-check --rewrite's
-// output; the files it refuses are left as they are.
+// output; the files it refuses are left as they are. A kind whose index names no file
+// (or that has no index) is passed over.
 Rewrite RewriteWorld(const fs::path& world, std::span<const char* const> kinds = CheckedKinds);
 
 // The file names an index lists, in its order.

@@ -4,9 +4,12 @@
 
 #include "server/ServerBoot.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <iterator>
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace zw::test::server {
@@ -78,6 +81,79 @@ TEST_P(StockWorlds, BootsTheSameWithTheCheckersRewrite) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, StockWorlds, ::testing::ValuesIn(Servers),
                          [](const auto& info) { return std::string(info.param.server.name); });
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text of a stock trigger or quest file out of its saver's form, as a builder's
+// editor may leave it, but read by the server as it reads the stock file: a comment line
+// and an empty line before every record, runs of blanks between the pieces of each
+// attach or number line, and a line after the "$~" line.
+std::string OutOfForm(const std::string& text) {
+    static const std::regex numberLine(R"(^(-?\d+) (\S+) (-?\d+)$)");
+    std::string out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t lf = text.find('\n', from);
+        const std::size_t end = lf == std::string::npos ? text.size() : lf;
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
+        if (line.starts_with('#')) {
+            out += "* kept by hand\n\n";
+        } else if (std::regex_match(line, numberLine)) {
+            line = std::regex_replace(line, numberLine, "$1   $2\t$3");
+        }
+        out += line + "\n";
+    }
+    return out + "anything after the end\n";
+}
+
+// tbaMUD's trigger and quest files out of their savers' form boot as the stock ones, and
+// zonewright-check --rewrite writes them back as tbaMUD's savers wrote them: the stock
+// files byte for byte, which boot with the same records and no SYSERR (a trigger lost
+// would be one, at every room, mobile or object that names it).
+TEST(TbaMudScripts, FilesOutOfTheSaversFormAreRewrittenAsTheStockOnes) {
+    if (const std::string why = WhyNoServer(TbaMud); !why.empty()) {
+        GTEST_SKIP() << "skipped: " << why;
+    }
+    const Boot baseline = BootWorld(TbaMud, StockWorld(TbaMud));
+    ASSERT_TRUE(BootedClean(baseline));
+
+    WorldCopy world(StockWorld(TbaMud));
+    constexpr const char* Scripts[] = {"trg", "qst"};
+    int changed = 0;
+    for (const char* kind : Scripts) {
+        for (const std::string& entry : IndexEntries(world.path() / kind / "index")) {
+            const fs::path path = world.path() / kind / entry;
+            const std::string text = OutOfForm(Bytes(path));
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            ASSERT_TRUE(out) << "cannot write " << path;
+            ++changed;
+        }
+    }
+    // trg/index names 188 of the 189 trigger files (not 73.trg); qst/index all 8.
+    EXPECT_EQ(changed, 188 + 8);
+    const Boot outOfForm = BootWorld(TbaMud, world.path());
+    EXPECT_TRUE(BootedClean(outOfForm));
+    EXPECT_TRUE(CountsAre(outOfForm, baseline));
+
+    const Rewrite rewrite = RewriteWorld(world.path(), Scripts);
+    ASSERT_EQ(rewrite.failure, "");
+    EXPECT_EQ(rewrite.refused, std::vector<std::string>{});
+    EXPECT_EQ(rewrite.rewritten.size(), 188u + 8u);
+    for (const std::string& name : rewrite.rewritten) {
+        EXPECT_TRUE(Bytes(world.path() / name) == Bytes(StockWorld(TbaMud) / name))
+            << name << " is not written back as tbaMUD's saver wrote it";
+    }
+    const Boot rewritten = BootWorld(TbaMud, world.path());
+    std::cout << "tbaMUD with its scripts rewritten: " << rewritten.serverLine << "\n";
+    EXPECT_TRUE(BootedClean(rewritten));
+    EXPECT_TRUE(CountsAre(rewritten, baseline));
+}
 
 // A fixture folder of tests/data/servers (wld/ mob/ obj/ ... with the files to swap in)
 // that stops the server, with what its SYSERR says.

@@ -172,6 +172,38 @@ Json RecordJson(const ShopRecord& shop) {
             {"close2", shop.close2}};
 }
 
+Json RecordJson(const TriggerRecord& t) {
+    return {{"vnum", t.vnum},          {"name", Text(t.name)},       {"attachType", t.attachType},
+            {"types", Text(t.types)},  {"numericArg", t.numericArg}, {"argument", Text(t.argument)},
+            {"script", Text(t.script)}};
+}
+
+Json RecordJson(const QuestRecord& q) {
+    return {{"vnum", q.vnum},
+            {"name", Text(q.name)},
+            {"description", Text(q.description)},
+            {"info", Text(q.info)},
+            {"done", Text(q.done)},
+            {"quit", Text(q.quit)},
+            {"type", q.type},
+            {"questmaster", q.questmaster},
+            {"flags", Text(q.flags)},
+            {"target", q.target},
+            {"previous", q.previous},
+            {"next", q.next},
+            {"prerequisite", q.prerequisite},
+            {"points", q.points},
+            {"penalty", q.penalty},
+            {"minLevel", q.minLevel},
+            {"maxLevel", q.maxLevel},
+            {"timeLimit", q.timeLimit},
+            {"returnMobile", q.returnMobile},
+            {"quantity", q.quantity},
+            {"gold", q.gold},
+            {"experience", q.experience},
+            {"object", q.object}};
+}
+
 Json ZoneHeaderJson(const ZoneDocument& zone) {
     const ZoneHeader& h = zone.header;
     Json header = {{"number", h.number}};

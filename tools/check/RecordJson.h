@@ -2,8 +2,10 @@
 
 #include "mobiles/records/MobileRecord.h"
 #include "objects/records/ObjectRecord.h"
+#include "quests/records/QuestRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
+#include "triggers/records/TriggerRecord.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,14 @@ nlohmann::ordered_json RecordJson(const ObjectRecord& object);
 // A shop's item types each give their type, the name they were written with ("" for a
 // number), keywords and comment; its messages are one object named by message.
 nlohmann::ordered_json RecordJson(const ShopRecord& shop);
+// A trigger's vnum, name, attachType (0 mobile, 1 object, 2 room), types as written,
+// numericArg, argument and script (its lines, each ended by "\n" as read).
+nlohmann::ordered_json RecordJson(const TriggerRecord& trigger);
+// A quest's vnum, its texts (name, description, info, done, quit), the quest line (type,
+// questmaster, flags as written, target, previous, next, prerequisite), its values
+// (points, penalty, minLevel, maxLevel, timeLimit, returnMobile, quantity) and rewards
+// (gold, experience, object), each number as written (-1 for none).
+nlohmann::ordered_json RecordJson(const QuestRecord& quest);
 
 // A zone file's header by field name ("number", "builders" only where the file has
 // them, "name", "bottom", "top", "lifespan", "resetMode", and on the long tbaMUD line

@@ -74,7 +74,8 @@ Result<LoadedFile> LoadWorldFile(const std::string& path) {
         return LoadedFile{name, ZoneFile{std::move(resets.value())}};
     }
     if (!loaded) {
-        return Error{name.bare, 0, "expected a name ending in .wld, .mob, .obj, .shp or .zon"};
+        return Error{name.bare, 0,
+                     "expected a name ending in .wld, .mob, .obj, .shp, .trg, .qst or .zon"};
     }
     return std::move(*loaded);
 }

@@ -4,8 +4,10 @@
 #include "core/Result.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
+#include "quests/records/QuestWriter.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/records/ShopWriter.h"
+#include "triggers/records/TriggerWriter.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <cstdint>
@@ -19,8 +21,9 @@ namespace zw::check {
 
 // The kinds of world file the checker reads, each by its row.
 inline const std::tuple<const RecordKind<RoomRecord>&, const RecordKind<MobileRecord>&,
-                        const RecordKind<ObjectRecord>&, const RecordKind<ShopRecord>&>
-    Kinds{RoomFile, MobileFile, ObjectFile, ShopFile};
+                        const RecordKind<ObjectRecord>&, const RecordKind<ShopRecord>&,
+                        const RecordKind<TriggerRecord>&, const RecordKind<QuestRecord>&>
+    Kinds{RoomFile, MobileFile, ObjectFile, ShopFile, TriggerFile, QuestFile};
 
 // What the name of a world file says: the zone number, the part of the bare name before
 // the first ".", as the editor takes it. The kind comes from the extension.
@@ -43,20 +46,23 @@ struct ZoneFile {
 struct LoadedFile {
     FileName name;
     std::variant<KindDocument<RoomRecord>, KindDocument<MobileRecord>, KindDocument<ObjectRecord>,
-                 KindDocument<ShopRecord>, ZoneFile>
+                 KindDocument<ShopRecord>, KindDocument<TriggerRecord>, KindDocument<QuestRecord>,
+                 ZoneFile>
         file;
 };
 
 // Reads the file at `path` with the row of its extension. Refuses a name whose extension
-// is not .wld, .mob, .obj, .shp or .zon, or whose part before the first "." is not a zone number.
+// is not .wld, .mob, .obj, .shp, .trg, .qst or .zon, or whose part before the first "." is
+// not a zone number.
 Result<LoadedFile> LoadWorldFile(const std::string& path);
 
 // Writes the file again at `path`, in the editor's canonical form, keeping its line-end
 // style and (for rooms) writing its zone number on every room. A shop file is written as
-// the editor's Save writes it: a shop that did not change keeps its bytes.
+// the editor's Save writes it: a shop that did not change keeps its bytes. Triggers and
+// quests are written in tbaMUD's saver's form, which is how their stock files stand.
 Status WriteWorldFile(const std::string& path, const LoadedFile& file);
 
-// "57 rooms", "1 mobile", "40 objects", "3 shops", "27 commands".
+// "57 rooms", "1 mobile", "40 objects", "3 shops", "12 triggers", "1 quest", "27 commands".
 std::string CountText(const LoadedFile& file);
 
 // The dialect a file read was told to be written in from its lines; nothing for a file

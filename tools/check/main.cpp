@@ -28,17 +28,20 @@ constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [-
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
 one line per file, "30.wld: 57 rooms (CircleMUD 3)", "30.mob: 12 mobiles (tbaMUD)",
-"30.shp: 3 shops (CircleMUD 3)", "30.zon: 27 commands (CircleMUD 3)" (the file's dialect,
-CircleMUD 3 or tbaMUD, told from its lines; a file without records shows none) on
-standard output, or on standard error the error that stops the file from
-loading, with the file name and line number ("30.wld line 12: expected ...").
+"30.shp: 3 shops (CircleMUD 3)", "30.trg: 12 triggers (tbaMUD)", "30.qst: 1 quest
+(tbaMUD)", "30.zon: 27 commands (CircleMUD 3)" (the file's dialect, CircleMUD 3 or
+tbaMUD, told from its lines, and always tbaMUD for triggers and quests, which only
+tbaMUD has; a file without records shows none) on standard output, or on standard
+error the error that stops the file from loading, with the file name and line number
+("30.wld line 12: expected ...").
 A shop message that breaks the rules of shop messages (it must start with "%s ", the
 player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
 standard error: "30.shp line 17: warning: shop 3000: the buy message ...", which says
 too when the server drops that message at boot. Warnings do not fail the file.
 The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
-.shp shops, .zon zone resets) and its zone number from the part of its name before the first "." (30.wld
-is zone 30); a name that does not start with a zone number is an error.
+.shp shops, .trg triggers, .qst quests, .zon zone resets) and its zone number from the
+part of its name before the first "." (30.wld is zone 30); a name that does not start
+with a zone number is an error.
 
 Options:
   --rewrite DIR  write every file that was read into DIR, under the same name, in the
@@ -47,16 +50,21 @@ Options:
                  as a lone "~" line, the file's own line ends, nothing after the "$"
                  line, which a tbaMUD file writes as "$~"), in the file's own dialect.
                  Shop and zone files are written as the editor's Save writes them: a
-                 shop or a command keeps its bytes until it changes. Each file is
-                 written atomically; DIR is created when it does not exist.
+                 shop or a command keeps its bytes until it changes. Trigger and
+                 quest files are written as tbaMUD's savers write them (a script's
+                 empty lines kept). Each file is written atomically; DIR is created
+                 when it does not exist.
   --json         print the records read as one JSON document on standard output and the
                  per-file lines on standard error. The document is a list with one entry
-                 per file: {"file", "kind" ("rooms", "mobiles", "objects", "shops" or
-                 "zones"), "zone", "dialect", "records"}, or {"file", "error"} for a file
-                 that failed. Each record is an object named by the record's fields (vnum,
-                 name, description, roomFlags, sectorType, exits with their direction
-                 number 0-9, extraDescs, tbaMUD's moreRoomFlags and triggers, ...; a shop's products, buyFactor,
-                 buyTypes, messages by purpose, keeper, rooms, open1 to close2, ...).
+                 per file: {"file", "kind" ("rooms", "mobiles", "objects", "shops",
+                 "triggers", "quests" or "zones"), "zone", "dialect", "records"}, or
+                 {"file", "error"} for a file that failed. Each record is an object
+                 named by the record's fields (vnum, name, description, roomFlags,
+                 sectorType, exits with their direction number 0-9, extraDescs, tbaMUD's
+                 moreRoomFlags and triggers, ...; a shop's products, buyFactor, buyTypes,
+                 messages by purpose, keeper, rooms, open1 to close2, ...; a
+                 trigger's attachType, types, numericArg, argument and script; a quest's
+                 texts, questmaster, target, values and rewards, ...).
                  A zone file's entry has "header" (number, builders, name, bottom, top,
                  lifespan, resetMode, flags, minLevel, maxLevel) and "commands" (line,
                  type, ifFlag, arg1-arg3, varName, varValue, note) in place of "records".

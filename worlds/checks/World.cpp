@@ -3,8 +3,10 @@
 #include "core/FileRead.h"
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
+#include "quests/records/QuestReader.h"
 #include "rooms/records/RoomReader.h"
 #include "shops/records/ShopReader.h"
+#include "triggers/records/TriggerReader.h"
 #include "zones/records/ZoneReader.h"
 
 #include <algorithm>
@@ -39,6 +41,24 @@ std::string_view LineAt(std::string_view data, std::size_t from, std::size_t& ne
     return line;
 }
 
+// A "T" line of a room, mobile or object: "T", blanks and a number, then blanks alone
+// (and a CR before the line break).
+bool TriggerLine(std::string_view line, std::int32_t& value) {
+    if (!line.starts_with("T ")) {
+        return false;
+    }
+    line.remove_prefix(std::min(line.find_first_not_of(" \t", 1), line.size()));
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (error != std::errc() || end == line.data()) {
+        return false;
+    }
+    std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
+    if (rest.ends_with('\r')) {
+        rest.remove_suffix(1);
+    }
+    return TrimTrailingBlanks(rest).empty();
+}
+
 bool LeadingNumber(std::string_view text, std::int32_t& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end != text.data();
@@ -63,9 +83,8 @@ bool RecordLine(std::string_view line, std::int32_t& value) {
     return rest.empty();
 }
 
-// The records of a file no reader took (or that is read only for its numbers): each
-// record line (RecordLine), and the "T" lines of tbaMUD's rooms, mobiles and
-// objects, which name the triggers of the record above them.
+// The records of a file no reader took: each record line (RecordLine), and the "T" lines of
+// tbaMUD's rooms, mobiles and objects, which name the triggers of the record above them.
 void ScanNumbers(std::string_view data, WorldFile& file) {
     const bool triggers = file.kind == WorldKind::Rooms || file.kind == WorldKind::Mobiles ||
                           file.kind == WorldKind::Objects;
@@ -122,6 +141,39 @@ bool DirectionLineEnd(std::string_view rest) {
     return TrimTrailingBlanks(rest).empty();
 }
 
+// The triggers each record of `document` names ("T" lines), with the line each is named
+// on: the first "T" line naming it after the one before, in the record's bytes (its "#"
+// line, should none be found).
+template <typename Record> void TakeTriggerUses(const Document<Record>& document, WorldFile& file) {
+    int line = 1 + static_cast<int>(std::count(document.head.begin(), document.head.end(), '\n'));
+    for (std::size_t r = 0; r < document.entries.size(); ++r) {
+        const Entry<Record>& entry = document.entries[r];
+        const std::string_view raw = document.raw(entry);
+        const Triggers& triggers = entry.record.triggers;
+        std::size_t next = 0; // the trigger whose line is sought
+        int at = line;
+        for (std::size_t from = 0; from < raw.size() && next < triggers.size(); ++at) {
+            const std::size_t nl = raw.find('\n', from);
+            const std::string_view text =
+                raw.substr(from, nl == std::string_view::npos ? raw.size() - from : nl - from);
+            std::int32_t vnum = 0;
+            if (TriggerLine(text, vnum) && vnum == triggers[next]) {
+                file.triggers.push_back({vnum, entry.record.vnum, at});
+                ++next;
+            }
+            if (nl == std::string_view::npos) {
+                break;
+            }
+            from = nl + 1;
+        }
+        for (; next < triggers.size(); ++next) {
+            const int hash = r < file.records.size() ? file.records[r].line : line;
+            file.triggers.push_back({triggers[next], entry.record.vnum, hash});
+        }
+        line += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+    }
+}
+
 // The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
 // its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
 // too), in one pass over the bytes: a world's rooms are most of its lines.
@@ -174,6 +226,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Rooms:
         if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
             TakeRooms(read.value(), file);
+            TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &RoomRecord::name, file);
         } else {
             refuse(read.error());
@@ -182,6 +235,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Mobiles:
         if (Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
+            TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
         } else {
             refuse(read.error());
@@ -190,6 +244,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Objects:
         if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
+            TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &ObjectRecord::shortDesc, file);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
@@ -216,8 +271,22 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         }
         break;
     case WorldKind::Triggers:
+        if (Result<TriggerDocument> read = ParseTriggers(text, bare)) {
+            TakeRecords(read.value(), file);
+        } else {
+            refuse(read.error());
+        }
+        break;
     case WorldKind::Quests:
-        ScanNumbers(text, file);
+        if (Result<QuestDocument> read = ParseQuests(text, bare)) {
+            TakeRecords(read.value(), file);
+            file.questmasters.reserve(read.value().entries.size());
+            for (const Entry<QuestRecord>& entry : read.value().entries) {
+                file.questmasters.push_back(entry.record.questmaster);
+            }
+        } else {
+            refuse(read.error());
+        }
         break;
     }
 }

@@ -76,10 +76,12 @@ struct WorldFile {
     std::string unreadable;
     int unreadableLine = 0;
 
-    // Every record's number and "#" line, in file order (also for a refused file, and for
-    // trigger and quest files, which are read only for their "#" lines).
+    // Every record's number and "#" line, in file order (also for a refused file, from
+    // its "#" lines).
     std::vector<RecordPlace> records;
-    std::vector<TriggerUse> triggers; // of a refused tbaMUD file, from its "T" lines
+    // The triggers tbaMUD's rooms, mobiles and objects name, from their records (of a
+    // refused file, from its "T" lines).
+    std::vector<TriggerUse> triggers;
 
     // What the checks take of what the reader of the kind read; only that of `kind` is
     // filled. The rest of a record is let go as soon as the file is read (a world holds
@@ -91,6 +93,8 @@ struct WorldFile {
     // mobile's or an object's short description (the names of a zone's commands).
     std::vector<std::string> names;
     ShopDocument shops;
+    // By record of a quest file that was read: the number of the quest's questmaster.
+    std::vector<std::int32_t> questmasters;
     std::optional<ZoneDocument> zone;
 
     bool read() const { return unreadable.empty(); }

@@ -46,6 +46,9 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"missing-shop-vnum", Severity::Warning, "a shop's keeper, product or room that nothing holds"},
     {"missing-trigger", Severity::Warning,
      "a trigger named by a record or a zone command that no trigger file holds"},
+    {"missing-questmaster", Severity::Error,
+     "a quest whose questmaster is no mobile of the world (the server says so at boot and no "
+     "one offers the quest)"},
     {"one-sided-door", Severity::Warning,
      "a door whose room on the other side comes back by a plain exit"},
     {"door-kinds", Severity::Warning,

@@ -1,8 +1,12 @@
-// The checks of numbers that name records: exits, keys, zone commands, shops, triggers.
+// The checks of numbers that name records: exits, keys, zone commands, shops, triggers,
+// questmasters.
 
 #include "shops/records/ShopChecks.h"
 #include "shops/records/ShopReader.h"
 #include "worlds/checks/FindingSink.h"
+
+#include <algorithm>
+#include <string>
 
 namespace zw::checks {
 namespace {
@@ -146,6 +150,30 @@ void CheckTriggers(FindingSink& sink) {
     }
 }
 
+// A quest's questmaster must be a mobile of the world: the server takes one it does not
+// find for none, and at boot says so of every quest without one.
+void CheckQuests(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(f)];
+        const std::size_t count = std::min(file.records.size(), file.questmasters.size());
+        for (std::size_t q = 0; q < count; ++q) {
+            const RecordPlace& quest = file.records[q];
+            const std::int32_t master = file.questmasters[q];
+            if (world.has(WorldKind::Mobiles, master)) {
+                continue;
+            }
+            const std::string name = "quest " + std::to_string(quest.vnum);
+            const std::string server = " (the server: \"Quest #" + std::to_string(quest.vnum) +
+                                       " has no questmaster specified.\", and no one offers it)";
+            sink.Add("missing-questmaster", f, quest.line, WorldKind::Quests, quest.vnum,
+                     master == -1 ? name + " has no questmaster" + server
+                                  : name + ": its questmaster is mobile " + std::to_string(master) +
+                                        ", which no mobile file holds" + server);
+        }
+    }
+}
+
 } // namespace
 
 void CheckReferences(FindingSink& sink) {
@@ -160,6 +188,9 @@ void CheckReferences(FindingSink& sink) {
     }
     if (sink.runs("missing-trigger")) {
         CheckTriggers(sink);
+    }
+    if (sink.runs("missing-questmaster")) {
+        CheckQuests(sink);
     }
 }
 
