@@ -115,6 +115,7 @@ void formMain::buildMenus() {
         const WindowKind& def = kinds_[static_cast<std::size_t>(kind)];
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(Name(def.stem, ""));
+        menu->setToolTipsVisible(true); // a Recent item's tooltip is its file's full path
         const bool available = static_cast<bool>(def.makeEditor);
 
         QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
@@ -229,7 +230,8 @@ void formMain::showRecent() {
     for (int kind = 0; kind < recent_.kindCount(); ++kind) {
         for (int i = 0; i < RecentPerKind; ++i) {
             QAction* item = recentItems_[static_cast<std::size_t>(RecentList::place(kind, i))];
-            item->setText(MenuCaption(recent_.caption(kind, i)));
+            item->setText(MenuCaption(recent_.menuText(kind, i)));
+            item->setToolTip(recent_.visible(kind, i) ? recent_.fullPath(kind, i) : QString());
             item->setVisible(recent_.visible(kind, i));
         }
     }
