@@ -89,6 +89,7 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
     LoadRecent();
     globals_.ChProgDir();
 
+    qApp->installEventFilter(this);
     // The desktop's session is ending: an editor with unsaved edits asks first, and a No
     // cancels the logout.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -531,6 +532,14 @@ void formMain::openFinding(const Finding& finding) {
 
 void formMain::openAbout() {
     about_.open(std::make_unique<formAbout>());
+}
+
+bool formMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit && !closeOpenWindow()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void formMain::closeEvent(QCloseEvent* event) {
