@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
 
 namespace zw {
 namespace {
@@ -15,6 +17,16 @@ namespace {
 bool Quotable(const QString& value) {
     return !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r')) &&
            !value.contains(QLatin1Char('\n'));
+}
+
+// The folder names of `directory`, outermost first.
+QStringList FolderNames(const QString& directory) {
+    return QDir::fromNativeSeparators(directory).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The last `count` names of `names` (all of them when it has fewer), joined as a path.
+QString TrailingPath(const QStringList& names, qsizetype count) {
+    return names.mid(std::max<qsizetype>(0, names.size() - count)).join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -80,6 +92,39 @@ void RecentList::Update(int kind, const QString& directory, const QString& title
     captions_[place(kind, 0)] = title;
     visible_[place(kind, 0)] = true;
     RecentDirs[place(kind, 0)] = directory;
+}
+
+QString RecentList::menuText(int kind, int entry) const {
+    const QString& name = caption(kind, entry);
+    std::vector<QStringList> others;
+    for (int i = 0; i < RecentPerKind; ++i) {
+        if (i != entry && visible(kind, i) && caption(kind, i) == name) {
+            others.push_back(FolderNames(directory(kind, i)));
+        }
+    }
+    if (others.empty()) {
+        return name;
+    }
+    const QStringList own = FolderNames(directory(kind, entry));
+    qsizetype count = 2;
+    const auto clashes = [&] {
+        return std::any_of(others.begin(), others.end(), [&](const QStringList& other) {
+            return TrailingPath(other, count) == TrailingPath(own, count);
+        });
+    };
+    while (count < own.size() && clashes()) {
+        ++count;
+    }
+    QString folder = TrailingPath(own, count);
+    if (clashes()) {
+        // The other folder ends in this whole one: the root tells them apart.
+        folder = QDir::fromNativeSeparators(QDir::cleanPath(directory(kind, entry)));
+    }
+    return name + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(folder);
+}
+
+QString RecentList::fullPath(int kind, int entry) const {
+    return QDir::toNativeSeparators(directory(kind, entry) + caption(kind, entry));
 }
 
 std::string RecentList::Format() const {

@@ -29,6 +29,13 @@ public:
     bool visible(int kind, int entry) const { return visible_[place(kind, entry)]; }
     const QString& directory(int kind, int entry) const { return RecentDirs[place(kind, entry)]; }
 
+    // What the entry's menu item shows: its file name, and when another shown entry of its
+    // kind has the same name, an em dash and as much of its folder's trailing path as tells
+    // them apart, at least its last two components ("30.wld — circle/wld").
+    QString menuText(int kind, int entry) const;
+    // The entry's file with its folder, in the platform's form: the menu item's tooltip.
+    QString fullPath(int kind, int entry) const;
+
     // Reads the text of recent.dat (UTF-8, as the platform's file names are) into an empty
     // list: one line per entry, the kind, the quoted directory and the quoted name. A line that
     // cannot be read (a kind that is not a number, a line cut short by the end of the file) ends

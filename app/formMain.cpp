@@ -89,6 +89,7 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
     LoadRecent();
     globals_.ChProgDir();
 
+    qApp->installEventFilter(this);
     // The desktop's session is ending: an editor with unsaved edits asks first, and a No
     // cancels the logout.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -115,6 +116,7 @@ void formMain::buildMenus() {
         const WindowKind& def = kinds_[static_cast<std::size_t>(kind)];
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(def.caption));
         menu->setObjectName(Name(def.stem, ""));
+        menu->setToolTipsVisible(true); // a Recent item's tooltip is its file's full path
         const bool available = static_cast<bool>(def.makeEditor);
 
         QAction* newItem = menu->addAction(QString::fromLatin1(def.newCaption));
@@ -229,7 +231,8 @@ void formMain::showRecent() {
     for (int kind = 0; kind < recent_.kindCount(); ++kind) {
         for (int i = 0; i < RecentPerKind; ++i) {
             QAction* item = recentItems_[static_cast<std::size_t>(RecentList::place(kind, i))];
-            item->setText(MenuCaption(recent_.caption(kind, i)));
+            item->setText(MenuCaption(recent_.menuText(kind, i)));
+            item->setToolTip(recent_.visible(kind, i) ? recent_.fullPath(kind, i) : QString());
             item->setVisible(recent_.visible(kind, i));
         }
     }
@@ -529,6 +532,14 @@ void formMain::openFinding(const Finding& finding) {
 
 void formMain::openAbout() {
     about_.open(std::make_unique<formAbout>());
+}
+
+bool formMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit && !closeOpenWindow()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void formMain::closeEvent(QCloseEvent* event) {

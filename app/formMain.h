@@ -57,8 +57,9 @@ public:
     // The world check window, or nullptr when none was opened.
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
 
-    // Closes every open window (and the windows each opened) as their close boxes would,
-    // each asking its own Cancel question when it holds unsaved edits. True when nothing
+    // Closes every open window as the program's end does: the windows an editor opened as
+    // their close boxes would (each asking its own question), and each editor that holds
+    // unsaved edits asking "Changes to <word> Not Saved.\nQuit Anyway?". True when nothing
     // is left open; false when the builder kept a window open (the rest stay open too).
     bool closeOpenWindow();
 
@@ -69,6 +70,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The application's quit (which closes the top-level windows in no fixed order) asks
+    // the editors through this window first, as closing it does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();

@@ -86,6 +86,11 @@ bool AskCancelUnsaved(QWidget* parent, const QString& what) {
                            QStringLiteral("Changes to %1 Not Saved.").arg(what));
 }
 
+bool AskQuitUnsaved(QWidget* parent, const QString& what) {
+    return AskYesNo(parent, QStringLiteral("%1 Not Saved").arg(what),
+                    QStringLiteral("Changes to %1 Not Saved.\nQuit Anyway?").arg(what));
+}
+
 void ShowAddOrCancel(QWidget* parent, const QString& what) {
     ShowMessage(
         parent, QStringLiteral("%1 Not Saved").arg(what),

@@ -43,6 +43,9 @@ bool AskConfirmClear(QWidget* parent, const QString& what = QStringLiteral("This
 bool AskCancelAnyway(QWidget* parent, const QString& title, const QString& firstLine);
 // "<what> Not Saved" / "Changes to <what> Not Saved.\nCancel Anyway?"; true on Yes.
 bool AskCancelUnsaved(QWidget* parent, const QString& what);
+// "<what> Not Saved" / "Changes to <what> Not Saved.\nQuit Anyway?": the question of a
+// window with unsaved edits when the program is ending; true on Yes.
+bool AskQuitUnsaved(QWidget* parent, const QString& what);
 // "<what> Not Saved" / "Changes to <what> Not Saved.\nEither Add/Update or Use Cancel.":
 // the Done of a list dialog whose boxes hold input not yet added or updated.
 void ShowAddOrCancel(QWidget* parent, const QString& what);

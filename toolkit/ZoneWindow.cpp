@@ -77,7 +77,7 @@ bool ZoneWindow::mayClose() {
     if (ZoneWindow* child = children_.get(); child && !child->closeOnRequest()) {
         return false;
     }
-    return !holdsUnsavedEdits() || AskCancelUnsaved(this, unsavedWhat());
+    return !holdsUnsavedEdits() || AskQuitUnsaved(this, unsavedWhat());
 }
 
 void ZoneWindow::closeAsked() {

@@ -61,10 +61,11 @@ public:
     // Closes this window and every window it opened, asking nothing.
     void forceClose();
 
-    // Whether this window may close now: the windows it opened close as their close boxes
-    // would (each asking its own question), and then, when this window holds unsaved
-    // edits, the builder is asked its Cancel question. Nothing of this window closes
-    // here; false when the builder kept something open.
+    // Whether this window may close now that the program is ending: the windows it opened
+    // close as their close boxes would (each asking its own question), and then, when this
+    // window holds unsaved edits, the builder is asked "<what> Not Saved" / "Changes to
+    // <what> Not Saved.\nQuit Anyway?". Nothing of this window closes here; false when
+    // the builder kept something open.
     bool mayClose();
     // Ends this window and the windows it opened, asking nothing (after mayClose).
     void closeAsked();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "rooms/records/RoomTables.h"
+
 #include <QColor>
 #include <array>
+#include <string_view>
 
 namespace zw {
 
@@ -25,6 +28,22 @@ inline constexpr std::array<SectorStyle, 10> MapSectorStyles{{
     {8, "Flying", 0xfff4f4ff},
     {9, "Underwater", 0xff5a88cc},
 }};
+
+// Every sector the room editor offers has its colour, under the editor's caption.
+consteval bool EverySectorHasItsStyle() {
+    for (const OptionDef& option : RoomSectorTable) {
+        bool found = false;
+        for (const SectorStyle& style : MapSectorStyles) {
+            found = found || (style.sector == option.code &&
+                              std::string_view(style.caption) == option.caption);
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EverySectorHasItsStyle(), "a sector of the room editor has no colour on the map");
 
 // The colours of the drawing.
 inline constexpr QRgb MapLineColour = 0xff303030;     // exits

@@ -108,7 +108,7 @@ private:
 
 struct RoomRecord {
     std::int32_t vnum = 0;
-    std::int16_t sectorType = 0; // 0 to 7 offered by the editor; others kept
+    std::int16_t sectorType = 0; // 0 to 9 offered by the editor; others kept
     // The zone number the flags line held as read, written back as it was (the servers
     // do not use it; any number reads, a negative one too); none for a room made in the
     // editor, which gets the file's zone.

@@ -7,8 +7,10 @@
 
 namespace zw {
 
-// The sector types the room editor offers, in the order of their options.
-inline constexpr std::array<OptionDef, 8> RoomSectorTable{{
+// The sector types the room editor offers, in the order of their options: every sector
+// both servers know (structs.h, SECT_INSIDE to SECT_UNDERWATER). A room of another number
+// shows no option ticked and keeps its number.
+inline constexpr std::array<OptionDef, 10> RoomSectorTable{{
     {0, "optionSecTypeInside", "Inside"},
     {1, "optionSecTypeCity", "City"},
     {2, "optionSecTypeField", "Field"},
@@ -17,6 +19,8 @@ inline constexpr std::array<OptionDef, 8> RoomSectorTable{{
     {5, "optionSecTypeMountain", "Mountain"},
     {6, "optionSecTypeWaterSwim", "Water (Swim)"},
     {7, "optionSecTypeWaterBoat", "Water (Boat)"},
+    {8, "optionSecTypeFlying", "Flying"},
+    {9, "optionSecTypeUnderwater", "Underwater"},
 }};
 
 // The room flags with a box on the room editor; the flag string lists them in this order.

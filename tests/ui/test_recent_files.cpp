@@ -115,6 +115,54 @@ TEST(RecentList, AValueTheFileCannotQuoteIsShownButNotWritten) {
     EXPECT_EQ(list.Format(), "1,\"/mud/wld/\",\"30.wld\"\r\n");
 }
 
+// Entries of one kind, most recent first, and what their menu items show.
+struct MenuTextCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> entries; // directory, name
+    std::vector<const char*> shown;
+};
+
+TEST(RecentList, EntriesOfTheSameNameShowEnoughOfTheirFoldersToTellThemApart) {
+    const MenuTextCase cases[] = {
+        {"different names show the name alone",
+         {{"/mud/circle/wld/", "30.wld"}, {"/mud/tba/wld/", "31.wld"}},
+         {"30.wld", "31.wld"}},
+        {"two worlds' 30.wld show their last two folders",
+         {{"/mud/tba/wld/", "30.wld"}, {"/mud/circle/wld/", "30.wld"}, {"/mud/old/", "31.wld"}},
+         {"30.wld \u2014 tba/wld", "30.wld \u2014 circle/wld", "31.wld"}},
+        {"the last two folders alike: as many as differ",
+         {{"/home/a/lib/world/wld/", "30.wld"},
+          {"/home/b/lib/world/wld/", "30.wld"},
+          {"/srv/world/wld/", "30.wld"}},
+         {"30.wld \u2014 a/lib/world/wld", "30.wld \u2014 b/lib/world/wld",
+          "30.wld \u2014 srv/world/wld"}},
+        {"a folder that is the other's tail shows whole",
+         {{"/x/y/wld/", "30.wld"}, {"/y/wld/", "30.wld"}},
+         {"30.wld \u2014 x/y/wld", "30.wld \u2014 /y/wld"}},
+        {"names differing in case are different files",
+         {{"/a/wld/", "30.wld"}, {"/b/wld/", "30.WLD"}},
+         {"30.wld", "30.WLD"}},
+    };
+    for (const MenuTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecentList list(static_cast<int>(ProgramKinds().size()));
+        // Update puts each on top: the last one updated is entry 0.
+        for (auto at = c.entries.rbegin(); at != c.entries.rend(); ++at) {
+            list.Update(1, QString::fromUtf8(at->first), QString::fromUtf8(at->second));
+        }
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(list.menuText(1, static_cast<int>(i)), QString::fromUtf8(c.shown[i])) << i;
+            EXPECT_EQ(list.fullPath(1, static_cast<int>(i)),
+                      QDir::toNativeSeparators(QString::fromUtf8(c.entries[i].first) +
+                                               QString::fromUtf8(c.entries[i].second)));
+        }
+        // Another kind's file of the same name is no clash.
+        list.Update(0, QString::fromUtf8(c.entries[0].first),
+                    QString::fromUtf8(c.entries[0].second));
+        EXPECT_EQ(list.menuText(0, 0), QString::fromUtf8(c.entries[0].second));
+    }
+}
+
 TEST_F(ShellTest, TheFirstChosenFileCreatesRecentDatInTheConfigurationFolder) {
     startMain();
     writeFile(QStringLiteral("wld/30.wld"), TwoRooms);
@@ -308,6 +356,58 @@ TEST_F(ShellTest, ARecentListThatCannotBeWrittenNeverStopsTheOpen) {
     EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->text(), QStringLiteral("30.wld"));
     EXPECT_EQ(messages_.count(), 0u);
     EXPECT_EQ(readFile(QStringLiteral("config")), "not a folder");
+}
+
+TEST_F(ShellTest, TwoWorldsFilesOfOneNameShowTheirFoldersAndTheirPathsInTooltips) {
+    const QString circle = folder(QStringLiteral("circle/wld"));
+    const QString tba = folder(QStringLiteral("tba/wld"));
+    const QString other = folder(QStringLiteral("other"));
+    writeFile(QStringLiteral("circle/wld/30.wld"), TwoRooms);
+    writeFile(QStringLiteral("tba/wld/30.wld"), TwoRooms);
+    writeFile(QStringLiteral("other/31.wld"), "#3100\r\nOld~\r\n~\r\n31 0 0\r\nS\r\n$\r\n");
+    startMain();
+    const auto openAndClose = [this](const QString& file) {
+        ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), file));
+        QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    };
+    openAndClose(circle + QStringLiteral("30.wld"));
+    EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->text(), QStringLiteral("30.wld"));
+    EXPECT_EQ(item(QStringLiteral("menuRoomRecent0"))->toolTip(),
+              QDir::toNativeSeparators(circle + QStringLiteral("30.wld")));
+
+    openAndClose(tba + QStringLiteral("30.wld"));
+    openAndClose(other + QStringLiteral("31.wld"));
+    const std::pair<const char*, QString> shown[] = {
+        {"menuRoomRecent0", QStringLiteral("31.wld")},
+        {"menuRoomRecent1", QStringLiteral("30.wld \u2014 tba/wld")},
+        {"menuRoomRecent2", QStringLiteral("30.wld \u2014 circle/wld")},
+    };
+    const QString paths[] = {other + QStringLiteral("31.wld"), tba + QStringLiteral("30.wld"),
+                             circle + QStringLiteral("30.wld")};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        QAction* recent = item(QString::fromLatin1(shown[i].first));
+        ASSERT_NE(recent, nullptr);
+        EXPECT_TRUE(recent->isVisible());
+        EXPECT_EQ(recent->text(), shown[i].second);
+        EXPECT_EQ(recent->toolTip(), QDir::toNativeSeparators(paths[i]));
+    }
+    EXPECT_TRUE(main_->findChild<QMenu*>(QStringLiteral("menuRoom"))->toolTipsVisible());
+
+    // The item opens its own world's file.
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomRecent2")));
+    EXPECT_EQ(globals_.worldDir, circle);
+    ASSERT_NE(FindWindow(QStringLiteral("formRoom")), nullptr);
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    // Once the list holds one 30.wld alone again, it shows the bare name.
+    openAndClose(circle + QStringLiteral("30.wld"));
+    writeFile(QStringLiteral("other/32.wld"), "#3200\r\nNew~\r\n~\r\n32 0 0\r\nS\r\n$\r\n");
+    writeFile(QStringLiteral("other/33.wld"), "#3300\r\nNew~\r\n~\r\n33 0 0\r\nS\r\n$\r\n");
+    openAndClose(other + QStringLiteral("32.wld"));
+    openAndClose(other + QStringLiteral("33.wld"));
+    EXPECT_EQ(item(QStringLiteral("menuRoomRecent2"))->text(), QStringLiteral("30.wld"));
+    EXPECT_EQ(item(QStringLiteral("menuRoomRecent3"))->text(), QStringLiteral("31.wld"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The room editor's own fields: flags, sector, the exits panel and the field rules.
 
+#include "support/TextLines.h"
 #include "ui/RoomUiTest.h"
 
 #include <QApplication>
@@ -79,6 +80,8 @@ TEST_F(RoomEditor, EveryControlHasItsNameAndCaption) {
         {"optionSecTypeMountain", "Mountain"},
         {"optionSecTypeWaterSwim", "Water (Swim)"},
         {"optionSecTypeWaterBoat", "Water (Boat)"},
+        {"optionSecTypeFlying", "Flying"},
+        {"optionSecTypeUnderwater", "Underwater"},
         {"checkBitVDark", "Dark"},
         {"checkBitVDeath", "Death"},
         {"checkBitVNoMob", "NoMob"},
@@ -154,9 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal field is a bitmask, as the server reads it: 8 is Indoors. Unchanged,
         // it stays as written.
         FlagCase{3, "d", "optionSecTypeInside", "#3013\nNumeric Flags~\nEight.\n~\n30 8 0\nS\n"},
-        // Sectors the server knows but the window has no option for are kept.
-        FlagCase{4, "", "", "#3014\nSector Nine~\nNine.\n~\n30 0 9\nS\n"},
-        FlagCase{5, "d", "", "#3015\nSector Eight~\nEight.\n~\n30 d 8\nS\n"}));
+        // Both servers' last two sectors.
+        FlagCase{4, "", "optionSecTypeUnderwater", "#3014\nSector Nine~\nNine.\n~\n30 0 9\nS\n"},
+        FlagCase{5, "d", "optionSecTypeFlying", "#3015\nSector Eight~\nEight.\n~\n30 d 8\nS\n"},
+        // A sector neither server knows has no option and is kept.
+        FlagCase{6, "", "", "#3016\nSector Twelve~\nTwelve.\n~\n30 0 12\nS\n"}));
 
 struct FlagEdit {
     const char* name;
@@ -188,6 +193,18 @@ TEST_F(RoomEditor, EditedFlagsAndSectorsAreSavedWithWhatHasNoBox) {
              Settle();
          },
          "30 adl 7"},
+        {"Flying on Hills", 2,
+         [this] {
+             option("optionSecTypeFlying")->click();
+             Settle();
+         },
+         "30 adl 8"},
+        {"Underwater replaces sector 12", 6,
+         [this] {
+             option("optionSecTypeUnderwater")->click();
+             Settle();
+         },
+         "30 0 9"},
     };
     for (const FlagEdit& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +221,22 @@ TEST_F(RoomEditor, EditedFlagsAndSectorsAreSavedWithWhatHasNoBox) {
             << file;
         editor_->forceClose();
     }
+}
+
+TEST_F(RoomEditor, ASectorNoServerKnowsSurvivesAnEditOfAnotherField) {
+    open(QStringLiteral("flag-forms.wld"), 6);
+    EXPECT_EQ(selectedSector(), QString());
+    const std::string before = roomFile();
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("Sector Twelve Renamed"));
+    saveAnswering();
+    const std::string after = roomFile();
+    const auto differ = DifferingLines(before, after);
+    ASSERT_TRUE(differ.has_value()) << after;
+    ASSERT_EQ(differ->size(), 1u) << after;
+    EXPECT_EQ(BareLinesOf(after)[static_cast<std::size_t>(differ->front() - 1)],
+              "Sector Twelve Renamed~");
+    EXPECT_NE(after.find("Sector Twelve Renamed~\nTwelve.\n~\n30 0 12\nS\n"), std::string::npos)
+        << after;
 }
 
 // ---------------------------------------------------------------------------------------

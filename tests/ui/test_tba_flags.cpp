@@ -3,6 +3,7 @@
 // changes that one field of the file, and flags without a box (the server's own marks,
 // the fields after the first) survive it. A CircleMUD file keeps CircleMUD's tables.
 
+#include "rooms/records/RoomReader.h"
 #include "ui/MobileUiTest.h"
 #include "ui/ObjectUiTest.h"
 #include "ui/RoomUiTest.h"
@@ -10,6 +11,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,6 +153,53 @@ TEST_F(TbaRoomFlags, ShowWhatTheFileHoldsAndATickChangesTheFlagsAlone) {
                   "30 a z 0 D 0",
                   "30 ac z 0 D 0"},
              });
+}
+
+// Both servers' sectors 8 and 9: every stock room of either shows its option ticked.
+TEST_F(TbaRoomFlags, StockFlyingAndUnderwaterRoomsShowTheirSector) {
+    const QString world = qEnvironmentVariable("ZW_TBA_WORLD_DIR");
+    if (world.isEmpty() || !QDir(world + QStringLiteral("/wld")).exists()) {
+        GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
+    }
+    const std::map<int, const char*> options = {{8, "optionSecTypeFlying"},
+                                                {9, "optionSecTypeUnderwater"}};
+    std::map<int, int> shown;
+    const QStringList files =
+        QDir(world + QStringLiteral("/wld")).entryList({QStringLiteral("*.wld")}, QDir::Files);
+    for (const QString& name : files) {
+        const auto rooms = LoadRooms((world + QStringLiteral("/wld/") + name).toStdString());
+        ASSERT_TRUE(rooms.ok()) << name.toStdString();
+        const RoomDocument& read = rooms.value();
+        const bool has =
+            std::any_of(read.entries.begin(), read.entries.end(), [&](const auto& entry) {
+                return options.contains(entry.record.sectorType);
+            });
+        if (!has) {
+            continue;
+        }
+        SCOPED_TRACE(name.toStdString());
+        const int zone = QFileInfo(name).baseName().toInt();
+        ASSERT_TRUE(CopyStock("wld", path(name), zone));
+        openZone(zone, 0);
+        for (int i = 0; i < editor_->recordCount(); ++i) {
+            const RoomRecord& room = read[i];
+            const auto option = options.find(room.sectorType);
+            if (option == options.end()) {
+                continue;
+            }
+            doubleClickLine(i);
+            ASSERT_EQ(text("textVNum"), QString::number(room.vnum));
+            QRadioButton* ticked = this->option(option->second);
+            ASSERT_NE(ticked, nullptr);
+            EXPECT_TRUE(ticked->isVisible()) << room.vnum;
+            EXPECT_TRUE(ticked->isChecked()) << room.vnum;
+            ++shown[room.sectorType];
+        }
+        editor_->forceClose();
+        editor_.reset();
+    }
+    EXPECT_EQ(shown[8], 18);
+    EXPECT_EQ(shown[9], 15);
 }
 
 TEST_F(TbaRoomFlags, ACircleMudRoomShowsCircleMudsFlags) {

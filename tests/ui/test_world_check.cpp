@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -89,11 +90,12 @@ TEST_F(WorldCheckTest, OpensAWorldFiltersAndDoubleClicksIntoTheRoomEditor) {
     EXPECT_EQ(bar->maximum(), 5);
     EXPECT_EQ(bar->value(), 5);
     EXPECT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warnings, 0 notes"));
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warning, 0 notes"));
 
     Type(window, QStringLiteral("editFilter"), QStringLiteral("nothing like this"));
     EXPECT_TRUE(shown(list).empty());
-    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+    EXPECT_EQ(counts->text(),
+              QStringLiteral("0 errors, 1 warning, 0 notes; shown: 0 errors, 0 warnings, 0 notes"));
     Type(window, QStringLiteral("editFilter"), QStringLiteral("MISSING-exit"));
     const std::vector<QTreeWidgetItem*> items = shown(list);
     ASSERT_EQ(items.size(), 1u);
@@ -150,7 +152,7 @@ TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
     list->sortItems(3, Qt::AscendingOrder);
     EXPECT_EQ(column(3), (QStringList{"one-way-exit", "unreached-room", "vnum-order"}));
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-              QStringLiteral("1 errors, 0 warnings, 2 notes"));
+              QStringLiteral("1 error, 0 warnings, 2 notes"));
 }
 
 // The stock CircleMUD world in the window: its counts, and the README's picture.
@@ -168,9 +170,127 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
               QStringLiteral("0 errors, 17 warnings, 372 notes"));
     Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
-    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-              QStringLiteral("0 errors, 6 warnings, 0 notes"));
+    EXPECT_EQ(
+        Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
+        QStringLiteral("0 errors, 17 warnings, 372 notes; shown: 0 errors, 6 warnings, 0 notes"));
+    // The first door finding selected, whole under the list.
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    const std::vector<QTreeWidgetItem*> doors = shown(list);
+    ASSERT_EQ(doors.size(), 6u);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(doors[0]).center());
+    Settle();
+    EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("labelFindingDetails"))
+                    ->text()
+                    .startsWith(doors[0]->text(1) + QStringLiteral(" line ") + doors[0]->text(2)));
     SavePicture(window, QStringLiteral("formWorldCheck"));
+}
+
+// The window over the stock world: it resizes and maximises, a long message wraps in its
+// line and shows whole in its tooltip, the selected finding shows whole with its file and
+// line below the list, and another world's check starts unfiltered.
+TEST_F(WorldCheckTest, ShowsEveryFindingWholeInAWindowThatResizes) {
+    const char* stock = std::getenv("ZW_WORLD_DIR");
+    if (stock == nullptr ||
+        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/wld")).exists()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    startReal();
+    dialogs_.choose(QString::fromLocal8Bit(stock));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    auto* window = qobject_cast<formWorldCheck*>(FindWindow(QStringLiteral("formWorldCheck")));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    auto* details = Child<QLabel>(window, QStringLiteral("labelFindingDetails"));
+    auto* counts = Child<QLabel>(window, QStringLiteral("labelCounts"));
+    ASSERT_TRUE(list && details && counts);
+
+    // Resizable and maximisable.
+    EXPECT_EQ(window->size(), QSize(960, 540));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_LT(window->minimumSize().width(), 960);
+    window->resize(1400, 900);
+    Settle();
+    EXPECT_EQ(window->size(), QSize(1400, 900));
+    window->showMaximized();
+    Settle();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    window->resize(640, 480);
+    Settle();
+    EXPECT_EQ(window->size(), QSize(640, 480));
+
+    // The longest message: wider than its column, it wraps onto more lines than a short
+    // one takes; in a window wide enough it takes one line again. Its tooltip is the whole
+    // message.
+    QTreeWidgetItem* longest = nullptr;
+    QTreeWidgetItem* shortest = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (!longest || item->text(4).size() > longest->text(4).size()) {
+            longest = item;
+        }
+        if (!shortest || item->text(4).size() < shortest->text(4).size()) {
+            shortest = item;
+        }
+    }
+    ASSERT_TRUE(longest && shortest);
+    const auto height = [&](QTreeWidgetItem* item) {
+        list->scrollToItem(item);
+        return list->visualItemRect(item).height();
+    };
+    const int advance = list->fontMetrics().horizontalAdvance(longest->text(4));
+    ASSERT_GT(advance, 2 * list->columnWidth(4));
+    const int narrow = height(longest);
+    window->resize(1400, 540);
+    Settle();
+    ASSERT_GT(list->columnWidth(4), advance + 20);
+    const int wide = height(longest);
+    EXPECT_EQ(wide, height(shortest)) << "one line each";
+    // At least three lines at the narrow width.
+    EXPECT_GE(narrow, wide + 2 * list->fontMetrics().height());
+    window->resize(640, 480);
+    Settle();
+    EXPECT_EQ(height(longest), narrow);
+    EXPECT_EQ(longest->toolTip(4), longest->text(4));
+    const auto finding =
+        std::find_if(window->findings().begin(), window->findings().end(), [&](const Finding& f) {
+            return QString::fromLatin1(f.message.c_str()) == longest->text(4);
+        });
+    ASSERT_NE(finding, window->findings().end()) << "the message shown is the finding's whole";
+
+    // The details line: nothing selected, then the clicked finding whole.
+    EXPECT_EQ(details->text(), QString());
+    EXPECT_TRUE(details->wordWrap());
+    const QPoint at = list->visualItemRect(longest).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    const QString whole = longest->text(1) + QStringLiteral(" line ") + longest->text(2) +
+                          QStringLiteral(": ") + longest->text(0) + QStringLiteral(": ") +
+                          longest->text(4) + QStringLiteral(" [") + longest->text(3) +
+                          QLatin1Char(']');
+    EXPECT_EQ(details->text(), whole);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_GE(details->geometry().top(), list->geometry().bottom()) << "under the list";
+    // A filter that hides it empties the line; one that shows it brings it back.
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("nothing like this"));
+    EXPECT_EQ(details->text(), QString());
+    Type(window, QStringLiteral("editFilter"), longest->text(4));
+    EXPECT_EQ(details->text(), whole);
+
+    // The same world checked again keeps the filter; another world's check clears it.
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
+    dialogs_.choose(QString::fromLocal8Bit(stock));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    EXPECT_EQ(Child<QLineEdit>(window, QStringLiteral("editFilter"))->text(),
+              QStringLiteral("door"));
+    EXPECT_EQ(shown(list).size(), 6u);
+    dialogs_.choose(world("missing-exit-room"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    EXPECT_EQ(Child<QLineEdit>(window, QStringLiteral("editFilter"))->text(), QString());
+    EXPECT_EQ(shown(list).size(), 1u);
+    EXPECT_EQ(counts->text(), QStringLiteral("0 errors, 1 warning, 0 notes"));
+    EXPECT_EQ(details->text(), QString());
 }
 
 // A finding of a zone file opens the zone editor at its command, one of a shop file the

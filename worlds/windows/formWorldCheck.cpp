@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace zw {
@@ -44,8 +47,60 @@ public:
     }
 };
 
+// The message column: its text wraps at the column's width, and a line is as tall as its
+// message needs (the tree view itself sizes every line for one line of text).
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QSize single = QStyledItemDelegate::sizeHint(option, index);
+        const QStyle* style = view_->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, view_) + 1;
+        const int width = std::max(1, view_->header()->sectionSize(index.column()) - 2 * margin);
+        const QRect text =
+            item.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, item.text);
+        return {single.width(),
+                single.height() + std::max(0, text.height() - item.fontMetrics.height())};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::WrapText;
+        option->textElideMode = Qt::ElideNone;
+    }
+
+private:
+    QTreeView* view_;
+};
+
 QString Latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "0 errors, 1 warning, 2 notes".
+QString CountsText(const std::array<int, 3>& counts) {
+    const auto count = [](int n, const char* one, const char* many) {
+        return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+    };
+    return count(counts[0], "error", "errors") + QStringLiteral(", ") +
+           count(counts[1], "warning", "warnings") + QStringLiteral(", ") +
+           count(counts[2], "note", "notes");
+}
+
+// A finding whole, as the details line shows it: "wld/30.wld line 12: warning: room 3001:
+// ... [missing-exit-room]" ("wld/30.wld: ..." for the file as a whole).
+QString DetailsText(const Finding& finding) {
+    QString where = Latin1(finding.name);
+    if (finding.line > 0) {
+        where += QStringLiteral(" line ") + QString::number(finding.line);
+    }
+    return where + QStringLiteral(": ") + QString::fromLatin1(SeverityName(finding.severity)) +
+           QStringLiteral(": ") + Latin1(EscapeControlBytes(finding.message)) +
+           QStringLiteral(" [") + QString::fromLatin1(finding.check.c_str()) + QLatin1Char(']');
 }
 
 } // namespace
@@ -83,16 +138,35 @@ formWorldCheck::formWorldCheck(std::function<void(const Finding&)> open) : open_
     }
     list_->setHeaderLabels(headers);
     list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
+    // A long message wraps within its column, its line as tall as it needs.
+    list_->setWordWrap(true);
+    list_->setItemDelegateForColumn(MessageColumn, new WrappingDelegate(list_));
     list_->setSortingEnabled(true);
     list_->sortByColumn(SeverityColumn, Qt::AscendingOrder);
     list_->header()->setStretchLastSection(true);
     layout->addWidget(list_, 1);
 
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("labelFindingDetails"));
+    details_->setWordWrap(true);
+    details_->setTextFormat(Qt::PlainText);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details_->setMinimumHeight(details_->fontMetrics().lineSpacing() * 2);
+    details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(details_);
+
     connect(filter_, &QLineEdit::textChanged, this, [this] { applyFilter(); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { openItem(item); });
-    setFixedSize(960, 540);
+    // The lines' heights follow the message column's width, which the window's size sets.
+    connect(list_->header(), &QHeaderView::sectionResized, list_, [this](int column) {
+        if (column == MessageColumn) {
+            list_->doItemsLayout();
+        }
+    });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { showDetails(); });
+    resize(960, 540);
+    setMinimumSize(480, 270);
 }
 
 void formWorldCheck::fileChanged(const std::string& path) {
@@ -133,6 +207,14 @@ Status formWorldCheck::check(const QString& folder) {
     progress_->setValue(progress_->maximum());
     findings_ = CheckWorld(world.value());
     setWindowTitle(QStringLiteral("Check World - ") + folder);
+    // Another world's findings start unfiltered; the same world checked again keeps the
+    // filter the builder typed.
+    const QString checkedWorld = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (checkedWorld != checkedWorld_) {
+        const QSignalBlocker quiet(filter_); // the list is filled anew below
+        filter_->clear();
+    }
+    checkedWorld_ = checkedWorld;
 
     list_->setSortingEnabled(false);
     list_->clear();
@@ -145,7 +227,9 @@ Status formWorldCheck::check(const QString& folder) {
         item->setText(LineColumn, finding.line > 0 ? QString::number(finding.line) : QString());
         item->setData(LineColumn, OrderRole, finding.line);
         item->setText(CheckColumn, QString::fromLatin1(finding.check.c_str()));
-        item->setText(MessageColumn, Latin1(EscapeControlBytes(finding.message)));
+        const QString message = Latin1(EscapeControlBytes(finding.message));
+        item->setText(MessageColumn, message);
+        item->setToolTip(MessageColumn, message);
         item->setData(SeverityColumn, FindingRole, static_cast<int>(i));
     }
     list_->setSortingEnabled(true);
@@ -159,6 +243,7 @@ Status formWorldCheck::check(const QString& folder) {
 void formWorldCheck::applyFilter() {
     const QString text = filter_->text().trimmed();
     std::array<int, 3> counts{};
+    std::array<int, 3> shownCounts{};
     for (int i = 0; i < list_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(i);
         bool shown = text.isEmpty();
@@ -166,14 +251,28 @@ void formWorldCheck::applyFilter() {
             shown = item->text(c).contains(text, Qt::CaseInsensitive);
         }
         item->setHidden(!shown);
+        const auto severity =
+            static_cast<std::size_t>(item->data(SeverityColumn, OrderRole).toInt());
+        ++counts[severity];
         if (shown) {
-            ++counts[static_cast<std::size_t>(item->data(SeverityColumn, OrderRole).toInt())];
+            ++shownCounts[severity];
         }
     }
-    counts_->setText(QStringLiteral("%1 errors, %2 warnings, %3 notes")
-                         .arg(counts[0])
-                         .arg(counts[1])
-                         .arg(counts[2]));
+    // The whole check, and with a filter typed, what the filter shows of it.
+    counts_->setText(text.isEmpty() ? CountsText(counts)
+                                    : CountsText(counts) + QStringLiteral("; shown: ") +
+                                          CountsText(shownCounts));
+    showDetails();
+}
+
+void formWorldCheck::showDetails() {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    QTreeWidgetItem* item = selected.isEmpty() ? nullptr : selected.constFirst();
+    const int index =
+        item && !item->isHidden() ? item->data(SeverityColumn, FindingRole).toInt() : -1;
+    details_->setText(index >= 0 && index < static_cast<int>(findings_.size())
+                          ? DetailsText(findings_[static_cast<std::size_t>(index)])
+                          : QString());
 }
 
 void formWorldCheck::openItem(QTreeWidgetItem* item) {

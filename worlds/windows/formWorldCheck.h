@@ -15,8 +15,9 @@ class QTreeWidgetItem;
 namespace zw {
 
 // The findings of the world checks over one world folder: a list sortable by severity,
-// file and check, a filter, the count per severity. A top-level window of its own that
-// stays usable beside the editor a double-click opens.
+// file and check, a filter, the count per severity of the whole check and of what the
+// filter shows, and the selected finding whole below the list. A top-level window of its
+// own, resizable, that stays usable beside the editor a double-click opens.
 class formWorldCheck : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,8 @@ public:
     explicit formWorldCheck(std::function<void(const Finding&)> open);
 
     // Reads and checks the world in `folder`, showing the progress while it reads; false
-    // (with the error) when the folder cannot be read.
+    // (with the error) when the folder cannot be read. The findings of another world than
+    // the one shown start with the filter cleared.
     Status check(const QString& folder);
 
     const std::vector<Finding>& findings() const { return findings_; }
@@ -38,15 +40,19 @@ public:
 
 private:
     void applyFilter();
+    // The details line: the selected finding, if the filter shows it.
+    void showDetails();
     void openItem(QTreeWidgetItem* item);
 
     std::function<void(const Finding&)> open_;
     QString folder_;
+    QString checkedWorld_; // the folder whose findings are shown, cleaned
     bool recheckDue_ = false;
     std::vector<Finding> findings_;
     QTreeWidget* list_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* counts_ = nullptr;
+    QLabel* details_ = nullptr;
     QProgressBar* progress_ = nullptr;
 };
 
