@@ -34,6 +34,12 @@ protected:
                  fs::copy_options::recursive);
         return path(QStringLiteral("world"));
     }
+    // The stock CircleMUD world's folder, or "" when ZW_WORLD_DIR names none.
+    static QString stockWorld() {
+        const char* stock = std::getenv("ZW_WORLD_DIR");
+        return stock && fs::is_directory(fs::path(stock) / "wld") ? QString::fromLocal8Bit(stock)
+                                                                  : QString();
+    }
     // A copy of the stock CircleMUD world as the folder "world", writable as a builder's
     // own; false when ZW_WORLD_DIR names none.
     bool copyStockWorld() {
@@ -157,13 +163,12 @@ TEST_F(WorldCheckTest, SortsBySeverityFileAndCheck) {
 
 // The stock CircleMUD world in the window: its counts, and the README's picture.
 TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
-    const char* stock = std::getenv("ZW_WORLD_DIR");
-    if (stock == nullptr ||
-        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/wld")).exists()) {
+    const QString stock = stockWorld();
+    if (stock.isEmpty()) {
         GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
     }
     startReal();
-    dialogs_.choose(QString::fromLocal8Bit(stock));
+    dialogs_.choose(stock);
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
     QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
     ASSERT_NE(window, nullptr);
@@ -190,13 +195,12 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
 // line and shows whole in its tooltip, the selected finding shows whole with its file and
 // line below the list, and another world's check starts unfiltered.
 TEST_F(WorldCheckTest, ShowsEveryFindingWholeInAWindowThatResizes) {
-    const char* stock = std::getenv("ZW_WORLD_DIR");
-    if (stock == nullptr ||
-        !QDir(QString::fromLocal8Bit(stock) + QStringLiteral("/wld")).exists()) {
+    const QString stock = stockWorld();
+    if (stock.isEmpty()) {
         GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
     }
     startReal();
-    dialogs_.choose(QString::fromLocal8Bit(stock));
+    dialogs_.choose(stock);
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
     auto* window = qobject_cast<formWorldCheck*>(FindWindow(QStringLiteral("formWorldCheck")));
     ASSERT_NE(window, nullptr);
@@ -280,7 +284,7 @@ TEST_F(WorldCheckTest, ShowsEveryFindingWholeInAWindowThatResizes) {
 
     // The same world checked again keeps the filter; another world's check clears it.
     Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
-    dialogs_.choose(QString::fromLocal8Bit(stock));
+    dialogs_.choose(stock);
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
     EXPECT_EQ(Child<QLineEdit>(window, QStringLiteral("editFilter"))->text(),
               QStringLiteral("door"));
