@@ -29,49 +29,21 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
     return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
 }
 
-namespace {
-
-// What the rest of a "~" line is called in the message of a read that fails there, which
-// only a read at the end of the file can: built only then.
-std::string RestWhat(const TextReader& in, std::string_view what) {
-    return in.atEnd() ? "the rest of the '~' line of " + std::string(what) : std::string();
-}
-
-} // namespace
-
 std::string ReadTildeLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadTilde(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadTilde(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 
 std::string ReadNameLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadName(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadName(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadDescription(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadDescription(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 

@@ -42,18 +42,14 @@ bool EndsFile(const RecordLine& line);
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what);
 
 // A tilde text (TextReader::ReadTilde) and the rest of the line its "~" stands on, which
-// is dropped. `restWhat` names that rest in messages; by default it is "the rest of the
-// '~' line of <what>".
+// the servers drop (TextReader::SkipRestOfLine): "guard~, the old one" is "guard".
 std::string ReadTildeLine(TextReader& in, std::string_view what);
-std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
 // The same for the text that names a record (TextReader::ReadName).
 std::string ReadNameLine(TextReader& in, std::string_view what);
-std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
 // The same for a description (TextReader::ReadDescription).
 std::string ReadDescriptionLine(TextReader& in, std::string_view what);
-std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat);
 
 // A trigger line of tbaMUD ("T 1200"): reads it into `triggers` and returns true (a line
 // only tbaMUD has, TbaLine); false for a line that does not begin with "T". A line that

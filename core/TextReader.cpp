@@ -69,6 +69,16 @@ void TextReader::SkipCommentLines() {
     }
 }
 
+void TextReader::SkipRestOfLine() {
+    const std::size_t nl = data_.find('\n', pos_);
+    if (nl == std::string_view::npos) {
+        pos_ = data_.size();
+        return;
+    }
+    pos_ = nl + 1;
+    ++line_;
+}
+
 std::size_t TextReader::breakLength(std::size_t at) const {
     if (at >= data_.size()) {
         return 0;

@@ -87,6 +87,11 @@ public:
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
     std::string_view ReadLine(std::string_view what);
 
+    // Drops the rest of the current line and its line break, as the servers drop what
+    // follows the "~" that ends a tilde text on its line (a comma there ends nothing). At
+    // the end of the file it does nothing: the read after it says what is missing.
+    void SkipRestOfLine();
+
     // At the start of a line, skips the lines the server passes over where it reads a
     // record's lines (never inside a tilde text): comments, whose first byte is "*", and
     // empty lines (the server's test: a first byte of LF or CR). A line that begins with

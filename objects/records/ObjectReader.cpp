@@ -14,7 +14,7 @@ namespace {
 // What the reads of an extra description and of an apply expect, for their messages;
 // built once, since a file has hundreds of these blocks and fails at most once.
 struct ExtraWhat {
-    std::string keywords, text, textRest;
+    std::string keywords, text;
 };
 
 const ExtraWhat& ExtraWhatOf(int index) {
@@ -22,8 +22,7 @@ const ExtraWhat& ExtraWhatOf(int index) {
         std::array<ExtraWhat, MaxUsedSubRecords> t;
         for (int i = 0; i < MaxUsedSubRecords; ++i) {
             const std::string name = "extra description " + std::to_string(i + 1);
-            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name,
-                                              "the rest of the '~' line of " + name};
+            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name};
         }
         return t;
     }();
@@ -88,7 +87,7 @@ private:
                                          ", found an empty keyword list (which would end the "
                                          "object's extra descriptions)");
         }
-        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
+        extra.description = ReadDescriptionLine(in_, what.text);
         extra.descriptionClosesText = in_.tildeClosedText();
     }
 

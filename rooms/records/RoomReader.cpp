@@ -15,7 +15,7 @@ namespace {
 // What the reads of an exit and of an extra description expect, for their messages; built
 // once, since a file has hundreds of these blocks and fails at most once.
 struct ExitWhat {
-    std::string description, descriptionRest, keywords, keywordsRest, doorLine;
+    std::string description, keywords, doorLine;
 };
 
 const ExitWhat& ExitWhatOf(int d) {
@@ -24,9 +24,7 @@ const ExitWhat& ExitWhatOf(int d) {
         for (int i = 0; i < AllDirectionCount; ++i) {
             const std::string name = ExitName(i);
             t[static_cast<std::size_t>(i)] = {
-                "the description of " + name,
-                "the rest of the '~' line of " + name + "'s description", "the keywords of " + name,
-                "the rest of the line of " + name + "'s keywords",
+                "the description of " + name, "the keywords of " + name,
                 "the door line of " + name + " (door flag, key and destination)"};
         }
         return t;
@@ -35,7 +33,7 @@ const ExitWhat& ExitWhatOf(int d) {
 }
 
 struct ExtraWhat {
-    std::string keywords, keywordsRest, text, textRest;
+    std::string keywords, text;
 };
 
 const ExtraWhat& ExtraWhatOf(int index) {
@@ -43,9 +41,7 @@ const ExtraWhat& ExtraWhatOf(int index) {
         std::array<ExtraWhat, MaxUsedSubRecords> t;
         for (int i = 0; i < MaxUsedSubRecords; ++i) {
             const std::string name = "extra description " + std::to_string(i + 1);
-            t[static_cast<std::size_t>(i)] = {
-                "the keywords of " + name, "the rest of the line of the keywords of " + name,
-                "the text of " + name, "the rest of the '~' line of " + name};
+            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name};
         }
         return t;
     }();
@@ -85,9 +81,8 @@ private:
 
     void ReadRoom(RoomRecord& room) {
         room.vnum = ReadVnum(in_, current_, "the room number");
-        room.name = ReadNameLine(in_, "the room name", "the rest of the room name's line");
-        room.description = ReadDescriptionLine(in_, "the room description",
-                                               "the rest of the room description's '~' line");
+        room.name = ReadNameLine(in_, "the room name");
+        room.description = ReadDescriptionLine(in_, "the room description");
         room.descriptionClosesText = in_.tildeClosedText();
         ReadFlagsLine(room);
 
@@ -169,9 +164,9 @@ private:
                                             " at most, found a second " + QuoteFound(line));
         }
         const ExitWhat& what = ExitWhatOf(d);
-        exit.description = ReadDescriptionLine(in_, what.description, what.descriptionRest);
+        exit.description = ReadDescriptionLine(in_, what.description);
         exit.descriptionClosesText = in_.tildeClosedText();
-        exit.keywords = ReadTildeLine(in_, what.keywords, what.keywordsRest);
+        exit.keywords = ReadTildeLine(in_, what.keywords);
 
         in_.SkipCommentLines();
         const int doorLine = in_.line();
@@ -206,8 +201,8 @@ private:
                                          ", found an empty keyword list (which would end the "
                                          "room's extra descriptions)");
         }
-        in_.ReadLine(what.keywordsRest); // the rest of the keywords' "~" line, dropped
-        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
+        in_.SkipRestOfLine(); // the rest of the keywords' "~" line, dropped
+        extra.description = ReadDescriptionLine(in_, what.text);
         extra.descriptionClosesText = in_.tildeClosedText();
     }
 

@@ -138,11 +138,11 @@ TEST(ObjectFileRead, Grammar) {
              EXPECT_EQ(t[0].extraDescs[0].keywords, "kw");
              EXPECT_EQ(t[0].extraDescs[0].description, "Text.");
          }},
-        {"after a '~', text with a comma leaves its rest to the next text",
-         "#1\nsword~ junk, the sword~\nHere.~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
+        {"after a '~', text with a comma is dropped with the rest of its line",
+         "#1\nsword~ junk, the sword~\nthe sword~\nHere.~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
          [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "sword");
-             EXPECT_EQ(t[0].shortDesc, " the sword");
+             EXPECT_EQ(t[0].shortDesc, "the sword");
              EXPECT_EQ(t[0].longDesc, "Here.");
          }},
         {"a comma in a tilde text is kept",

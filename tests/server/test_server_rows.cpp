@@ -49,6 +49,15 @@ const Row RoomRows[] = {
     {"FlagsLineOfTwoNumbers", "wld", Dialect::Circle, RoomFileOf("The Room~\nA room.\n~\n0 0\nS\n"),
      Refuses("Format error in roomflags/sector type of room #5000"),
      Refused(5, "expected the sector type")},
+    // The servers drop what follows the "~" of a text on its line, a comma included.
+    {"DescriptionClosedByTildeAndComma", "wld", Dialect::Circle,
+     RoomFileOf("The Room~ of old\nA room.\n~,0 0 0\n0 0 0\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Rooms& rooms = As<Rooms>(read);
+         ASSERT_EQ(rooms.size(), 1);
+         EXPECT_EQ(rooms[0].name, "The Room");
+         EXPECT_EQ(rooms[0].description, "A room.");
+     })},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });
@@ -81,6 +90,15 @@ const Row ObjectRows[] = {
      ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0\n1 1 0\n"),
      Refuses("Format error in second numeric line (expecting 4 args, got 3), object #5000"),
      Refused(7, "expected value 3")},
+    {"AliasLineWithTextAfterItsTilde", "obj", Dialect::Circle,
+     ObjectFileOf("guard~, the old one\nthe guard~\nA guard lies here.~\n~\n12 0 a\n0 0 0 "
+                  "0\n1 1 0\n"),
+     Loads(), Reads([](const ReadDocument& read) {
+         const Objects& objects = As<Objects>(read);
+         ASSERT_EQ(objects.size(), 1);
+         EXPECT_EQ(objects[0].aliasList, "guard");
+         EXPECT_EQ(objects[0].shortDesc, "the guard");
+     })},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });
