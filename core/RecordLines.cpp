@@ -1,5 +1,7 @@
 #include "core/RecordLines.h"
 
+#include <limits>
+
 namespace zw {
 
 // ---------------------------------------------------------------------------------------
@@ -15,7 +17,34 @@ RecordLine NextLine(TextReader& in, std::string_view what) {
 }
 
 bool EndsFile(const RecordLine& line) {
-    return line.text.starts_with('$');
+    if (line.text.starts_with('$')) {
+        return true;
+    }
+    if (!line.text.starts_with('#')) {
+        return false;
+    }
+    // The servers take the number as sscanf's "#%d" does: blanks, a sign and the digits
+    // up to the first other byte ("#99999 end" and "# 100000" end the file). A number
+    // beyond 32 bits ends nothing: the record's read refuses it.
+    std::size_t i = 1;
+    while (i < line.text.size() && (line.text[i] == ' ' || line.text[i] == '\t')) {
+        ++i;
+    }
+    if (i < line.text.size() && (line.text[i] == '+' || line.text[i] == '-')) {
+        if (line.text[i] == '-') {
+            return false;
+        }
+        ++i;
+    }
+    long long number = 0;
+    std::size_t digits = 0;
+    for (; i < line.text.size() && line.text[i] >= '0' && line.text[i] <= '9'; ++i, ++digits) {
+        number = number * 10 + (line.text[i] - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+    }
+    return digits > 0 && number >= EndingVnum;
 }
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {

@@ -32,9 +32,13 @@ struct RecordLine {
 // lie between TextReader::offset() before the call and the `offset` of the line read.
 RecordLine NextLine(TextReader& in, std::string_view what);
 
-// The line ending a file's records: a line that begins with "$" ("$", "$~"). A "$"
-// further on ("* $Id: 30.wld,v 1.2 $") ends nothing.
+// The line ending a file's records, as the servers' loaders end a file: a line that
+// begins with "$" ("$", "$~"), or a "#" line whose number is 99999 or more ("#99999"):
+// what follows is never loaded. A "$" further on ("* $Id: 30.wld,v 1.2 $") ends nothing.
 bool EndsFile(const RecordLine& line);
+
+// The number at which a "#" line ends a file instead of beginning a record.
+inline constexpr std::int32_t EndingVnum = 99999;
 
 // The number of a record's first line: the piece after the first "#", up to any next
 // "#", without trailing blanks ("#3001#7 " gives 3001). `what` names it in messages ("the

@@ -57,6 +57,17 @@ TEST(RecordLines, TheNumberOfTheHashLine) {
     }
 }
 
+TEST(RecordLines, TheLinesThatEndAFile) {
+    for (const char* ends :
+         {"$", "$~", "#99999", "#100000", "# 99999", "#+99999", "#99999x", "#2147483647"}) {
+        EXPECT_TRUE(EndsFile({ends, 1, 0})) << ends;
+    }
+    for (const char* goesOn :
+         {"#3001", "#99998", "#-99999", "#", "#x99999", "S", "* $", "#2147483648"}) {
+        EXPECT_FALSE(EndsFile({goesOn, 1, 0})) << goesOn;
+    }
+}
+
 TEST(RecordLines, TildeTextsDropTheRestOfTheirLine) {
     // The servers drop all that follows the "~" on its line, a comma included.
     TextReader in("guard~, the old one\nLong.\n~,0 0 0\nthe rest\n", "t.obj");

@@ -58,6 +58,15 @@ const Row RoomRows[] = {
          EXPECT_EQ(rooms[0].name, "The Room");
          EXPECT_EQ(rooms[0].description, "A room.");
      })},
+    // A "#" line of 99999 or more ends the file: what follows is never loaded.
+    {"RecordsAfterTheEndingNumber", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "S\n#99999\n#30001\nB~\n"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Rooms& rooms = As<Rooms>(read);
+         ASSERT_EQ(rooms.size(), 1);
+         EXPECT_EQ(rooms[0].vnum, 5000);
+         EXPECT_EQ(rooms.tail, "#99999\n#30001\nB~\n$\n");
+     })},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });
@@ -98,6 +107,13 @@ const Row ObjectRows[] = {
          ASSERT_EQ(objects.size(), 1);
          EXPECT_EQ(objects[0].aliasList, "guard");
          EXPECT_EQ(objects[0].shortDesc, "the guard");
+     })},
+    {"TbaObjectsAfterTheEndingNumber", "obj", Dialect::Tba,
+     ObjectFileOf(TbaObject + "#100000\nnot an object\n"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Objects& objects = As<Objects>(read);
+         ASSERT_EQ(objects.size(), 1);
+         EXPECT_EQ(objects.tail, "#100000\nnot an object\n$\n");
      })},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
