@@ -13,7 +13,8 @@ RecordLine NextLine(TextReader& in, std::string_view what) {
     const std::size_t from = in.offset();
     in.SkipCommentLines();
     const int number = in.line();
-    return {in.ReadLine(what), number, from};
+    const std::string_view text = in.ReadLine(what);
+    return {text, number, from, in.indented()};
 }
 
 bool EndsFile(const RecordLine& line) {
@@ -92,6 +93,14 @@ bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, boo
     TbaLine(in, line.number, "a trigger line " + QuoteFound(line.text), sawTba);
     triggers.push_back(vnum);
     return true;
+}
+
+void FailIndented(const TextReader& in, const RecordLine& line, std::string_view expected,
+                  std::string_view serverWords) {
+    in.FailAt(line.number, "expected " + std::string(expected) +
+                               " at the start of its line, found " + QuoteFound(line.text) +
+                               " behind blanks (the server stops: \"" + std::string(serverWords) +
+                               "\")");
 }
 
 std::string Ordinal(int n) {

@@ -24,6 +24,9 @@ struct RecordLine {
     std::string_view text;
     int number = 0;
     std::size_t from = 0; // byte offset in the file where the read of this line began
+    // Whether the line began with blanks: the servers tell a record's letter lines ("S",
+    // "D0", "#3001") by their first byte, so that such a line is none of them.
+    bool indented = false;
 };
 
 // The next line of a record or of the file's run of records (TextReader::ReadLine), with
@@ -59,6 +62,12 @@ std::string ReadDescriptionLine(TextReader& in, std::string_view what);
 // only tbaMUD has, TbaLine); false for a line that does not begin with "T". A line that
 // begins with "T" but is not "T" and a number is refused.
 bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, bool& sawTba);
+
+// A letter line (`line`, which `expected` names) that begins with blanks, which the server
+// refuses with `serverWords`: "expected <expected> at the start of its line, found 'S'
+// behind blanks (the server stops: "<serverWords>")".
+[[noreturn]] void FailIndented(const TextReader& in, const RecordLine& line,
+                               std::string_view expected, std::string_view serverWords);
 
 // "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
 std::string Ordinal(int n);

@@ -110,9 +110,33 @@ std::string_view TextReader::ReadLine(std::string_view what) {
         FailAtEnd(what);
     }
     const std::size_t size = data_.size();
+    const std::size_t first = pos_;
     while (pos_ < size && IsBlank(data_[pos_])) {
         ++pos_;
     }
+    indented_ = pos_ > first;
+    const std::size_t start = pos_;
+    while (pos_ < size && breakLength(pos_) == 0) {
+        ++pos_;
+    }
+    const std::string_view text = data_.substr(start, pos_ - start);
+    if (const std::size_t n = breakLength(pos_); n > 0) {
+        pos_ += n;
+        ++line_;
+    }
+    return text;
+}
+
+std::string_view TextReader::ReadField(std::string_view what) {
+    if (atEnd()) {
+        FailAtEnd(what);
+    }
+    const std::size_t size = data_.size();
+    const std::size_t first = pos_;
+    while (pos_ < size && IsBlank(data_[pos_])) {
+        ++pos_;
+    }
+    indented_ = pos_ > first;
 
     std::string_view text;
     if (pos_ < size && data_[pos_] == '"') {

@@ -59,6 +59,10 @@ public:
 
     ObjectDocument Read() {
         RecordLine line = NextLine(in_, "an object's '#' line or '$'");
+        if (line.indented) {
+            FailIndented(in_, line, "an object's '#' line or '$'",
+                         "Format error in obj file " + in_.fileName() + " near obj #-1");
+        }
         while (!EndsFile(line)) {
             line = ReadObject(line, built_.Next());
             // The object ends where the read of the line after it began.
@@ -193,6 +197,10 @@ private:
         int applies = 0;
         RecordLine line = NextLine(in_, nextLine);
         for (;;) {
+            if (line.indented) {
+                FailIndented(in_, line, nextLine,
+                             "Format error in ( ): object #" + std::to_string(record.vnum));
+            }
             const std::string_view head = TrimTrailingBlanks(line.text);
             if (head == "E") {
                 ReadExtraDesc(line, record, extras++);

@@ -63,6 +63,11 @@ public:
 
     RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
+        // tbaMUD looks for the trigger lines after a room's "S" past every blank, so that
+        // the "$" after a room may begin with blanks there; not the file's first line.
+        if (current_.indented) {
+            FailFileLine(-1);
+        }
         while (!EndsFile(current_)) {
             RoomRecord& room = built_.Next();
             ReadRoom(room);
@@ -89,6 +94,12 @@ private:
         NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         int extras = 0;
         for (;;) {
+            if (current_.indented) {
+                FailIndented(in_, current_,
+                             "a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line",
+                             "Format error in room #" + std::to_string(room.vnum) +
+                                 " (expecting D/E/S)");
+            }
             const std::string_view line = TrimTrailingBlanks(current_.text);
             if (line.size() == 2 && line[0] == 'D') {
                 ReadExit(room, line);
@@ -110,6 +121,27 @@ private:
         while (ReadTrigger(in_, current_, room.triggers, sawTba_)) {
             NextLine("a trigger line, the next room ('#' and its number) or '$'");
         }
+        if (current_.indented && in_.dialect() == Dialect::Circle) {
+            FailFileLine(room.vnum);
+        }
+        if (current_.indented && current_.text.starts_with('#')) {
+            // tbaMUD reads the room, but counted the file's rooms by the lines whose first
+            // byte is "#": its room table is one short, and the boot crashes.
+            in_.FailAt(current_.number,
+                       "expected the next room ('#' and its number) at the start of its line, "
+                       "found " +
+                           QuoteFound(current_.text) +
+                           " behind blanks (tbaMUD reads it, but counts a file's rooms by the "
+                           "lines that begin with '#': it has no place for this one and crashes)");
+        }
+    }
+
+    // The line after room `after` (-1: the file's first line) begins with blanks, where
+    // CircleMUD's loader looks for a "#" or "$" in its first byte.
+    [[noreturn]] void FailFileLine(std::int32_t after) {
+        FailIndented(in_, current_, "the next room ('#' and its number) or '$'",
+                     "Format error in world file " + in_.fileName() + " near world #" +
+                         std::to_string(after));
     }
 
     // "zone flags sector", in tbaMUD also "zone flags flags flags flags sector". The zone

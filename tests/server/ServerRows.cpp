@@ -165,6 +165,9 @@ int ExitCode(const Boot& boot) {
 }
 
 bool SaysWords(const Boot& boot, const std::string& words) {
+    if (words.empty()) {
+        return true; // a server that crashes says nothing
+    }
     for (const std::string& syserr : boot.syserrs) {
         if (syserr.find(words) != std::string::npos) {
             return true;

@@ -36,7 +36,9 @@ enum class ServerDoes {
 
 struct ServerVerdict {
     ServerDoes does = ServerDoes::Loads;
-    std::string words; // a piece of the SYSERR line the server logs (Warns, Refuses)
+    // A piece of the SYSERR line the server logs (Warns, Refuses); "" for a server that
+    // stops without a word (it crashes).
+    std::string words;
 };
 
 inline ServerVerdict Loads() {

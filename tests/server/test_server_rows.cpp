@@ -67,6 +67,50 @@ const Row RoomRows[] = {
          EXPECT_EQ(rooms[0].vnum, 5000);
          EXPECT_EQ(rooms.tail, "#99999\n#30001\nB~\n$\n");
      })},
+    // The servers tell a letter line by its first byte: a blank before it makes it none.
+    {"BlankBeforeS", "wld", Dialect::Circle, RoomFileOf(PlainRoom + " S\n"),
+     Refuses("Format error in room #5000 (expecting D/E/S)"),
+     Refused(6, "(the server stops: \"Format error in room #5000 (expecting D/E/S)\")")},
+    {"TbaBlankBeforeS", "wld", Dialect::Tba, RoomFileOf(TbaRoom + " S\n"),
+     Refuses("Format error in room #5000 (expecting D/E/S)"),
+     Refused(6, "at the start of its line, found 'S' behind blanks")},
+    {"BlankBeforeAnExit", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + " D0\n~\n~\n0 -1 5000\nS\n"),
+     Refuses("Format error in room #5000 (expecting D/E/S)"),
+     Refused(6, "found 'D0' behind blanks")},
+    {"BlankBeforeAnExtraDescription", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "\tE\nsign~\nA sign.\n~\nS\n"),
+     Refuses("Format error in room #5000 (expecting D/E/S)"),
+     Refused(6, "found 'E' behind blanks")},
+    {"BlankBeforeTheNextRoom", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "S\n #5001\n" + PlainRoom + "S\n"),
+     Refuses("Format error in world file"), Refused(7, "near world #5000")},
+    {"BlankBeforeTheFirstRoom", "wld", Dialect::Circle, " " + RoomFileOf(PlainRoom + "S\n"),
+     Refuses("Format error in world file"), Refused(1, "near world #-1")},
+    {"BlankBeforeTheEndLine", "wld", Dialect::Circle, "#5000\n" + PlainRoom + "S\n $\n",
+     Refuses("Format error in world file"), Refused(7, "near world #5000")},
+    // tbaMUD looks for trigger lines after the "S" past every blank and line break, so
+    // that it reads a "#" or "$" line behind blanks there; but it counted the file's rooms
+    // by the lines beginning with "#", and a room more crashes it.
+    {"TbaBlankBeforeTheEndLine", "wld", Dialect::Tba,
+     RoomFileOf(TbaRoom + "S\n#5001\n" + TbaRoom + "S\n \t$\n"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Rooms& rooms = As<Rooms>(read);
+         ASSERT_EQ(rooms.size(), 2);
+         EXPECT_EQ(rooms[1].vnum, 5001);
+     })},
+    {"TbaBlankBeforeTheNextRoom", "wld", Dialect::Tba,
+     RoomFileOf(TbaRoom + "S\n #5001\n" + TbaRoom + "S\n"), Refuses(""),
+     Refused(7, "has no place for this one and crashes")},
+    // A number line in quotes, or one behind a text's "~", is no number line.
+    {"FlagsLineInQuotes", "wld", Dialect::Circle,
+     RoomFileOf("The Room~\nA room.\n~\n\"0 0 0\"\nS\n"),
+     Refuses("Format error in roomflags/sector type of room #5000"),
+     Refused(5, "expected the zone number as a number, found '\"0'")},
+    {"FlagsLineBehindTheDescriptionsTilde", "wld", Dialect::Circle,
+     RoomFileOf("The Room~\nA room.~x,0 0 0\nS\n"),
+     Refuses("Format error in roomflags/sector type of room #5000"),
+     Refused(4, "expected the room flags and the sector type after 'S'")},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });
@@ -115,6 +159,15 @@ const Row ObjectRows[] = {
          ASSERT_EQ(objects.size(), 1);
          EXPECT_EQ(objects.tail, "#100000\nnot an object\n$\n");
      })},
+    {"BlankBeforeAnApply", "obj", Dialect::Circle, ObjectFileOf(PlainObject + " A\n1 1\n"),
+     Refuses("Format error in ( ): object #5000"), Refused(9, "found 'A' behind blanks")},
+    {"TbaBlankBeforeTheNextObject", "obj", Dialect::Tba,
+     ObjectFileOf(TbaObject + " #5001\n" + TbaObject), Refuses("Format error in ( ): object #5000"),
+     Refused(9, "(the server stops: \"Format error in ( ): object #5000\")")},
+    {"ValuesLineInQuotes", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n\"0 0 0 0\"\n1 1 0\n"),
+     Refuses("Format error in second numeric line (expecting 4 args, got 0), object #5000"),
+     Refused(7, "expected value 0 as a number, found '\"0'")},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });
