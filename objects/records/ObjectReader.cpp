@@ -153,7 +153,14 @@ private:
     // Reads one object whose "#" line is `current`; returns the line after it.
     RecordLine ReadObject(const RecordLine& current, ObjectRecord& record) {
         record.vnum = ReadVnum(in_, current, "the object's virtual number");
+        const int aliasLine = in_.line();
         record.aliasList = ReadTildeLine(in_, "the alias list");
+        if (in_.tildeTextEmpty()) {
+            // The server reads an empty text as none, and an object needs its name.
+            in_.FailAt(aliasLine, "expected the alias list, found an empty one (the server "
+                                  "stops: \"Null obj name or format error at or near object #" +
+                                      std::to_string(record.vnum) + "\")");
+        }
         record.shortDesc = ReadNameLine(in_, "the short description");
         record.longDesc = ReadTildeLine(in_, "the long description");
         record.actionDesc = ReadTildeLine(in_, "the action description");

@@ -168,6 +168,14 @@ const Row ObjectRows[] = {
      ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n\"0 0 0 0\"\n1 1 0\n"),
      Refuses("Format error in second numeric line (expecting 4 args, got 0), object #5000"),
      Refused(7, "expected value 0 as a number, found '\"0'")},
+    {"AliasLineOnlyATilde", "obj", Dialect::Circle,
+     ObjectFileOf("~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0 0\n1 1 0\n"),
+     Refuses("Null obj name or format error at or near object #5000"),
+     Refused(2, "expected the alias list, found an empty one")},
+    {"TbaAliasLineOnlyATilde", "obj", Dialect::Tba,
+     ObjectFileOf("~\n" + TbaObject.substr(TbaObject.find('\n') + 1)),
+     Refuses("Null obj name or format error at or near object #5000"),
+     Refused(2, "Null obj name or format error at or near object #5000")},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });
