@@ -27,6 +27,19 @@ template <typename Record> struct Entry {
     bool edited = false;
 };
 
+// What a read found that the server of the file's dialect loads without refusing it, but
+// not as the lines say: the world's checks report it.
+struct ReadNote {
+    enum class Kind {
+        IgnoredPieces, // a line holds pieces after those the server reads, which it ignores
+        RepeatedExit,  // a room has two exits in one direction: the server keeps the later
+    };
+    Kind kind = Kind::IgnoredPieces;
+    int line = 0;
+    std::int32_t vnum = 0; // the record's number
+    std::string message;
+};
+
 // The records of one world file, in file order.
 template <typename Record> struct Document {
     Dialect dialect = Dialect::Circle;
@@ -43,6 +56,8 @@ template <typename Record> struct Document {
     // offsets count from its start), shared by the copies of the document; null for a
     // document not read from a file.
     std::shared_ptr<const std::string> source;
+    // What the read found that the server reads otherwise than the lines say, in file order.
+    std::vector<ReadNote> notes;
 
     int size() const { return static_cast<int>(entries.size()); }
     const Record& operator[](int i) const { return entries[static_cast<std::size_t>(i)].record; }

@@ -190,10 +190,13 @@ private:
         const int d = digit - '0';
         ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (!exit.noExit) {
-            // The server keeps the last one; keeping either would drop the other silently.
-            in_.FailAt(current_.number, "expected one exit to the " +
-                                            std::string(DirectionNames[d]) +
-                                            " at most, found a second " + QuoteFound(line));
+            // Both servers read the second one over the first: so does the read, and the
+            // world's checks warn.
+            built_.document.notes.push_back(
+                {ReadNote::Kind::RepeatedExit, current_.number, room.vnum,
+                 "room " + std::to_string(room.vnum) + " has a second " + DirectionNames[d] +
+                     " exit (" + QuoteFound(line) + "): the server keeps only this later one"});
+            exit = ExitRecord{};
         }
         const ExitWhat& what = ExitWhatOf(d);
         exit.description = ReadDescriptionLine(in_, what.description);

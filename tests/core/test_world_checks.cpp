@@ -54,6 +54,8 @@ const Case Cases[] = {
     {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
      "room 250 is above the top of zone 1"},
     {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
+    {"repeated-exit", "repeated-exit", "clean", "1.wld", 10,
+     "room 100 has a second north exit ('D0'): the server keeps only this later one"},
     {"vnum-order", "vnum-order", "clean", "1.obj", 17, "object 102 follows object 103 (line 9)"},
     {"duplicate-vnum", "duplicate-vnum", "clean", "2.wld", 1, "room 101 is also at 1.wld line 11"},
     {"shop-message", "shop-message", "clean", "1.shp", 14, "shop 100: the sell message"},

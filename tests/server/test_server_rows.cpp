@@ -111,6 +111,25 @@ const Row RoomRows[] = {
      RoomFileOf("The Room~\nA room.~x,0 0 0\nS\n"),
      Refuses("Format error in roomflags/sector type of room #5000"),
      Refused(4, "expected the room flags and the sector type after 'S'")},
+    // A second exit in a direction is read over the first.
+    {"TwoExitsNorth", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "D0\nThe first.\n~\n~\n0 -1 5000\nD0\nThe second.\n~\ngate~\n1 -1 "
+                            "5000\nS\n"),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             ASSERT_EQ(rooms.size(), 1);
+             const ExitRecord& north = rooms[0].exits[0];
+             EXPECT_EQ(north.description, "The second.");
+             EXPECT_EQ(north.keywords, "gate");
+             EXPECT_EQ(north.doorFlag, 1);
+         },
+         {{"warning", "room 5000 has a second north exit ('D0')"}})},
+    {"TbaTwoExitsDown", "wld", Dialect::Tba,
+     RoomFileOf(TbaRoom + "D5\n~\n~\n0 -1 5000\nD5\n~\n~\n0 -1 3001\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].exits[5].toVnum, 3001); },
+           {{"warning", "a second down exit"}})},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });

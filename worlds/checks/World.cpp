@@ -174,6 +174,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Rooms:
         if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
             TakeRooms(read.value(), file);
+            file.notes = std::move(read.value().notes);
             TakeNames(read.value(), &RoomRecord::name, file);
         } else {
             refuse(read.error());
@@ -183,6 +184,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
+            file.notes = std::move(read.value().notes);
         } else {
             refuse(read.error());
         }
@@ -191,6 +193,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
             TakeNames(read.value(), &ObjectRecord::shortDesc, file);
+            file.notes = std::move(read.value().notes);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));

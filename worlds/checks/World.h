@@ -87,6 +87,7 @@ struct WorldFile {
     // names are kept, even while a file is read (Texts::Names).
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
+    std::vector<ReadNote> notes;    // what the reader found the server reads otherwise
     // By record of a file of rooms, mobiles or objects that was read: a room's name, a
     // mobile's or an object's short description (the names of a zone's commands).
     std::vector<std::string> names;

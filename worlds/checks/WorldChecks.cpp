@@ -32,6 +32,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"room-outside-zone", Severity::Error,
      "a room below its zone's bottom or above every zone's top (the server stops)"},
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
+    {"repeated-exit", Severity::Warning,
+     "a room with two exits in one direction (the server keeps the later one)"},
     {"vnum-order", Severity::Error,
      "a record whose number is not above the one before it in its file (the server's search misses "
      "records)"},
@@ -232,6 +234,21 @@ void CheckApplies(FindingSink& sink) {
     }
 }
 
+// What the readers noted of each file, by the check of each kind of note.
+void CheckReadNotes(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < FileCount(world); ++f) {
+        const WorldFile& file = FileAt(world, f);
+        for (const ReadNote& note : file.notes) {
+            const char* check =
+                note.kind == ReadNote::Kind::RepeatedExit ? "repeated-exit" : "ignored-pieces";
+            if (sink.runs(check)) {
+                sink.Add(check, f, note.line, file.kind, note.vnum, note.message);
+            }
+        }
+    }
+}
+
 void CheckOrder(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < FileCount(world); ++f) {
@@ -324,6 +341,7 @@ void CheckBoot(FindingSink& sink) {
     if (sink.runs("too-many-applies")) {
         CheckApplies(sink);
     }
+    CheckReadNotes(sink);
     if (sink.runs("vnum-order")) {
         CheckOrder(sink);
     }
