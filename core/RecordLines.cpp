@@ -103,6 +103,21 @@ void FailIndented(const TextReader& in, const RecordLine& line, std::string_view
                                "\")");
 }
 
+void NoteIgnoredPieces(std::vector<ReadNote>& notes, int line, std::int32_t vnum,
+                       std::span<const std::string_view> pieces, std::size_t count,
+                       std::string_view record, std::string_view what) {
+    if (pieces.size() <= count) {
+        return;
+    }
+    const char* begin = pieces[count].data();
+    const char* end = pieces.back().data() + pieces.back().size();
+    notes.push_back(
+        {ReadNote::Kind::IgnoredPieces, line, vnum,
+         std::string(record) + ": the server ignores " +
+             QuoteFound(std::string_view(begin, static_cast<std::size_t>(end - begin))) +
+             " after " + std::string(what)});
+}
+
 std::string Ordinal(int n) {
     const int lastTwo = n % 100;
     const char* suffix = "th";

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zw {
 
@@ -68,6 +70,13 @@ bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, boo
 // behind blanks (the server stops: "<serverWords>")".
 [[noreturn]] void FailIndented(const TextReader& in, const RecordLine& line,
                                std::string_view expected, std::string_view serverWords);
+
+// Notes in `notes` the pieces of a line after its first `count`, which the servers' sscanf
+// leaves unread: "<record>: the server ignores '<the rest>' after <what> (line <line>)"
+// (`record` is "room 3001"). Nothing for a line of `count` pieces or fewer.
+void NoteIgnoredPieces(std::vector<ReadNote>& notes, int line, std::int32_t vnum,
+                       std::span<const std::string_view> pieces, std::size_t count,
+                       std::string_view record, std::string_view what);
 
 // "1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "102nd".
 std::string Ordinal(int n);

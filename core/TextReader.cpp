@@ -256,7 +256,7 @@ std::string TextReader::ReadTildeText(std::string_view what, bool keep) {
 }
 
 bool TextReader::turnTba() {
-    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_) {
+    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_ || circleOnly_) {
         return false;
     }
     dialect_ = Dialect::Tba;

@@ -64,6 +64,9 @@ public:
     // line): a read by tbaMUD's grammar from the start would have read the same so far.
     void setMayTurnTba(bool may) { mayTurnTba_ = may; }
     bool turnTba();
+    // Marks a line read that CircleMUD's loader reads and tbaMUD's refuses: the read no
+    // longer turns to tbaMUD's grammar, which would have refused the file there.
+    void sawCircleOnlyLine() { circleOnly_ = true; }
 
     // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather
     // than standing at the start of a line.
@@ -148,6 +151,7 @@ private:
     Dialect dialect_ = Dialect::Circle;
     Texts texts_ = Texts::Kept;
     bool mayTurnTba_ = false;
+    bool circleOnly_ = false;
     bool tildesAgree_ = true; // every tilde text so far ends alike by both dialects' rules
     bool tildeClosedText_ = false;
     bool tildeTextEmpty_ = false;

@@ -5,6 +5,7 @@
 #include "core/TextReader.h"
 #include "objects/records/ObjectWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -113,7 +114,8 @@ private:
         const std::string& modifier = what.modifier;
         affect.modifier =
             ToInt32(in_, apply.number, Piece(in_, apply.number, pieces, 1, modifier), modifier);
-        NoMorePieces(in_, apply.number, pieces, 2, modifier);
+        NoteIgnoredPieces(built_.document.notes, apply.number, record.vnum, pieces, 2,
+                          "object " + std::to_string(record.vnum), modifier);
     }
 
     // "type effect wear"; tbaMUD: "type effect*4 wear*4 affect*4", or "type effect wear
@@ -124,9 +126,16 @@ private:
         const int line = typeLine.number;
         record.type =
             ToInt16(in_, line, Piece(in_, line, pieces, 0, "the object type"), "the object type");
-        if (pieces.size() <= 3) {
+        if (pieces.size() <= 3 ||
+            (pieces.size() > 4 && pieces.size() < 13 && in_.dialect() == Dialect::Circle)) {
+            // CircleMUD reads three pieces and ignores the rest; tbaMUD reads 13, 4 or 3.
             record.effectFlags = Piece(in_, line, pieces, 1, "the effect flags");
             record.wearFlags = Piece(in_, line, pieces, 2, "the wear flags");
+            if (pieces.size() > 3) {
+                in_.sawCircleOnlyLine();
+                NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 3,
+                                  "object " + std::to_string(record.vnum), "the wear flags");
+            }
             return;
         }
         TbaLine(in_, line, "a type line of tbaMUD's form", sawTba_);
@@ -140,9 +149,13 @@ private:
             in_.FailAt(line, "expected the object type and four effect, four wear and four "
                              "affect flag fields, found " +
                                  std::to_string(pieces.size()) + " pieces in " +
-                                 QuoteFound(typeLine.text));
+                                 QuoteFound(typeLine.text) +
+                                 " (tbaMUD stops: \"Format error in first numeric line "
+                                 "(expecting 13 args, got " +
+                                 std::to_string(pieces.size()) + ")\")");
         }
-        NoMorePieces(in_, line, pieces, 13, "the affect flags");
+        NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 13,
+                          "object " + std::to_string(record.vnum), "the affect flags");
         record.effectFlags = pieces[1];
         record.moreEffectFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         record.wearFlags = pieces[5];
@@ -176,7 +189,8 @@ private:
         record.value1 = value(1, "value 1");
         record.value2 = value(2, "value 2");
         record.value3 = value(3, "value 3");
-        NoMorePieces(in_, values.number, valuePieces, 4, "value 3");
+        NoteIgnoredPieces(built_.document.notes, values.number, record.vnum, valuePieces, 4,
+                          "object " + std::to_string(record.vnum), "value 3");
 
         const RecordLine weights = NextLine(in_, "the weight line");
         const auto weightPieces = SplitBlanks(weights.text);
@@ -193,8 +207,10 @@ private:
             if (weightPieces.size() > 4) {
                 record.timer = weight(4, "the timer");
             }
-            NoMorePieces(in_, weights.number, weightPieces, 5, "the timer");
-            record.weightLinePieces = static_cast<int>(weightPieces.size());
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 5,
+                              "object " + std::to_string(record.vnum), "the timer");
+            record.weightLinePieces =
+                static_cast<int>(std::min<std::size_t>(weightPieces.size(), 5));
         }
 
         // Extra descriptions, applies and tbaMUD's triggers, in any order.

@@ -160,6 +160,16 @@ private:
         }
         room.zone = ToInt32(in_, line, pieces[0], "the zone number");
         room.roomFlags = std::string(pieces[1]);
+        if (pieces.size() < 6 && in_.dialect() == Dialect::Circle) {
+            // CircleMUD reads three numbers and ignores the rest; tbaMUD reads six or three.
+            room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            if (pieces.size() > 3) {
+                in_.sawCircleOnlyLine();
+                NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                                  "room " + std::to_string(room.vnum), "the sector type");
+            }
+            return;
+        }
         if (pieces.size() == 3) {
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
             return;
@@ -168,9 +178,13 @@ private:
         if (pieces.size() < 6) {
             in_.FailAt(line, "expected the zone number, four room flag fields and the sector "
                              "type, found " +
-                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text));
+                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text) +
+                                 " (tbaMUD stops: \"Format error in roomflags/sector type of "
+                                 "room #" +
+                                 std::to_string(room.vnum) + "\")");
         }
-        NoMorePieces(in_, line, pieces, 6, "the sector type");
+        NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 6,
+                          "room " + std::to_string(room.vnum), "the sector type");
         room.moreRoomFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         room.sectorType = ToInt16(in_, line, pieces[5], "the sector type");
     }
@@ -214,7 +228,9 @@ private:
         exit.toVnum =
             ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 2, "the destination room number"),
                     "the destination room number");
-        NoMorePieces(in_, doorLine, pieces, 3, "the destination room number");
+        NoteIgnoredPieces(built_.document.notes, doorLine, room.vnum, pieces, 3,
+                          "room " + std::to_string(room.vnum) + ", " + ExitName(d),
+                          "the destination room number");
         exit.noExit = false;
     }
 

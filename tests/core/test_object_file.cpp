@@ -365,8 +365,6 @@ TEST(ObjectFileRead, RefusesBadInput) {
          "of the file"},
         {"a type line without its wear flags", head + "12  ak\n0 0 0 0\n0 0 0\n", 6,
          "expected the wear flags after '12  ak', found the end of the line"},
-        {"a values line with a fifth number", head + "5 g a\n0 0 0 0 7\n0 0 0\n", 7,
-         "expected the end of the line after value 3, found '7'"},
         {"end of the file before the type line", head, 5,
          "expected the type line, found the end of the file"},
         {"end of the file in the alias list", "#3020\ndagger\n", 2,

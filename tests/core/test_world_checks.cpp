@@ -56,6 +56,8 @@ const Case Cases[] = {
     {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
     {"repeated-exit", "repeated-exit", "clean", "1.wld", 10,
      "room 100 has a second north exit ('D0'): the server keeps only this later one"},
+    {"ignored-pieces", "ignored-pieces", "clean", "1.wld", 9,
+     "room 100, the north exit: the server ignores '0' after the destination room number"},
     {"vnum-order", "vnum-order", "clean", "1.obj", 17, "object 102 follows object 103 (line 9)"},
     {"duplicate-vnum", "duplicate-vnum", "clean", "2.wld", 1, "room 101 is also at 1.wld line 11"},
     {"shop-message", "shop-message", "clean", "1.shp", 14, "shop 100: the sell message"},

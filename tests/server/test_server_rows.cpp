@@ -130,6 +130,32 @@ const Row RoomRows[] = {
      RoomFileOf(TbaRoom + "D5\n~\n~\n0 -1 5000\nD5\n~\n~\n0 -1 3001\nS\n"), Loads(),
      Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].exits[5].toVnum, 3001); },
            {{"warning", "a second down exit"}})},
+    // Pieces after the numbers the server's sscanf reads are ignored, in tbaMUD as far as
+    // its own line forms allow.
+    {"DoorLineOfFourNumbers", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "D0\n~\n~\n0 -1 5000 9\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].exits[0].toVnum, 5000); },
+           {{"note", "room 5000, the north exit: the server ignores '9' after the destination"}})},
+    {"TbaDoorLineOfFourNumbers", "wld", Dialect::Tba,
+     RoomFileOf(TbaRoom + "D0\n~\n~\n0 -1 5000 9 x\nS\n"), Loads(),
+     ReadsAndFinds({{"note", "the server ignores '9 x' after the destination room number"}})},
+    {"FlagsLineOfFourNumbers", "wld", Dialect::Circle,
+     RoomFileOf("The Room~\nA room.\n~\n50 0 3 7\nS\n"), Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             EXPECT_EQ(rooms[0].sectorType, 3);
+             EXPECT_TRUE(rooms[0].moreRoomFlags.empty());
+         },
+         {{"note", "room 5000: the server ignores '7' after the sector type"}})},
+    {"TbaFlagsLineOfFourNumbers", "wld", Dialect::Tba,
+     RoomFileOf("The Room~\nA room.\n~\n50 0 3 7\nS\n#5001\n" + TbaRoom + "S\n"),
+     Refuses("Format error in roomflags/sector type of room #5000"),
+     Refused(5, "(tbaMUD stops: \"Format error in roomflags/sector type of room #5000\")")},
+    {"TbaFlagsLineOfSevenPieces", "wld", Dialect::Tba,
+     RoomFileOf("The Room~\nA room.\n~\n50 0 0 0 0 3 x\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].sectorType, 3); },
+           {{"note", "room 5000: the server ignores 'x' after the sector type"}})},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });
@@ -195,6 +221,36 @@ const Row ObjectRows[] = {
      ObjectFileOf("~\n" + TbaObject.substr(TbaObject.find('\n') + 1)),
      Refuses("Null obj name or format error at or near object #5000"),
      Refused(2, "Null obj name or format error at or near object #5000")},
+    {"FiveValues", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n1 2 3 4 5\n1 1 0\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].value3, 4); },
+           {{"note", "object 5000: the server ignores '5' after value 3"}})},
+    {"ApplyOfThreeNumbers", "obj", Dialect::Circle, ObjectFileOf(PlainObject + "A\n1 2 3\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].affects[0].modifier, 2); },
+           {{"note", "object 5000: the server ignores '3' after the modifier of apply 1"}})},
+    {"TbaApplyOfThreeNumbers", "obj", Dialect::Tba, ObjectFileOf(TbaObject + "A\n1 2 3\n"), Loads(),
+     ReadsAndFinds({{"note", "the server ignores '3' after the modifier of apply 1"}})},
+    {"TypeLineOfFivePieces", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a b c\n0 0 0 0\n1 1 0\n"),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Objects& objects = As<Objects>(read);
+             EXPECT_EQ(objects[0].wearFlags, "a");
+             EXPECT_TRUE(objects[0].affectFlags.empty());
+         },
+         {{"note", "object 5000: the server ignores 'b c' after the wear flags"}})},
+    {"TbaTypeLineOfFivePieces", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a b c\n0 0 0 0\n1 1 0 0 0\n"),
+     Refuses("Format error in first numeric line (expecting 13 args, got 5), object #5000"),
+     Refused(6, "(expecting 13 args, got 5)")},
+    {"TbaWeightLineOfSixNumbers", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 0 3 4 5\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].timer, 4); },
+           {{"note", "object 5000: the server ignores '5' after the timer"}})},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });

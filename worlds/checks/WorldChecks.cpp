@@ -34,6 +34,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
     {"repeated-exit", Severity::Warning,
      "a room with two exits in one direction (the server keeps the later one)"},
+    {"ignored-pieces", Severity::Note,
+     "a line with pieces after those the server reads (the server ignores them)"},
     {"vnum-order", Severity::Error,
      "a record whose number is not above the one before it in its file (the server's search misses "
      "records)"},
