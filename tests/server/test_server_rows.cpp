@@ -251,6 +251,22 @@ const Row ObjectRows[] = {
      Loads(),
      Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].timer, 4); },
            {{"note", "object 5000: the server ignores '5' after the timer"}})},
+    // CircleMUD ends a text at its first "~", tbaMUD only at a "~" that ends its line.
+    {"TextLineOfATildeAndMore", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.\n~ junk\nIt hums.\n~\n12 0 a\n0 0 0 0\n1 1 "
+                  "0\n"),
+     Loads(), Reads([](const ReadDocument& read) {
+         const Objects& objects = As<Objects>(read);
+         ASSERT_EQ(objects.size(), 1);
+         EXPECT_EQ(objects[0].longDesc, "A thing lies here.\n");
+         EXPECT_EQ(objects[0].actionDesc, "It hums.\n");
+     })},
+    {"TbaTextLineOfATildeAndMore", "obj", Dialect::Tba,
+     ObjectFileOf(
+         "thing~\na thing~\nA thing lies here.\n~ junk\nIt hums.\n~\n12 0 0 0 0 a 0 0 0 0 0 "
+         "0 0\n0 0 0 0\n1 1 0 0 0\n"),
+     Refuses("fread_string: format error at or near object #5000"),
+     Refused(8, "expected the action description ending in '~', found no line ending in '~'")},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });
