@@ -156,6 +156,14 @@ const Row RoomRows[] = {
      RoomFileOf("The Room~\nA room.\n~\n50 0 0 0 0 3 x\nS\n"), Loads(),
      Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].sectorType, 3); },
            {{"note", "room 5000: the server ignores 'x' after the sector type"}})},
+    // Flag bits the server has no name for: it logs them at boot.
+    {"UnknownRoomFlag", "wld", Dialect::Circle, RoomFileOf("The Room~\nA room.\n~\n50 s 0\nS\n"),
+     Warns("unknown room flag, bit 18 (0 through 15 known)"),
+     ReadsAndFinds({{"warning", "room 5000 has room flag 's' (bit 18)"}})},
+    {"TbaUnknownRoomFlag", "wld", Dialect::Tba,
+     RoomFileOf("The Room~\nA room.\n~\n50 s 0 0 0 0\nS\n"),
+     Warns("room #5000 has unknown room flag, bit 18 (0 through 16 known)"),
+     ReadsAndFinds({{"warning", "room 5000 has room flag 's' (bit 18)"}})},
 };
 INSTANTIATE_TEST_SUITE_P(Rooms, ServerRows, ::testing::ValuesIn(RoomRows),
                          [](const auto& info) { return info.param.name; });
@@ -267,6 +275,23 @@ const Row ObjectRows[] = {
          "0 0\n0 0 0 0\n1 1 0 0 0\n"),
      Refuses("fread_string: format error at or near object #5000"),
      Refused(8, "expected the action description ending in '~', found no line ending in '~'")},
+    {"UnknownExtraFlag", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 s a\n0 0 0 0\n1 1 0\n"),
+     Warns("has unknown object extra flag, bit 18"),
+     ReadsAndFinds({{"warning", "object 5000 has an extra (effect) flag 's' (bit 18)"}})},
+    {"UnknownWearFlag", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 ap\n0 0 0 0\n1 1 0\n"),
+     Warns("has unknown object wear flag, bit 15"),
+     ReadsAndFinds({{"warning", "object 5000 has a wear flag 'p' (bit 15)"}})},
+    {"NegativeWeight", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n0 0 0 0\n-2 1 0\n"),
+     Warns("(a thing) has negative weight (-2)"),
+     ReadsAndFinds({{"warning", "object 5000 has negative weight (-2)"}})},
+    {"TbaNegativeCostPerDay", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 -5 0 0\n"),
+     Warns("Object #5000 (a thing) has negative cost/day (-5)"),
+     ReadsAndFinds({{"warning", "object 5000 has negative cost/day (-5)"}})},
 };
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });

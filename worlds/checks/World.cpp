@@ -1,6 +1,7 @@
 #include "worlds/checks/World.h"
 
 #include "core/FileRead.h"
+#include "core/FlagString.h"
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
 #include "rooms/records/RoomReader.h"
@@ -113,6 +114,83 @@ void TakeNames(Document<Record>& document, std::string Record::*name, WorldFile&
     }
 }
 
+// How many bits of each flag set the server of `dialect` has names for (its constants.c
+// tables); it logs every set bit above them at boot.
+struct KnownBits {
+    int room, extra, wear, affect;
+};
+constexpr KnownBits KnownBitsOf(Dialect dialect) {
+    return dialect == Dialect::Tba ? KnownBits{17, 18, 15, 23} : KnownBits{16, 17, 15, 22};
+}
+
+// The letter of flag bit `bit` ("a" to "z", "A" to "Z").
+char FlagLetter(int bit) {
+    return static_cast<char>(bit < 26 ? 'a' + bit : 'A' + (bit - 26));
+}
+
+// A warning for each bit of the flag field `field` at or above `known`.
+void WarnUnknownBits(std::vector<WorldFile::BootWarning>& out, int line, std::int32_t vnum,
+                     const std::string& record, std::string_view field, int known,
+                     const char* what) {
+    const FlagBits bits = ReadFlagString(field);
+    for (int bit = known; bit < 52; ++bit) {
+        if (bits & (FlagBits{1} << bit)) {
+            out.push_back({"unknown-flag", line, vnum,
+                           record + " has " + what + " flag '" + FlagLetter(bit) + "' (bit " +
+                               std::to_string(bit) +
+                               "), which the server does not know (bits 0 "
+                               "to " +
+                               std::to_string(known - 1) + "): it logs it at boot"});
+        }
+    }
+}
+
+void TakeRoomWarnings(const RoomDocument& document, WorldFile& file) {
+    const KnownBits known = KnownBitsOf(document.dialect);
+    for (int i = 0; i < document.size(); ++i) {
+        const RoomRecord& room = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "room " + std::to_string(room.vnum);
+        WarnUnknownBits(file.bootWarnings, line, room.vnum, name, room.roomFlags, known.room,
+                        "room");
+        for (const std::string& more : room.moreRoomFlags) {
+            WarnUnknownBits(file.bootWarnings, line, room.vnum, name, more, known.room, "room");
+        }
+    }
+}
+
+void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
+    const KnownBits known = KnownBitsOf(document.dialect);
+    for (int i = 0; i < document.size(); ++i) {
+        const ObjectRecord& object = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "object " + std::to_string(object.vnum);
+        auto& out = file.bootWarnings;
+        const auto fields = [&](const std::string& first, const std::vector<std::string>& more,
+                                int count, const char* what) {
+            WarnUnknownBits(out, line, object.vnum, name, first, count, what);
+            for (const std::string& field : more) {
+                WarnUnknownBits(out, line, object.vnum, name, field, count, what);
+            }
+        };
+        fields(object.effectFlags, object.moreEffectFlags, known.extra, "an extra (effect)");
+        fields(object.wearFlags, object.moreWearFlags, known.wear, "a wear");
+        for (const std::string& field : object.affectFlags) {
+            WarnUnknownBits(out, line, object.vnum, name, field, known.affect, "an affect");
+        }
+        if (object.weight < 0) {
+            out.push_back({"negative-weight", line, object.vnum,
+                           name + " has negative weight (" + std::to_string(object.weight) +
+                               "): the server logs it at boot"});
+        }
+        if (object.rentPerDay < 0) {
+            out.push_back({"negative-weight", line, object.vnum,
+                           name + " has negative cost/day (" + std::to_string(object.rentPerDay) +
+                               "): the server logs it at boot"});
+        }
+    }
+}
+
 // Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
 // blanks alone, and a CR before the line break.
 bool DirectionLineEnd(std::string_view rest) {
@@ -174,6 +252,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Rooms:
         if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
             TakeRooms(read.value(), file);
+            TakeRoomWarnings(read.value(), file);
             file.notes = std::move(read.value().notes);
             TakeNames(read.value(), &RoomRecord::name, file);
         } else {
@@ -192,6 +271,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Objects:
         if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
+            TakeObjectWarnings(read.value(), file);
             TakeNames(read.value(), &ObjectRecord::shortDesc, file);
             file.notes = std::move(read.value().notes);
             file.objectApplies.reserve(read.value().entries.size());

@@ -88,6 +88,15 @@ struct WorldFile {
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
     std::vector<ReadNote> notes;    // what the reader found the server reads otherwise
+    // What the server logs of the file's records as it loads them (flag bits it does not
+    // know, an object's negative weight), each under the check that reports it.
+    struct BootWarning {
+        const char* check;
+        int line = 0;
+        std::int32_t vnum = 0;
+        std::string message;
+    };
+    std::vector<BootWarning> bootWarnings;
     // By record of a file of rooms, mobiles or objects that was read: a room's name, a
     // mobile's or an object's short description (the names of a zone's commands).
     std::vector<std::string> names;

@@ -36,6 +36,10 @@ const std::vector<WorldCheck> WorldCheckTable = {
      "a room with two exits in one direction (the server keeps the later one)"},
     {"ignored-pieces", Severity::Note,
      "a line with pieces after those the server reads (the server ignores them)"},
+    {"unknown-flag", Severity::Warning,
+     "a flag bit the server has no name for (it logs it at boot and keeps it)"},
+    {"negative-weight", Severity::Warning,
+     "an object whose weight or cost per day is below 0 (the server logs it at boot)"},
     {"vnum-order", Severity::Error,
      "a record whose number is not above the one before it in its file (the server's search misses "
      "records)"},
@@ -241,6 +245,11 @@ void CheckReadNotes(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
+        for (const WorldFile::BootWarning& warning : file.bootWarnings) {
+            if (sink.runs(warning.check)) {
+                sink.Add(warning.check, f, warning.line, file.kind, warning.vnum, warning.message);
+            }
+        }
         for (const ReadNote& note : file.notes) {
             const char* check =
                 note.kind == ReadNote::Kind::RepeatedExit ? "repeated-exit" : "ignored-pieces";
