@@ -150,7 +150,8 @@ CheckerOutcome RunChecker(const RowWorld& world) {
 bool HasFinding(const std::vector<std::string>& lines, const std::string& severity,
                 const std::string& words) {
     for (const std::string& line : lines) {
-        if (line.find(": " + severity + ": ") != std::string::npos &&
+        if ((line.find(": " + severity + ": ") != std::string::npos ||
+             line.find(" " + severity + ": ") != std::string::npos) &&
             line.find(words) != std::string::npos) {
             return true;
         }
@@ -282,6 +283,26 @@ void CheckChecker(const Row& row) {
         }
         EXPECT_TRUE(wanted) << "an error the row does not name: " << line;
     }
+
+    // The checker on the file alone fails it where the server refuses it, naming the
+    // errors the world's checks name.
+    const fs::path file = world.path() / world.fileName();
+    const Run alone = RunShell("cd " + Quote(file.parent_path().string()) + " && " +
+                               Quote(ZW_CHECK_TOOL) + " " + Quote(file.filename().string()));
+    bool findsError = !row.program.reads;
+    for (const WantedFinding& finding : row.program.findings) {
+        if (finding.severity != "error") {
+            continue;
+        }
+        findsError = true;
+        EXPECT_TRUE(HasFinding(Lines(alone.output), "error", finding.words))
+            << "expected 'error: ..." << finding.words << "' from zonewright-check "
+            << file.filename().string() << ", which said:\n"
+            << alone.output;
+    }
+    EXPECT_EQ(alone.status, findsError ? 1 : 0)
+        << "zonewright-check " << file.filename().string() << " said:\n"
+        << alone.output;
 }
 
 void CheckServer(const Row& row) {

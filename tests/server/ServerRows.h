@@ -138,7 +138,7 @@ class ServerRows : public ::testing::TestWithParam<Row> {};
 // byte for byte.
 void CheckReader(const Row& row);
 // zonewright-check --world reports the row's findings on its file, and no error it does not
-// name.
+// name; zonewright-check on the file alone fails it where the row names an error, saying it.
 void CheckChecker(const Row& row);
 // The server of the row's dialect does with the file what the row says.
 void CheckServer(const Row& row);
