@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -177,6 +178,7 @@ public:
     std::string path() const { return dir_.string(); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const std::string& text) const {
+        fs::create_directories(fs::path(path(name)).parent_path());
         std::FILE* out = std::fopen(path(name).c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), out);
         std::fclose(out);
@@ -251,6 +253,28 @@ TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
         EXPECT_TRUE(world.has(WorldKind::Zones, 7));
         EXPECT_FALSE(world.files[0].zone.has_value());
     }
+}
+
+TEST(WorldChecks, AnIndexOrANamedFileThatIsNoFileSaysWhatItIs) {
+    const ScratchWorld dir({
+        {"zon/index", "1.zon\n$\n"},
+        {"zon/1.zon", "#1\nThe hall~\n100 199 15 2\nS\n$\n"},
+        {"wld/1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"mob/index", "30.mob\n$\n"},
+        {"obj/index", "$\n"},
+    });
+    ASSERT_EQ(::mkfifo((dir.path() + "/wld/index").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir.path() + "/mob/30.mob").c_str(), 0600), 0);
+    const World world = ReadWorld(dir.path()).value();
+    const std::vector<Finding> found = Only(world, "index-missing-file");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "wld/index");
+    EXPECT_EQ(found[0].message,
+              "the index is a named pipe (FIFO), not a file: the server cannot load the folder");
+    EXPECT_EQ(found[1].name, "mob/index");
+    EXPECT_EQ(found[1].line, 1);
+    EXPECT_EQ(found[1].message, "the index names 30.mob, which is a named pipe (FIFO) in mob/, "
+                                "not a file: the server cannot load it");
 }
 
 TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {

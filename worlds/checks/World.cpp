@@ -324,6 +324,28 @@ long FlatZone(std::string_view name) {
     return error == std::errc() && end != name.data() ? zone : 1L << 40;
 }
 
+// What stands at `path` when it is no regular file (links followed): "a folder", "a
+// named pipe (FIFO)", ...; "" when nothing does.
+std::string WhatIsThere(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    switch (status.type()) {
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a named pipe (FIFO)";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::regular:
+        return "a file";
+    default:
+        return fs::is_symlink(fs::symlink_status(path, ec)) ? "a link to nothing" : "";
+    }
+}
+
 // The names of the regular files of `dir` (links followed), listed once, and `also`
 // (when not empty) as if it were one of them.
 std::vector<std::string> RegularFiles(const fs::path& dir, const std::string& also) {
@@ -395,7 +417,8 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
     if (!data) {
-        listing.missing.push_back({info.kind, index, Join(worldFolder, index), 0, "index"});
+        listing.missing.push_back(
+            {info.kind, index, Join(worldFolder, index), 0, "index", WhatIsThere(dir / "index")});
     } else {
         const std::string_view text = data.value();
         int number = 0;
@@ -413,8 +436,8 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
                     continue;
                 }
                 if (!isFile(file)) {
-                    listing.missing.push_back(
-                        {info.kind, index, Join(worldFolder, index), number, file});
+                    listing.missing.push_back({info.kind, index, Join(worldFolder, index), number,
+                                               file, WhatIsThere(dir / file)});
                     continue;
                 }
                 WorldFile entry;

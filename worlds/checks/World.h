@@ -113,6 +113,9 @@ struct MissingIndexFile {
     std::string path;
     int line = 0;
     std::string named; // "31.wld"
+    // What stands there in place of a file ("a named pipe (FIFO)", "a folder"); "" when
+    // nothing does.
+    std::string there;
 };
 
 // Where a number of a kind is held: the file (by index in World::files) and the record.

@@ -333,14 +333,23 @@ void CheckFiles(FindingSink& sink) {
         }
     }
     for (const MissingIndexFile& missing : world.missing) {
+        const std::string folder = std::string(InfoOf(missing.kind).folder) + "/";
         if (missing.line == 0) {
             sink.AddAt("index-missing-file", missing.path, missing.index, 0, missing.kind,
-                       "there is no index file: the server cannot load the folder");
+                       missing.there.empty()
+                           ? "there is no index file: the server cannot load the folder"
+                           : "the index is " + missing.there +
+                                 ", not a file: the server cannot load the folder");
+        } else if (missing.there.empty()) {
+            sink.AddAt("index-missing-file", missing.path, missing.index, missing.line,
+                       missing.kind,
+                       "the index names " + missing.named + ", which is not in " + folder +
+                           ": the server stops");
         } else {
             sink.AddAt("index-missing-file", missing.path, missing.index, missing.line,
                        missing.kind,
-                       "the index names " + missing.named + ", which is not in " +
-                           InfoOf(missing.kind).folder + "/: the server stops");
+                       "the index names " + missing.named + ", which is " + missing.there + " in " +
+                           folder + ", not a file: the server cannot load it");
         }
     }
 }
