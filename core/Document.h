@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -306,6 +307,10 @@ Status WriteDocument(const RecordKind<Record>& kind, const std::string& path,
 // stay in CircleMUD's grammar.
 struct TbaOnlyLine {
     Error error;
+    // The line is of a tbaMUD form that CircleMUD's loader reads too, ignoring the pieces
+    // after those it reads (TbaForm): a file tbaMUD's grammar refuses may still be one
+    // CircleMUD loads.
+    bool circleLoads = false;
 };
 
 // A file's text read in the dialect its own lines show. `read(dialect, sawTba,
@@ -326,6 +331,7 @@ struct TbaOnlyLine {
 template <typename Record, typename Read> Result<Document<Record>> ReadEitherDialect(Read read) {
     Error circleError;
     bool tbaLineFound = false;
+    bool circleLoads = false;
     bool turned = false;
     try {
         Document<Record> document = read(Dialect::Circle, turned, true);
@@ -341,8 +347,10 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
         // tbaMUD line: read either way, it is of neither dialect.
         circleError = e.error;
         tbaLineFound = true;
+        circleLoads = e.circleLoads;
     }
     bool sawTba = false;
+    std::optional<Error> tbaError;
     try {
         Document<Record> document = read(Dialect::Tba, sawTba, false);
         if (sawTba) {
@@ -351,8 +359,23 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
         }
     } catch (const ParseError& e) {
         if (sawTba || tbaLineFound) {
-            return e.error;
+            tbaError = e.error;
         }
+    }
+    if (circleLoads) {
+        // The line tbaMUD's grammar was tried for is one CircleMUD's loader reads too, and
+        // tbaMUD's grammar does not read the file: read it as CircleMUD loads it.
+        try {
+            bool none = false;
+            Document<Record> document = read(Dialect::Circle, none, false);
+            document.dialect = Dialect::Circle;
+            return document;
+        } catch (const ParseError&) {
+        } catch (const TbaOnlyLine&) {
+        }
+    }
+    if (tbaError) {
+        return *tbaError;
     }
     return circleError;
 }

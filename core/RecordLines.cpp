@@ -175,6 +175,20 @@ void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba) {
                                 ", which only tbaMUD reads"}};
 }
 
+bool TbaForm(TextReader& in, int line, std::string_view what, bool& sawTba) {
+    if (in.dialect() == Dialect::Tba || in.turnTba()) {
+        sawTba = true;
+        return true;
+    }
+    if (!in.mayTurnTba()) {
+        return false;
+    }
+    throw TbaOnlyLine{Error{in.fileName(), line,
+                            "expected a line of CircleMUD 3's grammar, found " + std::string(what) +
+                                ", which only tbaMUD reads"},
+                      true};
+}
+
 std::string TildeRefusal(std::string_view field, bool plural) {
     return std::string(field) + (plural ? " hold a '~', which would end them early"
                                         : " holds a '~', which would end it early");

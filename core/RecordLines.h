@@ -117,6 +117,14 @@ bool TildeEndsEarly(std::string_view text, Dialect dialect, bool lineBreakAfter 
 // unless that read turns to tbaMUD's grammar here (TextReader::turnTba), as a tbaMUD read.
 void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba);
 
+// A line of one of tbaMUD's forms that CircleMUD's loader reads too, ignoring the pieces
+// after those it reads (a weight line with a level, a type line of four fields): whether
+// the read takes it in tbaMUD's form (a tbaMUD read, or a CircleMUD one that turns to
+// tbaMUD's grammar here, which sets `sawTba`) or in CircleMUD's (a CircleMUD read that may
+// not turn; the caller notes the pieces ignored). A CircleMUD read that may turn but cannot
+// throws TbaOnlyLine, marked as a line CircleMUD loads.
+bool TbaForm(TextReader& in, int line, std::string_view what, bool& sawTba);
+
 // The refusal of a tilde text that holds a "~": "<field> holds a '~', which would end it
 // early" (a field named in the plural, "the keywords of ...": "hold" and "them").
 std::string TildeRefusal(std::string_view field, bool plural = false);

@@ -63,6 +63,7 @@ public:
     // text read so far ends where tbaMUD's rule ends it too (its first "~" closes its
     // line): a read by tbaMUD's grammar from the start would have read the same so far.
     void setMayTurnTba(bool may) { mayTurnTba_ = may; }
+    bool mayTurnTba() const { return mayTurnTba_; }
     bool turnTba();
     // Marks a line read that CircleMUD's loader reads and tbaMUD's refuses: the read no
     // longer turns to tbaMUD's grammar, which would have refused the file there.

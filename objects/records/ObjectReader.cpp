@@ -138,7 +138,13 @@ private:
             }
             return;
         }
-        TbaLine(in_, line, "a type line of tbaMUD's form", sawTba_);
+        if (!TbaForm(in_, line, "a type line of tbaMUD's form", sawTba_)) {
+            record.effectFlags = pieces[1];
+            record.wearFlags = pieces[2];
+            NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 3,
+                              "object " + std::to_string(record.vnum), "the wear flags");
+            return;
+        }
         if (pieces.size() == 4) {
             record.effectFlags = pieces[1];
             record.wearFlags = pieces[2];
@@ -201,8 +207,11 @@ private:
         record.weight = weight(0, "the weight");
         record.cost = weight(1, "the cost");
         record.rentPerDay = weight(2, "the rent per day");
-        if (weightPieces.size() > 3) {
-            TbaLine(in_, weights.number, "a weight line with a level", sawTba_);
+        if (weightPieces.size() > 3 &&
+            !TbaForm(in_, weights.number, "a weight line with a level", sawTba_)) {
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 3,
+                              "object " + std::to_string(record.vnum), "the rent per day");
+        } else if (weightPieces.size() > 3) {
             record.level = weight(3, "the level");
             if (weightPieces.size() > 4) {
                 record.timer = weight(4, "the timer");

@@ -174,7 +174,14 @@ private:
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
             return;
         }
-        TbaLine(in_, line, "a flags line of four room flag fields", sawTba_);
+        if (!TbaForm(in_, line, "a flags line of four room flag fields", sawTba_)) {
+            // CircleMUD's loader reads the zone, the first flag field and the next piece as
+            // the sector type.
+            room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                              "room " + std::to_string(room.vnum), "the sector type");
+            return;
+        }
         if (pieces.size() < 6) {
             in_.FailAt(line, "expected the zone number, four room flag fields and the sector "
                              "type, found " +

@@ -333,7 +333,7 @@ TEST(TbaDialect, ALineOfNeitherGrammarIsRefusedWithItsLine) {
          Reading(MobileFile, Mobile + "a 0 0 0 0 0 0 0 1 E x\n" + MobileNumbers + "E\n$\n"), 8,
          "expected the end of the line after the mobile type, found 'x'"},
         {"object type line of five pieces in a tbaMUD file",
-         Reading(ObjectFile, Object + "5 g an 0 0\n0 0 0 0\n1 2 3 4\n$\n"), 6,
+         Reading(ObjectFile, Object + "5 g an 0 0\n0 0 0 0\n1 2 3 4\nT 5\n$\n"), 6,
          "expected the object type and four effect, four wear and four affect flag fields, "
          "found 5 pieces in '5 g an 0 0' (tbaMUD stops: \"Format error in first numeric line "
          "(expecting 13 args, got 5)\")"},

@@ -149,7 +149,7 @@ const Row RoomRows[] = {
          },
          {{"note", "room 5000: the server ignores '7' after the sector type"}})},
     {"TbaFlagsLineOfFourNumbers", "wld", Dialect::Tba,
-     RoomFileOf("The Room~\nA room.\n~\n50 0 3 7\nS\n#5001\n" + TbaRoom + "S\n"),
+     RoomFileOf("The Room~\nA room.\n~\n50 0 3 7\nS\n#5001\n" + TbaRoom + "S\nT 1\n"),
      Refuses("Format error in roomflags/sector type of room #5000"),
      Refused(5, "(tbaMUD stops: \"Format error in roomflags/sector type of room #5000\")")},
     {"TbaFlagsLineOfSevenPieces", "wld", Dialect::Tba,
@@ -250,7 +250,8 @@ const Row ObjectRows[] = {
          },
          {{"note", "object 5000: the server ignores 'b c' after the wear flags"}})},
     {"TbaTypeLineOfFivePieces", "obj", Dialect::Tba,
-     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a b c\n0 0 0 0\n1 1 0 0 0\n"),
+     ObjectFileOf(
+         "thing~\na thing~\nA thing lies here.~\n~\n12 0 a b c\n0 0 0 0\n1 1 0 0 0\nT 1\n"),
      Refuses("Format error in first numeric line (expecting 13 args, got 5), object #5000"),
      Refused(6, "(expecting 13 args, got 5)")},
     {"TbaWeightLineOfSixNumbers", "obj", Dialect::Tba,
@@ -269,10 +270,35 @@ const Row ObjectRows[] = {
          EXPECT_EQ(objects[0].longDesc, "A thing lies here.\n");
          EXPECT_EQ(objects[0].actionDesc, "It hums.\n");
      })},
+    // A line of a tbaMUD form that CircleMUD reads too, in a file whose texts only
+    // CircleMUD's rule ends where they end: a CircleMUD file.
+    {"TextLineOfATildeAndMoreWithAWeightLineOfFour", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.\n~ junk\nIt hums.\n~\n12 0 a\n0 0 0 0\n1 1 "
+                  "0 7\n"),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Objects& objects = As<Objects>(read);
+             ASSERT_EQ(objects.size(), 1);
+             EXPECT_EQ(objects[0].longDesc, "A thing lies here.\n");
+             EXPECT_EQ(objects[0].rentPerDay, 0);
+             EXPECT_EQ(objects[0].weightLinePieces, 3);
+         },
+         {{"note", "object 5000: the server ignores '7' after the rent per day"}})},
+    {"RoomNameOfATildeAndMoreWithAFlagsLineOfSix", "wld", Dialect::Circle,
+     RoomFileOf("The Room~ of old\nA room.\n~\n50 0 3 0 0 1\nS\n"), Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             ASSERT_EQ(rooms.size(), 1);
+             EXPECT_EQ(rooms[0].name, "The Room");
+             EXPECT_EQ(rooms[0].sectorType, 3);
+         },
+         {{"note", "room 5000: the server ignores '0 0 1' after the sector type"}})},
     {"TbaTextLineOfATildeAndMore", "obj", Dialect::Tba,
      ObjectFileOf(
          "thing~\na thing~\nA thing lies here.\n~ junk\nIt hums.\n~\n12 0 0 0 0 a 0 0 0 0 0 "
-         "0 0\n0 0 0 0\n1 1 0 0 0\n"),
+         "0 0\n0 0 0 0\n1 1 0 0 0\nT 1\n"),
      Refuses("fread_string: format error at or near object #5000"),
      Refused(8, "expected the action description ending in '~', found no line ending in '~'")},
     {"UnknownExtraFlag", "obj", Dialect::Circle,
