@@ -128,8 +128,10 @@ std::string Found(std::string_view text) {
 
 // A text ending in "~": its lines up to the first line holding a "~", which must end
 // that line. (CircleMUD drops what follows a "~" on its line, tbaMUD reads on past a "~"
-// that does not end its line: a file that has either reads differently in the two.)
-std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr) {
+// that does not end its line: a file that has either reads differently in the two.) With
+// `signs`, text after the "~" is dropped as CircleMUD drops it, and told there.
+std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr,
+                          ShopDialectSigns* signs = nullptr) {
     const std::string ending = std::string(what) + " ending in '~'";
     std::string text;
     FileLine line = in.Next(ending);
@@ -139,7 +141,13 @@ std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine 
     for (;;) {
         const std::size_t tilde = line.text.find('~');
         if (tilde != std::string_view::npos) {
-            if (tilde + 1 != line.text.size()) {
+            if (tilde + 1 != line.text.size() && signs != nullptr) {
+                if (signs->restAfterTilde == 0) {
+                    signs->restAfterTilde = line.number;
+                    signs->rest = std::string(line.text.substr(tilde + 1));
+                    signs->restField = std::string(what);
+                }
+            } else if (tilde + 1 != line.text.size()) {
                 in.Fail(line.number,
                         "expected " + std::string(what) + " to end at its '~', found " +
                             QuoteFound(line.text.substr(tilde + 1)) + " after the '~' on its line");
@@ -303,7 +311,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     ReadTypeLines(in, shop, index, pending, signs);
     for (const ShopMessageDef& def : ShopMessageTable) {
         const auto message = static_cast<std::size_t>(def.message);
-        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message]);
+        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message], &signs);
     }
     shop.temper = ReadNumber(in, "the temper");
     shop.flags = ReadNumber(in, "the shop flags");
@@ -329,7 +337,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
 } // namespace
 
 Dialect TellShopDialect(const ShopDialectSigns& signs) {
-    if (signs.circleOnly) {
+    if (signs.circleOnly || signs.restAfterTilde > 0) {
         return Dialect::Circle;
     }
     if (signs.tbaOnly || (signs.saverForm && signs.shops > 0)) {
@@ -438,6 +446,14 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
 
         ShopDocument& document = built.document;
         document.dialect = dialect ? *dialect : TellShopDialect(signs);
+        if (signs.restAfterTilde > 0 && (document.dialect == Dialect::Tba || signs.tbaOnly)) {
+            // CircleMUD drops it, tbaMUD reads the text on past it: of a tbaMUD file, or of
+            // one with lines only tbaMUD reads, the two read other shops.
+            in.Fail(signs.restAfterTilde,
+                    "expected " + signs.restField + " to end at its '~', found " +
+                        QuoteFound(signs.rest) +
+                        " after the '~' on its line (tbaMUD reads the text on past it)");
+        }
         for (PendingType& type : pending) {
             const auto read = ReadItemTypeLine(type.body, document.dialect);
             if (!read) {

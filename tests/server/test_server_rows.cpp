@@ -322,5 +322,39 @@ const Row ObjectRows[] = {
 INSTANTIATE_TEST_SUITE_P(Objects, ServerRows, ::testing::ValuesIn(ObjectRows),
                          [](const auto& info) { return info.param.name; });
 
+// A shop file of one shop 5000 kept by the minimal world's mobile 1 in room 3001, its
+// player-lacks-item message line given.
+std::string ShopFileOf(const std::string& lacksItem, const std::string& typeName = "SCROLL") {
+    return "CircleMUD v3.0 Shop File~\n#5000~\n1\n-1\n1.15\n0.15\n" + typeName +
+           "\n-1\n%s Sorry, I haven't got exactly that item.~\n" + lacksItem +
+           "\n%s I don't buy such items.~\n%s That is too expensive for me!~\n%s You can't "
+           "afford it!~\n%s That'll be %d coins, please.~\n%s You'll get %d coins for "
+           "it!~\n0\n2\n1\n"
+           "0\n3001\n-1\n0\n28\n0\n0\n$~\n";
+}
+
+const Row ShopRows[] = {
+    {"Shop", "shp", Dialect::Circle, ShopFileOf("%s You don't seem to have that.~"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+         ASSERT_EQ(shops.size(), 1);
+         EXPECT_EQ(shops[0].keeper, 1);
+     })},
+    // CircleMUD drops what follows a message's "~" on its line; tbaMUD reads on past it.
+    {"MessageWithTextAfterItsTilde", "shp", Dialect::Circle,
+     ShopFileOf("%s You don't seem to have that.~, or so"), Loads(),
+     Reads([](const ReadDocument& read) {
+         const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+         ASSERT_EQ(shops.size(), 1);
+         EXPECT_EQ(shops[0].message(ShopMessage::PlayerLacksItem),
+                   "%s You don't seem to have that.");
+     })},
+    {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
+     ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
+     Refuses("Shop #5000 has too many specifiers for message #1"), Refused(10, "(tbaMUD reads the text on past it)")},
+};
+INSTANTIATE_TEST_SUITE_P(Shops, ServerRows, ::testing::ValuesIn(ShopRows),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace zw::test::server
