@@ -351,7 +351,8 @@ const Row ShopRows[] = {
      })},
     {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
      ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
-     Refuses("Shop #5000 has too many specifiers for message #1"), Refused(10, "(tbaMUD reads the text on past it)")},
+     Refuses("Shop #5000 has too many specifiers for message #1"),
+     Refused(10, "(tbaMUD reads the text on past it)")},
 };
 INSTANTIATE_TEST_SUITE_P(Shops, ServerRows, ::testing::ValuesIn(ShopRows),
                          [](const auto& info) { return info.param.name; });
