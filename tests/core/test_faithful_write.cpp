@@ -159,6 +159,20 @@ TEST(FaithfulWrite, UnchangedLinesKeepTheirBlanksAndSigns) {
     }
 }
 
+TEST(FaithfulWrite, UnchangedLinesKeepWhatTheServerIgnoresOnThem) {
+    // What follows a "~" on its line and pieces after a line's last number stay where the
+    // edit did not touch their line.
+    const std::string file = "#3001\nThe Temple~ of old\nA hall.\n~,0 0 0\n30 d 0 7\n"
+                             "D0\n~\n~\n0 -1 3002 9\nS\n$\n";
+    EXPECT_EQ(EditAndWrite<RoomRecord>(RoomFile, file, "30.wld", 3001,
+                                       [](RoomRecord& r) { r.exits[0].toVnum = 3004; }),
+              "#3001\nThe Temple~ of old\nA hall.\n~,0 0 0\n30 d 0 7\nD0\n~\n~\n0 -1 3004\nS\n$\n");
+    EXPECT_EQ(
+        EditAndWrite<RoomRecord>(RoomFile, file, "30.wld", 3001,
+                                 [](RoomRecord& r) { r.name = "The Great Temple"; }),
+        "#3001\nThe Great Temple~\nA hall.\n~,0 0 0\n30 d 0 7\nD0\n~\n~\n0 -1 3002 9\nS\n$\n");
+}
+
 TEST(FaithfulWrite, ARecordInsertedBetweenUntouchedNeighboursIsWrittenCanonically) {
     const std::string first = "#3001\nFirst~\nOne.\n~\n30  0 0 \nS\n";
     const std::string last = "#3003\nLast~\n~\n30 0 0\nD0\n~\n~\n0 -1 +3001\nS  \n";
