@@ -224,7 +224,7 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
         {"shop-line-without-tilde", 2,
          "expected '#', the shop number and '~' on the shop's first line, found '#3000'"},
         {"product-not-a-number", 3,
-         "expected a product's object number or -1 as a number, found '3050 sword'"},
+         "expected a product's object number or -1 as a number, found 'sword'"},
         {"factor-not-a-number", 5,
          "expected the buy factor (what a player pays for an object's cost) as a decimal "
          "number, found '1,15'"},

@@ -349,6 +349,22 @@ const Row ShopRows[] = {
          EXPECT_EQ(shops[0].message(ShopMessage::PlayerLacksItem),
                    "%s You don't seem to have that.");
      })},
+    // The server reads a number line's number as sscanf's "%d" does, and ignores the rest.
+    {"ProductLineWithAWordAfterItsNumber", "shp", Dialect::Circle,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~");
+         const std::string products = "#5000~\n1\n";
+         text.replace(text.find(products), products.size(), "#5000~\n1 a thing\n");
+         return text;
+     }(),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+             ASSERT_EQ(shops.size(), 1);
+             EXPECT_EQ(shops[0].products, std::vector<std::int32_t>{1});
+         },
+         {{"note", "shop 5000: the server ignores 'a thing' after a product's object number"}})},
     {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
      ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
      Refuses("Shop #5000 has too many specifiers for message #1"),

@@ -286,6 +286,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<ShopDocument> read = ParseShops(text, bare)) {
             TakeRecords(read.value(), file);
             file.shops = std::move(read.value());
+            file.notes = file.shops.notes;
         } else {
             refuse(read.error());
         }
