@@ -1,5 +1,5 @@
-// Rooms and objects: small files the servers load, load with a SYSERR or refuse, each read
-// by the editor as the server of its dialect reads it (ServerRows.h).
+// Rooms, objects, shops and zones: small files the servers load, load with a SYSERR or
+// refuse, each read by the editor as the server of its dialect reads it (ServerRows.h).
 
 #include "server/ServerRows.h"
 
@@ -371,6 +371,30 @@ const Row ShopRows[] = {
      Refused(10, "(tbaMUD reads the text on past it)")},
 };
 INSTANTIATE_TEST_SUITE_P(Shops, ServerRows, ::testing::ValuesIn(ShopRows),
+                         [](const auto& info) { return info.param.name; });
+
+const Row ZoneRows[] = {
+    {"Zone", "zon", Dialect::Circle, "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS\n$\n",
+     Loads(), Reads([](const ReadDocument& read) {
+         const ZoneDocument& zone = As<ZoneDocument>(read);
+         EXPECT_EQ(zone.header.top, 5099);
+         EXPECT_EQ(zone.commandCount(), 1);
+     })},
+    // The name's line ends at its "~" for the servers.
+    {"ZoneNameWithTextAfterItsTilde", "zon", Dialect::Circle,
+     "#50\nThe rows~ of old\n5000 5099 30 2\nS\n$\n", Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<ZoneDocument>(read).header.name, "The rows");
+     })},
+    {"TbaZone", "zon", Dialect::Tba,
+     "#50\nZoneWright~\nThe rows~\n5000 5099 30 2 0 0 0 0 -1 -1\nM 0 1 1 3001 -1\nS\n$\n", Loads(),
+     Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<ZoneDocument>(read).header.builders, "ZoneWright");
+     })},
+    {"ZoneBottomAboveItsTop", "zon", Dialect::Circle, "#50\nThe rows~\n5099 5000 30 2\nS\n$\n",
+     Refuses("Zone 50 bottom (5099) > top (5000)"),
+     Refused(3, "the bottom vnum 5099 is above the top vnum 5000")},
+};
+INSTANTIATE_TEST_SUITE_P(Zones, ServerRows, ::testing::ValuesIn(ZoneRows),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
