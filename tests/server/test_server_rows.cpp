@@ -373,6 +373,21 @@ const Row ShopRows[] = {
 INSTANTIATE_TEST_SUITE_P(Shops, ServerRows, ::testing::ValuesIn(ShopRows),
                          [](const auto& info) { return info.param.name; });
 
+// A mobile file read and booted as the rows of the other kinds; the mobiles' own rules
+// have their table beside this one.
+const Row MobileFileRows[] = {
+    {"SimpleMobile", "mob", Dialect::Circle,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n$\n",
+     Loads(), Reads([](const ReadDocument& read) {
+         const Document<MobileRecord>& mobiles = As<Document<MobileRecord>>(read);
+         ASSERT_EQ(mobiles.size(), 1);
+         EXPECT_EQ(mobiles[0].shortDesc, "the guard");
+     })},
+};
+INSTANTIATE_TEST_SUITE_P(MobileFiles, ServerRows, ::testing::ValuesIn(MobileFileRows),
+                         [](const auto& info) { return info.param.name; });
+
 const Row ZoneRows[] = {
     {"Zone", "zon", Dialect::Circle, "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS\n$\n",
      Loads(), Reads([](const ReadDocument& read) {
