@@ -214,6 +214,15 @@ std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view 
     if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
         return fresh;
     }
+    if (kept != fresh) {
+        // A kept line the server reads in part (a tbaMUD form CircleMUD reads too) must
+        // not make the record one of the other dialect where the file's dialect is told.
+        const Result<Document<Record>> told = kind.parse(FileAround(kind, kept, dialect), "");
+        if (!told || told.value().dialect != dialect || told.value().size() != 1 ||
+            !(told.value()[0] == record)) {
+            return fresh;
+        }
+    }
     return kept;
 }
 
