@@ -49,7 +49,8 @@ bool EndsFile(const RecordLine& line) {
 }
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {
-    const std::size_t hash = line.text.find('#');
+    // The servers take a record's first line by its first byte.
+    const std::size_t hash = line.text.starts_with('#') ? 0 : std::string_view::npos;
     if (hash == std::string_view::npos) {
         in.FailAt(line.number,
                   "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));

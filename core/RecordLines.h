@@ -45,9 +45,10 @@ bool EndsFile(const RecordLine& line);
 // The number at which a "#" line ends a file instead of beginning a record.
 inline constexpr std::int32_t EndingVnum = 99999;
 
-// The number of a record's first line: the piece after the first "#", up to any next
-// "#", without trailing blanks ("#3001#7 " gives 3001). `what` names it in messages ("the
-// room number"): "expected '#' and <what>, found ..." when the line has no "#".
+// The number of a record's first line, which begins with "#": the piece after it, up to
+// any next "#", without trailing blanks ("#3001#7 " gives 3001). `what` names it in
+// messages ("the room number"): "expected '#' and <what>, found ..." when the line does
+// not begin with "#" ("D6#3001" is no record's line for the servers).
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what);
 
 // A tilde text (TextReader::ReadTilde) and the rest of the line its "~" stands on, which

@@ -43,6 +43,7 @@ TEST(RecordLines, TheNumberOfTheHashLine) {
         {"#3001#7 ", ""},
         {"  #3001\t ", ""},
         {"3001", "line 1: expected '#' and the room number, found '3001'"},
+        {"D6#3001", "line 1: expected '#' and the room number, found 'D6#3001'"},
         {"#30 01", "line 1: expected the room number as a number, found '30 01'"},
         {"#", "line 1: expected the room number as a number, found ''"},
     };

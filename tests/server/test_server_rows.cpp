@@ -58,6 +58,9 @@ const Row RoomRows[] = {
          EXPECT_EQ(rooms[0].name, "The Room");
          EXPECT_EQ(rooms[0].description, "A room.");
      })},
+    // A record's first line is told by its first byte.
+    {"TextBeforeTheHash", "wld", Dialect::Circle, "D6" + RoomFileOf(PlainRoom + "S\n"),
+     Refuses("Format error in world file"), Refused(1, "expected '#' and the room number")},
     // A "#" line of 99999 or more ends the file: what follows is never loaded.
     {"RecordsAfterTheEndingNumber", "wld", Dialect::Circle,
      RoomFileOf(PlainRoom + "S\n#99999\n#30001\nB~\n"), Loads(),
