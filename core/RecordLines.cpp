@@ -176,6 +176,15 @@ void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba) {
                                 ", which only tbaMUD reads"}};
 }
 
+std::string EndingVnumRefusal(std::int32_t vnum) {
+    if (vnum < EndingVnum) {
+        return "";
+    }
+    return "the number " + std::to_string(vnum) +
+           " would end the file for the servers, which load no record after a '#' line of " +
+           std::to_string(EndingVnum) + " or more";
+}
+
 bool TbaForm(TextReader& in, int line, std::string_view what, bool& sawTba) {
     if (in.dialect() == Dialect::Tba || in.turnTba()) {
         sawTba = true;

@@ -126,6 +126,11 @@ void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba);
 // throws TbaOnlyLine, marked as a line CircleMUD loads.
 bool TbaForm(TextReader& in, int line, std::string_view what, bool& sawTba);
 
+// The refusal of a record numbered `vnum` when its "#" line would end the file instead
+// (EndsFile): "the number 99999 would end the file for the servers (records are numbered
+// below 99999)"; "" for a number below.
+std::string EndingVnumRefusal(std::int32_t vnum);
+
 // The refusal of a tilde text that holds a "~": "<field> holds a '~', which would end it
 // early" (a field named in the plural, "the keywords of ...": "hold" and "them").
 std::string TildeRefusal(std::string_view field, bool plural = false);

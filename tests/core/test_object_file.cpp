@@ -428,6 +428,15 @@ ObjectRecord Plain(int vnum) {
     return o;
 }
 
+TEST(ObjectFileWrite, ANumberThatWouldEndTheFileIsRefused) {
+    const auto text = FormatDocument(ObjectFile, NewDocument<ObjectRecord>({Plain(100000)}), 30);
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.error().message.find("the number 100000 would end the file for the servers"),
+              std::string::npos)
+        << text.error().message;
+    EXPECT_TRUE(FormatDocument(ObjectFile, NewDocument<ObjectRecord>({Plain(99998)}), 30).ok());
+}
+
 struct WriteCase {
     const char* name;
     std::function<void(ObjectRecord&)> change;

@@ -418,6 +418,9 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
              r.extraDescs.assign(128, {"k", ""});
          },
          "room 3001 (record 2): 128 extra descriptions are more than the 127 a room can hold"},
+        {"a number that ends the file", [](RoomRecord& r) { r.vnum = 99999; },
+         "room 99999 (record 2): the number 99999 would end the file for the servers, which "
+         "load no record after a '#' line of 99999 or more"},
     };
     const TempDir dir("zw-room-refusal");
     const fs::path file = dir / "30.wld";
