@@ -233,10 +233,20 @@ private:
                 FailIndented(in_, line, nextLine,
                              "Format error in ( ): object #" + std::to_string(record.vnum));
             }
+            // The server takes the letter and ignores the rest of its line.
             const std::string_view head = TrimTrailingBlanks(line.text);
-            if (head == "E") {
+            const bool letter =
+                head.size() == 1 || (head.size() > 1 && (head[1] == ' ' || head[1] == '\t'));
+            if (letter && (head[0] == 'E' || head[0] == 'A') && head.size() > 1) {
+                const std::string_view rest = head.substr(head.find_first_not_of(" \t", 1));
+                built_.document.notes.push_back(
+                    {ReadNote::Kind::IgnoredPieces, line.number, record.vnum,
+                     "object " + std::to_string(record.vnum) + ": the server ignores " +
+                         QuoteFound(rest) + " after '" + std::string(1, head[0]) + "'"});
+            }
+            if (letter && head[0] == 'E') {
                 ReadExtraDesc(line, record, extras++);
-            } else if (head == "A") {
+            } else if (letter && head[0] == 'A') {
                 ReadApply(line, record, applies++);
             } else if (!ReadTrigger(in_, line, record.triggers, sawTba_)) {
                 return line;

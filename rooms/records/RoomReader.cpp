@@ -100,10 +100,15 @@ private:
                              "Format error in room #" + std::to_string(room.vnum) +
                                  " (expecting D/E/S)");
             }
+            // The server takes the letter, and for "D" the direction number after it;
+            // the rest of the line it ignores.
             const std::string_view line = TrimTrailingBlanks(current_.text);
-            if (line.size() == 2 && line[0] == 'D') {
-                ReadExit(room, line);
-            } else if (line == "E") {
+            const std::size_t head = LetterLineHead(line);
+            if (head == 2 && line[0] == 'D') {
+                NoteLetterLineRest(room, line, head);
+                ReadExit(room, line.substr(0, 2));
+            } else if (head == 1 && line[0] == 'E') {
+                NoteLetterLineRest(room, line, head);
                 ReadExtraDesc(room, extras);
                 ++extras;
             } else {
@@ -111,10 +116,14 @@ private:
             }
             NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         }
-        if (TrimTrailingBlanks(current_.text) != "S") {
-            in_.FailAt(current_.number,
-                       "expected 'S' (the end of room " + std::to_string(room.vnum) +
-                           ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
+        {
+            const std::string_view line = TrimTrailingBlanks(current_.text);
+            if (LetterLineHead(line) != 1 || line[0] != 'S') {
+                in_.FailAt(current_.number,
+                           "expected 'S' (the end of room " + std::to_string(room.vnum) +
+                               ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
+            }
+            NoteLetterLineRest(room, line, 1);
         }
         // tbaMUD's trigger lines follow the "S".
         NextLine("the next room ('#' and its number) or '$'");
@@ -134,6 +143,34 @@ private:
                            " behind blanks (tbaMUD reads it, but counts a file's rooms by the "
                            "lines that begin with '#': it has no place for this one and crashes)");
         }
+    }
+
+    // The length of the head of a letter line: the letter ("S", "E") or, for "D", the
+    // letter and the character after it (ReadExit refuses one that is no direction), when
+    // a blank (or the end of the line) follows it; 0 for a line that holds more than that
+    // before a blank ("Sx", "D12").
+    static std::size_t LetterLineHead(std::string_view line) {
+        const std::size_t head = !line.empty() && line[0] == 'D' ? 2 : 1;
+        if (line.size() < head) {
+            return 0;
+        }
+        if (line.size() > head && line[head] != ' ' && line[head] != '\t') {
+            return 0;
+        }
+        return head;
+    }
+
+    // Notes what follows the head of a letter line, which the server ignores.
+    void NoteLetterLineRest(const RoomRecord& room, std::string_view line, std::size_t head) {
+        const std::string_view rest = line.substr(head);
+        if (rest.find_first_not_of(" \t") == std::string_view::npos) {
+            return;
+        }
+        built_.document.notes.push_back(
+            {ReadNote::Kind::IgnoredPieces, current_.number, room.vnum,
+             "room " + std::to_string(room.vnum) + ": the server ignores " +
+                 QuoteFound(rest.substr(rest.find_first_not_of(" \t"))) + " after '" +
+                 std::string(line.substr(0, head)) + "'"});
     }
 
     // The line after room `after` (-1: the file's first line) begins with blanks, where

@@ -58,6 +58,20 @@ const Row RoomRows[] = {
          EXPECT_EQ(rooms[0].name, "The Room");
          EXPECT_EQ(rooms[0].description, "A room.");
      })},
+    // A letter line is its letter (and a direction's digit): the server ignores the rest.
+    {"LetterLinesWithMoreOnThem", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "D0 north\n~\n~\n0 -1 5000\nE the sign\nsign~\nA sign.\n~\nS end\n"),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             ASSERT_EQ(rooms.size(), 1);
+             EXPECT_EQ(rooms[0].exits[0].toVnum, 5000);
+             EXPECT_EQ(rooms[0].extraDescs.size(), 1u);
+         },
+         {{"note", "room 5000: the server ignores 'north' after 'D0'"},
+          {"note", "room 5000: the server ignores 'the sign' after 'E'"},
+          {"note", "room 5000: the server ignores 'end' after 'S'"}})},
     // A record's first line is told by its first byte.
     {"TextBeforeTheHash", "wld", Dialect::Circle, "D6" + RoomFileOf(PlainRoom + "S\n"),
      Refuses("Format error in world file"), Refused(1, "expected '#' and the room number")},
@@ -215,6 +229,10 @@ const Row ObjectRows[] = {
          ASSERT_EQ(objects.size(), 1);
          EXPECT_EQ(objects.tail, "#100000\nnot an object\n$\n");
      })},
+    {"ApplyLetterWithMoreOnIt", "obj", Dialect::Circle, ObjectFileOf(PlainObject + "A x\n1 1\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].affects.size(), 1u); },
+           {{"note", "object 5000: the server ignores 'x' after 'A'"}})},
     {"BlankBeforeAnApply", "obj", Dialect::Circle, ObjectFileOf(PlainObject + " A\n1 1\n"),
      Refuses("Format error in ( ): object #5000"), Refused(9, "found 'A' behind blanks")},
     {"TbaBlankBeforeTheNextObject", "obj", Dialect::Tba,
