@@ -10,8 +10,10 @@
 #include "zones/records/ZoneWriter.h"
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <type_traits>
 
 namespace zw::test::server {
 namespace {
