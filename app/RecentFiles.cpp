@@ -42,10 +42,10 @@ void RecentList::Load(std::string_view data) {
         TextReader in(data, "recent.dat");
         while (!in.atEnd()) {
             const int line = in.line();
-            const std::string_view kindText = in.ReadLine("the kind");
+            const std::string_view kindText = in.ReadField("the kind");
             const int kind = ToInt16(in, line, kindText, "the kind");
-            const std::string dir(in.ReadLine("the directory"));
-            const std::string name(in.ReadLine("the file name"));
+            const std::string dir(in.ReadField("the directory"));
+            const std::string name(in.ReadField("the file name"));
             if (kind < 0 || kind >= kinds_ ||
                 used[static_cast<std::size_t>(kind)] >= RecentPerKind) {
                 continue;

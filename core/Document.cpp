@@ -58,6 +58,24 @@ std::string Canonical(std::string_view line) {
     return out;
 }
 
+// Whether the raw line `line` reads as the canonical line `canonical`: written alike, or
+// alike but for blanks and signs, or holding more behind it that the server does not
+// read (what follows a text's "~" on its line, pieces after a line's last number).
+bool ReadsAs(std::string_view line, std::string_view canonical) {
+    if (line == canonical) {
+        return true;
+    }
+    const std::string plain = Canonical(line);
+    if (plain == canonical) {
+        return true;
+    }
+    if (canonical.ends_with('~')) {
+        return line.starts_with(canonical);
+    }
+    return !canonical.empty() && plain.size() > canonical.size() &&
+           std::string_view(plain).starts_with(canonical) && plain[canonical.size()] == ' ';
+}
+
 // Pairs (i, j) of equal lines of `a` and `b` in a longest common subsequence, by index.
 std::vector<std::pair<int, int>> CommonLines(const std::vector<std::string_view>& a,
                                              const std::vector<std::string_view>& b) {
@@ -114,7 +132,7 @@ std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
     bool lineByLine = recordLines.size() == beforeLines.size();
     for (std::size_t i = 0; lineByLine && i < beforeLines.size(); ++i) {
         const std::string_view line = Content(rawLines[static_cast<std::size_t>(recordLines[i])]);
-        lineByLine = line == Content(beforeLines[i]) || Canonical(line) == Content(beforeLines[i]);
+        lineByLine = ReadsAs(line, Content(beforeLines[i]));
     }
     if (lineByLine) {
         for (std::size_t i = 0; i < beforeLines.size(); ++i) {

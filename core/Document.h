@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,19 @@ template <typename Record> struct Entry {
     bool edited = false;
 };
 
+// What a read found that the server of the file's dialect loads without refusing it, but
+// not as the lines say: the world's checks report it.
+struct ReadNote {
+    enum class Kind {
+        IgnoredPieces, // a line holds pieces after those the server reads, which it ignores
+        RepeatedExit,  // a room has two exits in one direction: the server keeps the later
+    };
+    Kind kind = Kind::IgnoredPieces;
+    int line = 0;
+    std::int32_t vnum = 0; // the record's number
+    std::string message;
+};
+
 // The records of one world file, in file order.
 template <typename Record> struct Document {
     Dialect dialect = Dialect::Circle;
@@ -43,6 +57,8 @@ template <typename Record> struct Document {
     // offsets count from its start), shared by the copies of the document; null for a
     // document not read from a file.
     std::shared_ptr<const std::string> source;
+    // What the read found that the server reads otherwise than the lines say, in file order.
+    std::vector<ReadNote> notes;
 
     int size() const { return static_cast<int>(entries.size()); }
     const Record& operator[](int i) const { return entries[static_cast<std::size_t>(i)].record; }
@@ -198,6 +214,15 @@ std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view 
     if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
         return fresh;
     }
+    if (kept != fresh) {
+        // A kept line the server reads in part (a tbaMUD form CircleMUD reads too) must
+        // not make the record one of the other dialect where the file's dialect is told.
+        const Result<Document<Record>> told = kind.parse(FileAround(kind, kept, dialect), "");
+        if (!told || told.value().dialect != dialect || told.value().size() != 1 ||
+            !(told.value()[0] == record)) {
+            return fresh;
+        }
+    }
     return kept;
 }
 
@@ -291,6 +316,10 @@ Status WriteDocument(const RecordKind<Record>& kind, const std::string& path,
 // stay in CircleMUD's grammar.
 struct TbaOnlyLine {
     Error error;
+    // The line is of a tbaMUD form that CircleMUD's loader reads too, ignoring the pieces
+    // after those it reads (TbaForm): a file tbaMUD's grammar refuses may still be one
+    // CircleMUD loads.
+    bool circleLoads = false;
 };
 
 // A file's text read in the dialect its own lines show. `read(dialect, sawTba,
@@ -311,6 +340,7 @@ struct TbaOnlyLine {
 template <typename Record, typename Read> Result<Document<Record>> ReadEitherDialect(Read read) {
     Error circleError;
     bool tbaLineFound = false;
+    bool circleLoads = false;
     bool turned = false;
     try {
         Document<Record> document = read(Dialect::Circle, turned, true);
@@ -326,8 +356,10 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
         // tbaMUD line: read either way, it is of neither dialect.
         circleError = e.error;
         tbaLineFound = true;
+        circleLoads = e.circleLoads;
     }
     bool sawTba = false;
+    std::optional<Error> tbaError;
     try {
         Document<Record> document = read(Dialect::Tba, sawTba, false);
         if (sawTba) {
@@ -336,8 +368,23 @@ template <typename Record, typename Read> Result<Document<Record>> ReadEitherDia
         }
     } catch (const ParseError& e) {
         if (sawTba || tbaLineFound) {
-            return e.error;
+            tbaError = e.error;
         }
+    }
+    if (circleLoads) {
+        // The line tbaMUD's grammar was tried for is one CircleMUD's loader reads too, and
+        // tbaMUD's grammar does not read the file: read it as CircleMUD loads it.
+        try {
+            bool none = false;
+            Document<Record> document = read(Dialect::Circle, none, false);
+            document.dialect = Dialect::Circle;
+            return document;
+        } catch (const ParseError&) {
+        } catch (const TbaOnlyLine&) {
+        }
+    }
+    if (tbaError) {
+        return *tbaError;
     }
     return circleError;
 }

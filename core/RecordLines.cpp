@@ -1,5 +1,7 @@
 #include "core/RecordLines.h"
 
+#include <limits>
+
 namespace zw {
 
 // ---------------------------------------------------------------------------------------
@@ -11,15 +13,44 @@ RecordLine NextLine(TextReader& in, std::string_view what) {
     const std::size_t from = in.offset();
     in.SkipCommentLines();
     const int number = in.line();
-    return {in.ReadLine(what), number, from};
+    const std::string_view text = in.ReadLine(what);
+    return {text, number, from, in.indented()};
 }
 
 bool EndsFile(const RecordLine& line) {
-    return line.text.starts_with('$');
+    if (line.text.starts_with('$')) {
+        return true;
+    }
+    if (!line.text.starts_with('#')) {
+        return false;
+    }
+    // The servers take the number as sscanf's "#%d" does: blanks, a sign and the digits
+    // up to the first other byte ("#99999 end" and "# 100000" end the file). A number
+    // beyond 32 bits ends nothing: the record's read refuses it.
+    std::size_t i = 1;
+    while (i < line.text.size() && (line.text[i] == ' ' || line.text[i] == '\t')) {
+        ++i;
+    }
+    if (i < line.text.size() && (line.text[i] == '+' || line.text[i] == '-')) {
+        if (line.text[i] == '-') {
+            return false;
+        }
+        ++i;
+    }
+    long long number = 0;
+    std::size_t digits = 0;
+    for (; i < line.text.size() && line.text[i] >= '0' && line.text[i] <= '9'; ++i, ++digits) {
+        number = number * 10 + (line.text[i] - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+    }
+    return digits > 0 && number >= EndingVnum;
 }
 
 std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_view what) {
-    const std::size_t hash = line.text.find('#');
+    // The servers take a record's first line by its first byte.
+    const std::size_t hash = line.text.starts_with('#') ? 0 : std::string_view::npos;
     if (hash == std::string_view::npos) {
         in.FailAt(line.number,
                   "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));
@@ -29,49 +60,21 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
     return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
 }
 
-namespace {
-
-// What the rest of a "~" line is called in the message of a read that fails there, which
-// only a read at the end of the file can: built only then.
-std::string RestWhat(const TextReader& in, std::string_view what) {
-    return in.atEnd() ? "the rest of the '~' line of " + std::string(what) : std::string();
-}
-
-} // namespace
-
 std::string ReadTildeLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadTilde(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadTildeLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadTilde(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 
 std::string ReadNameLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadName(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadNameLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadName(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 
 std::string ReadDescriptionLine(TextReader& in, std::string_view what) {
     std::string text = in.ReadDescription(what);
-    in.ReadLine(RestWhat(in, what));
-    return text;
-}
-
-std::string ReadDescriptionLine(TextReader& in, std::string_view what, std::string_view restWhat) {
-    std::string text = in.ReadDescription(what);
-    in.ReadLine(restWhat);
+    in.SkipRestOfLine();
     return text;
 }
 
@@ -91,6 +94,29 @@ bool ReadTrigger(TextReader& in, const RecordLine& line, Triggers& triggers, boo
     TbaLine(in, line.number, "a trigger line " + QuoteFound(line.text), sawTba);
     triggers.push_back(vnum);
     return true;
+}
+
+void FailIndented(const TextReader& in, const RecordLine& line, std::string_view expected,
+                  std::string_view serverWords) {
+    in.FailAt(line.number, "expected " + std::string(expected) +
+                               " at the start of its line, found " + QuoteFound(line.text) +
+                               " behind blanks (the server stops: \"" + std::string(serverWords) +
+                               "\")");
+}
+
+void NoteIgnoredPieces(std::vector<ReadNote>& notes, int line, std::int32_t vnum,
+                       std::span<const std::string_view> pieces, std::size_t count,
+                       std::string_view record, std::string_view what) {
+    if (pieces.size() <= count) {
+        return;
+    }
+    const char* begin = pieces[count].data();
+    const char* end = pieces.back().data() + pieces.back().size();
+    notes.push_back(
+        {ReadNote::Kind::IgnoredPieces, line, vnum,
+         std::string(record) + ": the server ignores " +
+             QuoteFound(std::string_view(begin, static_cast<std::size_t>(end - begin))) +
+             " after " + std::string(what)});
 }
 
 std::string Ordinal(int n) {
@@ -148,6 +174,29 @@ void TbaLine(TextReader& in, int line, std::string_view what, bool& sawTba) {
     throw TbaOnlyLine{Error{in.fileName(), line,
                             "expected a line of CircleMUD 3's grammar, found " + std::string(what) +
                                 ", which only tbaMUD reads"}};
+}
+
+std::string EndingVnumRefusal(std::int32_t vnum) {
+    if (vnum < EndingVnum) {
+        return "";
+    }
+    return "the number " + std::to_string(vnum) +
+           " would end the file for the servers, which load no record after a '#' line of " +
+           std::to_string(EndingVnum) + " or more";
+}
+
+bool TbaForm(TextReader& in, int line, std::string_view what, bool& sawTba) {
+    if (in.dialect() == Dialect::Tba || in.turnTba()) {
+        sawTba = true;
+        return true;
+    }
+    if (!in.mayTurnTba()) {
+        return false;
+    }
+    throw TbaOnlyLine{Error{in.fileName(), line,
+                            "expected a line of CircleMUD 3's grammar, found " + std::string(what) +
+                                ", which only tbaMUD reads"},
+                      true};
 }
 
 std::string TildeRefusal(std::string_view field, bool plural) {

@@ -69,6 +69,16 @@ void TextReader::SkipCommentLines() {
     }
 }
 
+void TextReader::SkipRestOfLine() {
+    const std::size_t nl = data_.find('\n', pos_);
+    if (nl == std::string_view::npos) {
+        pos_ = data_.size();
+        return;
+    }
+    pos_ = nl + 1;
+    ++line_;
+}
+
 std::size_t TextReader::breakLength(std::size_t at) const {
     if (at >= data_.size()) {
         return 0;
@@ -100,9 +110,33 @@ std::string_view TextReader::ReadLine(std::string_view what) {
         FailAtEnd(what);
     }
     const std::size_t size = data_.size();
+    const std::size_t first = pos_;
     while (pos_ < size && IsBlank(data_[pos_])) {
         ++pos_;
     }
+    indented_ = pos_ > first;
+    const std::size_t start = pos_;
+    while (pos_ < size && breakLength(pos_) == 0) {
+        ++pos_;
+    }
+    const std::string_view text = data_.substr(start, pos_ - start);
+    if (const std::size_t n = breakLength(pos_); n > 0) {
+        pos_ += n;
+        ++line_;
+    }
+    return text;
+}
+
+std::string_view TextReader::ReadField(std::string_view what) {
+    if (atEnd()) {
+        FailAtEnd(what);
+    }
+    const std::size_t size = data_.size();
+    const std::size_t first = pos_;
+    while (pos_ < size && IsBlank(data_[pos_])) {
+        ++pos_;
+    }
+    indented_ = pos_ > first;
 
     std::string_view text;
     if (pos_ < size && data_[pos_] == '"') {
@@ -222,7 +256,7 @@ std::string TextReader::ReadTildeText(std::string_view what, bool keep) {
 }
 
 bool TextReader::turnTba() {
-    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_) {
+    if (dialect_ != Dialect::Circle || !mayTurnTba_ || !tildesAgree_ || circleOnly_) {
         return false;
     }
     dialect_ = Dialect::Tba;

@@ -63,7 +63,11 @@ public:
     // text read so far ends where tbaMUD's rule ends it too (its first "~" closes its
     // line): a read by tbaMUD's grammar from the start would have read the same so far.
     void setMayTurnTba(bool may) { mayTurnTba_ = may; }
+    bool mayTurnTba() const { return mayTurnTba_; }
     bool turnTba();
+    // Marks a line read that CircleMUD's loader reads and tbaMUD's refuses: the read no
+    // longer turns to tbaMUD's grammar, which would have refused the file there.
+    void sawCircleOnlyLine() { circleOnly_ = true; }
 
     // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather
     // than standing at the start of a line.
@@ -76,16 +80,30 @@ public:
     // strings (Names, Skipped); ReadName hands out its text unless they are Skipped.
     void setTexts(Texts texts) { texts_ = texts; }
 
-    // A line read: leading blanks (spaces and tabs) skipped; the text ends at a comma or
-    // the end of the line. After a comma the rest of that line is what the next ReadLine
-    // returns; otherwise the line break is consumed. A text whose first character is a
-    // double quote runs to the next double quote and is returned without the quotes; what
-    // follows the closing quote up to the comma or the line's end is dropped, and a quote
-    // not closed on its line runs to the line's end (a stray quote never swallows the
-    // lines after it). Trailing blanks are kept. The text is a piece of the file's text
-    // (no line break is ever in it), valid as long as that text is.
+    // A line read as the servers' get_line reads one: leading blanks (spaces and tabs)
+    // skipped (indented() tells whether there were any), the text up to the line break,
+    // which is consumed. Commas and quotes are bytes of the line. Trailing blanks are
+    // kept. The text is a piece of the file's text (no line break is ever in it), valid as
+    // long as that text is.
     // Fails with `what` ("expected <what>, found the end of the file") at end of file.
     std::string_view ReadLine(std::string_view what);
+
+    // Whether the last line ReadLine or ReadField read began with blanks.
+    bool indented() const { return indented_; }
+
+    // A field of a list file (the editor's own, not the servers'): leading blanks skipped;
+    // the text ends at a comma or the end of the line. After a comma the rest of that line
+    // is what the next ReadField returns; otherwise the line break is consumed. A text
+    // whose first character is a double quote runs to the next double quote and is
+    // returned without the quotes; what follows the closing quote up to the comma or the
+    // line's end is dropped, and a quote not closed on its line runs to the line's end (a
+    // stray quote never swallows the lines after it). Fails as ReadLine does.
+    std::string_view ReadField(std::string_view what);
+
+    // Drops the rest of the current line and its line break, as the servers drop what
+    // follows the "~" that ends a tilde text on its line (a comma there ends nothing). At
+    // the end of the file it does nothing: the read after it says what is missing.
+    void SkipRestOfLine();
 
     // At the start of a line, skips the lines the server passes over where it reads a
     // record's lines (never inside a tilde text): comments, whose first byte is "*", and
@@ -134,9 +152,11 @@ private:
     Dialect dialect_ = Dialect::Circle;
     Texts texts_ = Texts::Kept;
     bool mayTurnTba_ = false;
+    bool circleOnly_ = false;
     bool tildesAgree_ = true; // every tilde text so far ends alike by both dialects' rules
     bool tildeClosedText_ = false;
     bool tildeTextEmpty_ = false;
+    bool indented_ = false;
 };
 
 // The pieces of a line (SplitBlanks). A line of a world file has a few: they are held in

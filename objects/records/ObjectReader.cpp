@@ -5,6 +5,7 @@
 #include "core/TextReader.h"
 #include "objects/records/ObjectWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace {
 // What the reads of an extra description and of an apply expect, for their messages;
 // built once, since a file has hundreds of these blocks and fails at most once.
 struct ExtraWhat {
-    std::string keywords, text, textRest;
+    std::string keywords, text;
 };
 
 const ExtraWhat& ExtraWhatOf(int index) {
@@ -22,8 +23,7 @@ const ExtraWhat& ExtraWhatOf(int index) {
         std::array<ExtraWhat, MaxUsedSubRecords> t;
         for (int i = 0; i < MaxUsedSubRecords; ++i) {
             const std::string name = "extra description " + std::to_string(i + 1);
-            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name,
-                                              "the rest of the '~' line of " + name};
+            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name};
         }
         return t;
     }();
@@ -60,6 +60,10 @@ public:
 
     ObjectDocument Read() {
         RecordLine line = NextLine(in_, "an object's '#' line or '$'");
+        if (line.indented) {
+            FailIndented(in_, line, "an object's '#' line or '$'",
+                         "Format error in obj file " + in_.fileName() + " near obj #-1");
+        }
         while (!EndsFile(line)) {
             line = ReadObject(line, built_.Next());
             // The object ends where the read of the line after it began.
@@ -88,7 +92,7 @@ private:
                                          ", found an empty keyword list (which would end the "
                                          "object's extra descriptions)");
         }
-        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
+        extra.description = ReadDescriptionLine(in_, what.text);
         extra.descriptionClosesText = in_.tildeClosedText();
     }
 
@@ -110,7 +114,8 @@ private:
         const std::string& modifier = what.modifier;
         affect.modifier =
             ToInt32(in_, apply.number, Piece(in_, apply.number, pieces, 1, modifier), modifier);
-        NoMorePieces(in_, apply.number, pieces, 2, modifier);
+        NoteIgnoredPieces(built_.document.notes, apply.number, record.vnum, pieces, 2,
+                          "object " + std::to_string(record.vnum), modifier);
     }
 
     // "type effect wear"; tbaMUD: "type effect*4 wear*4 affect*4", or "type effect wear
@@ -121,12 +126,25 @@ private:
         const int line = typeLine.number;
         record.type =
             ToInt16(in_, line, Piece(in_, line, pieces, 0, "the object type"), "the object type");
-        if (pieces.size() <= 3) {
+        if (pieces.size() <= 3 ||
+            (pieces.size() > 4 && pieces.size() < 13 && in_.dialect() == Dialect::Circle)) {
+            // CircleMUD reads three pieces and ignores the rest; tbaMUD reads 13, 4 or 3.
             record.effectFlags = Piece(in_, line, pieces, 1, "the effect flags");
             record.wearFlags = Piece(in_, line, pieces, 2, "the wear flags");
+            if (pieces.size() > 3) {
+                in_.sawCircleOnlyLine();
+                NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 3,
+                                  "object " + std::to_string(record.vnum), "the wear flags");
+            }
             return;
         }
-        TbaLine(in_, line, "a type line of tbaMUD's form", sawTba_);
+        if (!TbaForm(in_, line, "a type line of tbaMUD's form", sawTba_)) {
+            record.effectFlags = pieces[1];
+            record.wearFlags = pieces[2];
+            NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 3,
+                              "object " + std::to_string(record.vnum), "the wear flags");
+            return;
+        }
         if (pieces.size() == 4) {
             record.effectFlags = pieces[1];
             record.wearFlags = pieces[2];
@@ -137,9 +155,13 @@ private:
             in_.FailAt(line, "expected the object type and four effect, four wear and four "
                              "affect flag fields, found " +
                                  std::to_string(pieces.size()) + " pieces in " +
-                                 QuoteFound(typeLine.text));
+                                 QuoteFound(typeLine.text) +
+                                 " (tbaMUD stops: \"Format error in first numeric line "
+                                 "(expecting 13 args, got " +
+                                 std::to_string(pieces.size()) + ")\")");
         }
-        NoMorePieces(in_, line, pieces, 13, "the affect flags");
+        NoteIgnoredPieces(built_.document.notes, line, record.vnum, pieces, 13,
+                          "object " + std::to_string(record.vnum), "the affect flags");
         record.effectFlags = pieces[1];
         record.moreEffectFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         record.wearFlags = pieces[5];
@@ -150,7 +172,14 @@ private:
     // Reads one object whose "#" line is `current`; returns the line after it.
     RecordLine ReadObject(const RecordLine& current, ObjectRecord& record) {
         record.vnum = ReadVnum(in_, current, "the object's virtual number");
+        const int aliasLine = in_.line();
         record.aliasList = ReadTildeLine(in_, "the alias list");
+        if (in_.tildeTextEmpty()) {
+            // The server reads an empty text as none, and an object needs its name.
+            in_.FailAt(aliasLine, "expected the alias list, found an empty one (the server "
+                                  "stops: \"Null obj name or format error at or near object #" +
+                                      std::to_string(record.vnum) + "\")");
+        }
         record.shortDesc = ReadNameLine(in_, "the short description");
         record.longDesc = ReadTildeLine(in_, "the long description");
         record.actionDesc = ReadTildeLine(in_, "the action description");
@@ -166,7 +195,8 @@ private:
         record.value1 = value(1, "value 1");
         record.value2 = value(2, "value 2");
         record.value3 = value(3, "value 3");
-        NoMorePieces(in_, values.number, valuePieces, 4, "value 3");
+        NoteIgnoredPieces(built_.document.notes, values.number, record.vnum, valuePieces, 4,
+                          "object " + std::to_string(record.vnum), "value 3");
 
         const RecordLine weights = NextLine(in_, "the weight line");
         const auto weightPieces = SplitBlanks(weights.text);
@@ -177,14 +207,19 @@ private:
         record.weight = weight(0, "the weight");
         record.cost = weight(1, "the cost");
         record.rentPerDay = weight(2, "the rent per day");
-        if (weightPieces.size() > 3) {
-            TbaLine(in_, weights.number, "a weight line with a level", sawTba_);
+        if (weightPieces.size() > 3 &&
+            !TbaForm(in_, weights.number, "a weight line with a level", sawTba_)) {
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 3,
+                              "object " + std::to_string(record.vnum), "the rent per day");
+        } else if (weightPieces.size() > 3) {
             record.level = weight(3, "the level");
             if (weightPieces.size() > 4) {
                 record.timer = weight(4, "the timer");
             }
-            NoMorePieces(in_, weights.number, weightPieces, 5, "the timer");
-            record.weightLinePieces = static_cast<int>(weightPieces.size());
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 5,
+                              "object " + std::to_string(record.vnum), "the timer");
+            record.weightLinePieces =
+                static_cast<int>(std::min<std::size_t>(weightPieces.size(), 5));
         }
 
         // Extra descriptions, applies and tbaMUD's triggers, in any order.
@@ -194,10 +229,24 @@ private:
         int applies = 0;
         RecordLine line = NextLine(in_, nextLine);
         for (;;) {
+            if (line.indented) {
+                FailIndented(in_, line, nextLine,
+                             "Format error in ( ): object #" + std::to_string(record.vnum));
+            }
+            // The server takes the letter and ignores the rest of its line.
             const std::string_view head = TrimTrailingBlanks(line.text);
-            if (head == "E") {
+            const bool letter =
+                head.size() == 1 || (head.size() > 1 && (head[1] == ' ' || head[1] == '\t'));
+            if (letter && (head[0] == 'E' || head[0] == 'A') && head.size() > 1) {
+                const std::string_view rest = head.substr(head.find_first_not_of(" \t", 1));
+                built_.document.notes.push_back(
+                    {ReadNote::Kind::IgnoredPieces, line.number, record.vnum,
+                     "object " + std::to_string(record.vnum) + ": the server ignores " +
+                         QuoteFound(rest) + " after '" + std::string(1, head[0]) + "'"});
+            }
+            if (letter && head[0] == 'E') {
                 ReadExtraDesc(line, record, extras++);
-            } else if (head == "A") {
+            } else if (letter && head[0] == 'A') {
                 ReadApply(line, record, applies++);
             } else if (!ReadTrigger(in_, line, record.triggers, sawTba_)) {
                 return line;

@@ -28,6 +28,9 @@ std::int32_t ObjectVnum(const ObjectRecord& record) {
 } // namespace
 
 std::string ObjectProblem(const ObjectRecord& record, Dialect dialect) {
+    if (std::string ends = EndingVnumRefusal(record.vnum); !ends.empty()) {
+        return ends;
+    }
     const std::pair<const std::string*, const char*> texts[] = {
         {&record.aliasList, "the alias list"},
         {&record.shortDesc, "the short description"},

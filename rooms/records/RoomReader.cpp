@@ -15,7 +15,7 @@ namespace {
 // What the reads of an exit and of an extra description expect, for their messages; built
 // once, since a file has hundreds of these blocks and fails at most once.
 struct ExitWhat {
-    std::string description, descriptionRest, keywords, keywordsRest, doorLine;
+    std::string description, keywords, doorLine;
 };
 
 const ExitWhat& ExitWhatOf(int d) {
@@ -24,9 +24,7 @@ const ExitWhat& ExitWhatOf(int d) {
         for (int i = 0; i < AllDirectionCount; ++i) {
             const std::string name = ExitName(i);
             t[static_cast<std::size_t>(i)] = {
-                "the description of " + name,
-                "the rest of the '~' line of " + name + "'s description", "the keywords of " + name,
-                "the rest of the line of " + name + "'s keywords",
+                "the description of " + name, "the keywords of " + name,
                 "the door line of " + name + " (door flag, key and destination)"};
         }
         return t;
@@ -35,7 +33,7 @@ const ExitWhat& ExitWhatOf(int d) {
 }
 
 struct ExtraWhat {
-    std::string keywords, keywordsRest, text, textRest;
+    std::string keywords, text;
 };
 
 const ExtraWhat& ExtraWhatOf(int index) {
@@ -43,9 +41,7 @@ const ExtraWhat& ExtraWhatOf(int index) {
         std::array<ExtraWhat, MaxUsedSubRecords> t;
         for (int i = 0; i < MaxUsedSubRecords; ++i) {
             const std::string name = "extra description " + std::to_string(i + 1);
-            t[static_cast<std::size_t>(i)] = {
-                "the keywords of " + name, "the rest of the line of the keywords of " + name,
-                "the text of " + name, "the rest of the '~' line of " + name};
+            t[static_cast<std::size_t>(i)] = {"the keywords of " + name, "the text of " + name};
         }
         return t;
     }();
@@ -67,6 +63,11 @@ public:
 
     RoomDocument Read() {
         NextLine("the first room ('#' and its number) or '$'");
+        // tbaMUD looks for the trigger lines after a room's "S" past every blank, so that
+        // the "$" after a room may begin with blanks there; not the file's first line.
+        if (current_.indented) {
+            FailFileLine(-1);
+        }
         while (!EndsFile(current_)) {
             RoomRecord& room = built_.Next();
             ReadRoom(room);
@@ -85,19 +86,29 @@ private:
 
     void ReadRoom(RoomRecord& room) {
         room.vnum = ReadVnum(in_, current_, "the room number");
-        room.name = ReadNameLine(in_, "the room name", "the rest of the room name's line");
-        room.description = ReadDescriptionLine(in_, "the room description",
-                                               "the rest of the room description's '~' line");
+        room.name = ReadNameLine(in_, "the room name");
+        room.description = ReadDescriptionLine(in_, "the room description");
         room.descriptionClosesText = in_.tildeClosedText();
         ReadFlagsLine(room);
 
         NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         int extras = 0;
         for (;;) {
+            if (current_.indented) {
+                FailIndented(in_, current_,
+                             "a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line",
+                             "Format error in room #" + std::to_string(room.vnum) +
+                                 " (expecting D/E/S)");
+            }
+            // The server takes the letter, and for "D" the direction number after it;
+            // the rest of the line it ignores.
             const std::string_view line = TrimTrailingBlanks(current_.text);
-            if (line.size() == 2 && line[0] == 'D') {
-                ReadExit(room, line);
-            } else if (line == "E") {
+            const std::size_t head = LetterLineHead(line);
+            if (head == 2 && line[0] == 'D') {
+                NoteLetterLineRest(room, line, head);
+                ReadExit(room, line.substr(0, 2));
+            } else if (head == 1 && line[0] == 'E') {
+                NoteLetterLineRest(room, line, head);
                 ReadExtraDesc(room, extras);
                 ++extras;
             } else {
@@ -105,16 +116,69 @@ private:
             }
             NextLine("a 'D' (exit), 'E' (extra description) or 'S' (end of the room) line");
         }
-        if (TrimTrailingBlanks(current_.text) != "S") {
-            in_.FailAt(current_.number,
-                       "expected 'S' (the end of room " + std::to_string(room.vnum) +
-                           ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
+        {
+            const std::string_view line = TrimTrailingBlanks(current_.text);
+            if (LetterLineHead(line) != 1 || line[0] != 'S') {
+                in_.FailAt(current_.number,
+                           "expected 'S' (the end of room " + std::to_string(room.vnum) +
+                               ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
+            }
+            NoteLetterLineRest(room, line, 1);
         }
         // tbaMUD's trigger lines follow the "S".
         NextLine("the next room ('#' and its number) or '$'");
         while (ReadTrigger(in_, current_, room.triggers, sawTba_)) {
             NextLine("a trigger line, the next room ('#' and its number) or '$'");
         }
+        if (current_.indented && in_.dialect() == Dialect::Circle) {
+            FailFileLine(room.vnum);
+        }
+        if (current_.indented && current_.text.starts_with('#')) {
+            // tbaMUD reads the room, but counted the file's rooms by the lines whose first
+            // byte is "#": its room table is one short, and the boot crashes.
+            in_.FailAt(current_.number,
+                       "expected the next room ('#' and its number) at the start of its line, "
+                       "found " +
+                           QuoteFound(current_.text) +
+                           " behind blanks (tbaMUD reads it, but counts a file's rooms by the "
+                           "lines that begin with '#': it has no place for this one and crashes)");
+        }
+    }
+
+    // The length of the head of a letter line: the letter ("S", "E") or, for "D", the
+    // letter and the character after it (ReadExit refuses one that is no direction), when
+    // a blank (or the end of the line) follows it; 0 for a line that holds more than that
+    // before a blank ("Sx", "D12").
+    static std::size_t LetterLineHead(std::string_view line) {
+        const std::size_t head = !line.empty() && line[0] == 'D' ? 2 : 1;
+        if (line.size() < head) {
+            return 0;
+        }
+        if (line.size() > head && line[head] != ' ' && line[head] != '\t') {
+            return 0;
+        }
+        return head;
+    }
+
+    // Notes what follows the head of a letter line, which the server ignores.
+    void NoteLetterLineRest(const RoomRecord& room, std::string_view line, std::size_t head) {
+        const std::string_view rest = line.substr(head);
+        if (rest.find_first_not_of(" \t") == std::string_view::npos) {
+            return;
+        }
+        built_.document.notes.push_back(
+            {ReadNote::Kind::IgnoredPieces, current_.number, room.vnum,
+             "room " + std::to_string(room.vnum) + ": the server ignores " +
+                 QuoteFound(rest.substr(rest.find_first_not_of(" \t"))) + " after '" +
+                 std::string(line.substr(0, head)) + "'"});
+    }
+
+    // The line after room `after` (-1: the file's first line) begins with blanks, where
+    // CircleMUD's loader looks for a "#" or "$" in its first byte.
+    [[noreturn]] void FailFileLine(std::int32_t after) {
+        FailIndented(in_, current_, "the next room ('#' and its number) or '$'",
+                     "Format error in world file " + in_.fileName() + " near world #" +
+                         std::to_string(after));
     }
 
     // "zone flags sector", in tbaMUD also "zone flags flags flags flags sector". The zone
@@ -133,17 +197,38 @@ private:
         }
         room.zone = ToInt32(in_, line, pieces[0], "the zone number");
         room.roomFlags = std::string(pieces[1]);
+        if (pieces.size() < 6 && in_.dialect() == Dialect::Circle) {
+            // CircleMUD reads three numbers and ignores the rest; tbaMUD reads six or three.
+            room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            if (pieces.size() > 3) {
+                in_.sawCircleOnlyLine();
+                NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                                  "room " + std::to_string(room.vnum), "the sector type");
+            }
+            return;
+        }
         if (pieces.size() == 3) {
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
             return;
         }
-        TbaLine(in_, line, "a flags line of four room flag fields", sawTba_);
+        if (!TbaForm(in_, line, "a flags line of four room flag fields", sawTba_)) {
+            // CircleMUD's loader reads the zone, the first flag field and the next piece as
+            // the sector type.
+            room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                              "room " + std::to_string(room.vnum), "the sector type");
+            return;
+        }
         if (pieces.size() < 6) {
             in_.FailAt(line, "expected the zone number, four room flag fields and the sector "
                              "type, found " +
-                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text));
+                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text) +
+                                 " (tbaMUD stops: \"Format error in roomflags/sector type of "
+                                 "room #" +
+                                 std::to_string(room.vnum) + "\")");
         }
-        NoMorePieces(in_, line, pieces, 6, "the sector type");
+        NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 6,
+                          "room " + std::to_string(room.vnum), "the sector type");
         room.moreRoomFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         room.sectorType = ToInt16(in_, line, pieces[5], "the sector type");
     }
@@ -163,15 +248,18 @@ private:
         const int d = digit - '0';
         ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (!exit.noExit) {
-            // The server keeps the last one; keeping either would drop the other silently.
-            in_.FailAt(current_.number, "expected one exit to the " +
-                                            std::string(DirectionNames[d]) +
-                                            " at most, found a second " + QuoteFound(line));
+            // Both servers read the second one over the first: so does the read, and the
+            // world's checks warn.
+            built_.document.notes.push_back(
+                {ReadNote::Kind::RepeatedExit, current_.number, room.vnum,
+                 "room " + std::to_string(room.vnum) + " has a second " + DirectionNames[d] +
+                     " exit (" + QuoteFound(line) + "): the server keeps only this later one"});
+            exit = ExitRecord{};
         }
         const ExitWhat& what = ExitWhatOf(d);
-        exit.description = ReadDescriptionLine(in_, what.description, what.descriptionRest);
+        exit.description = ReadDescriptionLine(in_, what.description);
         exit.descriptionClosesText = in_.tildeClosedText();
-        exit.keywords = ReadTildeLine(in_, what.keywords, what.keywordsRest);
+        exit.keywords = ReadTildeLine(in_, what.keywords);
 
         in_.SkipCommentLines();
         const int doorLine = in_.line();
@@ -184,7 +272,9 @@ private:
         exit.toVnum =
             ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 2, "the destination room number"),
                     "the destination room number");
-        NoMorePieces(in_, doorLine, pieces, 3, "the destination room number");
+        NoteIgnoredPieces(built_.document.notes, doorLine, room.vnum, pieces, 3,
+                          "room " + std::to_string(room.vnum) + ", " + ExitName(d),
+                          "the destination room number");
         exit.noExit = false;
     }
 
@@ -206,8 +296,8 @@ private:
                                          ", found an empty keyword list (which would end the "
                                          "room's extra descriptions)");
         }
-        in_.ReadLine(what.keywordsRest); // the rest of the keywords' "~" line, dropped
-        extra.description = ReadDescriptionLine(in_, what.text, what.textRest);
+        in_.SkipRestOfLine(); // the rest of the keywords' "~" line, dropped
+        extra.description = ReadDescriptionLine(in_, what.text);
         extra.descriptionClosesText = in_.tildeClosedText();
     }
 

@@ -7,6 +7,9 @@
 namespace zw {
 
 std::string RoomProblem(const RoomRecord& room, Dialect dialect) {
+    if (std::string ends = EndingVnumRefusal(room.vnum); !ends.empty()) {
+        return ends;
+    }
     if (TildeEndsEarly(room.name, dialect)) {
         return TildeRefusal("the name", dialect);
     }

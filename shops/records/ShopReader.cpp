@@ -67,6 +67,11 @@ public:
     LineCursor(std::string_view data, std::string fileName, int firstLine = 1)
         : data_(data), errors_(data, std::move(fileName)), number_(firstLine) {}
 
+    // What the read found the server reads otherwise than the lines say, and the number
+    // of the shop being read, for them.
+    std::vector<ReadNote> notes;
+    std::int32_t shop = 0;
+
     bool atEnd() const { return pos_ >= data_.size(); }
     std::size_t pos() const { return pos_; }
     int line() const { return number_; }
@@ -128,8 +133,10 @@ std::string Found(std::string_view text) {
 
 // A text ending in "~": its lines up to the first line holding a "~", which must end
 // that line. (CircleMUD drops what follows a "~" on its line, tbaMUD reads on past a "~"
-// that does not end its line: a file that has either reads differently in the two.)
-std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr) {
+// that does not end its line: a file that has either reads differently in the two.) With
+// `signs`, text after the "~" is dropped as CircleMUD drops it, and told there.
+std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr,
+                          ShopDialectSigns* signs = nullptr) {
     const std::string ending = std::string(what) + " ending in '~'";
     std::string text;
     FileLine line = in.Next(ending);
@@ -139,7 +146,13 @@ std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine 
     for (;;) {
         const std::size_t tilde = line.text.find('~');
         if (tilde != std::string_view::npos) {
-            if (tilde + 1 != line.text.size()) {
+            if (tilde + 1 != line.text.size() && signs != nullptr) {
+                if (signs->restAfterTilde == 0) {
+                    signs->restAfterTilde = line.number;
+                    signs->rest = std::string(line.text.substr(tilde + 1));
+                    signs->restField = std::string(what);
+                }
+            } else if (tilde + 1 != line.text.size()) {
                 in.Fail(line.number,
                         "expected " + std::string(what) + " to end at its '~', found " +
                             QuoteFound(line.text.substr(tilde + 1)) + " after the '~' on its line");
@@ -153,9 +166,29 @@ std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine 
     }
 }
 
+// The number of a number line, as the server's sscanf "%d" takes it: a sign and the
+// digits at its start. What follows them is ignored by the server; it is noted.
+std::int32_t LineNumber(LineCursor& in, const FileLine& line, std::string_view what) {
+    const std::string_view text = TrimBlanks(line.text);
+    std::size_t end = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        ++end;
+    }
+    if (end == digits || end == text.size()) {
+        return ToInt32(in.errors(), line.number, text, what);
+    }
+    const std::int32_t value = ToInt32(in.errors(), line.number, text.substr(0, end), what);
+    in.notes.push_back({ReadNote::Kind::IgnoredPieces, line.number, in.shop,
+                        "shop " + std::to_string(in.shop) + ": the server ignores " +
+                            QuoteFound(TrimBlanks(text.substr(end))) + " after " +
+                            std::string(what)});
+    return value;
+}
+
 std::int32_t ReadNumber(LineCursor& in, std::string_view what) {
     const FileLine line = in.NextValue(what);
-    return ToInt32(in.errors(), line.number, TrimBlanks(line.text), what);
+    return LineNumber(in, line, what);
 }
 
 // A number list up to its first negative number ("-1").
@@ -165,7 +198,7 @@ std::vector<std::int32_t> ReadNumberList(LineCursor& in, std::string_view entry,
     const std::string what = std::string(entry) + " or -1";
     for (;;) {
         const FileLine line = in.NextValue(what);
-        const std::int32_t value = ToInt32(in.errors(), line.number, TrimBlanks(line.text), what);
+        const std::int32_t value = LineNumber(in, line, what);
         if (value < 0) {
             return list;
         }
@@ -294,6 +327,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     }
     shop.vnum = ToInt32(in.errors(), hashLine.number,
                         TrimTrailingBlanks(hashLine.text.substr(1, tilde - 1)), "the shop number");
+    in.shop = shop.vnum;
 
     shop.products = ReadNumberList(in, "a product's object number", "products in a shop");
     shop.buyFactor =
@@ -303,7 +337,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     ReadTypeLines(in, shop, index, pending, signs);
     for (const ShopMessageDef& def : ShopMessageTable) {
         const auto message = static_cast<std::size_t>(def.message);
-        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message]);
+        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message], &signs);
     }
     shop.temper = ReadNumber(in, "the temper");
     shop.flags = ReadNumber(in, "the shop flags");
@@ -312,7 +346,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     }
     {
         const FileLine line = in.NextValue(KeeperWhat);
-        shop.keeper = ToInt32(in.errors(), line.number, TrimBlanks(line.text), KeeperWhat);
+        shop.keeper = LineNumber(in, line, KeeperWhat);
         lines.keeper = line.number;
         // Only tbaMUD reads the 16 bits as an unsigned number.
         signs.tbaOnly = signs.tbaOnly || shop.keeper > KeeperRange(Dialect::Circle).second;
@@ -329,7 +363,7 @@ void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
 } // namespace
 
 Dialect TellShopDialect(const ShopDialectSigns& signs) {
-    if (signs.circleOnly) {
+    if (signs.circleOnly || signs.restAfterTilde > 0) {
         return Dialect::Circle;
     }
     if (signs.tbaOnly || (signs.saverForm && signs.shops > 0)) {
@@ -438,6 +472,15 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
 
         ShopDocument& document = built.document;
         document.dialect = dialect ? *dialect : TellShopDialect(signs);
+        document.notes = std::move(in.notes);
+        if (signs.restAfterTilde > 0 && (document.dialect == Dialect::Tba || signs.tbaOnly)) {
+            // CircleMUD drops it, tbaMUD reads the text on past it: of a tbaMUD file, or of
+            // one with lines only tbaMUD reads, the two read other shops.
+            in.Fail(signs.restAfterTilde,
+                    "expected " + signs.restField + " to end at its '~', found " +
+                        QuoteFound(signs.rest) +
+                        " after the '~' on its line (tbaMUD reads the text on past it)");
+        }
         for (PendingType& type : pending) {
             const auto read = ReadItemTypeLine(type.body, document.dialect);
             if (!read) {

@@ -59,6 +59,11 @@ struct ShopDialectSigns {
     bool saverForm = true;   // every factor with two decimals, every item type a number,
                              // keywords (but those that begin with a digit) right after it
     int shops = 0;
+    // The first message line with text after its '~', which CircleMUD drops (and tbaMUD
+    // reads on past): 0 for none. It makes the file CircleMUD's.
+    int restAfterTilde = 0;
+    std::string rest; // that text
+    std::string restField;
 };
 Dialect TellShopDialect(const ShopDialectSigns& signs);
 

@@ -159,6 +159,35 @@ TEST(FaithfulWrite, UnchangedLinesKeepTheirBlanksAndSigns) {
     }
 }
 
+TEST(FaithfulWrite, UnchangedLinesKeepWhatTheServerIgnoresOnThem) {
+    // What follows a "~" on its line and pieces after a line's last number stay where the
+    // edit did not touch their line.
+    const std::string file = "#3001\nThe Temple~ of old\nA hall.\n~,0 0 0\n30 d 0 7\n"
+                             "D0\n~\n~\n0 -1 3002 9\nS\n$\n";
+    EXPECT_EQ(EditAndWrite<RoomRecord>(RoomFile, file, "30.wld", 3001,
+                                       [](RoomRecord& r) { r.exits[0].toVnum = 3004; }),
+              "#3001\nThe Temple~ of old\nA hall.\n~,0 0 0\n30 d 0 7\nD0\n~\n~\n0 -1 3004\nS\n$\n");
+    EXPECT_EQ(
+        EditAndWrite<RoomRecord>(RoomFile, file, "30.wld", 3001,
+                                 [](RoomRecord& r) { r.name = "The Great Temple"; }),
+        "#3001\nThe Great Temple~\nA hall.\n~,0 0 0\n30 d 0 7\nD0\n~\n~\n0 -1 3002 9\nS\n$\n");
+}
+
+TEST(FaithfulWrite, AKeptLineDoesNotTurnTheFileToTheOtherDialect) {
+    // A CircleMUD file only by its first object's "~sa" (tbaMUD's rule reads on past it):
+    // the second object's tbaMUD forms, which CircleMUD reads in part, are kept only while
+    // the file still reads as CircleMUD's.
+    const std::string first = "#1\nalias~sa\nshort~\nlong~\n~\n8 0 0\n0 0 0 0\n0 0 0\n";
+    const std::string second =
+        "#2\nb~\nc~\nd~\n~\n9 0 0 0 0 aj 0 0 0 0 0 0 0\n8 0 0 0\n12 100 0 21\n";
+    const std::string file = first + second + "$\n";
+    ASSERT_EQ(Parsed(ObjectFile, file, "30.obj").dialect, Dialect::Circle);
+    const std::string written = EditAndWrite<ObjectRecord>(ObjectFile, file, "30.obj", 2,
+                                                           [](ObjectRecord& o) { o.cost = 200; });
+    EXPECT_EQ(Parsed(ObjectFile, written, "30.obj").dialect, Dialect::Circle);
+    EXPECT_EQ(written, first + "#2\nb~\nc~\nd~\n~\n9 0 0\n8 0 0 0\n12 200 0\n$\n");
+}
+
 TEST(FaithfulWrite, ARecordInsertedBetweenUntouchedNeighboursIsWrittenCanonically) {
     const std::string first = "#3001\nFirst~\nOne.\n~\n30  0 0 \nS\n";
     const std::string last = "#3003\nLast~\n~\n30 0 0\nD0\n~\n~\n0 -1 +3001\nS  \n";

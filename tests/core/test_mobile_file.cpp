@@ -186,12 +186,13 @@ TEST(MobileFileRead, Grammar) {
     }
 }
 
-TEST(MobileFileRead, ACommaOnTheFlagsLineIsRefused) {
-    // The line read ends at the comma, so the alignment is missing from its line.
+TEST(MobileFileRead, ACommaOnTheFlagsLineIsAByteOfItsField) {
+    // The servers read the whole line, as sscanf's "%s" reads a flag field: the comma is
+    // one of its bytes (and no flag letter).
     const auto read = ParseMobiles(
         "#1\na~\nb~\n~\n~\nabc d,ef 0 S\n0 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n$\n", "30.mob");
-    ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().line, 6);
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    EXPECT_EQ(read.value()[0].affectFlags, "d,ef");
 }
 
 TEST(MobileFileRead, LineEnds) {

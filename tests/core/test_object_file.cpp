@@ -138,11 +138,11 @@ TEST(ObjectFileRead, Grammar) {
              EXPECT_EQ(t[0].extraDescs[0].keywords, "kw");
              EXPECT_EQ(t[0].extraDescs[0].description, "Text.");
          }},
-        {"after a '~', text with a comma leaves its rest to the next text",
-         "#1\nsword~ junk, the sword~\nHere.~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
+        {"after a '~', text with a comma is dropped with the rest of its line",
+         "#1\nsword~ junk, the sword~\nthe sword~\nHere.~\n~\n1 0 0\n0 0 0 0\n0 0 0\n$\n", 1,
          [](const ObjectDocument& t) {
              EXPECT_EQ(t[0].aliasList, "sword");
-             EXPECT_EQ(t[0].shortDesc, " the sword");
+             EXPECT_EQ(t[0].shortDesc, "the sword");
              EXPECT_EQ(t[0].longDesc, "Here.");
          }},
         {"a comma in a tilde text is kept",
@@ -365,8 +365,6 @@ TEST(ObjectFileRead, RefusesBadInput) {
          "of the file"},
         {"a type line without its wear flags", head + "12  ak\n0 0 0 0\n0 0 0\n", 6,
          "expected the wear flags after '12  ak', found the end of the line"},
-        {"a values line with a fifth number", head + "5 g a\n0 0 0 0 7\n0 0 0\n", 7,
-         "expected the end of the line after value 3, found '7'"},
         {"end of the file before the type line", head, 5,
          "expected the type line, found the end of the file"},
         {"end of the file in the alias list", "#3020\ndagger\n", 2,
@@ -428,6 +426,15 @@ ObjectRecord Plain(int vnum) {
     o.cost = 600;
     o.rentPerDay = 60;
     return o;
+}
+
+TEST(ObjectFileWrite, ANumberThatWouldEndTheFileIsRefused) {
+    const auto text = FormatDocument(ObjectFile, NewDocument<ObjectRecord>({Plain(100000)}), 30);
+    ASSERT_FALSE(text.ok());
+    EXPECT_NE(text.error().message.find("the number 100000 would end the file for the servers"),
+              std::string::npos)
+        << text.error().message;
+    EXPECT_TRUE(FormatDocument(ObjectFile, NewDocument<ObjectRecord>({Plain(99998)}), 30).ok());
 }
 
 struct WriteCase {

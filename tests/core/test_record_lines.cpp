@@ -43,6 +43,7 @@ TEST(RecordLines, TheNumberOfTheHashLine) {
         {"#3001#7 ", ""},
         {"  #3001\t ", ""},
         {"3001", "line 1: expected '#' and the room number, found '3001'"},
+        {"D6#3001", "line 1: expected '#' and the room number, found 'D6#3001'"},
         {"#30 01", "line 1: expected the room number as a number, found '30 01'"},
         {"#", "line 1: expected the room number as a number, found ''"},
     };
@@ -57,23 +58,31 @@ TEST(RecordLines, TheNumberOfTheHashLine) {
     }
 }
 
+TEST(RecordLines, TheLinesThatEndAFile) {
+    for (const char* ends :
+         {"$", "$~", "#99999", "#100000", "# 99999", "#+99999", "#99999x", "#2147483647"}) {
+        EXPECT_TRUE(EndsFile({ends, 1, 0})) << ends;
+    }
+    for (const char* goesOn :
+         {"#3001", "#99998", "#-99999", "#", "#x99999", "S", "* $", "#2147483648"}) {
+        EXPECT_FALSE(EndsFile({goesOn, 1, 0})) << goesOn;
+    }
+}
+
 TEST(RecordLines, TildeTextsDropTheRestOfTheirLine) {
-    TextReader in("alias~ junk\nLong.\n~, kept\nthe rest\n", "t.obj");
-    EXPECT_EQ(ReadTildeLine(in, "the alias list"), "alias");
+    // The servers drop all that follows the "~" on its line, a comma included.
+    TextReader in("guard~, the old one\nLong.\n~,0 0 0\nthe rest\n", "t.obj");
+    EXPECT_EQ(ReadTildeLine(in, "the alias list"), "guard");
     EXPECT_EQ(ReadDescriptionLine(in, "the long description"), "Long.");
-    EXPECT_EQ(in.ReadLine("a line"), "kept"); // after the comma, the rest of the "~" line
     EXPECT_EQ(in.ReadLine("a line"), "the rest");
 
-    // A file that ends right behind the "~" names the rest of that line.
-    EXPECT_EQ(FailureOf("a~", [](TextReader& r) { ReadTildeLine(r, "the alias list"); }),
-              "line 1: expected the rest of the '~' line of the alias list, found the end of the "
-              "file");
-    EXPECT_EQ(FailureOf("a\n~",
+    // A file that ends right behind the "~" ends the text; the read after it fails.
+    EXPECT_EQ(FailureOf("a~",
                         [](TextReader& r) {
-                            ReadDescriptionLine(r, "the room description",
-                                                "the rest of its '~' line");
+                            ReadTildeLine(r, "the alias list");
+                            ReadTildeLine(r, "the short description");
                         }),
-              "line 2: expected the rest of its '~' line, found the end of the file");
+              "line 1: expected the short description ending in '~', found the end of the file");
 }
 
 TEST(RecordLines, WhatAWriterRefuses) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,8 +295,6 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
          "flags and sector type, found an empty line"},
         {"direction-not-a-digit.wld", "direction-not-a-digit.wld line 6: expected a direction "
                                       "number from 0 to 5 after 'D', found 'Dx'"},
-        {"direction-twice.wld", "direction-twice.wld line 11: expected one exit to the east at "
-                                "most, found a second 'D1'"},
         {"door-line-without-destination.wld", "door-line-without-destination.wld line 10: "
                                               "expected the destination room number after '0 "
                                               "-1', found the end of the line"},
@@ -316,6 +315,25 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(zw::FormatError(result.error()), c.expected);
     }
+}
+
+TEST(RoomFile, ASecondExitInADirectionIsReadOverTheFirstAndNoted) {
+    const std::string path = std::string(ZW_TEST_DATA "/rooms/direction-twice.wld");
+    const auto result = zw::LoadRooms(path);
+    ASSERT_TRUE(result.ok()) << zw::FormatError(result.error());
+    const zw::RoomDocument& rooms = result.value();
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_EQ(rooms[0].exits[1].description, "East again.");
+    EXPECT_EQ(rooms[0].exits[1].toVnum, 3002);
+    ASSERT_EQ(rooms.notes.size(), 1u);
+    EXPECT_EQ(rooms.notes[0].kind, zw::ReadNote::Kind::RepeatedExit);
+    EXPECT_EQ(rooms.notes[0].line, 11);
+    EXPECT_EQ(rooms.notes[0].vnum, 3000);
+    // Written as read, the room keeps both exits' lines.
+    const auto written = zw::FormatDocument(zw::RoomFile, rooms, 30);
+    ASSERT_TRUE(written.ok());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(written.value(), std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST(RoomFile, ARoomBeyondTheExtraDescriptionLimitIsRefusedNotCut) {
@@ -400,6 +418,9 @@ TEST(RoomFile, TextsHoldingATildeAreRefusedNamingTheRoomAndTheField) {
              r.extraDescs.assign(128, {"k", ""});
          },
          "room 3001 (record 2): 128 extra descriptions are more than the 127 a room can hold"},
+        {"a number that ends the file", [](RoomRecord& r) { r.vnum = 99999; },
+         "room 99999 (record 2): the number 99999 would end the file for the servers, which "
+         "load no record after a '#' line of 99999 or more"},
     };
     const TempDir dir("zw-room-refusal");
     const fs::path file = dir / "30.wld";

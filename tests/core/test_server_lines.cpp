@@ -193,9 +193,9 @@ TEST(ServerLines, TheOffsetsFrameTheSkippedLines) {
     EXPECT_EQ(data.substr(before, again.offset() - before), "* one\n\n* two\n");
     EXPECT_EQ(again.line(), 5);
 
-    // Within a line, after a comma, nothing is skipped.
+    // Within a line, after a comma (a list file's field), nothing is skipped.
     TextReader comma("a,*b\n", "30.wld");
-    EXPECT_EQ(comma.ReadLine("a"), "a");
+    EXPECT_EQ(comma.ReadField("a"), "a");
     EXPECT_EQ(NextLine(comma, "b").text, "*b");
 }
 

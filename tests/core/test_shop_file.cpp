@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -218,14 +220,11 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
          "it the server reads the shops in an older form)"},
         {"title-without-version", 1,
          "expected the title line holding 'v3.0', found 'CircleMUD Shop File'"},
-        {"text-after-tilde", 10,
-         "expected the player-lacks-item message to end at its '~', found ' oops' after the "
-         "'~' on its line"},
         {"shop-number-not-a-number", 2, "expected the shop number as a number, found '30x0'"},
         {"shop-line-without-tilde", 2,
          "expected '#', the shop number and '~' on the shop's first line, found '#3000'"},
         {"product-not-a-number", 3,
-         "expected a product's object number or -1 as a number, found '3050 sword'"},
+         "expected a product's object number or -1 as a number, found 'sword'"},
         {"factor-not-a-number", 5,
          "expected the buy factor (what a player pays for an object's cost) as a decimal "
          "number, found '1,15'"},
@@ -260,6 +259,30 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
         EXPECT_EQ(read.error().line, c.line);
         EXPECT_EQ(read.error().message, c.message);
     }
+}
+
+TEST(ShopFileRead, TextAfterAMessagesTildeIsDroppedAsCircleMudDropsIt) {
+    std::ifstream in(Fixtures / "text-after-tilde.shp", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const ShopDocument document = Read(text);
+    ASSERT_EQ(document.size(), 1);
+    EXPECT_EQ(document.dialect, Dialect::Circle);
+    EXPECT_EQ(document[0].message(ShopMessage::PlayerLacksItem), "%s You don't seem to have that.");
+    EXPECT_EQ(Format(document), text);
+
+    // tbaMUD reads the text on past such a "~": in a file of its own it is refused.
+    const Result<ShopDocument> tba = ParseShopsIn(text, "30.shp", Dialect::Tba);
+    ASSERT_FALSE(tba.ok());
+    EXPECT_EQ(tba.error().line, 10);
+    EXPECT_EQ(tba.error().message,
+              "expected the player-lacks-item message to end at its '~', found ' oops' after "
+              "the '~' on its line (tbaMUD reads the text on past it)");
+    // So is one whose other lines only tbaMUD reads (an item type name of its own).
+    std::string withTbaType = text;
+    withTbaType.replace(withTbaType.find("SCROLL"), 6, "FURNITURE");
+    const Result<ShopDocument> tbaTyped = ParseShops(withTbaType, "30.shp");
+    ASSERT_FALSE(tbaTyped.ok());
+    EXPECT_EQ(tbaTyped.error().line, 10);
 }
 
 TEST(ShopFileRead, ListsOverTheServersLimit) {

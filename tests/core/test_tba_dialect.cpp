@@ -312,14 +312,9 @@ TEST(TbaDialect, ALineOfNeitherGrammarIsRefusedWithItsLine) {
     const Refusal cases[] = {
         {"room flags line of four pieces", Reading(RoomFile, Room + "30 a b 3\nS\n$\n"), 5,
          "expected the zone number, four room flag fields and the sector type, found 4 pieces "
-         "in '30 a b 3'"},
-        {"room flags line of seven pieces", Reading(RoomFile, Room + "30 a 0 0 0 3 9\nS\n$\n"), 5,
-         "expected the end of the line after the sector type, found '9'"},
+         "in '30 a b 3' (tbaMUD stops: \"Format error in roomflags/sector type of room #3000\")"},
         {"a room line that lost its sector", Reading(RoomFile, Room + "30 16385\nS\n$\n"), 5,
          "expected the sector type after '30 16385', found the end of the line"},
-        {"door line of four numbers",
-         Reading(RoomFile, Room + "30 0 0\nD0\n~\n~\n0 -1 5 6\nS\n$\n"), 9,
-         "expected the end of the line after the destination room number, found '6'"},
         {"a trigger line without its number", Reading(RoomFile, Room + "30 0 0\nS\nT\n$\n"), 7,
          "expected the trigger number after 'T', found the end of the line"},
         {"a trigger line of another letter word", Reading(RoomFile, Room + "30 0 0\nS\nTx 5\n$\n"),
@@ -337,16 +332,11 @@ TEST(TbaDialect, ALineOfNeitherGrammarIsRefusedWithItsLine) {
         {"mobile flags line of eleven pieces",
          Reading(MobileFile, Mobile + "a 0 0 0 0 0 0 0 1 E x\n" + MobileNumbers + "E\n$\n"), 8,
          "expected the end of the line after the mobile type, found 'x'"},
-        {"object type line of five pieces",
-         Reading(ObjectFile, Object + "5 g an 0 0\n0 0 0 0\n1 2 3\n$\n"), 6,
+        {"object type line of five pieces in a tbaMUD file",
+         Reading(ObjectFile, Object + "5 g an 0 0\n0 0 0 0\n1 2 3 4\nT 5\n$\n"), 6,
          "expected the object type and four effect, four wear and four affect flag fields, "
-         "found 5 pieces in '5 g an 0 0'"},
-        {"object weight line of six numbers",
-         Reading(ObjectFile, Object + "5 g an\n0 0 0 0\n1 2 3 4 5 6\n$\n"), 8,
-         "expected the end of the line after the timer, found '6'"},
-        {"an apply line of three numbers",
-         Reading(ObjectFile, Object + "5 g an\n0 0 0 0\n1 2 3\nA\n18 2 1\n$\n"), 10,
-         "expected the end of the line after the modifier of apply 1, found '1'"},
+         "found 5 pieces in '5 g an 0 0' (tbaMUD stops: \"Format error in first numeric line "
+         "(expecting 13 args, got 5)\")"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);

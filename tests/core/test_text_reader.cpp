@@ -34,16 +34,13 @@ struct LineCase {
     std::vector<std::string> lines; // what successive ReadLine calls return
 };
 
-TEST(ReadLine, CommaQuoteAndBlankRules) {
+TEST(ReadLine, TheServersLineRules) {
     const LineCase cases[] = {
         {"plain lines", "abc\ndef\n", {"abc", "def"}},
         {"leading blanks skipped, trailing kept", "  \tD0 \nS", {"D0 ", "S"}},
         {"empty line gives empty text", "\n\nx\n", {"", "", "x"}},
-        {"comma leaves the rest to the next read", "a, b,c\nd\n", {"a", "b", "c", "d"}},
-        {"comma at the end of a line", "a,\nb\n", {"a", "", "b"}},
-        {"quoted text runs to the next quote", "\"a, b\" c\nd\n", {"a, b", "d"}},
-        {"after the closing quote a comma still splits", "\"a\"x,y\n", {"a", "y"}},
-        {"unclosed quote ends at its line", "\"abc\ndef\n", {"abc", "def"}},
+        {"a comma is a byte of the line", "a, b,c\nd\n", {"a, b,c", "d"}},
+        {"so is a quote", "\"300 0 0\"\nd\n", {"\"300 0 0\"", "d"}},
         {"CR LF line breaks", "abc\r\ndef\r\n", {"abc", "def"}},
         {"mixed line breaks", "abc\r\ndef\nghi\r\n", {"abc", "def", "ghi"}},
         {"lone CR is a byte of the line", "a\rb\nc\n", {"a\rb", "c"}},
@@ -57,6 +54,33 @@ TEST(ReadLine, CommaQuoteAndBlankRules) {
         }
         EXPECT_TRUE(in.atEnd());
     }
+
+    TextReader in(" S\nS\n", "t.wld");
+    in.ReadLine("a line");
+    EXPECT_TRUE(in.indented());
+    in.ReadLine("a line");
+    EXPECT_FALSE(in.indented());
+}
+
+TEST(ReadField, CommaQuoteAndBlankRules) {
+    const LineCase cases[] = {
+        {"plain lines", "abc\ndef\n", {"abc", "def"}},
+        {"leading blanks skipped, trailing kept", "  \tD0 \nS", {"D0 ", "S"}},
+        {"comma leaves the rest to the next read", "a, b,c\nd\n", {"a", "b", "c", "d"}},
+        {"comma at the end of a line", "a,\nb\n", {"a", "", "b"}},
+        {"quoted text runs to the next quote", "\"a, b\" c\nd\n", {"a, b", "d"}},
+        {"after the closing quote a comma still splits", "\"a\"x,y\n", {"a", "y"}},
+        {"unclosed quote ends at its line", "\"abc\ndef\n", {"abc", "def"}},
+        {"CR LF line breaks", "abc\r\ndef\r\n", {"abc", "def"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextReader in(c.data, "t.dat");
+        for (const auto& expected : c.lines) {
+            EXPECT_EQ(in.ReadField("a field"), expected);
+        }
+        EXPECT_TRUE(in.atEnd());
+    }
 }
 
 TEST(ReadLine, CountsLines) {
@@ -64,10 +88,12 @@ TEST(ReadLine, CountsLines) {
     EXPECT_EQ(in.line(), 1);
     in.ReadLine("x");
     EXPECT_EQ(in.line(), 2);
-    in.ReadLine("x"); // "b": the comma keeps the read on line 2
+    in.ReadField("x"); // "b": the comma keeps the read on line 2
     EXPECT_EQ(in.line(), 2);
-    in.ReadLine("x");
+    in.ReadField("x");
     EXPECT_EQ(in.line(), 3);
+    in.ReadLine("x");
+    EXPECT_EQ(in.line(), 4);
 }
 
 TEST(ReadLine, FailsAtTheEndOfTheFile) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -54,6 +55,14 @@ const Case Cases[] = {
     {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
      "room 250 is above the top of zone 1"},
     {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
+    {"repeated-exit", "repeated-exit", "clean", "1.wld", 10,
+     "room 100 has a second north exit ('D0'): the server keeps only this later one"},
+    {"ignored-pieces", "ignored-pieces", "clean", "1.wld", 9,
+     "room 100, the north exit: the server ignores '0' after the destination room number"},
+    {"unknown-flag", "unknown-flag", "clean", "1.wld", 1,
+     "room 100 has room flag 's' (bit 18), which the server does not know (bits 0 to 15)"},
+    {"negative-weight", "negative-weight", "clean", "1.obj", 9,
+     "object 102 has negative weight (-2)"},
     {"vnum-order", "vnum-order", "clean", "1.obj", 17, "object 102 follows object 103 (line 9)"},
     {"duplicate-vnum", "duplicate-vnum", "clean", "2.wld", 1, "room 101 is also at 1.wld line 11"},
     {"shop-message", "shop-message", "clean", "1.shp", 14, "shop 100: the sell message"},
@@ -172,6 +181,7 @@ public:
     std::string path() const { return dir_.string(); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const std::string& text) const {
+        fs::create_directories(fs::path(path(name)).parent_path());
         std::FILE* out = std::fopen(path(name).c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), out);
         std::fclose(out);
@@ -326,6 +336,28 @@ TEST(WorldZones, ARefusedZoneFileIsAFindingWithItsLineAndKeepsItsNumber) {
         EXPECT_TRUE(world.has(WorldKind::Zones, 7));
         EXPECT_FALSE(world.files[0].zone.has_value());
     }
+}
+
+TEST(WorldChecks, AnIndexOrANamedFileThatIsNoFileSaysWhatItIs) {
+    const ScratchWorld dir({
+        {"zon/index", "1.zon\n$\n"},
+        {"zon/1.zon", "#1\nThe hall~\n100 199 15 2\nS\n$\n"},
+        {"wld/1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"mob/index", "30.mob\n$\n"},
+        {"obj/index", "$\n"},
+    });
+    ASSERT_EQ(::mkfifo((dir.path() + "/wld/index").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir.path() + "/mob/30.mob").c_str(), 0600), 0);
+    const World world = ReadWorld(dir.path()).value();
+    const std::vector<Finding> found = Only(world, "index-missing-file");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "wld/index");
+    EXPECT_EQ(found[0].message,
+              "the index is a named pipe (FIFO), not a file: the server cannot load the folder");
+    EXPECT_EQ(found[1].name, "mob/index");
+    EXPECT_EQ(found[1].line, 1);
+    EXPECT_EQ(found[1].message, "the index names 30.mob, which is a named pipe (FIFO) in mob/, "
+                                "not a file: the server cannot load it");
 }
 
 TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {

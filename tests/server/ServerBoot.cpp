@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 namespace zw::test::server {
-namespace {
 
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
@@ -24,12 +23,6 @@ std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs `command` in the shell; its standard output and error, and its exit status (-1
-// when it did not exit).
-struct Run {
-    int status = -1;
-    std::string output;
-};
 Run RunShell(const std::string& command) {
     Run run;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
@@ -46,6 +39,8 @@ Run RunShell(const std::string& command) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+namespace {
 
 bool OnPath(const char* program) {
     return RunShell(std::string("command -v ") + program + " >/dev/null").status == 0;

@@ -30,6 +30,17 @@ inline constexpr ServerDef TbaMud{"tbamud", "tbamud", "tba-world"};
 // kind's folder (CircleMUD has no trg/ and qst/) has none of its files to rewrite.
 inline constexpr const char* CheckedKinds[] = {"wld", "mob", "obj", "zon", "shp", "trg", "qst"};
 
+// `text` quoted for the shell.
+std::string Quote(const std::string& text);
+
+// Runs `command` in the shell: its standard output and error, and its exit status (-1
+// when it did not exit).
+struct Run {
+    int status = -1;
+    std::string output;
+};
+Run RunShell(const std::string& command);
+
 // The servers' folder: ZW_SERVERS_DIR when set, otherwise ../shared/servers beside the
 // project.
 fs::path ServersDir();

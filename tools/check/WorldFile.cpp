@@ -1,13 +1,16 @@
 #include "tools/check/WorldFile.h"
 
+#include "core/Limits.h"
 #include "core/TextReader.h"
 #include "shops/records/ShopMessages.h"
+#include "worlds/checks/World.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWriter.h"
 
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace zw::check {
 
@@ -144,6 +147,18 @@ std::string SummaryText(const LoadedFile& file) {
 
 std::vector<std::string> WarningTexts(const LoadedFile& file) {
     std::vector<std::string> warnings;
+    std::visit(
+        [&](const auto& read) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(read)>, ZoneFile>) {
+                for (const ReadNote& note : read.document.notes) {
+                    const char* severity =
+                        note.kind == ReadNote::Kind::RepeatedExit ? "warning: " : "note: ";
+                    warnings.push_back(
+                        FormatError({file.name.bare, note.line, severity + note.message}));
+                }
+            }
+        },
+        file.file);
     if (const auto* shops = std::get_if<KindDocument<ShopRecord>>(&file.file)) {
         for (const MessageFinding& finding : FindMessageProblems(shops->document)) {
             warnings.push_back(FormatError(
@@ -151,6 +166,31 @@ std::vector<std::string> WarningTexts(const LoadedFile& file) {
         }
     }
     return warnings;
+}
+
+std::vector<std::string> ErrorTexts(const LoadedFile& file) {
+    std::vector<std::string> errors;
+    if (const auto* objects = std::get_if<KindDocument<ObjectRecord>>(&file.file)) {
+        const Document<ObjectRecord>& document = objects->document;
+        std::vector<int> lines;
+        for (int i = 0; i < document.size(); ++i) {
+            const ObjectRecord& object = document[i];
+            const int applies = static_cast<int>(object.affects.size());
+            if (applies <= ServerApplyLimit) {
+                continue;
+            }
+            if (lines.empty()) {
+                lines = RecordStartLines(document);
+            }
+            errors.push_back(FormatError(
+                {file.name.bare, lines[static_cast<std::size_t>(i)],
+                 "error: object " + std::to_string(object.vnum) + " has " +
+                     std::to_string(applies) + " applies; the server stops at more than " +
+                     std::to_string(ServerApplyLimit) + " (\"Too many A fields (" +
+                     std::to_string(ServerApplyLimit) + " max)\")"}));
+        }
+    }
+    return errors;
 }
 
 } // namespace zw::check

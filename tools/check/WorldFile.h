@@ -74,7 +74,16 @@ std::optional<Dialect> FileDialect(const LoadedFile& file);
 std::string SummaryText(const LoadedFile& file);
 
 // The warnings of a file read that still loads: for a shop file, each message that
-// breaks the message rules ("30.shp line 17: warning: shop 3000: the buy message ...").
+// breaks the message rules ("30.shp line 17: warning: shop 3000: the buy message ...");
+// for rooms, mobiles and objects what the read noted the server reads otherwise than the
+// lines say (a second exit in a direction, "warning: ...", pieces the server ignores,
+// "note: ...").
 std::vector<std::string> WarningTexts(const LoadedFile& file);
+
+// The errors of a file the editor reads but the server refuses: an object with more
+// applies than the server holds ("30.obj line 4: error: object 3000 has 7 applies; the
+// server stops at more than 6 ..."). The editor opens such a file, so that it can be
+// mended; the checker fails it.
+std::vector<std::string> ErrorTexts(const LoadedFile& file);
 
 } // namespace zw::check

@@ -37,7 +37,12 @@ error the error that stops the file from loading, with the file name and line nu
 A shop message that breaks the rules of shop messages (it must start with "%s ", the
 player's name, and hold no other "%" but, buying and selling, one "%d") is a warning on
 standard error: "30.shp line 17: warning: shop 3000: the buy message ...", which says
-too when the server drops that message at boot. Warnings do not fail the file.
+too when the server drops that message at boot. A room's second exit in a direction,
+which the server reads over the first, is a warning too, and pieces of a line the server
+ignores a note ("30.wld line 9: note: room 3001, the north exit: the server ignores ...").
+Warnings and notes do not fail the file. An object with more than 6 applies, which the
+editor opens but the server refuses, is an error ("30.obj line 4: error: object 3000 has
+7 applies; ..."): the file is still read (and rewritten), but the exit status is 1.
 The kind of a file comes from its extension (.wld rooms, .mob mobiles, .obj objects,
 .shp shops, .trg triggers, .qst quests, .zon zone resets) and its zone number from the
 part of its name before the first "." (30.wld is zone 30); a name that does not start
@@ -185,12 +190,17 @@ int Run(const Options& options) {
         const LoadedFile& file = loaded.value();
         report << EscapeControlBytes(file.name.bare) << ": " << SummaryText(file) << "\n";
         const std::vector<std::string> warnings = WarningTexts(file);
-        if (!warnings.empty()) {
+        const std::vector<std::string> errors = ErrorTexts(file);
+        if (!warnings.empty() || !errors.empty()) {
             report.flush(); // a terminal shows the warnings after the file's line
+        }
+        for (const std::string& error : errors) {
+            std::cerr << error << "\n";
         }
         for (const std::string& warning : warnings) {
             std::cerr << warning << "\n";
         }
+        failed = failed || !errors.empty();
 
         if (!options.rewriteDir.empty()) {
             const auto target = std::filesystem::path(options.rewriteDir) / file.name.bare;

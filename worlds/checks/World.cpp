@@ -1,6 +1,7 @@
 #include "worlds/checks/World.h"
 
 #include "core/FileRead.h"
+#include "core/FlagString.h"
 #include "mobiles/records/MobileReader.h"
 #include "objects/records/ObjectReader.h"
 #include "quests/records/QuestReader.h"
@@ -132,6 +133,83 @@ void TakeNames(Document<Record>& document, std::string Record::*name, WorldFile&
     }
 }
 
+// How many bits of each flag set the server of `dialect` has names for (its constants.c
+// tables); it logs every set bit above them at boot.
+struct KnownBits {
+    int room, extra, wear, affect;
+};
+constexpr KnownBits KnownBitsOf(Dialect dialect) {
+    return dialect == Dialect::Tba ? KnownBits{17, 18, 15, 23} : KnownBits{16, 17, 15, 22};
+}
+
+// The letter of flag bit `bit` ("a" to "z", "A" to "Z").
+char FlagLetter(int bit) {
+    return static_cast<char>(bit < 26 ? 'a' + bit : 'A' + (bit - 26));
+}
+
+// A warning for each bit of the flag field `field` at or above `known`.
+void WarnUnknownBits(std::vector<WorldFile::BootWarning>& out, int line, std::int32_t vnum,
+                     const std::string& record, std::string_view field, int known,
+                     const char* what) {
+    const FlagBits bits = ReadFlagString(field);
+    for (int bit = known; bit < 52; ++bit) {
+        if (bits & (FlagBits{1} << bit)) {
+            out.push_back({"unknown-flag", line, vnum,
+                           record + " has " + what + " flag '" + FlagLetter(bit) + "' (bit " +
+                               std::to_string(bit) +
+                               "), which the server does not know (bits 0 "
+                               "to " +
+                               std::to_string(known - 1) + "): it logs it at boot"});
+        }
+    }
+}
+
+void TakeRoomWarnings(const RoomDocument& document, WorldFile& file) {
+    const KnownBits known = KnownBitsOf(document.dialect);
+    for (int i = 0; i < document.size(); ++i) {
+        const RoomRecord& room = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "room " + std::to_string(room.vnum);
+        WarnUnknownBits(file.bootWarnings, line, room.vnum, name, room.roomFlags, known.room,
+                        "room");
+        for (const std::string& more : room.moreRoomFlags) {
+            WarnUnknownBits(file.bootWarnings, line, room.vnum, name, more, known.room, "room");
+        }
+    }
+}
+
+void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
+    const KnownBits known = KnownBitsOf(document.dialect);
+    for (int i = 0; i < document.size(); ++i) {
+        const ObjectRecord& object = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "object " + std::to_string(object.vnum);
+        auto& out = file.bootWarnings;
+        const auto fields = [&](const std::string& first, const std::vector<std::string>& more,
+                                int count, const char* what) {
+            WarnUnknownBits(out, line, object.vnum, name, first, count, what);
+            for (const std::string& field : more) {
+                WarnUnknownBits(out, line, object.vnum, name, field, count, what);
+            }
+        };
+        fields(object.effectFlags, object.moreEffectFlags, known.extra, "an extra (effect)");
+        fields(object.wearFlags, object.moreWearFlags, known.wear, "a wear");
+        for (const std::string& field : object.affectFlags) {
+            WarnUnknownBits(out, line, object.vnum, name, field, known.affect, "an affect");
+        }
+        if (object.weight < 0) {
+            out.push_back({"negative-weight", line, object.vnum,
+                           name + " has negative weight (" + std::to_string(object.weight) +
+                               "): the server logs it at boot"});
+        }
+        if (object.rentPerDay < 0) {
+            out.push_back({"negative-weight", line, object.vnum,
+                           name + " has negative cost/day (" + std::to_string(object.rentPerDay) +
+                               "): the server logs it at boot"});
+        }
+    }
+}
+
 // Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
 // blanks alone, and a CR before the line break.
 bool DirectionLineEnd(std::string_view rest) {
@@ -227,6 +305,8 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
             TakeRooms(read.value(), file);
             TakeTriggerUses(read.value(), file);
+            TakeRoomWarnings(read.value(), file);
+            file.notes = std::move(read.value().notes);
             TakeNames(read.value(), &RoomRecord::name, file);
         } else {
             refuse(read.error());
@@ -237,6 +317,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
+            file.notes = std::move(read.value().notes);
         } else {
             refuse(read.error());
         }
@@ -245,7 +326,9 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
+            TakeObjectWarnings(read.value(), file);
             TakeNames(read.value(), &ObjectRecord::shortDesc, file);
+            file.notes = std::move(read.value().notes);
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
@@ -258,6 +341,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<ShopDocument> read = ParseShops(text, bare)) {
             TakeRecords(read.value(), file);
             file.shops = std::move(read.value());
+            file.notes = file.shops.notes;
         } else {
             refuse(read.error());
         }
@@ -308,6 +392,28 @@ long FlatZone(std::string_view name) {
     long zone = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), zone);
     return error == std::errc() && end != name.data() ? zone : 1L << 40;
+}
+
+// What stands at `path` when it is no regular file (links followed): "a folder", "a
+// named pipe (FIFO)", ...; "" when nothing does.
+std::string WhatIsThere(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    switch (status.type()) {
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a named pipe (FIFO)";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::regular:
+        return "a file";
+    default:
+        return fs::is_symlink(fs::symlink_status(path, ec)) ? "a link to nothing" : "";
+    }
 }
 
 // The names of the regular files of `dir` (links followed), listed once, and `also`
@@ -381,7 +487,8 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
     if (!data) {
-        listing.missing.push_back({info.kind, index, Join(worldFolder, index), 0, "index"});
+        listing.missing.push_back(
+            {info.kind, index, Join(worldFolder, index), 0, "index", WhatIsThere(dir / "index")});
     } else {
         const std::string_view text = data.value();
         int number = 0;
@@ -399,8 +506,8 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
                     continue;
                 }
                 if (!isFile(file)) {
-                    listing.missing.push_back(
-                        {info.kind, index, Join(worldFolder, index), number, file});
+                    listing.missing.push_back({info.kind, index, Join(worldFolder, index), number,
+                                               file, WhatIsThere(dir / file)});
                     continue;
                 }
                 WorldFile entry;

@@ -89,6 +89,16 @@ struct WorldFile {
     // names are kept, even while a file is read (Texts::Names).
     std::vector<WorldRoom> rooms;   // by record
     std::vector<int> objectApplies; // by record: how many applies the object has
+    std::vector<ReadNote> notes;    // what the reader found the server reads otherwise
+    // What the server logs of the file's records as it loads them (flag bits it does not
+    // know, an object's negative weight), each under the check that reports it.
+    struct BootWarning {
+        const char* check;
+        int line = 0;
+        std::int32_t vnum = 0;
+        std::string message;
+    };
+    std::vector<BootWarning> bootWarnings;
     // By record of a file of rooms, mobiles or objects that was read: a room's name, a
     // mobile's or an object's short description (the names of a zone's commands).
     std::vector<std::string> names;
@@ -107,6 +117,9 @@ struct MissingIndexFile {
     std::string path;
     int line = 0;
     std::string named; // "31.wld"
+    // What stands there in place of a file ("a named pipe (FIFO)", "a folder"); "" when
+    // nothing does.
+    std::string there;
 };
 
 // Where a number of a kind is held: the file (by index in World::files) and the record.

@@ -32,6 +32,14 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"room-outside-zone", Severity::Error,
      "a room below its zone's bottom or above every zone's top (the server stops)"},
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
+    {"repeated-exit", Severity::Warning,
+     "a room with two exits in one direction (the server keeps the later one)"},
+    {"ignored-pieces", Severity::Note,
+     "a line with pieces after those the server reads (the server ignores them)"},
+    {"unknown-flag", Severity::Warning,
+     "a flag bit the server has no name for (it logs it at boot and keeps it)"},
+    {"negative-weight", Severity::Warning,
+     "an object whose weight or cost per day is below 0 (the server logs it at boot)"},
     {"vnum-order", Severity::Error,
      "a record whose number is not above the one before it in its file (the server's search misses "
      "records)"},
@@ -235,6 +243,26 @@ void CheckApplies(FindingSink& sink) {
     }
 }
 
+// What the readers noted of each file, by the check of each kind of note.
+void CheckReadNotes(FindingSink& sink) {
+    const World& world = sink.world();
+    for (int f = 0; f < FileCount(world); ++f) {
+        const WorldFile& file = FileAt(world, f);
+        for (const WorldFile::BootWarning& warning : file.bootWarnings) {
+            if (sink.runs(warning.check)) {
+                sink.Add(warning.check, f, warning.line, file.kind, warning.vnum, warning.message);
+            }
+        }
+        for (const ReadNote& note : file.notes) {
+            const char* check =
+                note.kind == ReadNote::Kind::RepeatedExit ? "repeated-exit" : "ignored-pieces";
+            if (sink.runs(check)) {
+                sink.Add(check, f, note.line, file.kind, note.vnum, note.message);
+            }
+        }
+    }
+}
+
 void CheckOrder(FindingSink& sink) {
     const World& world = sink.world();
     for (int f = 0; f < FileCount(world); ++f) {
@@ -308,14 +336,23 @@ void CheckFiles(FindingSink& sink) {
         }
     }
     for (const MissingIndexFile& missing : world.missing) {
+        const std::string folder = std::string(InfoOf(missing.kind).folder) + "/";
         if (missing.line == 0) {
             sink.AddAt("index-missing-file", missing.path, missing.index, 0, missing.kind,
-                       "there is no index file: the server cannot load the folder");
+                       missing.there.empty()
+                           ? "there is no index file: the server cannot load the folder"
+                           : "the index is " + missing.there +
+                                 ", not a file: the server cannot load the folder");
+        } else if (missing.there.empty()) {
+            sink.AddAt("index-missing-file", missing.path, missing.index, missing.line,
+                       missing.kind,
+                       "the index names " + missing.named + ", which is not in " + folder +
+                           ": the server stops");
         } else {
             sink.AddAt("index-missing-file", missing.path, missing.index, missing.line,
                        missing.kind,
-                       "the index names " + missing.named + ", which is not in " +
-                           InfoOf(missing.kind).folder + "/: the server stops");
+                       "the index names " + missing.named + ", which is " + missing.there + " in " +
+                           folder + ", not a file: the server cannot load it");
         }
     }
 }
@@ -327,6 +364,7 @@ void CheckBoot(FindingSink& sink) {
     if (sink.runs("too-many-applies")) {
         CheckApplies(sink);
     }
+    CheckReadNotes(sink);
     if (sink.runs("vnum-order")) {
         CheckOrder(sink);
     }

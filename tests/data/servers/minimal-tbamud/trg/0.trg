@@ -1,0 +1,7 @@
+#1
+A trigger that does nothing~
+0 g 100
+~
+* nothing
+~
+$
