@@ -310,18 +310,17 @@ TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     EXPECT_EQ(fileLine(8), "10 10 -5 2d10+-3 1d12+3");
 }
 
-// The reset dice "0" has no "d": the count box gets the 0, the others stay empty; a text
-// without "+" leaves the bonus empty. The level of 50 lies above the box's range and is
-// shown and saved as it is.
+// Dice of nothing, "0d0+0", fill each box with its 0. The level of 50 lies above the
+// box's range and is shown and saved as it is.
 TEST_F(MobileEditor, OddValuesAreShownAndSavedAsRead) {
     open(QStringLiteral("odd-codes.mob"));
     EXPECT_EQ(text("textLevel"), QStringLiteral("50"));
     EXPECT_EQ(text("textMHPNumD"), QStringLiteral("0"));
-    EXPECT_EQ(text("textMHPSizeD"), QString());
-    EXPECT_EQ(text("textMHPPlus"), QString());
+    EXPECT_EQ(text("textMHPSizeD"), QStringLiteral("0"));
+    EXPECT_EQ(text("textMHPPlus"), QStringLiteral("0"));
     EXPECT_EQ(text("textBHDNumD"), QStringLiteral("1"));
     EXPECT_EQ(text("textBHDSizeD"), QStringLiteral("6"));
-    EXPECT_EQ(text("textBHDPlus"), QString());
+    EXPECT_EQ(text("textBHDPlus"), QStringLiteral("0"));
     EXPECT_FALSE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
     EXPECT_EQ(record(0).level, 50);
