@@ -292,6 +292,22 @@ TEST_F(MobileEditor, LoadShowsEveryFieldAndTheDiceCut) {
     EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3002\tthe fido"));
 }
 
+// The lines the server reads otherwise than they are written (a type "e", keywords in
+// other cases or behind blanks, a value beyond its range, a fourth number on the positions
+// line) are kept as written by a save that changes another field.
+TEST_F(MobileEditor, LinesTheServerReadsItsOwnWayStayAsWritten) {
+    open(QStringLiteral("server-forms.mob"));
+    EXPECT_EQ(record(0).strength, 9);
+    EXPECT_EQ(record(0).intelligence, 3);
+    const std::string before = mobileFile();
+    Type(editor_.get(), QStringLiteral("textLevel"), QStringLiteral("11"));
+    messages_.answerYes();
+    Click(editor_.get(), QStringLiteral("buttonSave"));
+    std::string expected = before;
+    expected.replace(expected.find("10 10 -5"), 2, "11");
+    EXPECT_EQ(mobileFile(), expected);
+}
+
 TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     open(QStringLiteral("three-mobiles.mob"));
     EXPECT_EQ(text("textMHPNumD"), QStringLiteral("2"));
