@@ -214,12 +214,50 @@ private:
         if (pieces.size() <= 4 || (pieces.size() < 10 && in_.dialect() == Dialect::Circle)) {
             record.actionFlags = next("the action flags");
             record.affectFlags = next("the affect flags");
-            record.alignment = ToInt32(in_, flags.number, next("the alignment"), "the alignment");
-            record.mobType = next("the mobile type");
-            if (pieces.size() > 4) {
-                in_.sawCircleOnlyLine();
-                NoteIgnoredPieces(built_.document.notes, flags.number, record.vnum, pieces, 4,
-                                  Name(record), "the mobile type");
+            const std::string_view alignment = Piece(in_, flags.number, pieces, 2, "the alignment");
+            std::string_view rest;
+            if (in_.dialect() == Dialect::Tba) {
+                // tbaMUD takes a line of four pieces by atoi and the first byte of the fourth.
+                record.alignment = ServerAtoi(alignment, rest);
+                record.mobType = Piece(in_, flags.number, pieces, 3, "the mobile type");
+                if (!rest.empty()) {
+                    Note(ReadNote::Kind::IgnoredPieces, flags.number, record,
+                         Name(record) + ": the server ignores " + QuoteFound(rest) +
+                             " in the alignment");
+                }
+                return flags.number;
+            }
+            // CircleMUD's "%s %s %d %c": the number, then the first byte after it and any
+            // blanks, in its piece or the next ("0E" is the alignment 0 and the type E).
+            const std::string_view tail =
+                flags.text.substr(static_cast<std::size_t>(alignment.data() - flags.text.data()));
+            const Scan scan = ScanLine(tail, "%d");
+            record.alignment =
+                ToInt32(in_, flags.number, scan.numbers.empty() ? alignment : scan.numbers[0],
+                        "the alignment");
+            std::size_t type = scan.end;
+            while (type < tail.size() && IsSpace(tail[type])) {
+                ++type;
+            }
+            if (type == tail.size()) {
+                Piece(in_, flags.number, pieces, pieces.size(), "the mobile type");
+            }
+            std::size_t end = type;
+            while (end < tail.size() && !IsSpace(tail[end])) {
+                ++end;
+            }
+            record.mobType = tail.substr(type, end - type);
+            rest = tail.substr(end);
+            while (!rest.empty() && IsSpace(rest.front())) {
+                rest.remove_prefix(1);
+            }
+            if (pieces.size() != 4) {
+                in_.sawCircleOnlyLine(); // tbaMUD reads four pieces or ten
+            }
+            if (!rest.empty()) {
+                Note(ReadNote::Kind::IgnoredPieces, flags.number, record,
+                     Name(record) + ": the server ignores " + QuoteFound(rest) +
+                         " after the mobile type");
             }
             return flags.number;
         }

@@ -188,6 +188,26 @@ const Row MobileRows[] = {
      MobileFileOf(TbaMobile + "E\n#5001\n" + Texts + "0 0 0 E x\n" + Numbers + "E\n"),
      Refuses("Format error after string section of mob #5001"),
      Refused(20, "(the server stops: \"Format error after string section of mob #5001\")")},
+    // CircleMUD scans the alignment as a number and takes the type from the byte after it;
+    // tbaMUD takes a line of four pieces by atoi and the first byte of the fourth.
+    {"AlignmentAndTypeInOnePiece", "mob", Dialect::Circle,
+     MobileFileOf(Texts + "0 0 -5E\n" + Numbers + "E\n"), Loads(),
+     Reads([](const ReadDocument& read) {
+         EXPECT_EQ(First(read).alignment, -5);
+         EXPECT_EQ(First(read).mobType, "E");
+     })},
+    {"AlignmentAndMoreBeforeTheType", "mob", Dialect::Circle,
+     MobileFileOf(Texts + "0 0 0x E\n" + Numbers + "E\n"),
+     Refuses("Unsupported mob type 'x' in mob #5000"),
+     Refused(8, "Unsupported mob type 'x' in mob #5000")},
+    {"TbaAlignmentAndMoreBeforeTheType", "mob", Dialect::Tba,
+     MobileFileOf(TbaMobile + "E\n#5001\n" + Texts + "0 0 7x E\n" + Numbers + "E\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Mobiles>(read)[1].alignment, 7); },
+           {{"note", "mobile 5001: the server ignores 'x' in the alignment"}})},
+    {"TbaAlignmentAndTypeInOnePiece", "mob", Dialect::Tba,
+     MobileFileOf(TbaMobile + "E\n#5001\n" + Texts + "0 0 0E\n" + Numbers + "E\n"),
+     Refuses("Format error after string section of mob #5001"),
+     Refused(20, "expected the mobile type after '0 0 0E'")},
     {"TbaFlagsLineOfElevenPieces", "mob", Dialect::Tba,
      MobileFileOf(Texts + "0 0 0 0 0 0 0 0 0 E x\n" + Numbers + "E\n"), Loads(),
      ReadsAndFinds({{"note", "the server ignores 'x' after the mobile type"}})},
