@@ -179,6 +179,12 @@ private:
                 TbaLine(in_, line.number, "the E-spec " + QuoteFound(line.text), sawTba_);
             }
             const std::int16_t value = *ESpecValue(whole, spec, in_.dialect());
+            if (in_.dialect() == Dialect::Circle &&
+                ESpecValue(whole, spec, Dialect::Tba) != value) {
+                // tbaMUD reads the line otherwise: a file found to be tbaMUD's further on
+                // is read again from its start, by tbaMUD's grammar.
+                in_.sawCircleOnlyLine();
+            }
             record.*spec.field = value;
             if (whole != std::string(spec.keyword) + " " + std::to_string(value)) {
                 record.especLines.emplace_back(whole);

@@ -158,6 +158,8 @@ TEST(TbaDialect, AFileReadOnceOrAgainIsReadAsByTbaMudsGrammarFromItsStart) {
              "#3000\nfido ~ dog~\na fido~\nA fido.\n~\nA dog.\n~\n0 0 0 0 0 0 0 0 0 S\n" +
                  MobileNumbers + "$\n",
              Mobile + "0 0 0 E\n" + MobileNumbers + "Str: 18\nE\nT 3000\n$\n",
+             // tbaMUD holds an attack type beyond its 15 where CircleMUD does not.
+             Mobile + "0 0 0 E\n" + MobileNumbers + "BareHandAttack: 16\nE\nT 3000\n$\n",
          }) {
         ExpectReadAsTbaFromTheStart(MobileFile, file);
     }
