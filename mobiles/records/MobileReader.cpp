@@ -130,7 +130,7 @@ private:
     static std::string Name(const MobileRecord& record) {
         return "mobile " + std::to_string(record.vnum);
     }
-    // The server's words of a refusal of `record`, "... in mob #3000".
+    // What a refusal adds of the words the server stops with: " (the server stops: "...")".
     static std::string ServerStops(const std::string& words) {
         return " (the server stops: \"" + words + "\")";
     }
