@@ -163,6 +163,10 @@ const Row MobileRows[] = {
          EXPECT_EQ(First(read).hitPointDice, "1d6+-1");
          EXPECT_EQ(First(read).bareHandDamage, "+2d+8++0");
      })},
+    // sscanf's "%d" passes over blanks before the number, also after the "d" and the "+".
+    {"DiceAcrossBlanks", "mob", Dialect::Circle,
+     MobileFileOf(Texts + "0 0 0 S\n1 20 10 1d 6+ 1 1d2+0\n0 0\n8 8 1\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(First(read).hitPointDice, "1d6+1"); })},
     // What CircleMUD's sscanf leaves unread after a line's last number; tbaMUD refuses a
     // flags line of five to nine pieces, which it takes for its own form cut short.
     {"PositionsLineOfFourNumbers", "mob", Dialect::Circle,
