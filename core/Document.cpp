@@ -126,8 +126,9 @@ std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
     }
 
     // Which raw line each line of `before` came from. Line by line when the record's
-    // lines read as the canonical ones do (blanks and signs aside); otherwise only the
-    // lines that are written exactly alike can be told apart.
+    // lines read as the canonical ones do (blanks and signs aside, and pieces after them
+    // that the server ignores: "8 8 0 9" for "8 8 0"); otherwise only the lines that are
+    // written exactly alike can be told apart.
     std::vector<int> source(beforeLines.size(), -1);
     bool lineByLine = recordLines.size() == beforeLines.size();
     for (std::size_t i = 0; lineByLine && i < beforeLines.size(); ++i) {

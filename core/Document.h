@@ -34,6 +34,7 @@ struct ReadNote {
     enum class Kind {
         IgnoredPieces, // a line holds pieces after those the server reads, which it ignores
         RepeatedExit,  // a room has two exits in one direction: the server keeps the later
+        UnknownESpec,  // a mobile's E-spec line of no keyword the server knows: it logs it
     };
     Kind kind = Kind::IgnoredPieces;
     int line = 0;

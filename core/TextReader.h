@@ -65,8 +65,9 @@ public:
     void setMayTurnTba(bool may) { mayTurnTba_ = may; }
     bool mayTurnTba() const { return mayTurnTba_; }
     bool turnTba();
-    // Marks a line read that CircleMUD's loader reads and tbaMUD's refuses: the read no
-    // longer turns to tbaMUD's grammar, which would have refused the file there.
+    // Marks a line read that CircleMUD's loader reads and tbaMUD's refuses, or reads
+    // otherwise: the read no longer turns to tbaMUD's grammar, which would have refused the
+    // file there or read it otherwise.
     void sawCircleOnlyLine() { circleOnly_ = true; }
 
     // Whether the "~" of the last tilde text read closed a line of text ("text~"), rather

@@ -100,7 +100,77 @@ std::string MobileProblem(const MobileRecord& record, Dialect dialect) {
             return problem;
         }
     }
+    const char letter = MobTypeLetter(record.mobType);
+    if (letter != 'S' && letter != 'E') {
+        return "the mobile type " + QuoteFound(record.mobType) +
+               " is neither S nor E, which the server refuses";
+    }
+    for (const auto& [dice, field] : {std::pair{&record.hitPointDice, "the hit-point dice"},
+                                      std::pair{&record.bareHandDamage, "the bare hand damage"}}) {
+        if (!IsServerDice(*dice)) {
+            return std::string(field) + " " + QuoteFound(*dice) +
+                   " are not of the form the server reads (count d size + bonus, '2d8+10')";
+        }
+    }
+    const bool especs = !record.especLines.empty() ||
+                        std::any_of(std::begin(MobileESpecs), std::end(MobileESpecs),
+                                    [&](const ESpec& spec) { return record.*spec.field != 0; });
+    if (especs && letter != 'E') {
+        return "the mobile has E-specs, which the server reads only for a mobile of type E";
+    }
+    for (const std::string& line : record.especLines) {
+        if (line.empty() || line.find('\n') != std::string::npos || line.starts_with('#') ||
+            line.starts_with('*') || line == "E") {
+            return "the E-spec line " + QuoteFound(line) + " would not read back as one";
+        }
+    }
     return {};
+}
+
+bool IsServerDice(std::string_view dice) {
+    // "%dd%d+%d": a sign and digits, "d", a sign and digits, "+", a sign and digits.
+    std::size_t at = 0;
+    const auto number = [&] {
+        if (at < dice.size() && (dice[at] == '+' || dice[at] == '-')) {
+            ++at;
+        }
+        const std::size_t digits = at;
+        while (at < dice.size() && dice[at] >= '0' && dice[at] <= '9') {
+            ++at;
+        }
+        return at > digits;
+    };
+    const auto literal = [&](char c) { return at < dice.size() && dice[at++] == c; };
+    return number() && literal('d') && number() && literal('+') && number() && at == dice.size();
+}
+
+std::vector<const ESpec*> ESpecOrder(const MobileRecord& record) {
+    // A mobile of tbaMUD's form has its E-specs in the order tbaMUD's saver writes them.
+    const bool tbaOrder = !record.moreActionFlags.empty();
+    std::vector<const ESpec*> order;
+    for (int place = 0; place < static_cast<int>(std::size(MobileESpecs)); ++place) {
+        order.push_back(tbaOrder
+                            ? &*std::find_if(std::begin(MobileESpecs), std::end(MobileESpecs),
+                                             [&](const ESpec& s) { return s.tbaOrder == place; })
+                            : &MobileESpecs[place]);
+    }
+    return order;
+}
+
+const std::string* KeptESpecLine(const MobileRecord& record, const ESpec& spec, Dialect dialect) {
+    const std::string* kept = nullptr;
+    for (const std::string& line : record.especLines) {
+        if (ESpecValue(line, spec, dialect) == record.*spec.field) {
+            kept = &line;
+        }
+    }
+    return kept;
+}
+
+bool IsUnknownESpec(std::string_view line, Dialect dialect) {
+    return std::none_of(std::begin(MobileESpecs), std::end(MobileESpecs), [&](const ESpec& spec) {
+        return ESpecValue(line, spec, dialect).has_value();
+    });
 }
 
 void UseTbaForm(MobileRecord& mobile) {
@@ -108,7 +178,7 @@ void UseTbaForm(MobileRecord& mobile) {
     mobile.moreAffectFlags.resize(MoreFlagFields, "0");
 }
 
-void FormatMobile(TextWriter& out, const MobileRecord& record, int, Dialect) {
+void FormatMobile(TextWriter& out, const MobileRecord& record, int, Dialect dialect) {
     out.Line("#" + std::to_string(record.vnum));
     out.Tilde(record.aliasList);
     out.Tilde(record.shortDesc);
@@ -129,18 +199,19 @@ void FormatMobile(TextWriter& out, const MobileRecord& record, int, Dialect) {
     out.Line(Numbers({std::to_string(record.gold), std::to_string(record.experience)}));
     out.Line(Numbers({std::to_string(record.loadPosition), std::to_string(record.defaultPosition),
                       std::to_string(record.gender)}));
-    // A mobile of tbaMUD's form has its E-specs in the order tbaMUD's saver writes them.
-    const bool tbaOrder = !record.moreActionFlags.empty();
-    for (int place = 0; place < static_cast<int>(std::size(MobileESpecs)); ++place) {
-        const ESpec& spec = tbaOrder
-                                ? *std::find_if(std::begin(MobileESpecs), std::end(MobileESpecs),
-                                                [&](const ESpec& s) { return s.tbaOrder == place; })
-                                : MobileESpecs[place];
-        if (const std::int16_t value = record.*spec.field; value != 0) {
-            out.Line(std::string(spec.keyword) + " " + std::to_string(value));
+    for (const ESpec* spec : ESpecOrder(record)) {
+        if (const std::string* kept = KeptESpecLine(record, *spec, dialect)) {
+            out.Line(*kept);
+        } else if (const std::int16_t value = record.*spec->field; value != 0) {
+            out.Line(std::string(spec->keyword) + " " + std::to_string(value));
         }
     }
-    if (record.mobType == "E") {
+    if (MobTypeLetter(record.mobType) == 'E') {
+        for (const std::string& line : record.especLines) {
+            if (IsUnknownESpec(line, dialect)) {
+                out.Line(line);
+            }
+        }
         out.Line("E");
     }
     WriteTriggers(out, record.triggers);

@@ -85,7 +85,11 @@ SessionKind MobileKind() {
     return kind;
 }
 
+// Whether the mobile has E-specs, those the server knows or lines it does not.
 bool HasESpecs(const MobileRecord& mobile) {
+    if (!mobile.especLines.empty()) {
+        return true;
+    }
     for (const ESpec& spec : MobileESpecs) {
         if (mobile.*spec.field != 0) {
             return true;
@@ -394,9 +398,14 @@ void formMobile::storeFields() {
     mobile.longDesc = FromDisplay(textLDesc_->text());
     mobile.level = NumberOf<std::int16_t>(textLevel_);
     mobile.alignment = NumberOf<std::int32_t>(textAlign_);
-    // tbaMUD's saver writes every mobile as type E: a tbaMUD mobile keeps its E.
-    const bool keepE = document().dialect == Dialect::Tba && mobile.mobType == "E";
-    mobile.mobType = HasESpecs(mobile) || keepE ? "E" : "S";
+    // tbaMUD's saver writes every mobile as type E: a tbaMUD mobile keeps its E. A type
+    // that stays is kept as written ("e").
+    const char letter = MobTypeLetter(mobile.mobType);
+    const bool keepE = document().dialect == Dialect::Tba && letter == 'E';
+    const char wanted = HasESpecs(mobile) || keepE ? 'E' : 'S';
+    if (letter != wanted) {
+        mobile.mobType = std::string(1, wanted);
+    }
     if (document().dialect == Dialect::Tba) {
         mobile.triggers = triggers_->triggers();
     }

@@ -384,7 +384,8 @@ TEST_F(CheckTool, JsonGivesOneObjectPerRecordByFieldName) {
     EXPECT_EQ(mobile["strength"], 18);
     EXPECT_EQ(mobile["strengthAdd"], 0);
     EXPECT_EQ(mobile["dexterity"], 15);
-    EXPECT_EQ(mobile.size(), 37u) << "every field of the mobile record";
+    EXPECT_EQ(mobile["especLines"], nlohmann::json::array());
+    EXPECT_EQ(mobile.size(), 38u) << "every field of the mobile record";
 
     const auto& object = doc[2]["records"][0];
     EXPECT_EQ(doc[2]["kind"], "objects");

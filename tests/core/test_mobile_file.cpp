@@ -135,7 +135,7 @@ TEST(MobileFileRead, Grammar) {
              EXPECT_EQ(m.wisdom, 23);
              EXPECT_EQ(m.dexterity, 22);
              EXPECT_EQ(m.constitution, 21);
-             EXPECT_EQ(m.charisma, -3);
+             EXPECT_EQ(m.charisma, 3); // the server takes abilities from 3 to 25
          }},
         {"an 'E' line right after the positions line is an empty E-spec block",
          "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\nE\n#2\nc~\nd~\n~\n~\n" +
@@ -146,19 +146,15 @@ TEST(MobileFileRead, Grammar) {
              EXPECT_EQ(t[0].bareHandAttack, 0);
              EXPECT_EQ(t[1].vnum, 2);
          }},
-        {"E-specs of an S mobile without the closing 'E' end at the next mobile",
-         "#1\na~\nb~\n~\n~\n" + Numbers + "Dex: 15\n#2\nc~\nd~\n~\n~\n" + Numbers + "Str: 3\n$\n",
+        {"the type letter in either case, the rest of its piece aside",
+         "#1\na~\nb~\n~\n~\nb 0 0 e\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\nstr: 9\nE\n#2\nc~\nd~\n~\n~\n"
+         "b 0 0 Sx\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n$\n",
          2,
          [](const MobileDocument& t) {
-             EXPECT_EQ(t[0].mobType, "S");
-             EXPECT_EQ(t[0].dexterity, 15);
-             EXPECT_EQ(t[1].vnum, 2);
-             EXPECT_EQ(t[1].strength, 3);
+             EXPECT_EQ(t[0].mobType, "e");
+             EXPECT_EQ(t[0].strength, 9);
+             EXPECT_EQ(t[1].mobType, "Sx");
          }},
-        {"the type letter does not open a block, only the colon does",
-         "#1\na~\nb~\n~\n~\nb 0 0 E\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 0\n#2\nc~\nd~\n~\n~\n" + Numbers +
-             "$\n",
-         2, [](const MobileDocument& t) { EXPECT_EQ(t[1].vnum, 2); }},
         {"a file of '$' alone holds no mobiles", "$\n", 0,
          [](const MobileDocument& t) { EXPECT_EQ(t.tail, "$\n"); }},
         {"a line that begins with '$' ends the file", "$~ end of file\n#1\n", 0, nullptr},
@@ -225,12 +221,12 @@ TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
                              "A guard.\n"
                              "~\n"
                              "~\n"
-                             "c  k   +200 S \n"
+                             "c  k   +200 E \n"
                              "3 18 7 3d6+30 1d7+0 \n"
                              "3500  13000 \n"
                              "\t8 8 +1\n"
                              "BareHandAttack:  4 \n"
-                             "E \n"
+                             "E\n"
                              "$\n"
                              "\n"
                              "\n";
@@ -239,7 +235,7 @@ TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
     const MobileRecord& m = read.value()[0];
     EXPECT_EQ(m.vnum, 5233);
     EXPECT_EQ(m.alignment, 200);
-    EXPECT_EQ(m.mobType, "S");
+    EXPECT_EQ(m.mobType, "E");
     EXPECT_EQ(m.bareHandDamage, "1d7+0");
     EXPECT_EQ(m.experience, 13000);
     EXPECT_EQ(m.gender, 1);
@@ -247,8 +243,8 @@ TEST(MobileFileRead, ToleratesWhatTheServerFilesCarry) {
     // The canonical form; and written as read, the file, with what follows its "$".
     EXPECT_EQ(Written(FormatMobiles(read.value())), file);
     EXPECT_EQ(Format(read.value()), "#5233\nguard~\nthe guard~\nA guard.\n~\n~\n"
-                                    "c k 200 S\n3 18 7 3d6+30 1d7+0\n3500 13000\n8 8 1\n"
-                                    "BareHandAttack: 4\n$\n");
+                                    "c k 200 E\n3 18 7 3d6+30 1d7+0\n3500 13000\n8 8 1\n"
+                                    "BareHandAttack:  4 \nE\n$\n");
 }
 
 TEST(MobileFileRead, HoldsAFileOfAnySize) {
@@ -276,52 +272,64 @@ struct BadCase {
 TEST(MobileFileRead, RefusesBadInput) {
     const std::string head = "#3001\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n"; // lines 1-7
     const BadCase cases[] = {
-        {"alignment not a number", head + "a 0 x S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
+        {"alignment not a number", head + "a 0 x S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n$\n", 8,
          "expected the alignment as a number, found 'x'"},
-        {"mobile type missing", head + "a 0 1\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
+        {"mobile type missing", head + "a 0 1\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n$\n", 8,
          "expected the mobile type after 'a 0 1', found the end of the line"},
-        {"level does not fit 16 bits", head + "a 0 1 S\n40000 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 9,
+        {"level does not fit 16 bits", head + "a 0 1 S\n40000 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n$\n", 9,
          "expected the level as a number from -32768 to 32767, found '40000'"},
-        {"bare hand damage missing", head + "a 0 1 S\n1 2 3 1d1\n0 0\n8 8 0\n$\n", 9,
-         "expected the bare hand damage after '1 2 3 1d1', found the end of the line"},
-        {"gold does not fit 32 bits", head + "a 0 1 S\n1 2 3 1d1 1d2\n2147483648 0\n8 8 0\n$\n", 10,
-         "expected the gold as a number from -2147483648 to 2147483647, found '2147483648'"},
-        {"experience missing", head + "a 0 1 S\n1 2 3 1d1 1d2\n5\n8 8 0\n$\n", 10,
-         "expected the experience after '5', found the end of the line"},
+        {"bare hand damage missing", head + "a 0 1 S\n1 2 3 1d1+0\n0 0\n8 8 0\n$\n", 9,
+         "expected the level, the THAC0, the armour class, the hit-point dice and the bare hand "
+         "damage as '# # # #d#+# #d#+#', found '1 2 3 1d1+0' (the server stops: \"Format error "
+         "in mob #3001, first line after S flag\")"},
+        {"dice without their bonus", head + "a 0 1 S\n1 2 3 1d1+0 1d6\n0 0\n8 8 0\n$\n", 9,
+         "expected the level, the THAC0, the armour class, the hit-point dice and the bare hand "
+         "damage as '# # # #d#+# #d#+#', found '1 2 3 1d1+0 1d6' (the server stops: \"Format "
+         "error in mob #3001, first line after S flag\")"},
+        {"dice of a capital D", head + "a 0 1 S\n1 2 3 1D1+0 1d6+0\n0 0\n8 8 0\n$\n", 9,
+         "expected the level, the THAC0, the armour class, the hit-point dice and the bare hand "
+         "damage as '# # # #d#+# #d#+#', found '1 2 3 1D1+0 1d6+0' (the server stops: \"Format "
+         "error in mob #3001, first line after S flag\")"},
+        {"gold does not fit 32 bits", head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n2147483648 0\n8 8 0\n$\n",
+         10, "expected the gold as a number from -2147483648 to 2147483647, found '2147483648'"},
+        {"experience missing", head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n5\n8 8 0\n$\n", 10,
+         "expected the gold and the experience as '# #', found '5' (the server stops: "
+         "\"Format error in mob #3001, second line after S flag\")"},
         {"positions line of blanks (no empty line, which is skipped)",
-         head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n  \n$\n", 11,
-         "expected the load position, found an empty line"},
-        {"gender missing", head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8\n$\n", 11,
-         "expected the gender after '8 8', found the end of the line"},
-        {"E-spec value not a number",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18\nStrAdd: lots\nE\n$\n", 13,
-         "expected the strength addition as a number, found 'lots'"},
-        {"E-spec without a value", head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nDex:\nE\n$\n", 12,
-         "expected the dexterity, found an empty line"},
-        {"E-spec of a keyword the server does not know",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nBareHandAttack: 4\nSaves: 3\nE\n$\n", 13,
-         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
-         "'Saves: 3'"},
-        {"E-spec keywords are case-sensitive",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nstr: 11\nE\n$\n", 12,
-         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
-         "'str: 11'"},
-        {"E-spec keywords have the colon right after them",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nDex : 12\nE\n$\n", 12,
-         "expected an E-spec (a keyword the server knows, a colon and a number) or 'E', found "
-         "'Dex : 12'"},
-        {"E-spec with a second value",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18 2\nE\n$\n", 12,
-         "expected the end of the line after the strength, found '2'"},
-        {"gold line with a third number", head + "a 0 1 S\n1 2 3 1d1 1d2\n5 6 7\n8 8 0\n$\n", 10,
-         "expected the end of the line after the experience, found '7'"},
-        {"flags line of five pieces", head + "a 0 1 S x\n1 2 3 1d1 1d2\n0 0\n8 8 0\n$\n", 8,
-         "expected four action and four affect flag fields, the alignment and the mobile type, "
-         "found 5 pieces in 'a 0 1 S x'"},
+         head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n  \n$\n", 11,
+         "expected the load position, the default position and the gender as '# # #', found "
+         "'' (the server stops: \"Format error in last line of mob #3001\")"},
+        {"gender missing", head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8\n$\n", 11,
+         "expected the load position, the default position and the gender as '# # #', found "
+         "'8 8' (the server stops: \"Format error in last line of mob #3001\")"},
+        {"a mobile type other than S and E", head + "a 0 1 X\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n$\n",
+         8,
+         "expected the mobile type S or E, found 'X' (the server stops: \"Unsupported mob type "
+         "'X' in mob #3001\")"},
+        {"E-specs after a mobile of type S",
+         head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nStr: 18\n$\n", 12,
+         "expected '#' and the mobile's virtual number, found 'Str: 18'"},
+        {"an 'E' line after a mobile of type S",
+         head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nE\n$\n", 12,
+         "expected '#' and the mobile's virtual number, found 'E'"},
+        {"E-specs up to the next mobile, no 'E' line",
+         head + "a 0 1 E\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nStr: 18\n#3002\n", 13,
+         "expected the 'E' line ending the E-specs of mobile 3001, found '#3002' (the server "
+         "stops: \"Unterminated E section in mob #3001\")"},
+        {"a mobile of type E with no 'E' line at all",
+         head + "a 0 1 E\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n#3002\n", 12,
+         "expected the 'E' line ending the E-specs of mobile 3001, found '#3002' (the server "
+         "stops: \"Unterminated E section in mob #3001\")"},
+        {"an 'E' line that blanks follow closes nothing",
+         head + "a 0 1 E\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nStr: 18\nE \n$\n", 14,
+         "expected the 'E' line ending the E-specs of mobile 3001, found the end of the file "
+         "(the 'E' of line 13 ends nothing: blanks follow it) (the server stops: \"Unexpected "
+         "end of file reached after mob #3001\")"},
         {"end of the file inside the E-specs",
-         head + "a 0 1 E\n1 2 3 1d1 1d2\n0 0\n8 8 0\nStr: 18\n", 12,
-         "expected an E-spec line or the 'E' line ending them, found the end of the file"},
-        {"end of the file before '$'", head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n", 11,
+         head + "a 0 1 E\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nStr: 18\n", 12,
+         "expected the 'E' line ending the E-specs of mobile 3001, found the end of the file "
+         "(the server stops: \"Unexpected end of file reached after mob #3001\")"},
+        {"end of the file before '$'", head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n", 11,
          "expected the next mobile's '#' line or '$', found the end of the file"},
         {"end of the file inside the alias list", "#3001\nfido\n", 2,
          "expected the alias list ending in '~'..."},
@@ -332,10 +340,10 @@ TEST(MobileFileRead, RefusesBadInput) {
         {"the number after '#' is not a number", "#30x1\nfido~\n", 1,
          "expected the mobile's virtual number as a number, found '30x1'"},
         {"no '#' on the line after a mobile",
-         head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8 0\n3002\n#3002\n", 12,
+         head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n3002\n#3002\n", 12,
          "expected '#' and the mobile's virtual number, found '3002'"},
         {"a '$' after the start of the line ends nothing",
-         head + "a 0 1 S\n1 2 3 1d1 1d2\n0 0\n8 8 0\nend $ here\n", 12,
+         head + "a 0 1 S\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\nend $ here\n", 12,
          "expected '#' and the mobile's virtual number, found 'end $ here'"},
         {"an empty file", "", 1, "expected a mobile's '#' line or '$', found the end of the file"},
     };
@@ -347,6 +355,95 @@ TEST(MobileFileRead, RefusesBadInput) {
         EXPECT_EQ(read.error().line, c.line);
         ExpectMessage(read.error().message, c.message);
     }
+}
+
+// What the server reads otherwise than the lines say, or passes over with a warning, is
+// read as the server reads it, noted, and written back as it stands.
+struct NotedCase {
+    const char* name;
+    std::string lines; // after the positions line of an E mobile 3001
+    ReadNote::Kind kind;
+    std::string note; // a piece of the note's message
+    std::function<void(const MobileRecord&)> check;
+};
+
+TEST(MobileFileRead, ESpecsAreReadAsTheServerReadsThemAndNoted) {
+    const std::string head = "#3001\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n"
+                             "a 0 1 E\n1 2 3 1d1+0 1d2+0\n0 0\n8 8 0\n"; // lines 1-11
+    const NotedCase cases[] = {
+        {"a value that is no number is 0, which the range holds", "StrAdd: lots\n",
+         ReadNote::Kind::IgnoredPieces,
+         "mobile 3001: the server ignores 'lots' after the strength "
+         "addition",
+         [](const MobileRecord& m) { EXPECT_EQ(m.strengthAdd, 0); }},
+        {"a number after the value", "Str: 18 2\n", ReadNote::Kind::IgnoredPieces,
+         "the server ignores '2' after the strength",
+         [](const MobileRecord& m) { EXPECT_EQ(m.strength, 18); }},
+        {"a keyword the server does not know", "BareHandAttack: 4\nSaves: 3\n",
+         ReadNote::Kind::UnknownESpec,
+         "mobile 3001: the server knows no E-spec 'Saves' and ignores the line (it logs "
+         "\"unrecognized espec keyword Saves\")",
+         [](const MobileRecord& m) {
+             EXPECT_EQ(m.bareHandAttack, 4);
+             EXPECT_EQ(m.especLines, std::vector<std::string>{"Saves: 3"});
+         }},
+        {"a blank before the colon makes another keyword", "Dex : 12\n",
+         ReadNote::Kind::UnknownESpec, "unrecognized espec keyword Dex ",
+         [](const MobileRecord& m) { EXPECT_EQ(m.dexterity, 0); }},
+        {"a blank before the keyword makes another one", " Str: 5\n", ReadNote::Kind::UnknownESpec,
+         "unrecognized espec keyword  Str",
+         [](const MobileRecord& m) { EXPECT_EQ(m.strength, 0); }},
+    };
+    for (const NotedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = head + c.lines + "E\n$\n";
+        const Result<MobileDocument> read = ParseMobiles(file, "30.mob");
+        ASSERT_TRUE(read.ok()) << FormatError(read.error());
+        ASSERT_EQ(read.value().size(), 1);
+        c.check(read.value()[0]);
+        ASSERT_EQ(read.value().notes.size(), 1u);
+        EXPECT_EQ(read.value().notes[0].kind, c.kind);
+        EXPECT_EQ(read.value().notes[0].vnum, 3001);
+        EXPECT_NE(read.value().notes[0].message.find(c.note), std::string::npos)
+            << read.value().notes[0].message;
+        EXPECT_EQ(Written(FormatMobiles(read.value())), file) << "written as read";
+        EXPECT_EQ(Format(read.value()), file) << "written anew, the lines stand as read";
+    }
+}
+
+TEST(MobileFileRead, NumberLinesAreReadAsTheServerScansThem) {
+    const std::string head = "#3001\nfido~\na fido~\nA fido.\n~\nA dog.\n~\n";
+    // CircleMUD reads four pieces of the flags line, the numbers of the others up to the
+    // last it scans.
+    const std::string file = head + "a 0 1 S x\n1 2 3 1d1+0 1d2+0 z\n5 6 7\n8 8 0 9\n$\n";
+    const Result<MobileDocument> read = ParseMobiles(file, "30.mob");
+    ASSERT_TRUE(read.ok()) << FormatError(read.error());
+    const MobileDocument& document = read.value();
+    EXPECT_EQ(document.dialect, Dialect::Circle);
+    EXPECT_EQ(document[0].mobType, "S");
+    EXPECT_EQ(document[0].bareHandDamage, "1d2+0");
+    EXPECT_EQ(document[0].experience, 6);
+    EXPECT_EQ(document[0].gender, 0);
+    ASSERT_EQ(document.notes.size(), 4u);
+    const std::pair<int, std::string> notes[] = {
+        {8, "the server ignores 'x' after the mobile type"},
+        {9, "the server ignores 'z' after the bare hand damage"},
+        {10, "the server ignores '7' after the experience"},
+        {11, "the server ignores '9' after the gender"},
+    };
+    for (std::size_t i = 0; i < document.notes.size(); ++i) {
+        EXPECT_EQ(document.notes[i].kind, ReadNote::Kind::IgnoredPieces);
+        EXPECT_EQ(document.notes[i].line, notes[i].first);
+        EXPECT_NE(document.notes[i].message.find(notes[i].second), std::string::npos)
+            << document.notes[i].message;
+    }
+    EXPECT_EQ(Written(FormatMobiles(document)), file);
+    // Signs and dice as sscanf reads them: "1d6+-1" and "+2d+8++0" are dice.
+    const Result<MobileDocument> signs =
+        ParseMobiles(head + "a 0 1 S\n1 2 3 1d6+-1 +2d+8++0\n0 0\n8 8 0\n$\n", "30.mob");
+    ASSERT_TRUE(signs.ok()) << FormatError(signs.error());
+    EXPECT_EQ(signs.value()[0].hitPointDice, "1d6+-1");
+    EXPECT_EQ(signs.value()[0].bareHandDamage, "+2d+8++0");
 }
 
 TEST(MobileFileRead, AFileFailingAfterAGoodMobileIsRefusedWhole) {
@@ -419,8 +516,8 @@ TEST(MobileFileWrite, Lines) {
              m.dexterity = 15;
          },
          "ab d -200 E\n" + numbers + "Dex: 15\nE\n"},
-        {"Dex 15 alone on an S mobile: no 'E' line", [](MobileRecord& m) { m.dexterity = 15; },
-         "ab d -200 S\n" + numbers + "Dex: 15\n"},
+        {"the E line of a type e", [](MobileRecord& m) { m.mobType = "e"; },
+         "ab d -200 e\n" + numbers + "E\n"},
         {"E-specs in their order, zeros left out",
          [](MobileRecord& m) {
              m.mobType = "E";
@@ -493,9 +590,11 @@ TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
     mobiles[1].strengthAdd = 50;
     mobiles[1].longDesc = "Ends in a break.\n";
     mobiles[1].detailedDesc = "\xff\xfe bytes, commas, \"quotes\" and $ signs\n\nkept";
-    mobiles[2].mobType = "E";    // no E-specs: an "E" line right after the positions
-    mobiles[3].constitution = 7; // type S with an E-spec: no closing "E"
-    mobiles[4].longDesc = "Ends in a lone CR\r"; // not to be taken for a CR LF break
+    mobiles[2].mobType = "E";  // no E-specs: an "E" line right after the positions
+    mobiles[3].mobType = "Ex"; // the server's type E
+    mobiles[3].constitution = 7;
+    mobiles[3].especLines = {"Luck: 3", " Str: 5"}; // passed over by the server
+    mobiles[4].longDesc = "Ends in a lone CR\r";    // not to be taken for a CR LF break
     for (LineEnd style : {LineEnd::LF, LineEnd::CRLF}) {
         const MobileDocument document = NewDocument(mobiles, style);
         const std::string text = Format(document);
@@ -511,12 +610,14 @@ TEST(MobileFileWrite, WhatIsWrittenReadsBackTheSame) {
 TEST(MobileFileWrite, WhatTheNumberLinesHoldIsWrittenBackAsRead) {
     // Read up to a comma and cut at blanks, these lines take a "~" or a quote inside a
     // piece as a byte of the piece.
-    const std::string file = "#1\na~\nb~\n~\n~\na~b d\"e 0 S~\n1 2 3 1d4~ 2\"d\n0 0\n8 8 0\n$\n";
+    const std::string file =
+        "#1\na~\nb~\n~\n~\na~b d\"e 0 S~\n1 2 3 1d4+0 2d1+0~\"\n0 0\n8 8 0\n$\n";
     const auto read = ParseMobiles(file, "30.mob");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value()[0].affectFlags, "d\"e");
     EXPECT_EQ(read.value()[0].mobType, "S~");
-    EXPECT_EQ(Format(read.value()), file);
+    EXPECT_EQ(read.value()[0].bareHandDamage, "2d1+0"); // the server ignores the rest
+    EXPECT_EQ(Written(FormatMobiles(read.value())), file);
 }
 
 TEST(MobileFileWrite, RefusesTextsThatWouldCorruptTheFile) {

@@ -157,7 +157,9 @@ TEST(TbaDialect, AFileReadOnceOrAgainIsReadAsByTbaMudsGrammarFromItsStart) {
              Mobile + "0 0 0 0 0 0 0 0 0 S\n" + MobileNumbers + "$\n",
              "#3000\nfido ~ dog~\na fido~\nA fido.\n~\nA dog.\n~\n0 0 0 0 0 0 0 0 0 S\n" +
                  MobileNumbers + "$\n",
-             Mobile + "0 0 0 S\n" + MobileNumbers + "Str: 18\nE\nT 3000\n$\n",
+             Mobile + "0 0 0 E\n" + MobileNumbers + "Str: 18\nE\nT 3000\n$\n",
+             // tbaMUD holds an attack type beyond its 15 where CircleMUD does not.
+             Mobile + "0 0 0 E\n" + MobileNumbers + "BareHandAttack: 16\nE\nT 3000\n$\n",
          }) {
         ExpectReadAsTbaFromTheStart(MobileFile, file);
     }
@@ -244,21 +246,25 @@ TEST(TbaDialect, AMobileKeepsItsFlagFieldsSavingThrowsAndTriggers) {
     EXPECT_EQ(mobile.moreAffectFlags, (std::vector<std::string>{"0", "0", "e"}));
     EXPECT_EQ(mobile.alignment, -50);
     EXPECT_EQ(mobile.savingPara, 5);
-    EXPECT_EQ(mobile.savingSpell, -3);
+    EXPECT_EQ(mobile.savingSpell, 0); // tbaMUD takes a saving throw from 0 to 100
     EXPECT_EQ(mobile.dexterity, 14);
     EXPECT_EQ(mobile.triggers, (Triggers{95, 96}));
     EXPECT_EQ(Written(FormatMobiles(document, WriteForm::Canonical)), file);
     zw::test::ExpectRewriteIsStable(MobileFile, document, "4.mob", 4);
 }
 
-// A mobile of type S with E-specs has no closing "E": its triggers end the E-specs.
-TEST(TbaDialect, TriggersEndTheESpecsOfAMobileOfTypeS) {
+// A mobile of type S has no E-specs: tbaMUD looks for its trigger lines right after its
+// positions line, and stops at an E-spec there as at any line that is no "#" line.
+TEST(TbaDialect, AMobileOfTypeSHasNoESpecsBeforeItsTriggers) {
     const std::string file = Mobile + "ab 0 100 S\n" + MobileNumbers + "Str: 5\nT 584\n$\n";
-    const MobileDocument document = Parsed(MobileFile, file, "30.mob");
+    const auto read = zw::ParseMobilesIn(file, "30.mob", Dialect::Tba);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().line, 12);
+    EXPECT_EQ(read.error().message, "expected '#' and the mobile's virtual number, found 'Str: 5'");
+    const MobileDocument document =
+        Parsed(MobileFile, Mobile + "ab 0 100 S\n" + MobileNumbers + "T 584\n$\n", "30.mob");
     ASSERT_EQ(document.size(), 1);
-    EXPECT_EQ(document[0].strength, 5);
     EXPECT_EQ(document[0].triggers, Triggers{584});
-    EXPECT_EQ(zw::test::ExpectRewriteIsStable(MobileFile, document, "30.mob", 30), file);
 }
 
 TEST(TbaDialect, AnObjectKeepsItsFlagFieldsLevelTimerAndTriggers) {
@@ -329,9 +335,14 @@ TEST(TbaDialect, ALineOfNeitherGrammarIsRefusedWithItsLine) {
          Reading(RoomFile, "#1\nN~ junk\nD~\n30 0 0 0 0 1~\n30 0 0\nS\n$\n"), 4,
          "expected a line of CircleMUD 3's grammar, found a flags line of four room flag "
          "fields, which only tbaMUD reads"},
-        {"mobile flags line of eleven pieces",
-         Reading(MobileFile, Mobile + "a 0 0 0 0 0 0 0 1 E x\n" + MobileNumbers + "E\n$\n"), 8,
-         "expected the end of the line after the mobile type, found 'x'"},
+        {"mobile flags line of seven pieces in a tbaMUD file",
+         Reading(MobileFile, Mobile + "a 0 0 0 0 0 0 0 1 E\n" + MobileNumbers + "E\n#3001\n" +
+                                 "fido~\na fido~\nA fido.\n~\nA dog.\n~\na 0 0 0 0 0 E\n" +
+                                 MobileNumbers + "E\n$\n"),
+         20,
+         "expected four action and four affect flag fields, the alignment and the mobile "
+         "type, found 7 pieces in 'a 0 0 0 0 0 E' (the server stops: \"Format error after "
+         "string section of mob #3001\")"},
         {"object type line of five pieces in a tbaMUD file",
          Reading(ObjectFile, Object + "5 g an 0 0\n0 0 0 0\n1 2 3 4\nT 5\n$\n"), 6,
          "expected the object type and four effect, four wear and four affect flag fields, "

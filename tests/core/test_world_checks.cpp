@@ -57,6 +57,8 @@ const Case Cases[] = {
     {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
     {"repeated-exit", "repeated-exit", "clean", "1.wld", 10,
      "room 100 has a second north exit ('D0'): the server keeps only this later one"},
+    {"unknown-espec", "unknown-espec", "clean", "1.mob", 13,
+     "mobile 100: the server knows no E-spec 'Luck' and ignores the line"},
     {"ignored-pieces", "ignored-pieces", "clean", "1.wld", 9,
      "room 100, the north exit: the server ignores '0' after the destination room number"},
     {"unknown-flag", "unknown-flag", "clean", "1.wld", 1,

@@ -70,10 +70,15 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // What the core reader made of a row's file: the document and its text written back, or
 // the error.
+// `edited` is the text a save writes once every record was edited and nothing changed
+// (FormatDocument, each entry marked edited), and `editedBack` why it does not read back to
+// the same records ("" when it does); empty where the kind has no such save.
 struct ReadOutcome {
     std::optional<ReadDocument> document;
     Dialect dialect = Dialect::Circle;
     Result<std::string> rewritten = std::string();
+    Result<std::string> edited = std::string();
+    std::string editedBack;
     Error error;
 };
 
@@ -91,6 +96,28 @@ ReadOutcome ReadKind(const RecordKind<Record>& kind, const std::string& text,
         outcome.rewritten = FormatShops(read.value());
     } else {
         outcome.rewritten = FormatDocument(kind, read.value(), RowZone);
+        Document<Record> edited = read.value();
+        for (Entry<Record>& entry : edited.entries) {
+            entry.edited = true;
+        }
+        outcome.edited = FormatDocument(kind, edited, RowZone);
+        if (outcome.edited) {
+            const auto back = kind.parse(outcome.edited.value(), name);
+            if (!back) {
+                outcome.editedBack = "it is refused: " + FormatError(back.error());
+            } else if (back.value().dialect != read.value().dialect ||
+                       back.value().size() != read.value().size()) {
+                outcome.editedBack = "it reads back in another dialect or number of records";
+            } else {
+                for (int i = 0; i < edited.size(); ++i) {
+                    if (!(back.value()[i] == edited[i])) {
+                        outcome.editedBack =
+                            "record " + std::to_string(i + 1) + " reads back otherwise";
+                        break;
+                    }
+                }
+            }
+        }
     }
     outcome.document = std::move(read.value());
     return outcome;
@@ -189,10 +216,13 @@ fs::path MinimalWorld(const ServerDef& server) {
     return fs::path(ZW_TEST_DATA) / "servers" / (std::string("minimal-") + server.name);
 }
 
-RowWorld::RowWorld(const Row& row) : row_(row), copy_(MinimalWorld(ServerOf(row.dialect))) {
+RowWorld::RowWorld(const Row& row) : RowWorld(row, row.text) {}
+
+RowWorld::RowWorld(const Row& row, const std::string& text)
+    : row_(row), copy_(MinimalWorld(ServerOf(row.dialect))) {
     const fs::path from = copy_.path().parent_path() / "row";
     const std::string kind = row.kind;
-    bool written = WriteText(from / kind / (std::to_string(RowZone) + "." + kind), row.text);
+    bool written = WriteText(from / kind / (std::to_string(RowZone) + "." + kind), text);
     if (kind != "zon") {
         written = written && WriteText(from / "zon" / (std::to_string(RowZone) + ".zon"),
                                        RowZoneFile(row.dialect));
@@ -254,6 +284,11 @@ void CheckReader(const Row& row) {
     EXPECT_EQ(read.dialect, row.dialect) << "read as a " << DialectName(read.dialect) << " file";
     ASSERT_TRUE(read.rewritten) << FormatError(read.rewritten.error());
     EXPECT_EQ(read.rewritten.value(), row.text) << "the file written back is not the file read";
+    ASSERT_TRUE(read.edited) << "saved after an edit, the file cannot be written: "
+                             << FormatError(read.edited.error());
+    EXPECT_EQ(read.editedBack, "") << "saved after an edit that changed nothing, the file does "
+                                      "not read back as it was read:\n"
+                                   << read.edited.value();
     if (row.program.fields) {
         row.program.fields(*read.document);
     }
@@ -307,15 +342,40 @@ void CheckChecker(const Row& row) {
         << alone.output;
 }
 
+namespace {
+
+// What the server of `row`'s dialect says of `text` as the row's file.
+Boot BootRowText(const Row& row, const std::string& text) {
+    const RowWorld world(row, text);
+    EXPECT_EQ(world.failure(), "");
+    return BootWorld(ServerOf(row.dialect), world.path());
+}
+
+} // namespace
+
 void CheckServer(const Row& row) {
     const ServerDef& server = ServerOf(row.dialect);
     if (const std::string why = WhyNoServer(server); !why.empty()) {
         GTEST_SKIP() << "skipped: " << why;
     }
-    const RowWorld world(row);
-    ASSERT_EQ(world.failure(), "");
-    const Boot boot = BootWorld(server, world.path());
+    const Boot boot = BootRowText(row, row.text);
     ASSERT_NE(boot.status, 2) << boot.output;
+    // What the editor saves after an edit that changed nothing, the server loads as it
+    // loads the file: clean where the file boots clean, to the end where it warns.
+    const ReadOutcome read = ReadRow(row);
+    if (row.program.reads && row.server.does != ServerDoes::Refuses && read.document &&
+        read.edited && !read.edited.value().empty()) {
+        const Boot saved = BootRowText(row, read.edited.value());
+        if (row.server.does == ServerDoes::Loads) {
+            EXPECT_TRUE(BootedClean(saved)) << "the file saved after an edit:\n"
+                                            << read.edited.value();
+        } else {
+            EXPECT_EQ(ExitCode(saved), 0)
+                << "the server stopped at the file saved after an edit: " << saved.serverLine
+                << Joined(saved.syserrs) << "\n"
+                << read.edited.value();
+        }
+    }
     switch (row.server.does) {
     case ServerDoes::Loads:
         EXPECT_TRUE(BootedClean(boot));

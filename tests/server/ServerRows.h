@@ -117,6 +117,8 @@ fs::path MinimalWorld(const ServerDef& server);
 class RowWorld {
 public:
     explicit RowWorld(const Row& row);
+    // The same with `text` as the row's file.
+    RowWorld(const Row& row, const std::string& text);
     const fs::path& path() const { return copy_.path(); }
     const std::string& failure() const { return failure_; }
     // The row's file in the world: "wld/50.wld".
@@ -135,12 +137,14 @@ class ServerRows : public ::testing::TestWithParam<Row> {};
 // SYSERR.
 ::testing::AssertionResult VerdictsAgree(const Row& row);
 // The core reader of the row's kind reads the file as the row says, and writes it back
-// byte for byte.
+// byte for byte; saved with every record edited and nothing changed, it reads back to the
+// same records.
 void CheckReader(const Row& row);
 // zonewright-check --world reports the row's findings on its file, and no error it does not
 // name; zonewright-check on the file alone fails it where the row names an error, saying it.
 void CheckChecker(const Row& row);
-// The server of the row's dialect does with the file what the row says.
+// The server of the row's dialect does with the file what the row says; and with the file
+// the editor saves after an edit that changed nothing, as it did with the file.
 void CheckServer(const Row& row);
 
 } // namespace zw::test::server

@@ -292,6 +292,22 @@ TEST_F(MobileEditor, LoadShowsEveryFieldAndTheDiceCut) {
     EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3002\tthe fido"));
 }
 
+// The lines the server reads otherwise than they are written (a type "e", keywords in
+// other cases or behind blanks, a value beyond its range, a fourth number on the positions
+// line) are kept as written by a save that changes another field.
+TEST_F(MobileEditor, LinesTheServerReadsItsOwnWayStayAsWritten) {
+    open(QStringLiteral("server-forms.mob"));
+    EXPECT_EQ(record(0).strength, 9);
+    EXPECT_EQ(record(0).intelligence, 3);
+    const std::string before = mobileFile();
+    Type(editor_.get(), QStringLiteral("textLevel"), QStringLiteral("11"));
+    messages_.answerYes();
+    Click(editor_.get(), QStringLiteral("buttonSave"));
+    std::string expected = before;
+    expected.replace(expected.find("10 10 -5"), 2, "11");
+    EXPECT_EQ(mobileFile(), expected);
+}
+
 TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     open(QStringLiteral("three-mobiles.mob"));
     EXPECT_EQ(text("textMHPNumD"), QStringLiteral("2"));
@@ -310,18 +326,17 @@ TEST_F(MobileEditor, HitPointDiceShownInTheirBoxesAndSavedBack) {
     EXPECT_EQ(fileLine(8), "10 10 -5 2d10+-3 1d12+3");
 }
 
-// The reset dice "0" has no "d": the count box gets the 0, the others stay empty; a text
-// without "+" leaves the bonus empty. The level of 50 lies above the box's range and is
-// shown and saved as it is.
+// Dice of nothing, "0d0+0", fill each box with its 0. The level of 50 lies above the
+// box's range and is shown and saved as it is.
 TEST_F(MobileEditor, OddValuesAreShownAndSavedAsRead) {
     open(QStringLiteral("odd-codes.mob"));
     EXPECT_EQ(text("textLevel"), QStringLiteral("50"));
     EXPECT_EQ(text("textMHPNumD"), QStringLiteral("0"));
-    EXPECT_EQ(text("textMHPSizeD"), QString());
-    EXPECT_EQ(text("textMHPPlus"), QString());
+    EXPECT_EQ(text("textMHPSizeD"), QStringLiteral("0"));
+    EXPECT_EQ(text("textMHPPlus"), QStringLiteral("0"));
     EXPECT_EQ(text("textBHDNumD"), QStringLiteral("1"));
     EXPECT_EQ(text("textBHDSizeD"), QStringLiteral("6"));
-    EXPECT_EQ(text("textBHDPlus"), QString());
+    EXPECT_EQ(text("textBHDPlus"), QStringLiteral("0"));
     EXPECT_FALSE(editor_->isChanged());
     EXPECT_FALSE(enabled("buttonSave"));
     EXPECT_EQ(record(0).level, 50);

@@ -111,7 +111,8 @@ Json RecordJson(const MobileRecord& m) {
             {"longDescClosesText", m.longDescClosesText},
             {"detailedDescClosesText", m.detailedDescClosesText},
             {"moreActionFlags", Texts(m.moreActionFlags)},
-            {"moreAffectFlags", Texts(m.moreAffectFlags)}};
+            {"moreAffectFlags", Texts(m.moreAffectFlags)},
+            {"especLines", Texts(m.especLines)}};
 }
 
 Json RecordJson(const ObjectRecord& o) {

@@ -34,6 +34,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
     {"repeated-exit", Severity::Warning,
      "a room with two exits in one direction (the server keeps the later one)"},
+    {"unknown-espec", Severity::Warning,
+     "a mobile's E-spec line of a keyword the server does not know (it logs it and reads on)"},
     {"ignored-pieces", Severity::Note,
      "a line with pieces after those the server reads (the server ignores them)"},
     {"unknown-flag", Severity::Warning,
@@ -254,8 +256,12 @@ void CheckReadNotes(FindingSink& sink) {
             }
         }
         for (const ReadNote& note : file.notes) {
-            const char* check =
-                note.kind == ReadNote::Kind::RepeatedExit ? "repeated-exit" : "ignored-pieces";
+            const char* check = "ignored-pieces";
+            if (note.kind == ReadNote::Kind::RepeatedExit) {
+                check = "repeated-exit";
+            } else if (note.kind == ReadNote::Kind::UnknownESpec) {
+                check = "unknown-espec";
+            }
             if (sink.runs(check)) {
                 sink.Add(check, f, note.line, file.kind, note.vnum, note.message);
             }
