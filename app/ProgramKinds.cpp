@@ -4,12 +4,14 @@
 #include "objects/windows/ObjectWindows.h"
 #include "rooms/windows/RoomWindows.h"
 #include "shops/windows/ShopWindows.h"
+#include "triggers/windows/TriggerWindows.h"
 #include "zones/windows/ZoneWindows.h"
 
 namespace zw {
 
 std::vector<WindowKind> ProgramKinds() {
-    return {MobileWindows(), RoomWindows(), ObjectWindows(), ShopWindows(), ZoneWindows()};
+    return {MobileWindows(), RoomWindows(), ObjectWindows(),
+            ShopWindows(),   ZoneWindows(), TriggerWindows()};
 }
 
 } // namespace zw

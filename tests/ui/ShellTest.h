@@ -14,6 +14,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Globals.h"
 #include "toolkit/RecordEditor.h"
+#include "triggers/windows/formTrigger.h"
 #include "zones/windows/formZone.h"
 
 #include <QAction>
@@ -102,21 +103,23 @@ struct EditorFactories {
     Factory object;
     Factory shop;
     Factory zone;
+    Factory trigger;
 };
 
 // The program's kinds table with the editors of `editors`.
 inline std::vector<WindowKind> KindsWith(const EditorFactories& editors) {
     std::vector<WindowKind> kinds = ProgramKinds();
     const EditorFactories::Factory* made[] = {&editors.mobile, &editors.room, &editors.object,
-                                              &editors.shop, &editors.zone};
+                                              &editors.shop,   &editors.zone, &editors.trigger};
+    // A kind of the table without a factory here has no editor.
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        kinds[i].makeEditor = *made[i];
+        kinds[i].makeEditor = i < std::size(made) ? *made[i] : nullptr;
     }
     return kinds;
 }
 
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
-// shop and zone editors themselves.
+// shop, zone and trigger editors themselves.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -136,6 +139,9 @@ inline EditorFactories StandInEditors() {
     };
     editors.zone = [](Globals& g) -> std::unique_ptr<FileWindow> {
         return std::make_unique<formZone>(g);
+    };
+    editors.trigger = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formTrigger>(g);
     };
     return editors;
 }
