@@ -2,6 +2,7 @@
 
 #include "mobiles/windows/MobileWindows.h"
 #include "objects/windows/ObjectWindows.h"
+#include "quests/windows/QuestWindows.h"
 #include "rooms/windows/RoomWindows.h"
 #include "shops/windows/ShopWindows.h"
 #include "triggers/windows/TriggerWindows.h"
@@ -10,8 +11,8 @@
 namespace zw {
 
 std::vector<WindowKind> ProgramKinds() {
-    return {MobileWindows(), RoomWindows(), ObjectWindows(),
-            ShopWindows(),   ZoneWindows(), TriggerWindows()};
+    return {MobileWindows(), RoomWindows(),    ObjectWindows(), ShopWindows(),
+            ZoneWindows(),   TriggerWindows(), QuestWindows()};
 }
 
 } // namespace zw

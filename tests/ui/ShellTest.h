@@ -8,6 +8,7 @@
 #include "app/formMain.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
+#include "quests/windows/formQuest.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/windows/formShop.h"
 #include "support/UiTest.h"
@@ -104,13 +105,15 @@ struct EditorFactories {
     Factory shop;
     Factory zone;
     Factory trigger;
+    Factory quest;
 };
 
 // The program's kinds table with the editors of `editors`.
 inline std::vector<WindowKind> KindsWith(const EditorFactories& editors) {
     std::vector<WindowKind> kinds = ProgramKinds();
     const EditorFactories::Factory* made[] = {&editors.mobile, &editors.room, &editors.object,
-                                              &editors.shop,   &editors.zone, &editors.trigger};
+                                              &editors.shop,   &editors.zone, &editors.trigger,
+                                              &editors.quest};
     // A kind of the table without a factory here has no editor.
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         kinds[i].makeEditor = i < std::size(made) ? *made[i] : nullptr;
@@ -119,7 +122,7 @@ inline std::vector<WindowKind> KindsWith(const EditorFactories& editors) {
 }
 
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
-// shop, zone and trigger editors themselves.
+// shop, zone, trigger and quest editors themselves.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -142,6 +145,9 @@ inline EditorFactories StandInEditors() {
     };
     editors.trigger = [](Globals& g) -> std::unique_ptr<FileWindow> {
         return std::make_unique<formTrigger>(g);
+    };
+    editors.quest = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formQuest>(g);
     };
     return editors;
 }

@@ -4,6 +4,7 @@
 #include "MobileUiTest.h"
 #include "RoomUiTest.h"
 #include "ZoneFileUiTest.h"
+#include "quests/windows/formQuest.h"
 #include "triggers/windows/formTrigger.h"
 
 #include <QApplication>
@@ -76,6 +77,16 @@ TEST_F(TriggerTextBoxes, TabMovesOnFromTheScript) {
     copyFixture(QStringLiteral("triggers-ui/three-triggers.trg"), QStringLiteral("30.trg"));
     open(30);
     ExpectTabMovesOnAndCtrlTabTypes(editor_.get(), "script", "textScript");
+}
+
+class QuestTextBoxes : public ZoneFileUiTest<formQuest> {};
+
+TEST_F(QuestTextBoxes, TabMovesOnFromTheMessages) {
+    copyFixture(QStringLiteral("quests-ui/three-quests.qst"), QStringLiteral("30.qst"));
+    open(30);
+    for (const char* box : {"textInfo", "textDone", "textQuit"}) {
+        ExpectTabMovesOnAndCtrlTabTypes(editor_.get(), box, box);
+    }
 }
 
 } // namespace
