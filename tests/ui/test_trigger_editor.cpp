@@ -199,6 +199,28 @@ TEST_F(TriggerEditor, TheAttachKindSwapsTheTypeBoxesAndKeepsEveryBit) {
     EXPECT_EQ(trgFile("1.trg"), want);
 }
 
+// The Trigger menu's recent list: the kind after the zones' in recent.dat, whose earlier
+// kinds keep their numbers, and its item opens the file again.
+TEST_F(TriggerEditor, TheRecentListKeepsTheTriggerFileAfterTheZoneKinds) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), GreetAndMore);
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    Settle();
+    const std::string recent = recentBytes();
+    EXPECT_EQ(recent.rfind("5,\"", 0), 0u) << recent;
+    EXPECT_NE(recent.find("trg/\",\"1.trg\"\r\n"), std::string::npos) << recent;
+    QAction* first = item(QStringLiteral("menuTriggerRecent0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->text().contains(QStringLiteral("1.trg")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuTriggerRecent0")));
+    auto* again = FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->recordCount(), 1);
+}
+
 TEST_F(TriggerEditor, ANewTriggerFileIsTbaMudsAndReadsBack) {
     startMain();
     folder(QStringLiteral("trg"));
