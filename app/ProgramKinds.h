@@ -7,7 +7,8 @@
 namespace zw {
 
 // The kinds of file the program edits, a row each, in the order of the menu bar (and of
-// the kinds of recent.dat): mobiles, rooms, objects, shops, zones.
+// the kinds of recent.dat, whose numbers a new kind at the end keeps): mobiles, rooms,
+// objects, shops, zones, triggers, quests.
 std::vector<WindowKind> ProgramKinds();
 
 } // namespace zw

@@ -8,12 +8,14 @@
 #include "app/formMain.h"
 #include "mobiles/records/MobileWriter.h"
 #include "objects/records/ObjectWriter.h"
+#include "quests/windows/formQuest.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/windows/formShop.h"
 #include "support/UiTest.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Globals.h"
 #include "toolkit/RecordEditor.h"
+#include "triggers/windows/formTrigger.h"
 #include "zones/windows/formZone.h"
 
 #include <QAction>
@@ -102,21 +104,25 @@ struct EditorFactories {
     Factory object;
     Factory shop;
     Factory zone;
+    Factory trigger;
+    Factory quest;
 };
 
 // The program's kinds table with the editors of `editors`.
 inline std::vector<WindowKind> KindsWith(const EditorFactories& editors) {
     std::vector<WindowKind> kinds = ProgramKinds();
     const EditorFactories::Factory* made[] = {&editors.mobile, &editors.room, &editors.object,
-                                              &editors.shop, &editors.zone};
+                                              &editors.shop,   &editors.zone, &editors.trigger,
+                                              &editors.quest};
+    // A kind of the table without a factory here has no editor.
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        kinds[i].makeEditor = *made[i];
+        kinds[i].makeEditor = i < std::size(made) ? *made[i] : nullptr;
     }
     return kinds;
 }
 
 // Stand-ins named formMobile, formRoom and formObject for the three record kinds, and the
-// shop and zone editors themselves.
+// shop, zone, trigger and quest editors themselves.
 inline EditorFactories StandInEditors() {
     EditorFactories editors;
     editors.mobile = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -136,6 +142,12 @@ inline EditorFactories StandInEditors() {
     };
     editors.zone = [](Globals& g) -> std::unique_ptr<FileWindow> {
         return std::make_unique<formZone>(g);
+    };
+    editors.trigger = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formTrigger>(g);
+    };
+    editors.quest = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formQuest>(g);
     };
     return editors;
 }

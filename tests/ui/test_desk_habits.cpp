@@ -1,15 +1,17 @@
 // The habits of a desktop editor, in every editor of a zone's file: the room, mobile and
-// object editors, the shop editor and the zone editor. Undo and redo of the file's changes,
-// the find box, the keyboard shortcuts, the Tab order, the status line and a window that
-// may be made larger. One suite runs over every kind; what tells the kinds apart (their
-// file, their list, the edit the cases make, their words) is written once per kind. A few
+// object editors, the shop editor, the zone editor, and the trigger and quest editors. Undo and
+// redo of the file's changes, the find box, the keyboard shortcuts, the Tab order, the status line
+// and a window that may be made larger. One suite runs over every kind; what tells the kinds apart
+// (their file, their list, the edit the cases make, their words) is written once per kind. A few
 // habits of one kind alone follow the suite.
 
 #include "mobiles/windows/formMobile.h"
 #include "objects/windows/formObject.h"
+#include "quests/windows/formQuest.h"
 #include "rooms/windows/formRoom.h"
 #include "shops/windows/formShop.h"
 #include "support/UiTest.h"
+#include "triggers/windows/formTrigger.h"
 #include "ui/ZoneFileUiTest.h"
 #include "zones/windows/formZone.h"
 
@@ -218,6 +220,51 @@ struct Objects : RecordKind<formObject, &ObjectRecord::shortDesc> {
     }
 };
 
+// Three triggers of tbaMUD's DG Scripts. New shows the number after the file's highest,
+// as the shop editor does.
+struct Triggers : RecordKind<formTrigger, &TriggerRecord::name> {
+    static constexpr const char* Name = "Triggers";
+    static KindFacts facts() {
+        KindFacts f =
+            RecordFacts("Trigger", "trg", "triggers-ui/three-triggers.trg", "textName",
+                        {{{3001, "Gate guard"}, {3002, "Greeter"}, {3003, "Town fountain"}}},
+                        "Welcomer", "Doorman", "#3002\nWelcomer~\n0 g 100\n", "Town well");
+        f.dialect = QStringLiteral("tbaMUD");
+        f.tabChains = {"textVNum textName textNumArg", "textArgument textScript",
+                       "listTriggerSelect"};
+        f.growing = {{"listTriggerSelect", BothWays}, {"textScript", BothWays}};
+        return f;
+    }
+    static void expectNew(formTrigger& editor) {
+        EXPECT_EQ(editor.currentIndex(), 3);
+        EXPECT_EQ(Child<QLineEdit>(&editor, "textVNum")->text(), QStringLiteral("3004"));
+        EXPECT_EQ(Child<QLineEdit>(&editor, "textName")->text(), QStringLiteral("new trigger"));
+    }
+};
+
+// Three of tbaMUD's quests, new ones numbered as the triggers are.
+struct Quests : RecordKind<formQuest, &QuestRecord::name> {
+    static constexpr const char* Name = "Quests";
+    static KindFacts facts() {
+        KindFacts f = RecordFacts(
+            "Quest", "qst", "quests-ui/three-quests.qst", "textName",
+            {{{3001, "Find the ring"}, {3002, "Kill the rats"}, {3003, "Clear the cellar"}}},
+            "Kill the mice", "Kill the bats", "#3002\nKill the mice~\nrats~\n", "Clear the attic");
+        f.dialect = QStringLiteral("tbaMUD");
+        f.tabChains = {"textVNum textName textDescription",
+                       "textQuestmaster textTarget textPrevious textNext textPrerequisite",
+                       "textGold textExperience textObject", "textInfo textDone textQuit",
+                       "listQuestSelect"};
+        f.growing = {{"listQuestSelect", BothWays}, {"textInfo", BothWays}};
+        return f;
+    }
+    static void expectNew(formQuest& editor) {
+        EXPECT_EQ(editor.currentIndex(), 3);
+        EXPECT_EQ(Child<QLineEdit>(&editor, "textVNum")->text(), QStringLiteral("3004"));
+        EXPECT_EQ(Child<QLineEdit>(&editor, "textName")->text(), QStringLiteral("Undefined Quest"));
+    }
+};
+
 // Three shops whose keepers are the three mobiles of the file beside them: a Save asks
 // nothing but whether to overwrite. The list names each shop's keeper.
 struct Shops {
@@ -421,7 +468,7 @@ protected:
 struct KindNames {
     template <typename Kind> static std::string GetName(int) { return Kind::Name; }
 };
-using Kinds = ::testing::Types<Rooms, Mobiles, Objects, Shops, Zones>;
+using Kinds = ::testing::Types<Rooms, Mobiles, Objects, Shops, Zones, Triggers, Quests>;
 TYPED_TEST_SUITE(DeskHabits, Kinds, KindNames);
 
 TYPED_TEST(DeskHabits, UndoAndRedoWriteTheFileBackStepByStep) {

@@ -85,6 +85,9 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          FileItems("Object", "&New Object File", "&Open Object File")},
         {"menuShop", "&Shop", true, FileItems("Shop", "&New Shop File", "&Open Shop File")},
         {"menuZone", "&Zone", true, FileItems("Zone", "&New Zone File", "Open Zone File")},
+        {"menuTrigger", "&Trigger", true,
+         FileItems("Trigger", "&New Trigger File", "&Open Trigger File")},
+        {"menuQuest", "&Quest", true, FileItems("Quest", "&New Quest File", "&Open Quest File")},
         {"menuTools",
          "&Tools",
          true,
@@ -120,7 +123,7 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
 TEST_F(ShellTest, FirstStartShowsOnlyNewOpenAndTheSeparator) {
     startMain();
     ASSERT_FALSE(QFile::exists(recentPath()));
-    for (const char* stem : {"Mobile", "Room", "Object", "Shop", "Zone"}) {
+    for (const char* stem : {"Mobile", "Room", "Object", "Shop", "Zone", "Trigger", "Quest"}) {
         const QString s = QString::fromLatin1(stem);
         QStringList shown;
         for (QAction* a : main_->findChild<QMenu*>(QStringLiteral("menu") + s)->actions()) {
@@ -161,6 +164,10 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
         {"menuShopOpen", "Open Shop File", "Shop files (*.shp)|*.shp", ".shp", false},
         {"menuZoneNew", "New Zone File", "Zone files (*.zon)|*.zon", ".zon", true},
         {"menuZoneOpen", "Open Zone File", "Zone files (*.zon)|*.zon", ".zon", false},
+        {"menuTriggerNew", "New Trigger File", "Trigger files (*.trg)|*.trg", ".trg", true},
+        {"menuTriggerOpen", "Open Trigger File", "Trigger files (*.trg)|*.trg", ".trg", false},
+        {"menuQuestNew", "New Quest File", "Quest files (*.qst)|*.qst", ".qst", true},
+        {"menuQuestOpen", "Open Quest File", "Quest files (*.qst)|*.qst", ".qst", false},
     };
     const std::string recentBefore = recentBytes();
     for (const DialogCase& c : cases) {
@@ -170,8 +177,10 @@ TEST_F(ShellTest, FileDialogOfEachCommandHasItsTitleFilterAndStyle) {
         EXPECT_EQ(r.title, QString::fromLatin1(c.title));
         EXPECT_EQ(r.filter, QString::fromLatin1(c.filter));
         // New offers both dialects for the record files (the shop and zone editors choose
-        // it on their window); Open one filter for the kind.
-        const bool records = c.suffix != std::string(".shp") && c.suffix != std::string(".zon");
+        // it on their window, and trigger and quest files are tbaMUD's alone); Open one
+        // filter for the kind.
+        const bool records = c.suffix != std::string(".shp") && c.suffix != std::string(".zon") &&
+                             c.suffix != std::string(".trg") && c.suffix != std::string(".qst");
         EXPECT_EQ(r.filters.size(), c.saveStyle && records ? 2 : 0) << c.item;
         EXPECT_EQ(r.defaultSuffix, QString::fromLatin1(c.suffix));
         EXPECT_EQ(r.saveStyle, c.saveStyle) << c.item;

@@ -3,6 +3,9 @@
 
 #include "MobileUiTest.h"
 #include "RoomUiTest.h"
+#include "ZoneFileUiTest.h"
+#include "quests/windows/formQuest.h"
+#include "triggers/windows/formTrigger.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -11,11 +14,12 @@
 namespace zw::test {
 namespace {
 
-// Presses Tab in the window's "textDesc" box, then Ctrl+Tab; `name` says which box.
-void ExpectTabMovesOnAndCtrlTabTypes(QWidget* window, const char* name) {
+// Presses Tab in the window's box `box`, then Ctrl+Tab; `name` says which box.
+void ExpectTabMovesOnAndCtrlTabTypes(QWidget* window, const char* name,
+                                     const char* box = "textDesc") {
     SCOPED_TRACE(name);
     ASSERT_NE(window, nullptr);
-    auto* text = Child<QPlainTextEdit>(window, QStringLiteral("textDesc"));
+    auto* text = Child<QPlainTextEdit>(window, QString::fromLatin1(box));
     ASSERT_NE(text, nullptr);
     text->setPlainText(QStringLiteral("A line."));
     text->setFocus();
@@ -65,6 +69,24 @@ TEST_F(MobileTextBoxes, TabMovesOnFromTheDetailedDescription) {
     open(QStringLiteral("three-mobiles.mob"));
     ExpectTabMovesOnAndCtrlTabTypes(openDialog("buttonDDesc", "formMobileDesc"),
                                     "detailed description");
+}
+
+class TriggerTextBoxes : public ZoneFileUiTest<formTrigger> {};
+
+TEST_F(TriggerTextBoxes, TabMovesOnFromTheScript) {
+    copyFixture(QStringLiteral("triggers-ui/three-triggers.trg"), QStringLiteral("30.trg"));
+    open(30);
+    ExpectTabMovesOnAndCtrlTabTypes(editor_.get(), "script", "textScript");
+}
+
+class QuestTextBoxes : public ZoneFileUiTest<formQuest> {};
+
+TEST_F(QuestTextBoxes, TabMovesOnFromTheMessages) {
+    copyFixture(QStringLiteral("quests-ui/three-quests.qst"), QStringLiteral("30.qst"));
+    open(30);
+    for (const char* box : {"textInfo", "textDone", "textQuit"}) {
+        ExpectTabMovesOnAndCtrlTabTypes(editor_.get(), box, box);
+    }
 }
 
 } // namespace

@@ -1,0 +1,291 @@
+#include "quests/windows/formQuest.h"
+
+#include "quests/records/QuestWriter.h"
+#include "toolkit/Fields.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Widgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSize>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace zw {
+namespace {
+
+SessionKind QuestKind() {
+    return {.word = QStringLiteral("Quest"),
+            .windowName = QStringLiteral("formQuest"),
+            .designCaption = QStringLiteral("Quest Editor"),
+            .listName = QStringLiteral("listQuestSelect"),
+            .listFrameName = QStringLiteral("frameQuestSelect"),
+            .listFrameCaption = QStringLiteral("Quest Select"),
+            .extension = QStringLiteral(".qst")};
+}
+
+// The ranges of tbaMUD's quest editor (qedit_parse). A mobile, object, room or quest is
+// named by its number, -1 for none; the server's numbers end at 65535, its NOTHING.
+constexpr NumberRule VnumRule{6, true, -1, 65535};
+constexpr NumberRule PointsRule{6, false, 0, 999999};
+constexpr NumberRule LevelRule{2, false, 0, 34}; // 34: the server's highest level
+constexpr NumberRule TimeLimitRule{3, true, -1, 100};
+constexpr NumberRule QuantityRule{2, false, 1, 50};
+constexpr NumberRule RewardRule{5, false, 0, 99999};
+
+struct NumberDef {
+    const char* frame;
+    const char* name;
+    const char* caption;
+    NumberRule rule;
+    std::int32_t QuestRecord::*value;
+};
+
+// The quest line, the values line and the rewards line, in the order of the file.
+const std::array<NumberDef, 15> NumberTable{{
+    {"frameQuestmaster", "textQuestmaster", "Questmaster", VnumRule, &QuestRecord::questmaster},
+    {"frameTarget", "textTarget", "Target", VnumRule, &QuestRecord::target},
+    {"framePrevious", "textPrevious", "Previous Quest", VnumRule, &QuestRecord::previous},
+    {"frameNext", "textNext", "Next Quest", VnumRule, &QuestRecord::next},
+    {"framePrerequisite", "textPrerequisite", "Prerequisite Object", VnumRule,
+     &QuestRecord::prerequisite},
+    {"framePoints", "textPoints", "Points", PointsRule, &QuestRecord::points},
+    {"framePenalty", "textPenalty", "Penalty", PointsRule, &QuestRecord::penalty},
+    {"frameMinLevel", "textMinLevel", "Min Level", LevelRule, &QuestRecord::minLevel},
+    {"frameMaxLevel", "textMaxLevel", "Max Level", LevelRule, &QuestRecord::maxLevel},
+    {"frameTimeLimit", "textTimeLimit", "Time Limit", TimeLimitRule, &QuestRecord::timeLimit},
+    {"frameReturnMobile", "textReturnMobile", "Return Mobile", VnumRule,
+     &QuestRecord::returnMobile},
+    {"frameQuantity", "textQuantity", "Quantity", QuantityRule, &QuestRecord::quantity},
+    {"frameGold", "textGold", "Gold", RewardRule, &QuestRecord::gold},
+    {"frameExperience", "textExperience", "Experience", RewardRule, &QuestRecord::experience},
+    {"frameObject", "textObject", "Object Reward", VnumRule, &QuestRecord::object},
+}};
+constexpr int NumberColumns = 5;
+
+} // namespace
+
+formQuest::formQuest(Globals& globals)
+    : DocumentEditor<QuestRecord>(globals, QuestKind(), QuestFile) {
+    // The loader stops at a number of 99999.
+    MakeNumberField(textVNum_, NumberRule{5, false, 0, 99998});
+
+    // The server keeps 39 characters of a name and 74 of the keywords.
+    auto* frameName = MakeFrame(this, "frameName", "Name");
+    QLineEdit* name = MakeFramedField(frameName, "textName");
+    LimitTypedLength(name, 39);
+    auto* frameDescription = MakeFrame(this, "frameDescription", "Description");
+    QLineEdit* description = MakeFramedField(frameDescription, "textDescription");
+    LimitTypedLength(description, 74);
+    lines_ = {{name, &QuestRecord::name, {}}, {description, &QuestRecord::description, {}}};
+
+    auto* texts = new QVBoxLayout;
+    for (const auto& [frame, box, caption, text] :
+         {std::tuple{"frameInfo", "textInfo", "Accept Message", &QuestRecord::info},
+          std::tuple{"frameDone", "textDone", "Completion Message", &QuestRecord::done},
+          std::tuple{"frameQuit", "textQuit", "Quit Message", &QuestRecord::quit}}) {
+        QGroupBox* holder = MakeFrame(this, frame, caption);
+        boxes_.push_back({MakeFramedText(holder, box, QSize(560, 70)), text, {}});
+        texts->addWidget(holder, 1);
+    }
+
+    auto* frameType = MakeFrame(this, "frameType", "Quest Type");
+    types_ = std::make_unique<OptionGroup>(frameType, QuestTypeTable, 4);
+    types_->onClicked([this](int) { HasChanged(); });
+    auto* frameFlags = MakeFrame(this, "frameFlags", "Flags");
+    flags_ = std::make_unique<FlagBoxes>(frameFlags, QuestFlagTable, 1);
+    flags_->onClicked([this] {
+        flagBits_ = flags_->merged(flagBits_);
+        HasChanged();
+    });
+
+    auto* numberGrid = new QGridLayout;
+    for (std::size_t i = 0; i < NumberTable.size(); ++i) {
+        const NumberDef& def = NumberTable[i];
+        QGroupBox* frame = MakeFrame(this, def.frame, def.caption);
+        QLineEdit* field = MakeFramedField(frame, def.name);
+        MakeNumberField(field, def.rule);
+        numbers_.push_back({field, def.value, def.caption});
+        const int at = static_cast<int>(i);
+        numberGrid->addWidget(frame, at / NumberColumns, at % NumberColumns);
+    }
+    // A quest file is tbaMUD's: a "~" inside a line is text.
+    SetTildeIsText(this, true);
+
+    connect(textVNum_, &QLineEdit::textEdited, this, [this] { HasChanged(); });
+    for (const LineText& line : lines_) {
+        connect(line.field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
+    }
+    for (const NumberField& number : numbers_) {
+        connect(number.field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
+    }
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        connect(boxes_[i].box, &QPlainTextEdit::textChanged, this, [this, i] {
+            if (boxes_[i].box->toPlainText() != boxes_[i].shown) {
+                HasChanged();
+            }
+        });
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(frameVNum_);
+    top->addWidget(frameName, 1);
+    top->addWidget(frameDescription, 2);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(frameType, 1);
+    kind->addWidget(frameFlags);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(top);
+    fields->addLayout(kind);
+    fields->addLayout(numberGrid);
+    fields->addLayout(texts, 1);
+
+    listSelect_->setMinimumWidth(240);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
+    // A larger window gives its room to the list and the messages.
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 2);
+    setEscapeButton(buttonDone_);
+    setDefaultSize();
+    // The messages are a few lines as a rule: the window opens no taller than a common
+    // screen, and the boxes grow with it.
+    resize(width(), std::max(minimumHeight(), std::min(height(), 900)));
+}
+
+formQuest::~formQuest() = default;
+
+void formQuest::setNewFileDialect(Dialect) {
+    setDocumentDialect(Dialect::Tba);
+}
+
+void formQuest::newWorking() {
+    working() = NewQuest(zoneNumber() * 100);
+}
+
+void formQuest::applyNewDefaults() {
+    // The number after the highest the file holds, the zone's first at the least.
+    std::int32_t vnum = zoneNumber() * 100;
+    for (const Entry<QuestRecord>& entry : document().entries) {
+        vnum = std::max(vnum, entry.record.vnum + 1);
+    }
+    working().vnum = vnum;
+    fillFields();
+}
+
+void formQuest::applyNewFileDefaults() {
+    setDocumentDialect(Dialect::Tba);
+    fillFields();
+}
+
+void formQuest::ClearAll() {
+    textVNum_->clear();
+    for (LineText& line : lines_) {
+        line.field->clear();
+        line.shown.clear();
+    }
+    for (BoxText& box : boxes_) {
+        box.shown.clear();
+        box.box->clear();
+    }
+    for (const NumberField& number : numbers_) {
+        number.field->clear();
+    }
+    types_->selectNone();
+    flagBits_ = 0;
+    flags_->clear();
+    HasChanged();
+}
+
+void formQuest::fillFields() {
+    const QuestRecord& quest = working();
+    textVNum_->setText(QString::number(quest.vnum));
+    for (LineText& line : lines_) {
+        line.field->setText(ToDisplay(quest.*line.text));
+        line.shown = line.field->text();
+    }
+    for (BoxText& box : boxes_) {
+        box.shown = ToDisplay(quest.*box.text);
+        box.box->setPlainText(box.shown);
+        box.shown = box.box->toPlainText();
+    }
+    for (const NumberField& number : numbers_) {
+        number.field->setText(QString::number(quest.*number.value));
+    }
+    // A type the table has not (-1: none yet) selects no option, and a Save keeps it.
+    if (!types_->select(quest.type)) {
+        types_->selectNone();
+    }
+    flagBits_ = ReadFlagString(quest.flags);
+    flags_->show(flagBits_);
+}
+
+QString formQuest::invalidField() const {
+    if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
+        return problem;
+    }
+    for (const NumberField& number : numbers_) {
+        const auto value = FieldNumber(number.field);
+        if (!value || *value < INT32_MIN || *value > INT32_MAX) {
+            return QStringLiteral("%1 must be a whole number.")
+                .arg(QString::fromLatin1(number.caption));
+        }
+    }
+    const auto level = [this](std::int32_t QuestRecord::*value) {
+        for (const NumberField& number : numbers_) {
+            if (number.value == value) {
+                return FieldNumber(number.field).value_or(0);
+            }
+        }
+        return std::int64_t{0};
+    };
+    if (level(&QuestRecord::minLevel) > level(&QuestRecord::maxLevel)) {
+        return QStringLiteral("Min Level must not be above Max Level.");
+    }
+    return {};
+}
+
+void formQuest::storeFields() {
+    QuestRecord& quest = working();
+    quest.vnum = vnumField();
+    for (const LineText& line : lines_) {
+        if (line.field->text() != line.shown) {
+            quest.*line.text = FromDisplay(line.field->text());
+        }
+    }
+    for (const BoxText& box : boxes_) {
+        if (box.box->toPlainText() != box.shown) {
+            quest.*box.text = FromDisplay(box.box->toPlainText());
+        }
+    }
+    for (const NumberField& number : numbers_) {
+        quest.*number.value =
+            static_cast<std::int32_t>(FieldNumber(number.field).value_or(quest.*number.value));
+    }
+    if (const std::optional<int> type = types_->selected()) {
+        quest.type = *type;
+    }
+    // The flags as written while they say what the quest has.
+    if (flagBits_ != ReadFlagString(quest.flags)) {
+        quest.flags = WriteFlagString(flagBits_, flags_->letters());
+    }
+}
+
+QString formQuest::itemLine(int index) const {
+    const QuestRecord& quest = record(index);
+    return QString::number(quest.vnum) + QLatin1Char('\t') + ToDisplay(quest.name);
+}
+
+} // namespace zw

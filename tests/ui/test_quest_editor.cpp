@@ -1,0 +1,277 @@
+// The quest editor, opened as a builder opens it: through the main window's Quest menu,
+// on tbaMUD's stock quest file 1.qst and on small files of its own.
+
+#include "ShellTest.h"
+#include "quests/records/QuestReader.h"
+#include "quests/windows/formQuest.h"
+#include "ui/StockTbaFiles.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+namespace zw::test {
+namespace {
+
+class QuestEditor : public ShellTest {
+protected:
+    // Opens `name` of the folder qst/ through Quest > Open Quest File.
+    formQuest* openQst(const QString& name) {
+        folder(QStringLiteral("qst"));
+        startMain();
+        if (!openThrough(QStringLiteral("menuQuestOpen"), path(QStringLiteral("qst/") + name))) {
+            return nullptr;
+        }
+        return FindWindowAs<formQuest>(QStringLiteral("formQuest"));
+    }
+    bool checked(QWidget* window, const char* name) {
+        auto* box = Child<QAbstractButton>(window, QString::fromLatin1(name));
+        return box && box->isChecked();
+    }
+    QString text(QWidget* window, const char* name) {
+        auto* field = Child<QLineEdit>(window, QString::fromLatin1(name));
+        return field ? field->text() : QString();
+    }
+    QString box(QWidget* window, const char* name) {
+        auto* text = Child<QPlainTextEdit>(window, QString::fromLatin1(name));
+        return text ? text->toPlainText() : QString();
+    }
+    std::string qstFile(const char* name) const {
+        return readFile(QStringLiteral("qst/") + QString::fromLatin1(name));
+    }
+    void save(QWidget* window) {
+        messages_.answerYes(); // Overwrite Existing Quest?
+        ASSERT_TRUE(Click(window, QStringLiteral("buttonSave")));
+    }
+};
+
+// Quest 100 with a flag the table has ("a", repeatable) and one it has no box for ("c"),
+// and quest 101 of no type yet.
+const std::string TwoQuests = "#100\n"
+                              "Find the ring~\n"
+                              "ring~\n"
+                              "Find my ring.\n"
+                              "~\n"
+                              "Thank you!~\n"
+                              "Never mind.~\n"
+                              "0 100 ac 120 -1 -1 -1\n"
+                              "5 0 1 34 -1 -1 1\n"
+                              "10 0 -1\n"
+                              "S\n"
+                              "#101\n"
+                              "Untyped~\n"
+                              "untyped~\n"
+                              "Nothing yet.\n"
+                              "~\n"
+                              "Done.~\n"
+                              "Quit.~\n"
+                              "-1 -1 0 -1 -1 -1 -1\n"
+                              "0 0 0 34 -1 -1 1\n"
+                              "0 0 -1\n"
+                              "S\n"
+                              "$~\n";
+
+TEST_F(QuestEditor, ShowsStockQuestAndSavesOneFieldAsOneLine) {
+    folder(QStringLiteral("qst"));
+    if (!CopyStock("qst", path(QStringLiteral("qst/1.qst")), 1)) {
+        GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
+    }
+    const std::string stock = qstFile("1.qst");
+    formQuest* editor = openQst(QStringLiteral("1.qst"));
+    ASSERT_NE(editor, nullptr) << (messages_.count() ? messages_.last().text.toStdString() : "");
+    EXPECT_EQ(messages_.count(), 0u);
+    auto* list = Child<QListWidget>(editor, QStringLiteral("listQuestSelect"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("100\tKill the Mice!"));
+    ExpectCaptions<QGroupBox>(editor, {{"frameQuestSelect", "Quest Select"},
+                                       {"frameName", "Name"},
+                                       {"frameDescription", "Description"},
+                                       {"frameType", "Quest Type"},
+                                       {"frameFlags", "Flags"},
+                                       {"frameQuestmaster", "Questmaster"},
+                                       {"frameTimeLimit", "Time Limit"},
+                                       {"frameInfo", "Accept Message"},
+                                       {"frameDone", "Completion Message"},
+                                       {"frameQuit", "Quit Message"}});
+
+    // "3 179 0 194 -1 -1 -1", "0 0 1 34 60 -1 3", "10 0 65535".
+    const std::pair<const char*, const char*> fields[] = {
+        {"textVNum", "100"},        {"textName", "Kill the Mice!"}, {"textDescription", "mice"},
+        {"textQuestmaster", "179"}, {"textTarget", "194"},          {"textPrevious", "-1"},
+        {"textNext", "-1"},         {"textPrerequisite", "-1"},     {"textPoints", "0"},
+        {"textPenalty", "0"},       {"textMinLevel", "1"},          {"textMaxLevel", "34"},
+        {"textTimeLimit", "60"},    {"textReturnMobile", "-1"},     {"textQuantity", "3"},
+        {"textGold", "10"},         {"textExperience", "0"},        {"textObject", "65535"},
+    };
+    for (const auto& [name, value] : fields) {
+        EXPECT_EQ(text(editor, name), QString::fromLatin1(value)) << name;
+    }
+    EXPECT_TRUE(checked(editor, "optionTypeMobileKill"));
+    EXPECT_FALSE(checked(editor, "checkRepeatable"));
+    EXPECT_EQ(box(editor, "textDone"),
+              QStringLiteral("   Well done!  You have completed your quest!\n"));
+    EXPECT_TRUE(box(editor, "textInfo").startsWith(QStringLiteral("   I really need some help")));
+
+    Type(editor, QStringLiteral("textGold"), QStringLiteral("25"));
+    save(editor);
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Quest?"));
+    std::string want = stock;
+    want.replace(want.find("10 0 65535\n"), 11, "25 0 65535\n");
+    EXPECT_EQ(qstFile("1.qst"), want) << "one line changed, the rest as read";
+    EXPECT_FALSE(editor->isChanged());
+    SavePicture(editor, QStringLiteral("formQuest"));
+}
+
+// What a builder types is held to the server's quest editor's ranges: a number past the
+// range becomes its bound, a digit past the widest number is not typed.
+TEST_F(QuestEditor, NumberFieldsTakeTheServersRanges) {
+    folder(QStringLiteral("qst"));
+    writeFile(QStringLiteral("qst/1.qst"), TwoQuests);
+    formQuest* editor = openQst(QStringLiteral("1.qst"));
+    ASSERT_NE(editor, nullptr);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"textMinLevel", "99", "34"},
+        {"textMaxLevel", "40", "34"},
+        {"textQuantity", "0", "1"},
+        {"textQuantity", "75", "50"},
+        {"textTimeLimit", "500", "100"},
+        {"textTimeLimit", "-5", "-1"},
+        {"textPoints", "1234567", "123456"},
+        {"textGold", "123456", "12345"},
+        {"textExperience", "100000", "10000"},
+        {"textQuestmaster", "70000", "65535"},
+        {"textObject", "-7", "-1"},
+        {"textTarget", "3001", "3001"},
+    };
+    for (const auto& [name, typed, shown] : cases) {
+        Type(editor, QString::fromLatin1(name), QString::fromLatin1(typed));
+        EXPECT_EQ(text(editor, name), QString::fromLatin1(shown)) << name << " " << typed;
+    }
+    // The server refuses a minimum level above the maximum.
+    Type(editor, QStringLiteral("textMinLevel"), QStringLiteral("30"));
+    Type(editor, QStringLiteral("textMaxLevel"), QStringLiteral("20"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Min Level must not be above Max Level."));
+    EXPECT_EQ(qstFile("1.qst"), TwoQuests);
+}
+
+// A flag without a box is kept, and a quest of no type stays of none until one is chosen.
+TEST_F(QuestEditor, FlagsAndTypeOutsideTheTablesAreKept) {
+    folder(QStringLiteral("qst"));
+    writeFile(QStringLiteral("qst/1.qst"), TwoQuests);
+    formQuest* editor = openQst(QStringLiteral("1.qst"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(checked(editor, "optionTypeObjectFind"));
+    EXPECT_TRUE(checked(editor, "checkRepeatable"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkRepeatable")));
+    save(editor);
+    std::string want = TwoQuests;
+    want.replace(want.find("0 100 ac 120"), 12, "0 100 c 120");
+    EXPECT_EQ(qstFile("1.qst"), want);
+
+    auto* list = Child<QListWidget>(editor, QStringLiteral("listQuestSelect"));
+    ClickLine(list, 1);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonEdit")));
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("101"));
+    for (QRadioButton* option : editor->findChildren<QRadioButton*>()) {
+        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+    }
+    Type(editor, QStringLiteral("textDescription"), QStringLiteral("blank"));
+    save(editor);
+    std::string second = want;
+    second.replace(second.find("untyped~"), 8, "blank~");
+    EXPECT_EQ(qstFile("1.qst"), second) << "type -1 as read";
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionTypeRoomClear")));
+    save(editor);
+    second.replace(second.find("-1 -1 0 -1 -1 -1 -1\n"), 20, "6 -1 0 -1 -1 -1 -1\n");
+    EXPECT_EQ(qstFile("1.qst"), second);
+}
+
+TEST_F(QuestEditor, ANewQuestFileIsTbaMudsAndReadsBack) {
+    startMain();
+    folder(QStringLiteral("qst"));
+    files_.choose(path(QStringLiteral("qst/45.qst")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuQuestNew")));
+    ASSERT_FALSE(files_.requests().empty());
+    EXPECT_TRUE(files_.requests().back().filters.isEmpty()) << "no dialect to choose";
+    auto* editor = FindWindowAs<formQuest>(QStringLiteral("formQuest"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().dialect, Dialect::Tba);
+    // The server's quest editor's new quest.
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("4500"));
+    EXPECT_EQ(text(editor, "textName"), QStringLiteral("Undefined Quest"));
+    EXPECT_EQ(text(editor, "textDescription"), QStringLiteral("Quest definition is incomplete."));
+    EXPECT_EQ(box(editor, "textInfo"), QStringLiteral("There is no information on this quest.\n"));
+    EXPECT_EQ(text(editor, "textQuestmaster"), QStringLiteral("-1"));
+    EXPECT_EQ(text(editor, "textMaxLevel"), QStringLiteral("34"));
+    EXPECT_EQ(text(editor, "textQuantity"), QStringLiteral("1"));
+
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Clear the cellar"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionTypeRoomClear")));
+    Type(editor, QStringLiteral("textQuestmaster"), QStringLiteral("4501"));
+    Type(editor, QStringLiteral("textTarget"), QStringLiteral("4510"));
+    Type(editor, QStringLiteral("textExperience"), QStringLiteral("500"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkRepeatable")));
+    messages_.answerYes(); // Save It Anyway? No mobile file holds the questmaster.
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(messages_.last().title, QStringLiteral("Quest Breaks the World"));
+    EXPECT_EQ(qstFile("45.qst"), "#4500\n"
+                                 "Clear the cellar~\n"
+                                 "Quest definition is incomplete.~\n"
+                                 "There is no information on this quest.\n"
+                                 "~\n"
+                                 "You have completed the quest.\n"
+                                 "~\n"
+                                 "You have abandoned the quest.\n"
+                                 "~\n"
+                                 "6 4501 a 4510 -1 -1 -1\n"
+                                 "0 0 0 34 -1 -1 1\n"
+                                 "0 500 -1\n"
+                                 "S\n"
+                                 "$~\n");
+    const Result<QuestDocument> read = LoadQuests(path(QStringLiteral("qst/45.qst")).toStdString());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read.value().size(), 1);
+    EXPECT_EQ(read.value()[0].type, 6);
+    EXPECT_EQ(read.value()[0].questmaster, 4501);
+}
+
+// A finding of Check World in a quest file opens the quest editor on its quest.
+TEST_F(QuestEditor, CheckWorldDoubleClickOpensTheQuestOfAFinding) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ZW_TEST_DATA) / "world-checks" / "missing-questmaster",
+             fs::path(path(QStringLiteral("world")).toStdString()), fs::copy_options::recursive);
+    startMain();
+    files_.choose(path(QStringLiteral("world")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    // Quest 101's questmaster 150 is no mobile of the world.
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("mobile 150"));
+    QTreeWidgetItem* found = nullptr;
+    int shown = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (!list->topLevelItem(i)->isHidden()) {
+            found = list->topLevelItem(i);
+            ++shown;
+        }
+    }
+    ASSERT_EQ(shown, 1);
+    const QPoint at = list->visualItemRect(found).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    auto* editor = FindWindowAs<formQuest>(QStringLiteral("formQuest"));
+    ASSERT_NE(editor, nullptr) << (messages_.count() ? messages_.last().text.toStdString() : "");
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("101"));
+    EXPECT_EQ(text(editor, "textQuestmaster"), QStringLiteral("150"));
+    editor->forceClose();
+    Settle();
+}
+
+} // namespace
+} // namespace zw::test

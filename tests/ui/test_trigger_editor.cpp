@@ -1,0 +1,300 @@
+// The trigger editor, opened as a builder opens it: through the main window's Trigger
+// menu, on tbaMUD's stock trigger file 30.trg and on small files of its own.
+
+#include "ShellTest.h"
+#include "triggers/records/TriggerReader.h"
+#include "triggers/windows/formTrigger.h"
+#include "ui/StockTbaFiles.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <filesystem>
+
+namespace zw::test {
+namespace {
+
+class TriggerEditor : public ShellTest {
+protected:
+    // Opens `name` of the folder trg/ through Trigger > Open Trigger File.
+    formTrigger* openTrg(const QString& name) {
+        folder(QStringLiteral("trg"));
+        startMain();
+        if (!openThrough(QStringLiteral("menuTriggerOpen"), path(QStringLiteral("trg/") + name))) {
+            return nullptr;
+        }
+        return FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+    }
+    bool checked(QWidget* window, const char* name) {
+        auto* box = Child<QAbstractButton>(window, QString::fromLatin1(name));
+        return box && box->isChecked();
+    }
+    // The box of that name shown on the window, or nullptr.
+    QCheckBox* shownBox(QWidget* window, const char* name) {
+        auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name));
+        return box && box->isVisible() ? box : nullptr;
+    }
+    QString text(QWidget* window, const char* name) {
+        auto* field = Child<QLineEdit>(window, QString::fromLatin1(name));
+        return field ? field->text() : QString();
+    }
+    QPlainTextEdit* script(QWidget* window) {
+        return Child<QPlainTextEdit>(window, QStringLiteral("textScript"));
+    }
+    std::string trgFile(const char* name) const {
+        return readFile(QStringLiteral("trg/") + QString::fromLatin1(name));
+    }
+    void save(QWidget* window) {
+        messages_.answerYes(); // Overwrite Existing Trigger?
+        ASSERT_TRUE(Click(window, QStringLiteral("buttonSave")));
+    }
+};
+
+// One mobile trigger with type bits the table knows ("g") and one it has no box for ("U").
+const std::string GreetAndMore = "#100\n"
+                                 "Greeter~\n"
+                                 "0 gU 100\n"
+                                 "~\n"
+                                 "say Hello.\n"
+                                 "~\n"
+                                 "$~\n";
+
+TEST_F(TriggerEditor, ShowsStockTriggerAndSavesOneFieldAsOneLine) {
+    folder(QStringLiteral("trg"));
+    if (!CopyStock("trg", path(QStringLiteral("trg/30.trg")))) {
+        GTEST_SKIP() << "ZW_TBA_WORLD_DIR names no folder of tbaMUD's stock world files";
+    }
+    const std::string stock = trgFile("30.trg");
+    formTrigger* editor = openTrg(QStringLiteral("30.trg"));
+    ASSERT_NE(editor, nullptr) << (messages_.count() ? messages_.last().text.toStdString() : "");
+    EXPECT_EQ(messages_.count(), 0u);
+    auto* list = Child<QListWidget>(editor, QStringLiteral("listTriggerSelect"));
+    ASSERT_EQ(list->count(), editor->recordCount());
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("3000\tMage Guildguard - 3024"));
+    ExpectCaptions<QGroupBox>(editor, {{"frameTriggerSelect", "Trigger Select"},
+                                       {"frameName", "Name"},
+                                       {"frameAttach", "Attaches To"},
+                                       {"frameTypes", "Trigger Types"},
+                                       {"frameNumArg", "Numeric Argument"},
+                                       {"frameArgument", "Argument List"},
+                                       {"frameScript", "Script"}});
+    ExpectCaptions<QRadioButton>(editor, {{"optionAttachMobile", "Mobile"},
+                                          {"optionAttachObject", "Object"},
+                                          {"optionAttachRoom", "Room"}});
+
+    // #3000: "0 q 100", a mobile's Leave trigger.
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("3000"));
+    EXPECT_EQ(text(editor, "textName"), QStringLiteral("Mage Guildguard - 3024"));
+    EXPECT_TRUE(checked(editor, "optionAttachMobile"));
+    EXPECT_TRUE(checked(editor, "checkTypeLeave"));
+    EXPECT_FALSE(checked(editor, "checkTypeGreet"));
+    EXPECT_EQ(text(editor, "textNumArg"), QStringLiteral("100"));
+    EXPECT_EQ(text(editor, "textArgument"), QString());
+    QPlainTextEdit* box = script(editor);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(FromDisplay(box->toPlainText()), editor->document()[0].script);
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("\n  * Stop them if they are not")));
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(box->font().family(), QStringLiteral("Courier New"));
+
+    Type(editor, QStringLiteral("textNumArg"), QStringLiteral("50"));
+    save(editor);
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Trigger?"));
+    std::string want = stock;
+    want.replace(want.find("0 q 100\n"), 8, "0 q 50\n");
+    EXPECT_EQ(trgFile("30.trg"), want) << "one line changed, every other trigger as read";
+    EXPECT_FALSE(editor->isChanged());
+    SavePicture(editor, QStringLiteral("formTrigger"));
+}
+
+// The script's box takes the builder's lines as typed: Enter starts a line at its edge,
+// whatever the line before it is indented by, and the lines around are left as they are.
+TEST_F(TriggerEditor, TypingInTheScriptChangesOnlyTheLinesTyped) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Guard~\n"
+                                           "0 c 100\n"
+                                           "kneel~\n"
+                                           "if %actor.is_pc%\n"
+                                           "\t  %send% %actor% No.\n"
+                                           "end\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(text(editor, "textArgument"), QStringLiteral("kneel"));
+    QPlainTextEdit* box = script(editor);
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down);
+    cursor.movePosition(QTextCursor::EndOfLine);
+    box->setTextCursor(cursor);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("halt"));
+    EXPECT_TRUE(editor->isChanged());
+    save(editor);
+    EXPECT_EQ(trgFile("1.trg"), "#100\n"
+                                "Guard~\n"
+                                "0 c 100\n"
+                                "kneel~\n"
+                                "if %actor.is_pc%\n"
+                                "\t  %send% %actor% No.\n"
+                                "halt\n"
+                                "end\n"
+                                "~\n"
+                                "$~\n");
+}
+
+// Another attach kind shows its own table's boxes; a bit keeps its place (the server
+// keeps the bits), and a bit no table has a box for is written back as read.
+TEST_F(TriggerEditor, TheAttachKindSwapsTheTypeBoxesAndKeepsEveryBit) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), GreetAndMore);
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(checked(editor, "optionAttachMobile"));
+    ASSERT_NE(shownBox(editor, "checkTypeGreet"), nullptr);
+    EXPECT_TRUE(checked(editor, "checkTypeGreet"));
+    EXPECT_NE(shownBox(editor, "checkTypeDamage"), nullptr);
+
+    struct AttachCase {
+        const char* option;
+        const char* bitG;     // the box of bit "g" in the kind's table
+        const char* onlyHere; // a box of this kind's table alone
+        const char* gone;     // a box of the mobiles' table that this kind has not
+    };
+    const AttachCase cases[] = {
+        {"optionAttachObject", "checkTypeGet", "checkTypeConsume", "checkTypeGreet"},
+        {"optionAttachRoom", "checkTypeEnter", "checkTypeZoneReset", "checkTypeDamage"},
+        {"optionAttachMobile", "checkTypeGreet", "checkTypeGreetAll", "checkTypeEnter"},
+    };
+    for (const AttachCase& c : cases) {
+        SCOPED_TRACE(c.option);
+        ASSERT_TRUE(Click(editor, QString::fromLatin1(c.option)));
+        QCheckBox* g = shownBox(editor, c.bitG);
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->isChecked());
+        EXPECT_NE(shownBox(editor, c.onlyHere), nullptr);
+        EXPECT_EQ(shownBox(editor, c.gone), nullptr);
+        int ticked = 0;
+        for (QCheckBox* box : editor->findChildren<QCheckBox*>()) {
+            ticked += box->isVisible() && box->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(ticked, 1) << "only bit g has a box";
+    }
+
+    // Back at the mobiles' kind with nothing else changed: the line as read.
+    save(editor);
+    EXPECT_EQ(trgFile("1.trg"), GreetAndMore);
+
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachRoom")));
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeDrop")));
+    save(editor);
+    std::string want = GreetAndMore;
+    want.replace(want.find("0 gU 100"), 8, "2 ghU 100");
+    EXPECT_EQ(trgFile("1.trg"), want);
+}
+
+// The Trigger menu's recent list: the kind after the zones' in recent.dat, whose earlier
+// kinds keep their numbers, and its item opens the file again.
+TEST_F(TriggerEditor, TheRecentListKeepsTheTriggerFileAfterTheZoneKinds) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), GreetAndMore);
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+    Settle();
+    const std::string recent = recentBytes();
+    EXPECT_EQ(recent.rfind("5,\"", 0), 0u) << recent;
+    EXPECT_NE(recent.find("trg/\",\"1.trg\"\r\n"), std::string::npos) << recent;
+    QAction* first = item(QStringLiteral("menuTriggerRecent0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->text().contains(QStringLiteral("1.trg")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuTriggerRecent0")));
+    auto* again = FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->recordCount(), 1);
+}
+
+TEST_F(TriggerEditor, ANewTriggerFileIsTbaMudsAndReadsBack) {
+    startMain();
+    folder(QStringLiteral("trg"));
+    files_.choose(path(QStringLiteral("trg/45.trg")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuTriggerNew")));
+    ASSERT_FALSE(files_.requests().empty());
+    EXPECT_TRUE(files_.requests().back().filters.isEmpty()) << "no dialect to choose";
+    auto* editor = FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().dialect, Dialect::Tba);
+    // The server's trigger editor's new trigger.
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("4500"));
+    EXPECT_EQ(text(editor, "textName"), QStringLiteral("new trigger"));
+    EXPECT_TRUE(checked(editor, "optionAttachMobile"));
+    EXPECT_TRUE(checked(editor, "checkTypeGreet"));
+    EXPECT_EQ(text(editor, "textNumArg"), QStringLiteral("100"));
+    EXPECT_EQ(script(editor)->toPlainText(),
+              QStringLiteral("%echo% This trigger commandlist is not complete!\n"));
+
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Door ~ guard"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachRoom")));
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeDoor")));
+    Type(editor, QStringLiteral("textNumArg"), QStringLiteral("3"));
+    script(editor)->setPlainText(QStringLiteral("wait 1\n%echo% The door creaks."));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    const std::string written = trgFile("45.trg");
+    EXPECT_EQ(written, "#4500\n"
+                       "Door ~ guard~\n"
+                       "2 gr 3\n"
+                       "~\n"
+                       "wait 1\n"
+                       "%echo% The door creaks.\n"
+                       "~\n"
+                       "$~\n");
+    const Result<TriggerDocument> read =
+        LoadTriggers(path(QStringLiteral("trg/45.trg")).toStdString());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read.value().size(), 1);
+    EXPECT_EQ(read.value()[0].name, "Door ~ guard");
+    EXPECT_EQ(read.value()[0].attachType, 2);
+}
+
+// A finding of Check World in a trigger file opens the trigger editor on its trigger.
+TEST_F(TriggerEditor, CheckWorldDoubleClickOpensTheTriggerOfAFinding) {
+    namespace fs = std::filesystem;
+    const fs::path world = fs::path(path(QStringLiteral("world")).toStdString());
+    fs::copy(fs::path(ZW_TEST_DATA) / "world-checks" / "clean", world, fs::copy_options::recursive);
+    writeFile(QStringLiteral("world/1.trg"), "#101\nSecond~\n0 g 100\n~\nsay 2\n~\n"
+                                             "#100\nFirst~\n0 g 100\n~\nsay 1\n~\n$~\n");
+    startMain();
+    files_.choose(path(QStringLiteral("world")));
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    Type(window, QStringLiteral("editFilter"), QStringLiteral("1.trg"));
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (!list->topLevelItem(i)->isHidden()) {
+            found = list->topLevelItem(i);
+        }
+    }
+    ASSERT_NE(found, nullptr) << "no finding in 1.trg";
+    const QPoint at = list->visualItemRect(found).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    auto* editor = FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+    ASSERT_NE(editor, nullptr) << (messages_.count() ? messages_.last().text.toStdString() : "");
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("100"));
+    EXPECT_EQ(text(editor, "textName"), QStringLiteral("First"));
+    editor->forceClose();
+    Settle();
+}
+
+} // namespace
+} // namespace zw::test

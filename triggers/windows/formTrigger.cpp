@@ -1,0 +1,201 @@
+#include "triggers/windows/formTrigger.h"
+
+#include "toolkit/Fields.h"
+#include "toolkit/FlagBoxes.h"
+#include "toolkit/Widgets.h"
+#include "triggers/records/TriggerTables.h"
+#include "triggers/records/TriggerWriter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSize>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+namespace zw {
+namespace {
+
+SessionKind TriggerKind() {
+    return {.word = QStringLiteral("Trigger"),
+            .windowName = QStringLiteral("formTrigger"),
+            .designCaption = QStringLiteral("Trigger Editor"),
+            .listName = QStringLiteral("listTriggerSelect"),
+            .listFrameName = QStringLiteral("frameTriggerSelect"),
+            .listFrameCaption = QStringLiteral("Trigger Select"),
+            .extension = QStringLiteral(".trg")};
+}
+
+constexpr int TypeColumns = 3;
+
+} // namespace
+
+formTrigger::formTrigger(Globals& globals)
+    : DocumentEditor<TriggerRecord>(globals, TriggerKind(), TriggerFile) {
+    // The loader stops at a number of 99999.
+    MakeNumberField(textVNum_, NumberRule{5, false, 0, 99998});
+    auto* frameName = MakeFrame(this, "frameName", "Name");
+    textName_ = MakeFramedField(frameName, "textName");
+    auto* frameNumArg = MakeFrame(this, "frameNumArg", "Numeric Argument");
+    textNumArg_ = MakeFramedField(frameNumArg, "textNumArg");
+    // The server's trigger editor takes 0 to 100; a door or a value read outside it stays.
+    MakeNumberField(textNumArg_, NumberRule{11, true, INT32_MIN, INT32_MAX});
+
+    auto* frameAttach = MakeFrame(this, "frameAttach", "Attaches To");
+    attach_ = std::make_unique<OptionGroup>(frameAttach, TriggerAttachTable, 3);
+    attach_->onClicked([this](int code) {
+        showAttach(code);
+        HasChanged();
+    });
+    auto* frameTypes = MakeFrame(this, "frameTypes", "Trigger Types");
+    new QGridLayout(frameTypes);
+    types_ = std::make_unique<FlagBoxes>(frameTypes, TriggerTypeTable(0), TypeColumns);
+    types_->onClicked([this] {
+        typeBits_ = types_->merged(typeBits_);
+        HasChanged();
+    });
+
+    auto* frameArgument = MakeFrame(this, "frameArgument", "Argument List");
+    textArgument_ = MakeFramedField(frameArgument, "textArgument");
+    auto* frameScript = MakeFrame(this, "frameScript", "Script");
+    textScript_ = MakeFramedText(frameScript, "textScript", QSize(560, 320));
+    // A trigger file is tbaMUD's: a "~" inside a line is text.
+    SetTildeIsText(this, true);
+
+    for (QLineEdit* field : {textVNum_, textName_, textNumArg_, textArgument_}) {
+        connect(field, &QLineEdit::textEdited, this, [this] { HasChanged(); });
+    }
+    connect(textScript_, &QPlainTextEdit::textChanged, this, [this] {
+        if (textScript_->toPlainText() != shownScript_) {
+            HasChanged();
+        }
+    });
+
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(frameVNum_);
+    numbers->addWidget(frameName, 1);
+    numbers->addWidget(frameNumArg);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(numbers);
+    fields->addWidget(frameAttach);
+    fields->addWidget(frameTypes);
+    fields->addWidget(frameArgument);
+    fields->addWidget(frameScript, 1);
+
+    listSelect_->setMinimumWidth(260);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
+    // A larger window gives its room to the list and the script.
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 2);
+    setEscapeButton(buttonDone_);
+    setDefaultSize();
+}
+
+formTrigger::~formTrigger() = default;
+
+void formTrigger::setNewFileDialect(Dialect) {
+    setDocumentDialect(Dialect::Tba);
+}
+
+void formTrigger::newWorking() {
+    working() = NewTrigger(zoneNumber() * 100);
+}
+
+void formTrigger::applyNewDefaults() {
+    // The number after the highest the file holds, the zone's first at the least.
+    std::int32_t vnum = zoneNumber() * 100;
+    for (const Entry<TriggerRecord>& entry : document().entries) {
+        vnum = std::max(vnum, entry.record.vnum + 1);
+    }
+    working().vnum = vnum;
+    fillFields();
+}
+
+void formTrigger::applyNewFileDefaults() {
+    setDocumentDialect(Dialect::Tba);
+    fillFields();
+}
+
+void formTrigger::ClearAll() {
+    for (QLineEdit* field : {textVNum_, textName_, textNumArg_, textArgument_}) {
+        field->clear();
+    }
+    shownScript_.clear();
+    textScript_->clear();
+    shownArgument_.clear();
+    typeBits_ = 0;
+    attach_->select(0);
+    showAttach(0);
+    HasChanged();
+}
+
+void formTrigger::showAttach(int attachType) {
+    attachType_ = attachType;
+    types_->setTable(TriggerTypeTable(attachType), TypeColumns);
+    // A bit keeps its place when the kind changes: the server keeps the bits as they are.
+    types_->show(typeBits_);
+}
+
+void formTrigger::fillFields() {
+    const TriggerRecord& trigger = working();
+    textVNum_->setText(QString::number(trigger.vnum));
+    textName_->setText(ToDisplay(trigger.name));
+    textNumArg_->setText(QString::number(trigger.numericArg));
+    textArgument_->setText(ToDisplay(trigger.argument));
+    shownArgument_ = textArgument_->text();
+    typeBits_ = ReadFlagString(trigger.types);
+    attach_->select(trigger.attachType);
+    showAttach(trigger.attachType);
+    shownScript_ = ToDisplay(trigger.script);
+    textScript_->setPlainText(shownScript_);
+    shownScript_ = textScript_->toPlainText();
+}
+
+QString formTrigger::invalidField() const {
+    if (QString problem = RecordEditor::invalidField(); !problem.isEmpty()) {
+        return problem;
+    }
+    if (const auto number = FieldNumber(textNumArg_);
+        !number || *number < INT32_MIN || *number > INT32_MAX) {
+        return QStringLiteral("Numeric Argument must be a whole number.");
+    }
+    return {};
+}
+
+void formTrigger::storeFields() {
+    TriggerRecord& trigger = working();
+    trigger.vnum = vnumField();
+    trigger.name = FromDisplay(textName_->text());
+    trigger.numericArg = static_cast<std::int32_t>(FieldNumber(textNumArg_).value_or(0));
+    trigger.attachType = attachType_;
+    // The types as written while they say what the trigger has.
+    if (typeBits_ != ReadFlagString(trigger.types)) {
+        trigger.types = WriteFlagString(typeBits_, types_->letters());
+    }
+    if (textArgument_->text() != shownArgument_) {
+        trigger.argument = FromDisplay(textArgument_->text());
+    }
+    if (textScript_->toPlainText() != shownScript_) {
+        trigger.script = FromDisplay(textScript_->toPlainText());
+    }
+}
+
+QString formTrigger::itemLine(int index) const {
+    const TriggerRecord& trigger = record(index);
+    return QString::number(trigger.vnum) + QLatin1Char('\t') + ToDisplay(trigger.name);
+}
+
+} // namespace zw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/FlagString.h"
+#include "toolkit/Globals.h"
+#include "toolkit/RecordEditor.h"
+#include "triggers/records/TriggerRecord.h"
+
+#include <QString>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zw {
+
+class FlagBoxes;
+class OptionGroup;
+
+// The trigger editor: the shared record workflow over a zone's trigger file (tbaMUD's
+// DG Scripts), one trigger at a time: its name, what it attaches to, its types (the boxes
+// of the attach kind's table, swapped when the kind changes), its numeric argument, its
+// argument list and its script. The script's box keeps its lines as typed: no wrapping,
+// no indenting of its own. A text or a type bit the builder did not touch is saved as read.
+class formTrigger : public DocumentEditor<TriggerRecord> {
+    Q_OBJECT
+public:
+    explicit formTrigger(Globals& globals);
+    ~formTrigger() override;
+
+    void ClearAll() override;
+    // A trigger file is tbaMUD's whatever New's dialog chose.
+    void setNewFileDialect(Dialect) override;
+
+protected:
+    void newWorking() override;
+    void applyNewDefaults() override;
+    void applyNewFileDefaults() override;
+    void fillFields() override;
+    QString invalidField() const override;
+    void storeFields() override;
+    QString itemLine(int index) const override;
+
+private:
+    // Shows the type boxes of `attachType`'s table, ticked by the trigger's bits.
+    void showAttach(int attachType);
+
+    QLineEdit* textName_;
+    QLineEdit* textNumArg_;
+    QLineEdit* textArgument_;
+    QPlainTextEdit* textScript_;
+    std::unique_ptr<OptionGroup> attach_;
+    std::unique_ptr<FlagBoxes> types_;
+    // The trigger's type bits as the boxes and the file have them: bits without a box of
+    // the attach kind shown stay here.
+    FlagBits typeBits_ = 0;
+    int attachType_ = 0;
+    // The texts as the fields showed them when filled: a field left so keeps the record's
+    // bytes (its line ends, its spacing).
+    QString shownArgument_;
+    QString shownScript_;
+};
+
+} // namespace zw
