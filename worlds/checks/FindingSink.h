@@ -40,5 +40,6 @@ void CheckBoot(FindingSink& sink);       // zones' spans, applies, order, duplic
 void CheckReferences(FindingSink& sink); // numbers nothing holds
 void CheckGeometry(FindingSink& sink);   // exits and doors between rooms
 void CheckZoneLogic(FindingSink& sink);  // what zone commands depend on
+void CheckScripts(FindingSink& sink);    // triggers' scripts and the records they are given to
 
 } // namespace zw::checks

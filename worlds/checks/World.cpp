@@ -252,6 +252,27 @@ template <typename Record> void TakeTriggerUses(const Document<Record>& document
     }
 }
 
+// The triggers' scripts and attach types, and the line each script begins on: after the
+// trigger's bytes before it (the script is the last text of the trigger's bytes).
+void TakeScripts(TriggerDocument& document, WorldFile& file) {
+    file.scripts.reserve(document.entries.size());
+    file.scriptLines.reserve(document.entries.size());
+    int line = 1 + static_cast<int>(std::count(document.head.begin(), document.head.end(), '\n'));
+    for (Entry<TriggerRecord>& entry : document.entries) {
+        const std::string_view raw = document.raw(entry);
+        const std::size_t at = raw.rfind(entry.record.script);
+        const std::size_t before = at == std::string_view::npos ? 0 : at;
+        file.scriptLines.push_back(
+            line + static_cast<int>(std::count(
+                       raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(before), '\n')));
+        line += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
+        TriggerRecord& kept = file.scripts.emplace_back();
+        kept.vnum = entry.record.vnum;
+        kept.attachType = entry.record.attachType;
+        kept.script = std::move(entry.record.script);
+    }
+}
+
 // The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
 // its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
 // too), in one pass over the bytes: a world's rooms are most of its lines.
@@ -357,6 +378,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Triggers:
         if (Result<TriggerDocument> read = ParseTriggers(text, bare)) {
             TakeRecords(read.value(), file);
+            TakeScripts(read.value(), file);
         } else {
             refuse(read.error());
         }

@@ -3,6 +3,7 @@
 #include "core/Result.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
+#include "triggers/records/TriggerRecord.h"
 #include "zones/records/ZoneDocument.h"
 
 #include <algorithm>
@@ -106,6 +107,10 @@ struct WorldFile {
     // By record of a quest file that was read: the number of the quest's questmaster.
     std::vector<std::int32_t> questmasters;
     std::optional<ZoneDocument> zone;
+    // By record of a trigger file that was read: the trigger less its name and argument
+    // list, and the line of the file its script begins on.
+    std::vector<TriggerRecord> scripts;
+    std::vector<int> scriptLines;
 
     bool read() const { return unreadable.empty(); }
 };

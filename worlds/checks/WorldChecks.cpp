@@ -59,6 +59,19 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"missing-questmaster", Severity::Error,
      "a quest whose questmaster is no mobile of the world (the server says so at boot and no "
      "one offers the quest)"},
+    {"script-block", Severity::Error,
+     "a trigger's if, elseif, else or end, or while, switch, case, default, break or done out "
+     "of place (the script cannot run as written)"},
+    {"script-command", Severity::Error,
+     "an object's or room's script line whose command the kind has not (the server logs "
+     "\"Unknown object cmd\" or \"Unknown world cmd\")"},
+    {"mob-script-command", Severity::Warning,
+     "a mobile's script line that is no mobile command, player command or social"},
+    {"script-missing-vnum", Severity::Warning,
+     "a mobile, object or room a script's load or teleport names that no world file holds"},
+    {"trigger-kind", Severity::Warning,
+     "a trigger given to a record or by a zone's T command of another kind than its own (the "
+     "server attaches it without a word)"},
     {"one-sided-door", Severity::Warning,
      "a door whose room on the other side comes back by a plain exit"},
     {"door-kinds", Severity::Warning,
@@ -104,9 +117,9 @@ std::vector<Finding> CheckWorld(const World& world, const CheckSelection& select
     // The groups run side by side, each into its own list; joined in this order they are
     // what one run after the other would have found.
     using Group = void (*)(checks::FindingSink&);
-    static constexpr Group Groups[] = {checks::CheckFiles, checks::CheckBoot,
+    static constexpr Group Groups[] = {checks::CheckFiles,      checks::CheckBoot,
                                        checks::CheckReferences, checks::CheckGeometry,
-                                       checks::CheckZoneLogic};
+                                       checks::CheckZoneLogic,  checks::CheckScripts};
     constexpr int GroupCount = static_cast<int>(std::size(Groups));
     std::array<std::vector<Finding>, GroupCount> found;
     SideBySide(GroupCount, [&](int g) {

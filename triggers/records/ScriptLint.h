@@ -1,0 +1,68 @@
+#pragma once
+
+#include "triggers/records/TriggerRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zw {
+
+// What a finding of the script lint is about.
+enum class ScriptRule {
+    Block,       // an if/elseif/else/end or while/switch/case/default/break/done out of place
+    Command,     // a command the trigger's attach kind has not
+    MissingVnum, // a mobile, object or room a load or teleport names that the world lacks
+};
+
+// The kinds of number a script's commands name.
+enum class ScriptVnumKind { Mobile, Object, Room };
+
+// One thing the lint found in a trigger's script.
+struct ScriptFinding {
+    ScriptRule rule = ScriptRule::Block;
+    // The server cannot run the line as written: a block out of place, or a command an
+    // object or a room has not (the server logs "Unknown object cmd"). A mobile's unknown
+    // command, and a number the world lacks, are warnings.
+    bool error = false;
+    int line = 0; // of the script, from 1
+    std::string message;
+};
+
+// Whether the world holds record `vnum` of `kind`.
+using ScriptVnumLookup = std::function<bool(ScriptVnumKind kind, std::int32_t vnum)>;
+
+// Reads the trigger's script as tbaMUD's script driver walks it (dg_scripts.c): lines
+// are taken after their leading blanks, those beginning with "*" are comments, and the
+// block keywords are matched by their first letters, without regard to case, as the
+// driver matches them ("end" also ends at "endif", "if" needs its blank). Reported:
+//  - an "if" no "end" closes, an "elseif", "else" or "end" with no "if" open, a "while"
+//    or "switch" no "done" closes, a "done" with none open, a "case" or "default" outside
+//    a "switch" and a "break" outside a "while" or "switch";
+//  - a command the attach kind has not: of an object or a room, a first word that is no
+//    abbreviation of one of its commands (obj_cmd_info, wld_cmd_info, searched by prefix);
+//    of a mobile, a word that is neither one of its commands (mob_script_commands, whole
+//    words only) nor an abbreviation of a player's command or a social (a mobile may run
+//    them, whatever its level: the lint does not judge levels). A first word holding a
+//    variable is passed over unless it is one of the driver's own (%echo%, %load% ...),
+//    which stand for the command of the attach kind;
+//  - when `has` is given, the number of "load mob|obj N" and "teleport <who> N" (the load
+//    and teleport commands of the attach kind, or %load% and %teleport%) that the world
+//    does not hold; numbers written with a variable are passed over.
+std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger,
+                                      const ScriptVnumLookup& has = {});
+
+// Whether a trigger of `attachType` may be attached to a record of `ownerAttachType` (0 a
+// mobile, 1 an object, 2 a room): only to its own kind. The server's editors refuse
+// another ("Mis-matched Trigger Type"); its loader attaches it without a word, and the
+// script then runs with the commands of the wrong kind.
+inline bool TriggerFits(std::int32_t attachType, std::int32_t ownerAttachType) {
+    return attachType == ownerAttachType;
+}
+
+// "mobile", "object", "room"; "unknown" for another attach type.
+const char* AttachKindNoun(std::int32_t attachType);
+
+} // namespace zw
