@@ -40,7 +40,9 @@ using ScriptVnumLookup = std::function<bool(ScriptVnumKind kind, std::int32_t vn
 // driver matches them ("end" also ends at "endif", "if" needs its blank). Reported:
 //  - an "if" no "end" closes, an "elseif", "else" or "end" with no "if" open, a "while"
 //    or "switch" no "done" closes, a "done" with none open, a "case" or "default" outside
-//    a "switch" and a "break" outside a "while" or "switch";
+//    a "switch", a "break" outside a "while" or "switch", and an "elseif", "else", "end"
+//    or "done" that stands inside a block opened after its own (the driver pairs if with
+//    end and while with done apart, and runs into the other block's lines);
 //  - a command the attach kind has not: of an object or a room, a first word that is no
 //    abbreviation of one of its commands (obj_cmd_info, wld_cmd_info, searched by prefix);
 //    of a mobile, a word that is neither one of its commands (mob_script_commands, whole
