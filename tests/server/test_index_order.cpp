@@ -62,7 +62,7 @@ void Place(const fs::path& world, const char* kind, Listed listed) {
         ASSERT_TRUE(added.ok()) << FormatError(added.error());
     }
     if (listed == Listed::BeforeTheDollar || listed == Listed::Twice) {
-        // As the index's own editors add a name: just before the "$", after zone 186.
+        // Added at the end of the list: just before the "$", after zone 186.
         std::string text = ReadWholeFile(index.string()).value();
         text.insert(text.rfind("\n$") + 1, name + "\n");
         ASSERT_TRUE(WriteFileAtomically(index.string(), text).ok());

@@ -593,7 +593,10 @@ void CheckFiles(FindingSink& sink) {
             sink.Add("unreadable-file", f, file.unreadableLine, file.kind, -1, message);
         }
         if (!file.indexed && sink.runs("unindexed-file")) {
-            if (!referrers && file.kind != WorldKind::Zones) {
+            const bool referred = file.kind == WorldKind::Rooms ||
+                                  file.kind == WorldKind::Mobiles ||
+                                  file.kind == WorldKind::Objects;
+            if (!referrers && referred) {
                 referrers = ReferrersOf(world);
             }
             sink.Add("unindexed-file", f, 0, file.kind, -1,
