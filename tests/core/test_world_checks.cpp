@@ -381,6 +381,30 @@ TEST(WorldChecks, AnIndexOrANamedFileThatIsNoFileSaysWhatItIs) {
                                 "not a file: the server cannot load it");
 }
 
+// index_boot loads a file once for each time the index names it, on any line; a missing
+// file named twice is the missing file's finding alone.
+TEST(WorldChecks, AnIndexNamingAFileTwiceIsARepeatWhereverItStands) {
+    const ScratchWorld dir({
+        {"zon/index", "1.zon\n$\n"},
+        {"zon/1.zon", "#1\nThe hall~\n100 199 15 2\nS\n$\n"},
+        {"wld/index", "1.wld 2.wld\n1.wld\n$\n1.wld\n"},
+        {"wld/1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"wld/2.wld", "#150\nThe yard~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"mob/index", "3.mob\n3.mob\n$\n"},
+    });
+    const World world = ReadWorld(dir.path()).value();
+    const std::vector<Finding> found = Only(world, "index-repeat");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "wld/index");
+    EXPECT_EQ(found[0].line, 2);
+    EXPECT_EQ(found[0].severity, Severity::Error);
+    EXPECT_EQ(found[0].message,
+              "the index names 1.wld again (first on line 1): the server loads it once for each, "
+              "so its room is held twice, the second time after the files listed "
+              "between (remove this line)");
+    EXPECT_EQ(Only(world, "index-missing-file").size(), 1u) << "3.mob, once";
+}
+
 TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {
     Finding finding{Severity::Warning, "missing-key", "w/wld/120.wld",      "wld/120.wld", 997,
                     WorldKind::Rooms,  12038,         "room 12038: key\x1b"};

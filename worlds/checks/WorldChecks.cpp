@@ -443,19 +443,22 @@ void CheckIndexRepeats(FindingSink& sink) {
     const World& world = sink.world();
     for (const RepeatedIndexFile& repeat : world.repeated) {
         const std::string name = std::string(InfoOf(repeat.kind).folder) + "/" + repeat.named;
-        std::size_t records = 0;
-        for (const WorldFile& file : world.files) {
-            if (file.kind == repeat.kind && file.name == name) {
-                records = file.records.size();
-            }
+        const auto file = std::find_if(world.files.begin(), world.files.end(), [&](const auto& f) {
+            return f.kind == repeat.kind && f.name == name;
+        });
+        if (file == world.files.end()) {
+            continue; // not there: index-missing-file says the server stops at it
         }
-        sink.AddAt("index-repeat", repeat.path, repeat.index, repeat.line, repeat.kind,
-                   "the index names " + repeat.named + " again (first on line " +
-                       std::to_string(repeat.firstLine) +
-                       "): the server loads it once for each, so each of its " +
-                       std::to_string(records) + " " + Plural(repeat.kind) +
-                       " is held twice, the second time after the files listed between (remove "
-                       "this line)");
+        const std::size_t records = file->records.size();
+        sink.AddAt(
+            "index-repeat", repeat.path, repeat.index, repeat.line, repeat.kind,
+            "the index names " + repeat.named + " again (first on line " +
+                std::to_string(repeat.firstLine) + "): the server loads it once for each, so " +
+                (records == 1
+                     ? "its " + std::string(InfoOf(repeat.kind).noun)
+                     : "each of its " + std::to_string(records) + " " + Plural(repeat.kind)) +
+                " is held twice, the second time after the files listed between (remove "
+                "this line)");
     }
 }
 
