@@ -367,9 +367,8 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
     QDir::setCurrent(globals_.worldDir);
     if (newZ) {
         std::unique_ptr<FileWindow> editor = launch.makeEditor(globals_);
-        if (launch.circleFilter) {
-            offerIndex(zoneFile);
-        }
+        // Every kind's folder of the servers' layout has an index the server loads it by.
+        offerIndex(zoneFile);
         editor->NewFile(zone);
         editor->setNewFileDialect(dialect);
         if (notRecent) {

@@ -14,10 +14,12 @@ namespace zw {
 // Whether the index lists `fileName` ("45.wld") before its "$".
 bool IndexLists(std::string_view index, std::string_view fileName);
 
-// The index with `fileName` on a line of its own just before the "$" word, ended by the
-// index's own line break (that of its first line; "\n" when it has none). Every other
-// byte is kept. An index without a "$" word is refused: the server would read past its
-// end.
+// The index with `fileName` on a line of its own, ended by the index's own line break
+// (that of its first line; "\n" when it has none), at its place in zone-number order:
+// just before the first listed name that begins with a higher number, or just before the
+// "$" word when none does or `fileName` begins with no number. Names that begin with no
+// number (comments, odd lines) are passed over. Every other byte is kept. An index without a "$"
+// word is refused: the server would read past its end.
 Result<std::string> AddToIndex(std::string_view index, std::string_view fileName);
 
 // Reads the index at `path`, adds `fileName` as AddToIndex does and writes the index

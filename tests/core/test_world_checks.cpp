@@ -52,8 +52,27 @@ const Case Cases[] = {
     {"index-missing-file", "index-missing-file", "layout-clean", "mob/index", 2,
      "the index names 2.mob"},
     {"unindexed-file", "unindexed-file", "layout-clean", "obj/2.obj", 0, "no index names"},
+    // What the loaded files refer to of an unindexed file, and the rooms of a zone's span.
+    {"unindexed-file", "unindexed-referred", "layout-clean", "obj/2.obj", 0,
+     "(add it to obj/index); the loaded files refer to 1 of its objects, which the server then "
+     "does not find: object 150 (the O command of zon/1.zon line 10)"},
+    {"unindexed-file", "unindexed-zone", "layout-clean", "zon/2.zon", 0,
+     "(add it to zon/index); rooms 200 and 201 of wld/2.wld lie in its span 200-299, and "
+     "without the zone the server stops at boot"},
+    {"index-order", "index-order", "layout-clean", "obj/0.obj", 1,
+     "obj/index lists 0.obj after 1.obj, which holds object 103: the server takes the files' "
+     "objects in index order as one list sorted by number, and its search then misses objects "
+     "50 and 60 of 0.obj (list 0.obj before 1.obj in obj/index)"},
+    {"index-repeat", "index-repeat", "layout-clean", "obj/index", 2,
+     "the index names 1.obj again (first on line 1): the server loads it once for each, so "
+     "each of its 3 objects is held twice"},
     {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
      "room 250 is above the top of zone 1"},
+    // A zone file the index leaves out: the finding says that naming it fixes the boot.
+    {"room-outside-zone", "unindexed-zone", "layout-clean", "wld/2.wld", 1,
+     "room 200 is above the top of zone 1 and of every zone after it: the server stops; its "
+     "zone is zone 2 (200-299) of zon/2.zon, which zon/index does not name: adding 2.zon to "
+     "zon/index, in zone-number order, fixes the boot"},
     {"too-many-applies", "too-many-applies", "clean", "1.obj", 17, "object 103 has 7 applies"},
     {"repeated-exit", "repeated-exit", "clean", "1.wld", 10,
      "room 100 has a second north exit ('D0'): the server keeps only this later one"},
@@ -370,6 +389,30 @@ TEST(WorldChecks, AnIndexOrANamedFileThatIsNoFileSaysWhatItIs) {
     EXPECT_EQ(found[1].line, 1);
     EXPECT_EQ(found[1].message, "the index names 30.mob, which is a named pipe (FIFO) in mob/, "
                                 "not a file: the server cannot load it");
+}
+
+// index_boot loads a file once for each time the index names it, on any line; a missing
+// file named twice is the missing file's finding alone.
+TEST(WorldChecks, AnIndexNamingAFileTwiceIsARepeatWhereverItStands) {
+    const ScratchWorld dir({
+        {"zon/index", "1.zon\n$\n"},
+        {"zon/1.zon", "#1\nThe hall~\n100 199 15 2\nS\n$\n"},
+        {"wld/index", "1.wld 2.wld\n1.wld\n$\n1.wld\n"},
+        {"wld/1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"wld/2.wld", "#150\nThe yard~\nA place.\n~\n1 0 0\nS\n$\n"},
+        {"mob/index", "3.mob\n3.mob\n$\n"},
+    });
+    const World world = ReadWorld(dir.path()).value();
+    const std::vector<Finding> found = Only(world, "index-repeat");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "wld/index");
+    EXPECT_EQ(found[0].line, 2);
+    EXPECT_EQ(found[0].severity, Severity::Error);
+    EXPECT_EQ(found[0].message,
+              "the index names 1.wld again (first on line 1): the server loads it once for each, "
+              "so its room is held twice, the second time after the files listed "
+              "between (remove this line)");
+    EXPECT_EQ(Only(world, "index-missing-file").size(), 1u) << "3.mob, once";
 }
 
 TEST(WorldChecks, FindingsReadAsCompilersWriteThem) {

@@ -1,5 +1,5 @@
 // The index of a world folder: which files it lists before its "$", and the new file
-// added just before the "$" with every other byte kept.
+// added at its place in zone-number order with every other byte kept.
 
 #include "CoreTestSupport.h"
 #include "core/WorldIndex.h"
@@ -60,6 +60,47 @@ TEST(AddToIndex, PutsTheNameOnItsOwnLineBeforeTheDollar) {
         ASSERT_TRUE(added.ok()) << c.what;
         EXPECT_EQ(added.value(), c.added) << c.what;
         EXPECT_TRUE(IndexLists(added.value(), "45.wld")) << c.what;
+    }
+}
+
+struct OrderCase {
+    const char* what;
+    const char* index;
+    const char* name;
+    const char* added;
+};
+
+// The server finds a record by binary search over the records of all files in index
+// order: a file listed after a higher zone's hides its records or stops the boot.
+TEST(AddToIndex, PutsTheNameAtItsPlaceInZoneOrder) {
+    const OrderCase cases[] = {
+        {"between two zones", "0.wld\n30.wld\n186.wld\n$\n", "45.wld",
+         "0.wld\n30.wld\n45.wld\n186.wld\n$\n"},
+        {"below every zone", "30.wld\n186.wld\n$\n", "0.wld", "0.wld\n30.wld\n186.wld\n$\n"},
+        {"above every zone", "0.wld\n30.wld\n$\n", "186.wld", "0.wld\n30.wld\n186.wld\n$\n"},
+        {"by number, not by letters", "9.wld\n12.wld\n$\n", "100.wld",
+         "9.wld\n12.wld\n100.wld\n$\n"},
+        {"CR LF", "0.wld\r\n186.wld\r\n$\r\n", "45.wld", "0.wld\r\n45.wld\r\n186.wld\r\n$\r\n"},
+        {"comments and odd lines passed over and kept",
+         "0.wld\n# the town\n30.wld\n  old.wld\n186.wld\n$\n", "45.wld",
+         "0.wld\n# the town\n30.wld\n  old.wld\n45.wld\n186.wld\n$\n"},
+        {"blanks before the next name kept on its line", "0.wld\n\t186.wld\n$\n", "45.wld",
+         "0.wld\n45.wld\n\t186.wld\n$\n"},
+        {"the next name after another on its line", "0.wld 186.wld\n$\n", "45.wld",
+         "0.wld \n45.wld\n186.wld\n$\n"},
+        {"an index out of order: before the first higher name", "186.wld\n30.wld\n$\n", "45.wld",
+         "45.wld\n186.wld\n30.wld\n$\n"},
+        {"a name without a number goes before the $", "0.wld\n186.wld\n$\n", "new.wld",
+         "0.wld\n186.wld\nnew.wld\n$\n"},
+        {"names after the $ are not read", "0.wld\n$\n186.wld\n", "45.wld",
+         "0.wld\n45.wld\n$\n186.wld\n"},
+        {"the same number is not higher", "45.wld\n186.wld\n$\n", "45.new.wld",
+         "45.wld\n45.new.wld\n186.wld\n$\n"},
+    };
+    for (const OrderCase& c : cases) {
+        const Result<std::string> added = AddToIndex(c.index, c.name);
+        ASSERT_TRUE(added.ok()) << c.what;
+        EXPECT_EQ(added.value(), c.added) << c.what;
     }
 }
 

@@ -435,6 +435,46 @@ TEST_F(ShellTest, NewInAFolderWithAnIndexOffersToAddTheFile) {
     EXPECT_NE(FindWindow(QStringLiteral("formMobile")), nullptr);
 }
 
+// Every kind's folder has an index the server loads it by: New offers to add the file
+// for zones, shops, triggers and quests too, at its place in zone-number order.
+TEST_F(ShellTest, NewOffersTheIndexForEveryKindAtItsPlaceInZoneOrder) {
+    startMain();
+    struct KindCase {
+        const char* stem;
+        const char* folder;
+        const char* window;
+    };
+    const KindCase kinds[] = {
+        {"Zone", "zon", "formZone"},     {"Room", "wld", "formRoom"},
+        {"Mobile", "mob", "formMobile"}, {"Object", "obj", "formObject"},
+        {"Shop", "shp", "formShop"},     {"Trigger", "trg", "formTrigger"},
+        {"Quest", "qst", "formQuest"},
+    };
+    for (const KindCase& kind : kinds) {
+        SCOPED_TRACE(kind.stem);
+        const QString ext = QString::fromLatin1(kind.folder);
+        const QString dir = folder(ext);
+        const QString index = ext + QStringLiteral("/index");
+        writeFile(index, ("0." + std::string(kind.folder) + "\n186." + kind.folder + "\n$\n"));
+        const std::size_t before = messages_.count();
+        messages_.answerYes();
+        ASSERT_TRUE(openThrough(QStringLiteral("menu%1New").arg(QString::fromLatin1(kind.stem)),
+                                dir + QStringLiteral("45.") + ext));
+        ASSERT_EQ(messages_.count(), before + 1);
+        EXPECT_EQ(messages_.last().title, QStringLiteral("Add to Index"));
+        EXPECT_EQ(messages_.last().text,
+                  QStringLiteral("The server loads only the files its index lists, and the index "
+                                 "of this folder does not list 45.%1.\nAdd 45.%1 to the index? "
+                                 "(The server stops at boot while a listed file is missing.)")
+                      .arg(ext));
+        EXPECT_EQ(readFile(index), "0." + std::string(kind.folder) + "\n45." + kind.folder +
+                                       "\n186." + kind.folder + "\n$\n");
+        QWidget* editor = FindWindow(QString::fromLatin1(kind.window));
+        ASSERT_NE(editor, nullptr) << "the editor opens";
+        editor->close();
+    }
+}
+
 TEST_F(ShellTest, TheFileReadIsTheZoneNumberAndExtensionInTheChosenDirectory) {
     startMain();
     writeFile(QStringLiteral("wld/30.wld"), TwoRooms);

@@ -31,6 +31,15 @@ private:
     std::vector<Finding>& out_;
 };
 
+// A record a zone command names, and what the command does with it.
+struct Named {
+    WorldKind kind;
+    std::int32_t vnum;
+    const char* role; // "loads", "puts its object into"
+};
+// The records a zone command names.
+std::vector<Named> NamedBy(const ZoneCommand& command);
+
 // "room 3001", "mobile 3000".
 std::string RecordName(WorldKind kind, std::int32_t vnum);
 

@@ -16,8 +16,8 @@
 #include <charconv>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -484,6 +484,7 @@ std::string Join(const std::string& folder, const std::string& name) {
 struct KindListing {
     std::vector<WorldFile> files;
     std::vector<MissingIndexFile> missing;
+    std::vector<RepeatedIndexFile> repeated;
 };
 
 // The files of one kind's folder of the servers' layout: those its index names, in index
@@ -505,7 +506,7 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
                (name.find('/') != std::string::npos && fs::is_regular_file(dir / name, ec));
     };
     listing.files.reserve(present.size());
-    std::set<std::string> named;
+    std::map<std::string, int> named; // by the line that first names it
     const std::string index = folder + "/index";
     const Result<std::string> data = ReadWholeFile((dir / "index").string());
     if (!data) {
@@ -524,7 +525,9 @@ void ListKindFolder(const std::string& worldFolder, const WorldKindInfo& info,
                     break;
                 }
                 const std::string file(name);
-                if (!named.insert(file).second) {
+                if (const auto first = named.try_emplace(file, number); !first.second) {
+                    listing.repeated.push_back({info.kind, index, Join(worldFolder, index), number,
+                                                first.first->second, file});
                     continue;
                 }
                 if (!isFile(file)) {
@@ -640,6 +643,8 @@ Result<World> ListWorld(const std::string& folder, const std::string& also) {
             std::move(listing.files.begin(), listing.files.end(), std::back_inserter(world.files));
             std::move(listing.missing.begin(), listing.missing.end(),
                       std::back_inserter(world.missing));
+            std::move(listing.repeated.begin(), listing.repeated.end(),
+                      std::back_inserter(world.repeated));
         }
         return world;
     }

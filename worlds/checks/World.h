@@ -127,6 +127,17 @@ struct MissingIndexFile {
     std::string there;
 };
 
+// An index file's line naming, again, a file it named on an earlier line. The server
+// loads the file once for each time its index names it.
+struct RepeatedIndexFile {
+    WorldKind kind;
+    std::string index; // "wld/index"
+    std::string path;
+    int line = 0;
+    int firstLine = 0; // the line that named it first
+    std::string named; // "31.wld"
+};
+
 // Where a number of a kind is held: the file (by index in World::files) and the record.
 struct VnumHolder {
     int file = 0;
@@ -176,6 +187,7 @@ struct World {
     bool serverLayout = false; // wld/ mob/ obj/ ... with their index files
     std::vector<WorldFile> files;
     std::vector<MissingIndexFile> missing;
+    std::vector<RepeatedIndexFile> repeated;
     std::array<VnumIndex, WorldKindCount> vnums;
 
     bool has(WorldKind kind, std::int32_t vnum) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
+#include <optional>
 
 namespace zw {
 
@@ -28,7 +30,14 @@ const std::vector<WorldCheck> WorldCheckTable = {
      "an index names a file that is not there, or a kind's folder has no index (the server "
      "stops)"},
     {"unindexed-file", Severity::Warning,
-     "a file with the kind's extension that no index names (the server never loads it)"},
+     "a file with the kind's extension that no index names (the server never loads it); names "
+     "the records of it that loaded files refer to"},
+    {"index-order", Severity::Error,
+     "an index that lists a file after one of higher numbers (the server's search over the "
+     "files in index order misses records)"},
+    {"index-repeat", Severity::Error,
+     "an index that names a file twice (the server loads it twice: each of its records is held "
+     "twice)"},
     {"room-outside-zone", Severity::Error,
      "a room below its zone's bottom or above every zone's top (the server stops)"},
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
@@ -192,6 +201,12 @@ std::string PlaceText(const World& world, const VnumHolder& holder) {
            std::to_string(file.records[static_cast<std::size_t>(holder.record)].line);
 }
 
+// The bare name of a world file ("45.wld" of "wld/45.wld").
+std::string BareName(const WorldFile& file) {
+    const std::size_t slash = file.name.rfind('/');
+    return slash == std::string::npos ? file.name : file.name.substr(slash + 1);
+}
+
 void CheckRoomSpans(FindingSink& sink) {
     const World& world = sink.world();
     struct Span {
@@ -207,6 +222,23 @@ void CheckRoomSpans(FindingSink& sink) {
     if (zones.empty()) {
         return; // nothing to tell a room's zone by
     }
+    // The zone files no index names, by the spans they would give: what fixes the boot of
+    // a room outside every loaded zone.
+    const auto unindexedZoneOf = [&](std::int32_t vnum) -> std::string {
+        for (const WorldFile& file : world.files) {
+            if (file.kind != WorldKind::Zones || file.indexed || !file.zone) {
+                continue;
+            }
+            const ZoneHeader& header = file.zone->header;
+            if (vnum >= header.bottom && vnum <= header.top) {
+                return "; its zone is zone " + std::to_string(header.number) + " (" +
+                       std::to_string(header.bottom) + "-" + std::to_string(header.top) + ") of " +
+                       file.name + ", which zon/index does not name: adding " + BareName(file) +
+                       " to zon/index, in zone-number order, fixes the boot";
+            }
+        }
+        return {};
+    };
     // As the server boots the rooms: in load order, each in the zone of the last room or
     // a later one.
     std::size_t zone = 0;
@@ -222,7 +254,8 @@ void CheckRoomSpans(FindingSink& sink) {
                              std::to_string(zones[zone].number) + " (" +
                              std::to_string(zones[zone].bottom) + "-" +
                              std::to_string(zones[zone].top) +
-                             "), the zone of the room before it: the server stops");
+                             "), the zone of the room before it: the server stops" +
+                             unindexedZoneOf(room.vnum));
                 continue;
             }
             std::size_t next = zone;
@@ -233,7 +266,8 @@ void CheckRoomSpans(FindingSink& sink) {
                 sink.Add("room-outside-zone", f, room.line, WorldKind::Rooms, room.vnum,
                          "room " + std::to_string(room.vnum) + " is above the top of zone " +
                              std::to_string(zones[zone].number) +
-                             " and of every zone after it: the server stops");
+                             " and of every zone after it: the server stops" +
+                             unindexedZoneOf(room.vnum));
                 continue;
             }
             zone = next;
@@ -333,10 +367,237 @@ void CheckShopMessages(FindingSink& sink) {
     }
 }
 
+// "rooms" of "room".
+std::string Plural(WorldKind kind) {
+    return std::string(InfoOf(kind).noun) + "s";
+}
+
+// "room 4500", "rooms 4500 and 4501", "rooms 4500 to 4599 (12 rooms)" of numbers in file
+// order.
+std::string RecordsText(WorldKind kind, const std::vector<std::int32_t>& vnums) {
+    if (vnums.size() == 1) {
+        return RecordName(kind, vnums.front());
+    }
+    if (vnums.size() == 2) {
+        return Plural(kind) + " " + std::to_string(vnums[0]) + " and " + std::to_string(vnums[1]);
+    }
+    return Plural(kind) + " " + std::to_string(vnums.front()) + " to " +
+           std::to_string(vnums.back()) + " (" + std::to_string(vnums.size()) + " " + Plural(kind) +
+           ")";
+}
+
+// The server loads a kind's files in index order and finds a record by a binary search
+// over all their records as one list: each file's records must be above those of every
+// file listed before it.
+void CheckIndexOrder(FindingSink& sink) {
+    const World& world = sink.world();
+    if (!world.serverLayout) {
+        return; // a flat folder has no index; its files are taken by zone number
+    }
+    for (const WorldKindInfo& info : WorldKinds) {
+        std::vector<int> listed; // the kind's indexed files with records, in index order
+        for (int f = 0; f < FileCount(world); ++f) {
+            const WorldFile& file = FileAt(world, f);
+            if (file.kind == info.kind && file.indexed && !file.records.empty()) {
+                listed.push_back(f);
+            }
+        }
+        int highestFile = -1;
+        std::int32_t highest = 0;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const int f = listed[i];
+            const WorldFile& file = FileAt(world, f);
+            if (highestFile >= 0) {
+                std::vector<std::int32_t> below;
+                int line = 0;
+                for (const RecordPlace& record : file.records) {
+                    if (record.vnum < highest) {
+                        line = below.empty() ? record.line : line;
+                        below.push_back(record.vnum);
+                    }
+                }
+                if (!below.empty()) {
+                    // Its place: before the first file listed before it whose records
+                    // begin above its own.
+                    std::string place;
+                    for (std::size_t j = 0; j < i; ++j) {
+                        const WorldFile& other = FileAt(world, listed[j]);
+                        if (other.records.front().vnum > file.records.front().vnum) {
+                            place = BareName(other);
+                            break;
+                        }
+                    }
+                    const WorldFile& before = FileAt(world, highestFile);
+                    sink.Add("index-order", f, line, info.kind, below.front(),
+                             std::string(info.folder) + "/index lists " + BareName(file) +
+                                 " after " + BareName(before) + ", which holds " +
+                                 RecordName(info.kind, highest) + ": the server takes the files' " +
+                                 Plural(info.kind) +
+                                 " in index order as one list sorted by number, and its search "
+                                 "then misses " +
+                                 RecordsText(info.kind, below) + " of " + BareName(file) +
+                                 " (list " + BareName(file) +
+                                 (place.empty() ? std::string(" in zone-number order")
+                                                : " before " + place) +
+                                 " in " + info.folder + "/index)");
+                }
+            }
+            for (const RecordPlace& record : file.records) {
+                if (highestFile < 0 || record.vnum > highest) {
+                    highest = record.vnum;
+                    highestFile = f;
+                }
+            }
+        }
+    }
+}
+
+void CheckIndexRepeats(FindingSink& sink) {
+    const World& world = sink.world();
+    for (const RepeatedIndexFile& repeat : world.repeated) {
+        const std::string name = std::string(InfoOf(repeat.kind).folder) + "/" + repeat.named;
+        const auto file = std::find_if(world.files.begin(), world.files.end(), [&](const auto& f) {
+            return f.kind == repeat.kind && f.name == name;
+        });
+        if (file == world.files.end()) {
+            continue; // not there: index-missing-file says the server stops at it
+        }
+        const std::size_t records = file->records.size();
+        sink.AddAt(
+            "index-repeat", repeat.path, repeat.index, repeat.line, repeat.kind,
+            "the index names " + repeat.named + " again (first on line " +
+                std::to_string(repeat.firstLine) + "): the server loads it once for each, so " +
+                (records == 1
+                     ? "its " + std::string(InfoOf(repeat.kind).noun)
+                     : "each of its " + std::to_string(records) + " " + Plural(repeat.kind)) +
+                " is held twice, the second time after the files listed between (remove "
+                "this line)");
+    }
+}
+
+// What the files the server loads say of the records of kinds `kind`: for each number,
+// the first place that refers to it.
+struct Referrers {
+    std::array<std::map<std::int32_t, std::string>, WorldKindCount> by;
+    void Add(WorldKind kind, std::int32_t vnum, const std::string& where) {
+        by[static_cast<std::size_t>(kind)].try_emplace(vnum, where);
+    }
+    const std::string* Find(WorldKind kind, std::int32_t vnum) const {
+        const auto& list = by[static_cast<std::size_t>(kind)];
+        const auto found = list.find(vnum);
+        return found == list.end() ? nullptr : &found->second;
+    }
+};
+
+Referrers ReferrersOf(const World& world) {
+    Referrers referrers;
+    for (const WorldFile& file : world.files) {
+        if (!file.indexed) {
+            continue; // the server does not load it
+        }
+        for (const WorldRoom& room : file.rooms) {
+            for (int d = 0; d < DirectionCount; ++d) {
+                const WorldExit& exit = room.exits[static_cast<std::size_t>(d)];
+                if (!exit.used) {
+                    continue;
+                }
+                const std::string where =
+                    ExitName(d) + " of room " + std::to_string(room.vnum) + " in " + file.name;
+                if (exit.to != -1) {
+                    referrers.Add(WorldKind::Rooms, exit.to, where);
+                }
+                if (exit.door != 0 && exit.key > 0) {
+                    referrers.Add(WorldKind::Objects, exit.key, "the key of " + where);
+                }
+            }
+        }
+        if (file.zone) {
+            for (const ZoneEntry& entry : file.zone->entries) {
+                if (!entry.isCommand) {
+                    continue;
+                }
+                for (const Named& named : NamedBy(entry.command)) {
+                    referrers.Add(named.kind, named.vnum,
+                                  "the " + std::string(1, entry.command.type) + " command of " +
+                                      file.name + " line " + std::to_string(entry.command.line));
+                }
+            }
+        }
+        for (int i = 0; i < file.shops.size(); ++i) {
+            const ShopRecord& shop = file.shops[i];
+            const std::string where = "shop " + std::to_string(shop.vnum) + " in " + file.name;
+            referrers.Add(WorldKind::Mobiles, shop.keeper, where);
+            for (const std::int32_t product : shop.products) {
+                referrers.Add(WorldKind::Objects, product, where);
+            }
+            for (const std::int32_t room : shop.rooms) {
+                referrers.Add(WorldKind::Rooms, room, where);
+            }
+        }
+        for (std::size_t q = 0; q < file.questmasters.size() && q < file.records.size(); ++q) {
+            referrers.Add(WorldKind::Mobiles, file.questmasters[q],
+                          "quest " + std::to_string(file.records[q].vnum) + " in " + file.name);
+        }
+    }
+    return referrers;
+}
+
+// What of an unindexed file the files the server loads need: the records they refer to,
+// or for a zone, the rooms in its span.
+std::string NeededOf(const World& world, const WorldFile& file, const Referrers& referrers) {
+    if (file.kind == WorldKind::Zones) {
+        if (!file.zone) {
+            return {};
+        }
+        const ZoneHeader& header = file.zone->header;
+        for (const WorldFile& rooms : world.files) {
+            if (rooms.kind != WorldKind::Rooms || !rooms.indexed) {
+                continue;
+            }
+            std::vector<std::int32_t> inside;
+            for (const RecordPlace& room : rooms.records) {
+                if (room.vnum >= header.bottom && room.vnum <= header.top) {
+                    inside.push_back(room.vnum);
+                }
+            }
+            if (!inside.empty()) {
+                return "; " + RecordsText(WorldKind::Rooms, inside) + " of " + rooms.name +
+                       " lie in its span " + std::to_string(header.bottom) + "-" +
+                       std::to_string(header.top) + ", and without the zone the server stops at " +
+                       "boot (\"Room #... is below zone ...\")";
+            }
+        }
+        return {};
+    }
+    constexpr std::size_t Shown = 3;
+    std::string named;
+    std::size_t count = 0;
+    for (const RecordPlace& record : file.records) {
+        const std::string* where = referrers.Find(file.kind, record.vnum);
+        if (!where) {
+            continue;
+        }
+        if (count < Shown) {
+            named +=
+                (count == 0 ? "" : ", ") + RecordName(file.kind, record.vnum) + " (" + *where + ")";
+        }
+        ++count;
+    }
+    if (count == 0) {
+        return {};
+    }
+    if (count > Shown) {
+        named += " and " + std::to_string(count - Shown) + " more";
+    }
+    return "; the loaded files refer to " + std::to_string(count) + " of its " + Plural(file.kind) +
+           ", which the server then does not find: " + named;
+}
+
 } // namespace
 
 void CheckFiles(FindingSink& sink) {
     const World& world = sink.world();
+    std::optional<Referrers> referrers; // made for the first unindexed file that needs them
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
         if (!file.read()) {
@@ -347,12 +608,25 @@ void CheckFiles(FindingSink& sink) {
             }
             sink.Add("unreadable-file", f, file.unreadableLine, file.kind, -1, message);
         }
-        if (!file.indexed) {
+        if (!file.indexed && sink.runs("unindexed-file")) {
+            const bool referred = file.kind == WorldKind::Rooms ||
+                                  file.kind == WorldKind::Mobiles ||
+                                  file.kind == WorldKind::Objects;
+            if (!referrers && referred) {
+                referrers = ReferrersOf(world);
+            }
             sink.Add("unindexed-file", f, 0, file.kind, -1,
                      std::string("no index names this file: the server never loads it (add it "
                                  "to ") +
-                         InfoOf(file.kind).folder + "/index)");
+                         InfoOf(file.kind).folder + "/index)" +
+                         NeededOf(world, file, referrers ? *referrers : Referrers{}));
         }
+    }
+    if (sink.runs("index-order")) {
+        CheckIndexOrder(sink);
+    }
+    if (sink.runs("index-repeat")) {
+        CheckIndexRepeats(sink);
     }
     for (const MissingIndexFile& missing : world.missing) {
         const std::string folder = std::string(InfoOf(missing.kind).folder) + "/";

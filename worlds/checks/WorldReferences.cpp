@@ -40,13 +40,8 @@ void CheckExits(FindingSink& sink) {
     }
 }
 
-struct Named {
-    WorldKind kind;
-    std::int32_t vnum;
-    const char* role; // "loads", "puts its object into"
-};
+} // namespace
 
-// The records a zone command names.
 std::vector<Named> NamedBy(const ZoneCommand& command) {
     switch (command.type) {
     case 'M':
@@ -79,6 +74,8 @@ std::vector<Named> NamedBy(const ZoneCommand& command) {
         return {};
     }
 }
+
+namespace {
 
 void CheckZoneCommands(FindingSink& sink) {
     const World& world = sink.world();
