@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Dialect.h"
 #include "core/Result.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
@@ -106,6 +107,10 @@ struct WorldFile {
     // By record of a quest file that was read: the number of the quest's questmaster.
     std::vector<std::int32_t> questmasters;
     std::optional<ZoneDocument> zone;
+    // The dialect the file was read as: of a zone file, and of a file of rooms, mobiles or
+    // objects that holds a record (none of a file that tells nothing). Shop files have
+    // none: both servers read the common form alike.
+    std::optional<Dialect> dialect;
 
     bool read() const { return unreadable.empty(); }
 };
