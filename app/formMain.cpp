@@ -42,11 +42,6 @@ QString MenuCaption(const QString& fileName) {
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// The dialect of most files of `kind` in `folder` that have records.
-Dialect FolderDialectOf(const WindowKind& kind, const QString& folder) {
-    return FolderDialect(folder, kind.extension, kind.dialectOf);
-}
-
 } // namespace
 
 std::optional<std::int32_t> ZoneNumberOf(const QString& bareName) {
@@ -316,8 +311,11 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
             const QString circle = QString::fromLatin1(launch.circleFilter);
             const QString tba = QString::fromLatin1(launch.tbaFilter);
             request.filters = {circle, tba};
-            request.filterOfFolder = [&launch, circle, tba](const QString& folder) {
-                return FolderDialectOf(launch, folder) == Dialect::Tba ? tba : circle;
+            request.filterOfFolder = [this, wType, circle, tba](const QString& folder) {
+                return NewFileDialect(kinds_, static_cast<std::size_t>(wType), folder) ==
+                               Dialect::Tba
+                           ? tba
+                           : circle;
             };
             request.filter = request.filterOfFolder(request.initialDir);
         }
@@ -335,9 +333,15 @@ void formMain::LoadEditor(int wType, bool newZ, bool notRecent, int recNum) {
             return;
         }
         zone = *number;
-        dialect = launch.tbaFilter && choice->filter == QString::fromLatin1(launch.tbaFilter)
-                      ? Dialect::Tba
-                      : Dialect::Circle;
+        // The folder's files, or the world's, tell the new file's dialect, whatever filter
+        // the dialog shows; only where no file tells does the filter chosen decide.
+        const Dialect chosen =
+            launch.tbaFilter && choice->filter == QString::fromLatin1(launch.tbaFilter)
+                ? Dialect::Tba
+                : Dialect::Circle;
+        dialect = newZ ? NewFileDialect(kinds_, static_cast<std::size_t>(wType), lastFolder_)
+                             .value_or(chosen)
+                       : chosen;
         globals_.worldDir = lastFolder_;
         chosenName = choice->bareName;
     } else {

@@ -6,7 +6,6 @@
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
-#include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/WindowKind.h"
@@ -140,13 +139,21 @@ void formShop::applyNewDefaults() {
 }
 
 void formShop::applyNewFileDefaults() {
-    // The dialect of the shop files beside the new one, until the builder chooses another.
-    const Dialect dialect = FolderDialect(globals_.worldDir, ".shp", RecordDialect(ShopFile));
-    setDocumentDialect(dialect);
-    fields_->setDialect(dialect);
+    // CircleMUD 3's until the main window tells the dialect of the world the file joins;
+    // the builder may choose another until the first Save.
+    setDocumentDialect(Dialect::Circle);
+    fields_->setDialect(Dialect::Circle);
     showDialect(true);
     openFindings_.clear();
     findingsShown_ = true;
+    fillFields();
+    showCaption();
+}
+
+void formShop::setNewFileDialect(Dialect dialect) {
+    setDocumentDialect(dialect);
+    fields_->setDialect(dialect);
+    showDialect(true);
     fillFields();
     showCaption();
 }

@@ -34,6 +34,7 @@ public:
     ~formShop() override;
 
     void ClearAll() override;
+    void setNewFileDialect(Dialect dialect) override;
     const ZoneNames& names() const { return worldNames_->names(); }
     // Shows the shop the finding is about, selected in the list.
     void showFinding(const Finding& finding) override;

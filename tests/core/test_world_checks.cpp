@@ -66,6 +66,10 @@ const Case Cases[] = {
     {"index-repeat", "index-repeat", "layout-clean", "obj/index", 2,
      "the index names 1.obj again (first on line 1): the server loads it once for each, so "
      "each of its 3 objects is held twice"},
+    {"other-dialect", "other-dialect", "clean", "1.zon", 3,
+     "read as tbaMUD's, the world's other files as CircleMUD 3's: builders 'Test zone' (line 2) "
+     "and name '$' (line 3); CircleMUD 3 reads line 2 as the zone's name and line 3 as its "
+     "numbers line, and stops at boot: \"Format error in numeric constant line\""},
     {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
      "room 250 is above the top of zone 1"},
     // A zone file the index leaves out: the finding says that naming it fixes the boot.
@@ -614,6 +618,84 @@ TEST(NewFindings, OnlyWhatTheWorldDidNotHaveBefore) {
             EXPECT_EQ(found[i].name, expected.name);
             EXPECT_EQ(found[i].kind, expected.kind);
         }
+    }
+}
+
+// A file of the other dialect than most of the world's: either way round, by its first
+// record's line; a world of as many of each, or of files that tell nothing, has none.
+TEST(WorldChecks, OtherDialectIsTheOneAgainstMostOfTheWorld) {
+    const std::string circleRoom = "#100\nA~\n~\n1 0 0\nS\n$\n";
+    const std::string tbaRoom = "#100\nA~\n~\n1 0 0 0 0 1\nS\n$~\n";
+    const std::string circleObject = "#101\nthing~\na thing~\nA thing.~\n~\n12 0 1\n0 0 0 "
+                                     "0\n1 1 0\n$\n";
+    const std::string circleZone = "#1\nZone~\n100 199 10 2\nS\n$\n";
+    const std::string tbaZone = "#1\nBuilders~\nZone~\n100 199 10 2 0 0 0 0 0 0\nS\n$\n";
+    struct DialectCase {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* file; // nullptr: no finding
+        int line;
+        const char* text;
+    };
+    const DialectCase cases[] = {
+        {"a tbaMUD room file in a CircleMUD 3 world",
+         {{"1.wld", "* rooms\n" + tbaRoom}, {"1.obj", circleObject}, {"1.zon", circleZone}},
+         "1.wld",
+         2,
+         "read as tbaMUD's, the world's other files as CircleMUD 3's: CircleMUD 3 does not read "
+         "tbaMUD's form"},
+        {"a CircleMUD 3 room file in a tbaMUD world",
+         {{"1.wld", circleRoom}, {"1.zon", tbaZone}, {"2.zon", tbaZone}},
+         "1.wld",
+         1,
+         "read as CircleMUD 3's, the world's other files as tbaMUD's: tbaMUD reads CircleMUD 3's "
+         "form too"},
+        {"as many of each", {{"1.wld", tbaRoom}, {"1.zon", circleZone}}, nullptr, 0, ""},
+        {"an empty file tells nothing",
+         {{"1.wld", "$~\n"}, {"1.obj", circleObject}, {"1.zon", circleZone}},
+         nullptr,
+         0,
+         ""},
+    };
+    for (const DialectCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchWorld scratch(c.files);
+        const Result<World> world = ReadWorld(scratch.path());
+        ASSERT_TRUE(world.ok());
+        const std::vector<Finding> found = Only(world.value(), "other-dialect");
+        if (c.file == nullptr) {
+            EXPECT_TRUE(found.empty()) << FormatFinding(found.front());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].name, c.file);
+        EXPECT_EQ(found[0].line, c.line);
+        EXPECT_EQ(found[0].severity, Severity::Warning);
+        EXPECT_NE(found[0].message.find(c.text), std::string::npos) << found[0].message;
+    }
+}
+
+// The stock worlds: each file of rooms, mobiles, objects and zones is read in its world's
+// dialect, so none stands out.
+TEST(StockWorld, EveryFileIsReadInItsWorldsDialect) {
+    for (const auto& [variable, dialect] : {std::pair{"ZW_WORLD_DIR", Dialect::Circle},
+                                            std::pair{"ZW_TBA_WORLD_DIR", Dialect::Tba}}) {
+        SCOPED_TRACE(variable);
+        const char* dir = std::getenv(variable);
+        if (dir == nullptr || !fs::is_directory(fs::path(dir) / "wld")) {
+            GTEST_SKIP() << "the stock worlds are not there (set " << variable << ")";
+        }
+        const Result<World> world = ReadWorld(dir);
+        ASSERT_TRUE(world.ok());
+        int told = 0;
+        for (const WorldFile& file : world.value().files) {
+            if (file.dialect) {
+                ++told;
+                EXPECT_EQ(*file.dialect, dialect) << file.name;
+            }
+        }
+        EXPECT_GT(told, 100);
+        EXPECT_TRUE(Only(world.value(), "other-dialect").empty());
     }
 }
 

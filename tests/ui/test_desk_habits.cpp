@@ -341,7 +341,7 @@ struct Zones {
         f.file = "zon/50.zon";
         f.dialect = "tbaMUD";
         f.caption = "Zone Editor [50.zon, tbaMUD]";
-        f.newZone = 45; // the dialect of the zone file beside it
+        f.newZone = 45;
         f.newFile = "zon/45.zon";
         f.list = "listZoneCommands";
         f.listFrame = "frameZoneCommands";
@@ -815,6 +815,9 @@ TYPED_TEST(DeskHabits, TheStatusLineNamesTheFileAndItsDialect) {
     // A new file names the dialect it will be written in.
     this->editor_ = std::make_unique<typename TypeParam::Editor>(this->globals_);
     this->editor_->NewFile(k.newZone);
+    // The main window tells a new file the dialect of the world it joins.
+    this->editor_->setNewFileDialect(k.dialect == QStringLiteral("tbaMUD") ? Dialect::Tba
+                                                                           : Dialect::Circle);
     this->editor_->show();
     Settle();
     EXPECT_EQ(this->template widget<QLabel>("labelFile")->text(),

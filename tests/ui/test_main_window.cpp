@@ -3,10 +3,13 @@
 // open.
 
 #include "ShellTest.h"
+#include "mobiles/windows/formMobile.h"
+#include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 
 namespace zw::test {
@@ -227,19 +230,21 @@ TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
                                                           eol);
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
 
-    // The other filter chosen, the new file is a CircleMUD 3 file.
+    // The other filter chosen, the folder's tbaMUD files still decide: the file joins them.
     files_.choose(wld + QStringLiteral("46.wld"),
                   QStringLiteral("CircleMUD 3 room files (*.wld)|*.wld"));
     ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
     editor = FindWindow(QStringLiteral("formRoom"));
     ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
-    const auto* worldMap = editor->findChild<QCheckBox*>(QStringLiteral("checkBitVWorldMap"));
-    EXPECT_TRUE(worldMap == nullptr || !worldMap->isVisible());
+    EXPECT_TRUE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    EXPECT_TRUE(Child<QLabel>(editor, QStringLiteral("labelFile"))
+                    ->text()
+                    .endsWith(QStringLiteral("(tbaMUD)")));
     Type(editor, QStringLiteral("textName"), QStringLiteral("Old"));
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
-    EXPECT_EQ(readFile(QStringLiteral("wld/46.wld")),
-              "#4600" + eol + "Old~" + eol + "~" + eol + "46 0 0" + eol + "S" + eol + "$" + eol);
+    EXPECT_EQ(readFile(QStringLiteral("wld/46.wld")), "#4600" + eol + "Old~" + eol + "~" + eol +
+                                                          "46 0 0 0 0 0" + eol + "S" + eol + "$~" +
+                                                          eol);
     ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
 
     // The filter follows the folder the builder goes to: the dialog starts in the folder
@@ -252,6 +257,117 @@ TEST_F(ShellTest, NewOffersBothDialectsTheFoldersFirst) {
     editor = FindWindow(QStringLiteral("formRoom"));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+
+    // Where no file of the world tells, the filter chosen does: a CircleMUD 3 file.
+    const QString lone = folder(QStringLiteral("lone/new"));
+    files_.choose(lone + QStringLiteral("48.wld"),
+                  QStringLiteral("CircleMUD 3 room files (*.wld)|*.wld"));
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
+    editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    const auto* worldMap = editor->findChild<QCheckBox*>(QStringLiteral("checkBitVWorldMap"));
+    EXPECT_TRUE(worldMap == nullptr || !worldMap->isVisible());
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Lone"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_EQ(readFile(QStringLiteral("lone/new/48.wld")),
+              "#4800" + eol + "Lone~" + eol + "~" + eol + "48 0 0" + eol + "S" + eol + "$" + eol);
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+}
+
+// A builder opens a tbaMUD world's room file, then types a new file's path into a
+// CircleMUD 3 world's folder; the dialog's filter stays on tbaMUD. The new file is
+// CircleMUD 3's: its window's boxes, its status line and the file written agree.
+TEST_F(ShellTest, ANewFileTypedIntoAnotherWorldsFolderIsOfThatWorld) {
+    EditorFactories editors;
+    editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+    startMain(std::move(editors));
+    const QString tba = folder(QStringLiteral("tba/wld"));
+    const QString circle = folder(QStringLiteral("circle/wld"));
+    writeFile(QStringLiteral("tba/wld/100.wld"), "#10000\nA~\n~\n100 0 0 0 0 1\nS\n$~\n");
+    writeFile(QStringLiteral("circle/wld/30.wld"), "#3000\nA~\n~\n30 0 1\nS\n$\n");
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomOpen"), tba + QStringLiteral("100.wld")));
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+
+    const QString tbaFilter = QStringLiteral("tbaMUD room files (*.wld)|*.wld");
+    files_.choose(circle + QStringLiteral("46.wld"), tbaFilter);
+    ASSERT_TRUE(trigger(QStringLiteral("menuRoomNew")));
+    EXPECT_EQ(files_.requests().back().filter, tbaFilter) << "the dialog starts among tbaMUD's";
+    QWidget* editor = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(Child<QGroupBox>(editor, QStringLiteral("frameTriggers"))->isVisible());
+    const auto* worldMap = editor->findChild<QCheckBox*>(QStringLiteral("checkBitVWorldMap"));
+    EXPECT_TRUE(worldMap == nullptr || !worldMap->isVisible());
+    EXPECT_EQ(Child<QLabel>(editor, QStringLiteral("labelFile"))->text(),
+              QDir::toNativeSeparators(circle + QStringLiteral("46.wld")) +
+                  QStringLiteral("  (CircleMUD 3)"));
+    Type(editor, QStringLiteral("textName"), QStringLiteral("Market"));
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionSecTypeCity")));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    const std::string eol(LineBreak(NativeLineEnd()));
+    EXPECT_EQ(readFile(QStringLiteral("circle/wld/46.wld")),
+              "#4600" + eol + "Market~" + eol + "~" + eol + "46 0 1" + eol + "S" + eol + "$" + eol)
+        << "CircleMUD 3's form, the City kept as its sector";
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonDone")));
+}
+
+// Every kind's new file follows one rule: the folder's files of the kind; with none, the
+// world's files of the other kinds, in the folder and in the kind folders beside it; with
+// none at all, the filter chosen. The window's status line names the dialect.
+TEST_F(ShellTest, ANewFileOfEveryKindTakesTheDialectOfItsWorld) {
+    EditorFactories editors = StandInEditors();
+    editors.mobile = [](Globals& g) { return std::make_unique<formMobile>(g); };
+    editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
+    editors.object = [](Globals& g) { return std::make_unique<formObject>(g); };
+    startMain(std::move(editors));
+    folder(QStringLiteral("tba/wld"));
+    folder(QStringLiteral("circle/wld"));
+    folder(QStringLiteral("tba/mob"));
+    folder(QStringLiteral("tba/zon"));
+    folder(QStringLiteral("tba/shp"));
+    folder(QStringLiteral("circle/obj"));
+    folder(QStringLiteral("lone/new"));
+    writeFile(QStringLiteral("tba/wld/100.wld"), "#10000\nA~\n~\n100 0 0 0 0 1\nS\n$~\n");
+    writeFile(QStringLiteral("circle/wld/30.wld"), "#3000\nA~\n~\n30 0 1\nS\n$\n");
+    struct KindCase {
+        const char* item;
+        const char* window;
+        const char* file; // in the test's folder
+        const char* filter;
+        const char* dialect;
+    };
+    const KindCase cases[] = {
+        // No .mob beside, tbaMUD .wld files in the folder itself.
+        {"menuMobileNew", "formMobile", "tba/wld/45.mob", "CircleMUD 3 mobile files (*.mob)|*.mob",
+         "tbaMUD"},
+        // An empty kind folder of a world whose room folder is tbaMUD's.
+        {"menuMobileNew", "formMobile", "tba/mob/45.mob", "CircleMUD 3 mobile files (*.mob)|*.mob",
+         "tbaMUD"},
+        {"menuObjectNew", "formObject", "circle/obj/45.obj", "tbaMUD object files (*.obj)|*.obj",
+         "CircleMUD 3"},
+        {"menuZoneNew", "formZone", "tba/zon/45.zon", nullptr, "tbaMUD"},
+        {"menuShopNew", "formShop", "tba/shp/45.shp", nullptr, "tbaMUD"},
+        {"menuShopNew", "formShop", "circle/wld/45.shp", nullptr, "CircleMUD 3"},
+        // No file of any kind: the filter chosen.
+        {"menuRoomNew", "formRoom", "lone/new/45.wld", "tbaMUD room files (*.wld)|*.wld", "tbaMUD"},
+        {"menuObjectNew", "formObject", "lone/new/45.obj", "CircleMUD 3 object files (*.obj)|*.obj",
+         "CircleMUD 3"},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        files_.choose(path(QString::fromLatin1(c.file)),
+                      c.filter ? QString::fromLatin1(c.filter) : QString());
+        ASSERT_TRUE(trigger(QString::fromLatin1(c.item)));
+        QWidget* editor = FindWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(Child<QLabel>(editor, QStringLiteral("labelFile"))->text(),
+                  QDir::toNativeSeparators(path(QString::fromLatin1(c.file))) +
+                      QStringLiteral("  (") + QString::fromLatin1(c.dialect) + QStringLiteral(")"));
+        editor->close();
+        Settle();
+        ASSERT_EQ(FindWindow(QString::fromLatin1(c.window)), nullptr);
+    }
 }
 
 TEST_F(ShellTest, NewRoomFileStartsAnEmptyEditorAndTheFirstSaveCreatesTheFile) {

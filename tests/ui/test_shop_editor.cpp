@@ -537,7 +537,7 @@ TEST_F(ShopEditor, ATbaShopKeepsItsNumbersAndOffersUnlimitedCash) {
 }
 
 // A new file's server is chosen on the window until its first Save; it starts as the
-// dialect of the shop files beside it (CircleMUD 3 with none).
+// dialect the main window tells it (CircleMUD 3 until then).
 TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
     openNew(45);
     auto* frame = Child<QGroupBox>(editor_.get(), "frameDialect");
@@ -563,10 +563,15 @@ TEST_F(ShopEditor, ANewFilesServerIsChosenOnTheWindowUntilItsFirstSave) {
     EXPECT_FALSE(frame->isEnabled());
     EXPECT_TRUE(checked("optionTba"));
 
-    // A folder of tbaMUD shop files makes a new one tbaMUD's from the start.
+    // Told tbaMUD's by the main window (the folder's shop files are), a new file starts
+    // tbaMUD's, and its server may still be chosen until its first Save.
     editor_->forceClose();
     openNew(46);
+    editor_->setNewFileDialect(Dialect::Tba);
     EXPECT_TRUE(checked("optionTba"));
+    EXPECT_TRUE(Child<QGroupBox>(editor_.get(), "frameDialect")->isEnabled());
+    EXPECT_TRUE(label("labelFile").endsWith(QStringLiteral("(tbaMUD)")))
+        << label("labelFile").toStdString();
     EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkUnlimitedCash")->isEnabled());
 }
 

@@ -116,6 +116,13 @@ int ZoneNumberLine(const ZoneHeader& header) {
     return 1;
 }
 
+// The dialect a file of records was read as, when it holds a record to tell by.
+template <typename Record> void TakeDialect(const Document<Record>& document, WorldFile& file) {
+    if (document.size() > 0) {
+        file.dialect = document.dialect;
+    }
+}
+
 template <typename Record> void TakeRecords(const Document<Record>& document, WorldFile& file) {
     const std::vector<int> lines = RecordStartLines(document);
     file.records.reserve(document.entries.size());
@@ -324,6 +331,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     switch (file.kind) {
     case WorldKind::Rooms:
         if (Result<RoomDocument> read = ParseRooms(text, bare, Texts::Names)) {
+            TakeDialect(read.value(), file);
             TakeRooms(read.value(), file);
             TakeTriggerUses(read.value(), file);
             TakeRoomWarnings(read.value(), file);
@@ -335,6 +343,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         break;
     case WorldKind::Mobiles:
         if (Result<MobileDocument> read = ParseMobiles(text, bare, Texts::Names)) {
+            TakeDialect(read.value(), file);
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
@@ -345,6 +354,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         break;
     case WorldKind::Objects:
         if (Result<ObjectDocument> read = ParseObjects(text, bare, Texts::Names)) {
+            TakeDialect(read.value(), file);
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
             TakeObjectWarnings(read.value(), file);
@@ -370,6 +380,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
     case WorldKind::Zones:
         if (Result<ZoneDocument> read = ParseZone(text, bare, Texts::Skipped)) {
             file.zone = std::move(read.value());
+            file.dialect = file.zone->dialect;
             file.records.push_back({file.zone->header.number, ZoneNumberLine(file.zone->header)});
         } else {
             refuse(read.error());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Dialect.h"
 #include "core/Result.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
@@ -111,6 +112,10 @@ struct WorldFile {
     // list, and the line of the file its script begins on.
     std::vector<TriggerRecord> scripts;
     std::vector<int> scriptLines;
+    // The dialect the file was read as: of a zone file, and of a file of rooms, mobiles or
+    // objects that holds a record (none of a file that tells nothing). Shop files have
+    // none: both servers read the common form alike.
+    std::optional<Dialect> dialect;
 
     bool read() const { return unreadable.empty(); }
 };

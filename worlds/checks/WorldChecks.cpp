@@ -38,6 +38,9 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"index-repeat", Severity::Error,
      "an index that names a file twice (the server loads it twice: each of its records is held "
      "twice)"},
+    {"other-dialect", Severity::Warning,
+     "a file read in the other dialect than most of the world's files (its server reads it "
+     "otherwise or stops)"},
     {"room-outside-zone", Severity::Error,
      "a room below its zone's bottom or above every zone's top (the server stops)"},
     {"too-many-applies", Severity::Error, "an object with more than 6 applies (the server stops)"},
@@ -595,9 +598,80 @@ std::string NeededOf(const World& world, const WorldFile& file, const Referrers&
 
 } // namespace
 
+// The lines of a zone header that the servers read, by number: comment and blank lines
+// passed over.
+std::vector<int> HeaderReadLines(const ZoneHeader& header) {
+    std::vector<int> read;
+    for (std::size_t i = 0; i < header.lines.size(); ++i) {
+        const std::string& line = header.lines[i];
+        if (!line.empty() && line[0] != '*' && line[0] != '\r') {
+            read.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    return read;
+}
+
+// What the world's server does with a file of the other dialect.
+std::string OtherDialectText(const WorldFile& file, Dialect world, int& line) {
+    const std::string read = DialectName(*file.dialect);
+    const std::string server = DialectName(world);
+    std::string text =
+        std::string("read as ") + read + "'s, the world's other files as " + server + "'s: ";
+    if (file.kind == WorldKind::Zones && file.zone && file.zone->header.hasBuilders &&
+        world == Dialect::Circle) {
+        // tbaMUD's header has a builders line before the name; CircleMUD 3 takes the
+        // builders line as the name and the name line as the numbers line.
+        const ZoneHeader& header = file.zone->header;
+        const std::vector<int> lines = HeaderReadLines(header);
+        const int builders = lines.size() > 1 ? lines[1] : 0;
+        const int name = lines.size() > 2 ? lines[2] : 0;
+        line = name;
+        return text + "builders '" + header.builders + "' (line " + std::to_string(builders) +
+               ") and name '" + header.name + "' (line " + std::to_string(name) + "); " + server +
+               " reads line " + std::to_string(builders) + " as the zone's name and line " +
+               std::to_string(name) +
+               " as its numbers line, and stops at boot: \"Format error in numeric constant "
+               "line\"";
+    }
+    line = file.records.empty() ? 0 : file.records.front().line;
+    if (world == Dialect::Tba) {
+        return text + server + " reads " + read + "'s form too, without what only " + server +
+               "'s holds";
+    }
+    return text + server + " does not read " + read + "'s form: it takes its fields otherwise " +
+           "or stops at boot";
+}
+
+// The files read in the other dialect than most of the world's files.
+void CheckDialects(FindingSink& sink) {
+    const World& world = sink.world();
+    int tba = 0;
+    int circle = 0;
+    for (int f = 0; f < FileCount(world); ++f) {
+        if (const std::optional<Dialect> dialect = FileAt(world, f).dialect) {
+            (*dialect == Dialect::Tba ? tba : circle) += 1;
+        }
+    }
+    if (tba == circle) {
+        return; // no dialect stands out
+    }
+    const Dialect most = tba > circle ? Dialect::Tba : Dialect::Circle;
+    for (int f = 0; f < FileCount(world); ++f) {
+        const WorldFile& file = FileAt(world, f);
+        if (file.dialect && *file.dialect != most) {
+            int line = 0;
+            std::string message = OtherDialectText(file, most, line);
+            sink.Add("other-dialect", f, line, file.kind, -1, std::move(message));
+        }
+    }
+}
+
 void CheckFiles(FindingSink& sink) {
     const World& world = sink.world();
     std::optional<Referrers> referrers; // made for the first unindexed file that needs them
+    if (sink.runs("other-dialect")) {
+        CheckDialects(sink);
+    }
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
         if (!file.read()) {

@@ -2,7 +2,6 @@
 
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
-#include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
@@ -44,14 +43,6 @@ QLineEdit* NumberField(QWidget* parent, const char* name, const NumberRule& rule
 
 std::int32_t Number(const QLineEdit* field, std::int32_t fallback = 0) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(fallback));
-}
-
-// The dialect of the zone files in `folder` that read, for a new file beside them.
-Dialect NeighbourDialect(const QString& folder) {
-    return FolderDialect(folder, ".zon", [](const std::string& path) {
-        const Result<ZoneDocument> doc = LoadZone(path);
-        return doc ? std::optional(doc.value().dialect) : std::nullopt;
-    });
 }
 
 // The session's words for the zone editor. New's question, asked before the command
@@ -203,6 +194,16 @@ void formZone::NewFile(int zone) {
     open(zone, true);
 }
 
+void formZone::setNewFileDialect(Dialect dialect) {
+    if (!shared_ || !neverSaved_) {
+        return;
+    }
+    ZoneDocument& doc = shared_->document();
+    doc.dialect = dialect;
+    doc.header.hasBuilders = dialect == Dialect::Tba;
+    fillHeader();
+}
+
 Status formZone::LoadFile(int zone) {
     return open(zone, false);
 }
@@ -217,9 +218,10 @@ Status formZone::open(int zone, bool fresh) {
     if (fresh) {
         shared_ = MakeZoneFile(path, kind_.word);
         ZoneDocument& doc = shared_->document();
-        doc.dialect = NeighbourDialect(globals_.worldDir);
+        // CircleMUD 3's until the main window tells the dialect of the world it joins.
+        doc.dialect = Dialect::Circle;
         doc.header.number = zone;
-        doc.header.hasBuilders = doc.dialect == Dialect::Tba;
+        doc.header.hasBuilders = false;
         doc.header.bottom = zone * 100;
         doc.header.top = zone * 100 + 99;
         // A file there already was offered for replacing in the file dialog: the first

@@ -41,6 +41,7 @@ public:
     ~formZone() override;
 
     void NewFile(int zone) override;
+    void setNewFileDialect(Dialect dialect) override;
     Status LoadFile(int zone) override;
 
     // Shows command `index` in the command fields.
