@@ -200,10 +200,7 @@ void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
 
 void ZoneWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (orderTabs_) {
-        orderTabs_ = false;
-        OrderTabs(this);
-    }
+    OrderTabs(this);
 }
 
 } // namespace zw

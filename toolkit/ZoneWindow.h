@@ -93,9 +93,8 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
-    // Orders Tab through the window in reading order (OrderTabs) when it is first shown,
-    // once it stands.
-    void orderTabsWhenShown() { orderTabs_ = true; }
+    // Tab runs through the window in reading order (OrderTabs), ordered each time the
+    // window is shown, once its layout stands and with the controls it shows.
     void showEvent(QShowEvent* event) override;
 
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
@@ -139,7 +138,6 @@ protected:
 
 private:
     ChildWindow children_{this};
-    bool orderTabs_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* enterButton_ = nullptr;
     QAbstractButton* frameCloseButton_ = nullptr;
