@@ -198,6 +198,15 @@ void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
     finish();
 }
 
+bool ZoneWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The layout has placed the controls by now.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        OrderTabs(this);
+    }
+    return handled;
+}
+
 void ZoneWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     OrderTabs(this);

@@ -94,8 +94,10 @@ protected:
     virtual void frameClose();
 
     // Tab runs through the window in reading order (OrderTabs), ordered each time the
-    // window is shown, once its layout stands and with the controls it shows.
+    // window is shown and each time its layout is done again while it is shown (a control
+    // shown or hidden, as a file of the other dialect shows its own controls).
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
     // Saved" / "Changes to <what> Not Saved.\nEither Save or Use Cancel." and the window

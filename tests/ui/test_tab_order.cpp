@@ -14,6 +14,7 @@
 #include "zones/windows/formZone.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRect>
@@ -225,6 +226,29 @@ TEST_F(TabOrder, EveryWindowReadsTopToBottomLeftToRightThenTheButtons) {
     Globals tba = globals_;
     tba.worldDir = path(QStringLiteral("tba/zon")) + QLatin1Char('/');
     checkEditor<formZone>(tba, 50, {"buttonPreview"});
+
+    // A tbaMUD room: its trigger list, and the diagonal exits shown while the window is.
+    QDir(dir_.path()).mkpath(QStringLiteral("tbarooms"));
+    writeFile(QStringLiteral("tbarooms/31.wld"), "#3100\nA~\n~\n31 0 0 0 0 0\nS\n$~\n");
+    Globals tbaRooms = globals_;
+    tbaRooms.worldDir = path(QStringLiteral("tbarooms")) + QLatin1Char('/');
+    {
+        formRoom room(tbaRooms);
+        ASSERT_TRUE(room.LoadFile(31).ok());
+        room.show();
+        room.showStart();
+        Settle();
+        ExpectReadingOrder(&room);
+        auto* diagonals = Child<QCheckBox>(&room, QStringLiteral("checkDiagonals"));
+        ASSERT_NE(diagonals, nullptr);
+        ASSERT_TRUE(diagonals->isVisible()) << "the tbaMUD room editor offers no diagonals";
+        diagonals->click();
+        Settle();
+        ASSERT_TRUE(Child<QWidget>(&room, QStringLiteral("checkExitNorthWest"))->isVisible());
+        ExpectReadingOrder(&room);
+        room.forceClose();
+        Settle();
+    }
 
     formAbout about;
     about.show();
