@@ -61,7 +61,6 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     setFrameCloseButton(buttonCancel_);
     InstallEditorKeys(this, EditorKeys{buttonSave_, buttonNew_, textFind_, [this] { Undo(); },
                                        [this] { Redo(); }});
-    orderTabsWhenShown();
 }
 
 EditingSession::~EditingSession() {

@@ -144,22 +144,95 @@ void InstallEditorKeys(QWidget* window, EditorKeys keys) {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), keys.redo);
 }
 
+namespace {
+
+// Whether `w` takes the focus by Tab in `window` (a control of another window does not).
+bool TakesTab(QWidget* w, QWidget* window) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->window() == window;
+}
+
+// Appends the controls of `parent` in reading order. Its children stand in rows, a row
+// being the children whose heights overlap (a tall one, such as the record list beside
+// the fields, makes one row of the columns beside it); within a row in columns from left
+// to right, a column being the children whose widths overlap, each top to bottom. A
+// child that takes no focus itself (a frame) brings its own controls, in their order, to
+// its place: the fields of a frame are not mixed with those of the frame beside it, as a
+// flat sort by position mixed them wherever two frames' lines stood at close heights.
+void AppendInReadingOrder(QWidget* parent, QWidget* window, QList<QWidget*>& out) {
+    // A child hidden has no place of its own in the layout (its geometry is what it was
+    // given before, or none): it stands after the children shown, in the order made.
+    QList<QWidget*> children;
+    QList<QWidget*> hidden;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow()) {
+            (w->isHidden() ? hidden : children).append(w);
+        }
+    }
+    const auto place = [window](QWidget* w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](QWidget* a, QWidget* b) { return place(a).top() < place(b).top(); });
+    // Rows: each child joins the row whose span it overlaps.
+    QList<QList<QWidget*>> rows;
+    int rowBottom = 0;
+    for (QWidget* w : children) {
+        const QRect r = place(w);
+        if (rows.isEmpty() || r.top() > rowBottom) {
+            rows.append(QList<QWidget*>());
+            rowBottom = r.bottom();
+        }
+        rows.last().append(w);
+        rowBottom = std::max(rowBottom, r.bottom());
+    }
+    for (QList<QWidget*>& row : rows) {
+        // Within a row, columns: children whose widths overlap stand one above another.
+        std::stable_sort(row.begin(), row.end(),
+                         [&](QWidget* a, QWidget* b) { return place(a).left() < place(b).left(); });
+        QList<QList<QWidget*>> columns;
+        int columnRight = 0;
+        for (QWidget* w : row) {
+            const QRect r = place(w);
+            if (columns.isEmpty() || r.left() > columnRight) {
+                columns.append(QList<QWidget*>());
+                columnRight = r.right();
+            }
+            columns.last().append(w);
+            columnRight = std::max(columnRight, r.right());
+        }
+        for (QList<QWidget*>& column : columns) {
+            std::stable_sort(column.begin(), column.end(), [&](QWidget* a, QWidget* b) {
+                return place(a).top() < place(b).top();
+            });
+            for (QWidget* w : column) {
+                if (TakesTab(w, window)) {
+                    out.append(w);
+                } else {
+                    AppendInReadingOrder(w, window, out);
+                }
+            }
+        }
+    }
+    for (QWidget* w : hidden) {
+        if (TakesTab(w, window)) {
+            out.append(w);
+        } else {
+            AppendInReadingOrder(w, window, out);
+        }
+    }
+}
+
+} // namespace
+
 void OrderTabs(QWidget* window) {
+    QList<QWidget*> all;
+    AppendInReadingOrder(window, window, all);
     QList<QWidget*> fields;
     QList<QWidget*> buttons;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || w->window() != window) {
-            continue;
-        }
+    for (QWidget* w : all) {
         (qobject_cast<QPushButton*>(w) ? buttons : fields).append(w);
     }
-    const auto byPlace = [window](QWidget* a, QWidget* b) {
-        const QPoint pa = a->mapTo(window, QPoint(0, 0));
-        const QPoint pb = b->mapTo(window, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    };
-    std::stable_sort(fields.begin(), fields.end(), byPlace);
-    std::stable_sort(buttons.begin(), buttons.end(), byPlace);
     const QList<QWidget*> order = fields + buttons;
     for (int i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);

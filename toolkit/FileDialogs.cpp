@@ -44,6 +44,9 @@ public:
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setOption(QFileDialog::ReadOnly, false);
         }
+        if (!request.initialName.isEmpty()) {
+            dialog.selectFile(request.initialName);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }

@@ -21,6 +21,7 @@ struct FileDialogRequest {
     std::function<QString(const QString& folder)> filterOfFolder;
     QString defaultSuffix; // ".wld"
     QString initialDir;
+    QString initialName;    // the file name the dialog proposes in initialDir; empty: none
     bool saveStyle = false; // true: a name that does not exist yet may be typed
     // With saveStyle: choosing a file that exists asks whether to replace it first (Qt's
     // own question), and a No goes back to the choice.

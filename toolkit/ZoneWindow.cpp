@@ -198,12 +198,18 @@ void ZoneWindow::cancelAsking(bool unsaved, const QString& what) {
     finish();
 }
 
-void ZoneWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (orderTabs_) {
-        orderTabs_ = false;
+bool ZoneWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The layout has placed the controls by now.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
         OrderTabs(this);
     }
+    return handled;
+}
+
+void ZoneWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    OrderTabs(this);
 }
 
 } // namespace zw

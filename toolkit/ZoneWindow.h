@@ -93,10 +93,11 @@ protected:
     void setFrameCloseButton(QAbstractButton* button) { frameCloseButton_ = button; }
     virtual void frameClose();
 
-    // Orders Tab through the window in reading order (OrderTabs) when it is first shown,
-    // once it stands.
-    void orderTabsWhenShown() { orderTabs_ = true; }
+    // Tab runs through the window in reading order (OrderTabs), ordered each time the
+    // window is shown and each time its layout is done again while it is shown (a control
+    // shown or hidden, as a file of the other dialect shows its own controls).
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
     // Saved" / "Changes to <what> Not Saved.\nEither Save or Use Cancel." and the window
@@ -139,7 +140,6 @@ protected:
 
 private:
     ChildWindow children_{this};
-    bool orderTabs_ = false;
     QAbstractButton* escapeButton_ = nullptr;
     QAbstractButton* enterButton_ = nullptr;
     QAbstractButton* frameCloseButton_ = nullptr;

@@ -150,7 +150,7 @@ private:
             const QRgb colour = existsNowhere(exit.toVnum) ? MapMissingColour : MapLineColour;
             const QPointF end = from + unit * StubLength;
             line({from, end}, LinePen(colour));
-            label(QString::number(exit.toVnum), end + unit * 4, colour);
+            label(QString::number(exit.toVnum), end, unit, colour);
         } else {
             drawLink(room, cell, exit);
         }
@@ -217,17 +217,24 @@ private:
             ->setZValue(0.6);
     }
 
-    void label(const QString& text, QPointF at, QRgb colour) {
-        auto* item = scene_.addSimpleText(text, smallFont());
+    // The number of a stub ending at `end`, which runs along `unit`: the text stands past
+    // the end, clear of the line whichever way the stub points (its centre as far out as
+    // the text reaches along `unit`, and a gap more).
+    void label(const QString& text, QPointF end, QPointF unit, QRgb colour) {
+        auto* item = scene_.addSimpleText(text, textFont());
         item->setBrush(QColor::fromRgba(colour));
         const QRectF box = item->boundingRect();
-        item->setPos(at - QPointF(box.width() / 2, box.height() / 2));
+        const double reach =
+            std::abs(unit.x()) * box.width() / 2 + std::abs(unit.y()) * box.height() / 2;
+        const QPointF centre = end + unit * (reach + 3);
+        item->setPos(centre - QPointF(box.width() / 2, box.height() / 2));
         item->setZValue(2);
     }
 
-    static QFont smallFont() {
+    // Every text of the map: 9 points, readable at the zoom the map opens with.
+    static QFont textFont() {
         QFont font;
-        font.setPointSizeF(8);
+        font.setPointSizeF(MapTextPoints);
         return font;
     }
 
@@ -245,15 +252,13 @@ private:
         box->setZValue(1);
         scene_.addItem(box);
 
-        QFont bold;
-        bold.setPointSizeF(9);
+        QFont bold = textFont();
         bold.setBold(true);
         auto* number = new QGraphicsSimpleTextItem(QString::number(room.vnum), box);
         number->setFont(bold);
         number->setPos(-BoxWidth / 2 + 5, -BoxHeight / 2 + 4);
 
-        QFont plain;
-        plain.setPointSizeF(9);
+        const QFont plain = textFont();
         const QString name =
             QFontMetricsF(plain).elidedText(ToDisplay(room.name), Qt::ElideRight, BoxWidth - 10);
         auto* caption = new QGraphicsSimpleTextItem(name, box);

@@ -45,6 +45,9 @@ consteval bool EverySectorHasItsStyle() {
 }
 static_assert(EverySectorHasItsStyle(), "a sector of the room editor has no colour on the map");
 
+// The size of the drawing's texts in points, at zoom 1: the map opens at zoom 1 or more.
+inline constexpr double MapTextPoints = 9;
+
 // The colours of the drawing.
 inline constexpr QRgb MapLineColour = 0xff303030;     // exits
 inline constexpr QRgb MapBentColour = 0xffc05a00;     // exits the cells contradict

@@ -21,6 +21,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -42,6 +43,21 @@ QString ErrorText(const Error& error) {
 }
 
 } // namespace
+
+QRect PlaceBeside(const QRect& frame, const QSize& size, const QSize& minimum,
+                  const QRect& available) {
+    const int height = std::min(size.height(), available.height());
+    const int top = std::clamp(frame.top(), available.top(), available.bottom() + 1 - height);
+    const int room = available.right() - frame.right();
+    const int width = std::min(size.width(), available.width());
+    if (room >= width) {
+        return {frame.right() + 1, top, width, height};
+    }
+    if (room >= minimum.width()) {
+        return {frame.right() + 1, top, room, height};
+    }
+    return {std::max(available.left(), available.right() + 1 - width), top, width, height};
+}
 
 formZoneMap::formZoneMap() {
     setObjectName(QStringLiteral("formZoneMap"));
@@ -131,12 +147,37 @@ void formZoneMap::fitOnce() {
     if (!fitted_ && !rooms_.empty()) {
         fitted_ = true;
         view_->fit();
+        // A zone larger than the window opens at zoom 1, its texts readable, at the room
+        // the editor shows (Fit then shows all of it).
+        if (view_->zoom() < 1) {
+            view_->zoomBy(1 / view_->zoom());
+            if (QGraphicsItem* box = RoomBox(*scene_, selected_)) {
+                view_->centerOn(box);
+            }
+        }
     }
 }
 
 void formZoneMap::setRoomExists(std::function<bool(std::int32_t)> exists) {
     exists_ = std::move(exists);
     redraw();
+}
+
+void formZoneMap::placeBeside(const QWidget* editor) {
+    QScreen* screen = editor->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The layout sets the window's minimum once it has been activated; the frame (known
+    // once the window is shown) adds its borders around what lies inside it.
+    QWidget::layout()->activate();
+    const QSize frame = frameGeometry().size() - size();
+    const QRect place = PlaceBeside(editor->frameGeometry(), size() + frame,
+                                    minimumSize().expandedTo(minimumSizeHint()) + frame,
+                                    screen->availableGeometry());
+    // move() places the frame; resize() sizes what lies inside it.
+    move(place.topLeft());
+    resize(place.size() - frame);
 }
 
 void formZoneMap::selectRoom(std::int32_t vnum) {
@@ -211,6 +252,19 @@ QRectF formZoneMap::drawingRect() const {
     return scene_->itemsBoundingRect().adjusted(-30, -30, 30, 30);
 }
 
+// The picture shows the zone, not the room the editor has loaded: its outline is drawn
+// plain while the picture is made.
+class formZoneMap::SelectionHidden {
+public:
+    explicit SelectionHidden(formZoneMap& map) : map_(map) { ShowSelected(*map_.scene_, -1); }
+    ~SelectionHidden() { ShowSelected(*map_.scene_, map_.selected_); }
+    SelectionHidden(const SelectionHidden&) = delete;
+    SelectionHidden& operator=(const SelectionHidden&) = delete;
+
+private:
+    formZoneMap& map_;
+};
+
 QString formZoneMap::chooseExport(const QString& title, const QString& filter,
                                   const QString& suffix) {
     FileDialogRequest request;
@@ -218,6 +272,8 @@ QString formZoneMap::chooseExport(const QString& title, const QString& filter,
     request.filter = filter;
     request.defaultSuffix = suffix;
     request.initialDir = QFileInfo(zoneFile_).absolutePath();
+    // The picture of 30.wld is proposed as 30.png beside it.
+    request.initialName = ZoneOf(zoneFile_) + suffix;
     request.saveStyle = true;
     const auto choice = FileDialogs().choose(this, request);
     return choice ? choice->fullName : QString();
@@ -235,6 +291,7 @@ void formZoneMap::exportPng() {
     QImage image(source.size().toSize() * scale, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
+        const SelectionHidden plain(*this);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -274,6 +331,7 @@ void formZoneMap::exportSvg() {
     svg.setDescription(
         QStringLiteral("The rooms of %1 and their exits").arg(QFileInfo(zoneFile_).fileName()));
     {
+        const SelectionHidden plain(*this);
         QPainter painter(&svg);
         scene_->render(&painter, QRectF(QPointF(), source.size()), source);
     }

@@ -5,6 +5,7 @@
 #include "toolkit/OpenDocuments.h"
 #include "toolkit/ZoneWindow.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,12 @@ class QPushButton;
 namespace zw {
 
 class MapView;
+
+// Where a window of `size` (at least `minimum`) goes beside a window whose frame is
+// `frame`, within `available` (a screen's available geometry): see
+// formZoneMap::placeBeside.
+QRect PlaceBeside(const QRect& frame, const QSize& size, const QSize& minimum,
+                  const QRect& available);
 
 // The map of one zone's rooms, a window that stays open beside the room editor. Rooms are
 // laid out from their exits (see LayOutRooms) around the cells the builder dragged rooms
@@ -39,6 +46,11 @@ public:
     // Whether a room outside the zone exists in another zone's file: exits to a room that
     // does not are drawn red. Without it every room outside the zone is taken to exist.
     void setRoomExists(std::function<bool(std::int32_t)> exists);
+    // Places the window to the right of `editor`'s frame, its top level with the
+    // editor's, within the available part of the editor's screen: narrowed (to no less than
+    // its minimum) where the screen ends, moved left over the editor only where even that
+    // does not fit.
+    void placeBeside(const QWidget* editor);
     // Outlines room `vnum` and scrolls it into view; -1 selects none.
     void selectRoom(std::int32_t vnum);
 
@@ -57,6 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    class SelectionHidden;
     // Shows the whole zone the first time the window shows rooms.
     void fitOnce();
     void relayout();

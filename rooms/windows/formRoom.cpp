@@ -412,9 +412,14 @@ void formRoom::openMap() {
             ToFsPath(QFileInfo(file).absolutePath()), ToFsPath(QFileInfo(file).fileName())));
         map_->setRoomExists([world](std::int32_t vnum) { return world->mayExist(vnum); });
     }
+    const bool opening = !map_->isVisible();
     map_->setDocument(sharedDocument());
     map_->selectRoom(loadedRoomVnum());
     map_->show();
+    if (opening) {
+        // Placed once shown, when its frame is known.
+        map_->placeBeside(this);
+    }
     map_->raise();
     map_->activateWindow();
 }

@@ -9,12 +9,15 @@
 #include "ui/RoomUiTest.h"
 
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
@@ -133,6 +136,24 @@ TEST_F(ZoneMap, OpensBesideTheEditorWithEveryRoomOfTheFile) {
     formZoneMap* map = openMap();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(editor_->isEnabled()) << "the map blocks the room editor";
+    // Beside the editor, not over it, and within the screen.
+    const QRect available = editor_->screen()->availableGeometry();
+    const QRect editorFrame = editor_->frameGeometry();
+    const QRect mapFrame = map->frameGeometry();
+    EXPECT_TRUE(available.contains(mapFrame))
+        << "the map leaves the screen: " << mapFrame.x() << "," << mapFrame.y() << " "
+        << mapFrame.width() << "x" << mapFrame.height();
+    ASSERT_GE(available.right() - editorFrame.right(), map->minimumWidth())
+        << "the screen leaves no room beside the editor (ctest gives the test a wide one)";
+    EXPECT_GT(mapFrame.left(), editorFrame.right()) << "the map covers the editor";
+    EXPECT_EQ(mapFrame.top(), editorFrame.top());
+    // Every text is readable at the zoom the map opens with.
+    for (QGraphicsItem* item : map->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            EXPECT_GE(map->view()->zoom() * text->font().pointSizeF(), 9.0)
+                << text->text().toStdString() << " is too small to read";
+        }
+    }
     EXPECT_EQ(map->windowTitle(), QStringLiteral("Zone Map [30]"));
     EXPECT_EQ(static_cast<int>(map->layout().cells.size()), editor_->recordCount());
     EXPECT_EQ(map->selectedRoom(), record(0).vnum);
@@ -162,6 +183,41 @@ TEST_F(ZoneMap, OpensBesideTheEditorWithEveryRoomOfTheFile) {
         EXPECT_TRUE(map->grab().save(qEnvironmentVariable("ZW_PICTURES") +
                                      QStringLiteral("/formZoneMap.png")));
     }
+}
+
+// Fit shows every item of the drawing, the stubs and their numbers too; each number
+// stands clear of its stub's line.
+TEST_F(ZoneMap, FitShowsEveryStubAndItsNumberClearOfTheLine) {
+    if (!openStockZone(true)) {
+        GTEST_SKIP() << NoStockZone;
+    }
+    formZoneMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    for (const QSize size : {QSize(1000, 720), QSize(700, 900), QSize(1400, 500)}) {
+        map->resize(size);
+        Settle();
+        Click(map, QStringLiteral("buttonFit"));
+        MapView* view = map->view();
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        for (QGraphicsItem* item : map->scene()->items()) {
+            EXPECT_TRUE(shown.contains(item->sceneBoundingRect()))
+                << "at " << size.width() << "x" << size.height() << " Fit leaves out an item at "
+                << item->sceneBoundingRect().x() << "," << item->sceneBoundingRect().y();
+        }
+    }
+    int numbers = 0;
+    for (QGraphicsItem* item : map->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+        if (text == nullptr || text->parentItem() != nullptr) {
+            continue;
+        }
+        ++numbers;
+        for (QGraphicsItem* other : map->scene()->collidingItems(text)) {
+            EXPECT_EQ(dynamic_cast<QGraphicsPathItem*>(other), nullptr)
+                << "the number " << text->text().toStdString() << " lies on a line";
+        }
+    }
+    EXPECT_EQ(numbers, 6);
 }
 
 TEST_F(ZoneMap, ClickedRoomsLoadInTheEditorAskingFirstWhenItHasEdits) {
@@ -375,15 +431,36 @@ TEST_F(ZoneMap, ExportsThePictureAsPngAndSvg) {
     Click(map, QStringLiteral("buttonExportPng"));
     ASSERT_EQ(files_.requests().size(), 1U);
     EXPECT_EQ(files_.requests()[0].defaultSuffix, QStringLiteral(".png"));
+    EXPECT_EQ(files_.requests()[0].initialName, QStringLiteral("30.png"));
+    EXPECT_EQ(QDir(files_.requests()[0].initialDir), QDir(dir_.path()));
     EXPECT_TRUE(files_.requests()[0].saveStyle);
     const QImage png(path(QStringLiteral("north.png")));
     ASSERT_FALSE(png.isNull()) << "the PNG does not load";
     EXPECT_GT(png.width(), 600);
     EXPECT_GT(png.height(), 400);
     EXPECT_LE(std::max(png.width(), png.height()), 8000);
+    // The room the editor has loaded is outlined on the map, not in the picture.
+    ASSERT_NE(map->selectedRoom(), -1);
+    int outlined = 0;
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor pixel = png.pixelColor(x, y);
+            const QColor selected = QColor::fromRgba(MapSelectedColour);
+            outlined += std::abs(pixel.red() - selected.red()) < 24 &&
+                        std::abs(pixel.green() - selected.green()) < 24 &&
+                        std::abs(pixel.blue() - selected.blue()) < 24;
+        }
+    }
+    EXPECT_EQ(outlined, 0) << "the selection's outline is in the picture";
+    QGraphicsItem* loaded = RoomBox(*map->scene(), map->selectedRoom());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(static_cast<QGraphicsRectItem*>(loaded)->pen().color().rgba(), MapSelectedColour)
+        << "the map lost its selection";
 
     files_.choose(path(QStringLiteral("north.svg")));
     Click(map, QStringLiteral("buttonExportSvg"));
+    ASSERT_EQ(files_.requests().size(), 2U);
+    EXPECT_EQ(files_.requests()[1].initialName, QStringLiteral("30.svg"));
     QFile svg(path(QStringLiteral("north.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&svg);
@@ -411,6 +488,30 @@ TEST_F(ZoneMap, ExportsThePictureAsPngAndSvg) {
     files_.choose(path(QStringLiteral("no-folder/north.svg")));
     Click(map, QStringLiteral("buttonExportSvg"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Map Not Exported"));
+}
+
+// Where the map goes beside an editor whose frame is 100,50 900x700: to the right, level
+// with it, where the screen gives room; narrowed to the room left, down to the map's
+// minimum of 500; over the editor only when not even that fits; never off the screen.
+TEST(ZoneMapPlace, BesideTheEditorWithinTheScreen) {
+    const QRect editor(100, 50, 900, 700);
+    const QSize map(1000, 720);
+    const QSize minimum(500, 320);
+    struct Case {
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 2560, 1440), QRect(1000, 50, 1000, 720)}, // room to spare
+        {QRect(0, 0, 1800, 1000), QRect(1000, 50, 800, 720)},  // narrowed
+        {QRect(0, 0, 1300, 1000), QRect(300, 50, 1000, 720)},  // no room: at the right edge
+        {QRect(0, 0, 2560, 600), QRect(1000, 0, 1000, 600)},   // a short screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlaceBeside(editor, map, minimum, c.available), c.expected)
+            << c.available.x() << "," << c.available.y() << " " << c.available.width() << "x"
+            << c.available.height();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
