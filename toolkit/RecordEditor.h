@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -284,6 +285,33 @@ private:
 
     std::shared_ptr<File> shared_;
     int zoneOfFile_ = 0;
+};
+
+// The document hooks of an editor of a kind only tbaMUD has (triggers, quests): every file
+// of it is tbaMUD's, whatever New's dialog chose, and a new record takes the defaults
+// `Made` gives it (tbaMUD's own editor's) and the number after the highest the file holds,
+// the zone's first at the least.
+template <typename Record, Record (*Made)(std::int32_t vnum)>
+class TbaRecordEditor : public DocumentEditor<Record> {
+public:
+    using DocumentEditor<Record>::DocumentEditor;
+
+    void setNewFileDialect(Dialect) override { this->setDocumentDialect(Dialect::Tba); }
+
+protected:
+    void newWorking() override { this->working() = Made(this->zoneNumber() * 100); }
+    void applyNewDefaults() override {
+        std::int32_t vnum = this->zoneNumber() * 100;
+        for (const Entry<Record>& entry : this->document().entries) {
+            vnum = std::max(vnum, entry.record.vnum + 1);
+        }
+        this->working().vnum = vnum;
+        this->fillFields();
+    }
+    void applyNewFileDefaults() override {
+        this->setDocumentDialect(Dialect::Tba);
+        this->fillFields();
+    }
 };
 
 } // namespace zw

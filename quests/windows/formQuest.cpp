@@ -74,7 +74,7 @@ constexpr int NumberColumns = 5;
 } // namespace
 
 formQuest::formQuest(Globals& globals)
-    : DocumentEditor<QuestRecord>(globals, QuestKind(), QuestFile) {
+    : TbaRecordEditor<QuestRecord, NewQuest>(globals, QuestKind(), QuestFile) {
     // The loader stops at a number of 99999.
     MakeNumberField(textVNum_, NumberRule{5, false, 0, 99998});
 
@@ -166,29 +166,6 @@ formQuest::formQuest(Globals& globals)
 }
 
 formQuest::~formQuest() = default;
-
-void formQuest::setNewFileDialect(Dialect) {
-    setDocumentDialect(Dialect::Tba);
-}
-
-void formQuest::newWorking() {
-    working() = NewQuest(zoneNumber() * 100);
-}
-
-void formQuest::applyNewDefaults() {
-    // The number after the highest the file holds, the zone's first at the least.
-    std::int32_t vnum = zoneNumber() * 100;
-    for (const Entry<QuestRecord>& entry : document().entries) {
-        vnum = std::max(vnum, entry.record.vnum + 1);
-    }
-    working().vnum = vnum;
-    fillFields();
-}
-
-void formQuest::applyNewFileDefaults() {
-    setDocumentDialect(Dialect::Tba);
-    fillFields();
-}
 
 void formQuest::ClearAll() {
     textVNum_->clear();

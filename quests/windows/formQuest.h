@@ -24,20 +24,15 @@ class OptionGroup;
 // limit, the mobile to return to, quantity) and its rewards. Number fields take the ranges
 // of the server's quest editor while the builder types; a number read stays as it was until
 // edited. A text or a flag the builder did not touch is saved as read.
-class formQuest : public DocumentEditor<QuestRecord> {
+class formQuest : public TbaRecordEditor<QuestRecord, NewQuest> {
     Q_OBJECT
 public:
     explicit formQuest(Globals& globals);
     ~formQuest() override;
 
     void ClearAll() override;
-    // A quest file is tbaMUD's whatever New's dialog chose.
-    void setNewFileDialect(Dialect) override;
 
 protected:
-    void newWorking() override;
-    void applyNewDefaults() override;
-    void applyNewFileDefaults() override;
     void fillFields() override;
     QString invalidField() const override;
     void storeFields() override;

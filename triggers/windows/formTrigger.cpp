@@ -39,7 +39,7 @@ constexpr int TypeColumns = 3;
 } // namespace
 
 formTrigger::formTrigger(Globals& globals)
-    : DocumentEditor<TriggerRecord>(globals, TriggerKind(), TriggerFile) {
+    : TbaRecordEditor<TriggerRecord, NewTrigger>(globals, TriggerKind(), TriggerFile) {
     // The loader stops at a number of 99999.
     MakeNumberField(textVNum_, NumberRule{5, false, 0, 99998});
     auto* frameName = MakeFrame(this, "frameName", "Name");
@@ -105,29 +105,6 @@ formTrigger::formTrigger(Globals& globals)
 }
 
 formTrigger::~formTrigger() = default;
-
-void formTrigger::setNewFileDialect(Dialect) {
-    setDocumentDialect(Dialect::Tba);
-}
-
-void formTrigger::newWorking() {
-    working() = NewTrigger(zoneNumber() * 100);
-}
-
-void formTrigger::applyNewDefaults() {
-    // The number after the highest the file holds, the zone's first at the least.
-    std::int32_t vnum = zoneNumber() * 100;
-    for (const Entry<TriggerRecord>& entry : document().entries) {
-        vnum = std::max(vnum, entry.record.vnum + 1);
-    }
-    working().vnum = vnum;
-    fillFields();
-}
-
-void formTrigger::applyNewFileDefaults() {
-    setDocumentDialect(Dialect::Tba);
-    fillFields();
-}
 
 void formTrigger::ClearAll() {
     for (QLineEdit* field : {textVNum_, textName_, textNumArg_, textArgument_}) {

@@ -21,20 +21,15 @@ class OptionGroup;
 // of the attach kind's table, swapped when the kind changes), its numeric argument, its
 // argument list and its script. The script's box keeps its lines as typed: no wrapping,
 // no indenting of its own. A text or a type bit the builder did not touch is saved as read.
-class formTrigger : public DocumentEditor<TriggerRecord> {
+class formTrigger : public TbaRecordEditor<TriggerRecord, NewTrigger> {
     Q_OBJECT
 public:
     explicit formTrigger(Globals& globals);
     ~formTrigger() override;
 
     void ClearAll() override;
-    // A trigger file is tbaMUD's whatever New's dialog chose.
-    void setNewFileDialect(Dialect) override;
 
 protected:
-    void newWorking() override;
-    void applyNewDefaults() override;
-    void applyNewFileDefaults() override;
     void fillFields() override;
     QString invalidField() const override;
     void storeFields() override;
