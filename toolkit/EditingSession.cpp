@@ -6,6 +6,7 @@
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -288,6 +289,17 @@ QHBoxLayout* EditingSession::makeEditorButtonRow(std::initializer_list<QPushButt
     row->addWidget(buttonDone_);
     row->addWidget(buttonCancel_);
     return row;
+}
+
+void EditingSession::layOutBesideList(QLayout* fields) {
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frameSelect_, 0, 0);
+    layout->addLayout(fields, 0, 1);
+    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
+    layout->addWidget(statusLine_, 2, 0, 1, 2);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 2);
 }
 
 void EditingSession::doneClicked() {

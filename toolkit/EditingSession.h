@@ -142,6 +142,10 @@ protected:
     // The row of New, Save, Edit, Delete, Clear All and then `more` from the left edge,
     // Done and Cancel at the right edge.
     QHBoxLayout* makeEditorButtonRow(std::initializer_list<QPushButton*> more = {}) const;
+    // Lays the window out: the list at the left, `fields` at the right, the button row and
+    // the status line below; a larger window gives its room to the list and the fields,
+    // the fields twice as much across.
+    void layOutBesideList(QLayout* fields);
 
     // What an editor adds.
     virtual int itemCount() const = 0;

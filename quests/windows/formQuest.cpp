@@ -149,15 +149,7 @@ formQuest::formQuest(Globals& globals)
     fields->addLayout(texts, 1);
 
     listSelect_->setMinimumWidth(240);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(frameSelect_, 0, 0);
-    layout->addLayout(fields, 0, 1);
-    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
-    layout->addWidget(statusLine_, 2, 0, 1, 2);
-    // A larger window gives its room to the list and the messages.
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 2);
+    layOutBesideList(fields);
     setEscapeButton(buttonDone_);
     setDefaultSize();
     // The messages are a few lines as a rule: the window opens no taller than a common

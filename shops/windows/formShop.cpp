@@ -71,15 +71,7 @@ formShop::formShop(Globals& globals) : DocumentEditor<ShopRecord>(globals, ShopK
         fillList();
     });
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(frameSelect_, 0, 0);
-    layout->addLayout(fields_->layout(), 0, 1);
-    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
-    layout->addWidget(statusLine_, 2, 0, 1, 2);
-    // A larger window gives its room to the lists and the fields.
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 2);
+    layOutBesideList(fields_->layout());
     setDefaultSize();
 }
 

@@ -91,15 +91,7 @@ formTrigger::formTrigger(Globals& globals)
     fields->addWidget(frameScript, 1);
 
     listSelect_->setMinimumWidth(260);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(frameSelect_, 0, 0);
-    layout->addLayout(fields, 0, 1);
-    layout->addLayout(makeEditorButtonRow(), 1, 0, 1, 2);
-    layout->addWidget(statusLine_, 2, 0, 1, 2);
-    // A larger window gives its room to the list and the script.
-    layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 2);
+    layOutBesideList(fields);
     setEscapeButton(buttonDone_);
     setDefaultSize();
 }
