@@ -7,10 +7,12 @@
 #include "ui/StockTbaFiles.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -46,6 +48,31 @@ protected:
     }
     std::string trgFile(const char* name) const {
         return readFile(QStringLiteral("trg/") + QString::fromLatin1(name));
+    }
+    QListWidget* findings(QWidget* window) {
+        return Child<QListWidget>(window, QStringLiteral("listScriptFindings"));
+    }
+    // The findings as listed once the lint has read the script after the last edit.
+    QStringList findingsShown(QWidget* window) {
+        auto* timer = window->findChild<QTimer*>(QStringLiteral("timerScriptLint"));
+        EXPECT_NE(timer, nullptr);
+        if (timer) {
+            EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }))
+                << "the lint never ran";
+        }
+        QListWidget* list = findings(window);
+        return list ? ShownLines(list) : QStringList();
+    }
+    // Puts the cursor at the end of the script and types `lines` there, Enter between.
+    void typeAtEnd(QPlainTextEdit* box, const QStringList& lines) {
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            QTest::keyClicks(box, lines[i]);
+        }
     }
     void save(QWidget* window) {
         messages_.answerYes(); // Overwrite Existing Trigger?
@@ -197,6 +224,104 @@ TEST_F(TriggerEditor, TheAttachKindSwapsTheTypeBoxesAndKeepsEveryBit) {
     std::string want = GreetAndMore;
     want.replace(want.find("0 gU 100"), 8, "2 ghU 100");
     EXPECT_EQ(trgFile("1.trg"), want);
+}
+
+// The lint reads the script as the builder types: a stray "end" is listed at its line, a
+// click on it puts the cursor there, and the fix empties the list. The script is not
+// touched by any of it.
+TEST_F(TriggerEditor, TheScriptFindingsFollowTheTypingAndLeadToTheirLine) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Guard~\n"
+                                           "0 g 100\n"
+                                           "~\n"
+                                           "if %actor.is_pc%\n"
+                                           "  say Halt.\n"
+                                           "end\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    QListWidget* list = findings(editor);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(findingsShown(editor), QStringList()) << "a clean script has no findings";
+
+    QPlainTextEdit* box = script(editor);
+    typeAtEnd(box, {QStringLiteral("say Move along."), QStringLiteral("end")});
+    const QString typed = box->toPlainText();
+    const QStringList shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("line 5: "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("'end' without 'if'"))) << shown[0].toStdString();
+
+    // The cursor elsewhere, the focus on the list: a click leads back to line 5.
+    box->moveCursor(QTextCursor::Start);
+    list->setFocus();
+    ClickLine(list, 0);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->textCursor().blockNumber(), 4);
+    EXPECT_EQ(box->textCursor().positionInBlock(), 0);
+    // Enter on the finding does the same.
+    box->moveCursor(QTextCursor::Start);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(messages_.count(), 0u) << "Enter on a finding presses no button";
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->textCursor().blockNumber(), 4);
+    EXPECT_EQ(box->toPlainText(), typed) << "the findings never change the script";
+
+    // The fix: the stray line removed.
+    box->moveCursor(QTextCursor::End);
+    box->moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(findingsShown(editor), QStringList());
+    save(editor);
+    EXPECT_EQ(trgFile("1.trg"), "#100\n"
+                                "Guard~\n"
+                                "0 g 100\n"
+                                "~\n"
+                                "if %actor.is_pc%\n"
+                                "  say Halt.\n"
+                                "end\n"
+                                "say Move along.\n"
+                                "~\n"
+                                "$~\n");
+}
+
+// The commands are judged by the attach kind shown: "say" is a mobile's command and no
+// object's, and a change of kind reads the script again.
+TEST_F(TriggerEditor, TheScriptFindingsFollowTheAttachKind) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Talker~\n"
+                                           "1 g 100\n"
+                                           "~\n"
+                                           "oecho The gem glows.\n"
+                                           "say hello\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(checked(editor, "optionAttachObject"));
+    QStringList shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("line 2: 'say' is no object command")))
+        << shown[0].toStdString();
+
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachMobile")));
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("line 1: 'oecho'"))) << shown[0].toStdString();
+
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachRoom")));
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("line 1: 'oecho' is no room command")));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("line 2: 'say' is no room command")));
 }
 
 // The Trigger menu's recent list: the kind after the zones' in recent.dat, whose earlier

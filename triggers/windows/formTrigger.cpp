@@ -3,6 +3,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/Widgets.h"
+#include "triggers/records/ScriptLint.h"
 #include "triggers/records/TriggerTables.h"
 #include "triggers/records/TriggerWriter.h"
 
@@ -17,6 +18,9 @@
 #include <QRadioButton>
 #include <QSize>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -35,6 +39,10 @@ SessionKind TriggerKind() {
 }
 
 constexpr int TypeColumns = 3;
+// How long the script lint waits after an edit before it reads the script again.
+constexpr int LintDelayMs = 300;
+// The script line a finding's item is about.
+constexpr int FindingLineRole = Qt::UserRole;
 
 } // namespace
 
@@ -54,6 +62,7 @@ formTrigger::formTrigger(Globals& globals)
     attach_->onClicked([this](int code) {
         showAttach(code);
         HasChanged();
+        lintTimer_->start();
     });
     auto* frameTypes = MakeFrame(this, "frameTypes", "Trigger Types");
     new QGridLayout(frameTypes);
@@ -67,6 +76,18 @@ formTrigger::formTrigger(Globals& globals)
     textArgument_ = MakeFramedField(frameArgument, "textArgument");
     auto* frameScript = MakeFrame(this, "frameScript", "Script");
     textScript_ = MakeFramedText(frameScript, "textScript", QSize(560, 320));
+    listScriptFindings_ = MakeList(frameScript, QStringLiteral("listScriptFindings"));
+    listScriptFindings_->setMaximumHeight(listScriptFindings_->fontMetrics().height() * 5);
+    frameScript->layout()->addWidget(listScriptFindings_);
+    lintTimer_ = new QTimer(this);
+    lintTimer_->setObjectName(QStringLiteral("timerScriptLint"));
+    lintTimer_->setSingleShot(true);
+    lintTimer_->setInterval(LintDelayMs);
+    connect(lintTimer_, &QTimer::timeout, this, [this] { lintScript(); });
+    connect(listScriptFindings_, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem* item) { goToFinding(item); });
+    connect(listScriptFindings_, &QListWidget::itemActivated, this,
+            [this](const QListWidgetItem* item) { goToFinding(item); });
     // A trigger file is tbaMUD's: a "~" inside a line is text.
     SetTildeIsText(this, true);
 
@@ -77,6 +98,7 @@ formTrigger::formTrigger(Globals& globals)
         if (textScript_->toPlainText() != shownScript_) {
             HasChanged();
         }
+        lintTimer_->start();
     });
 
     auto* numbers = new QHBoxLayout;
@@ -109,6 +131,7 @@ void formTrigger::ClearAll() {
     attach_->select(0);
     showAttach(0);
     HasChanged();
+    lintScript();
 }
 
 void formTrigger::showAttach(int attachType) {
@@ -131,6 +154,33 @@ void formTrigger::fillFields() {
     shownScript_ = ToDisplay(trigger.script);
     textScript_->setPlainText(shownScript_);
     shownScript_ = textScript_->toPlainText();
+    lintScript();
+}
+
+void formTrigger::lintScript() {
+    lintTimer_->stop();
+    TriggerRecord shown;
+    shown.attachType = attachType_;
+    shown.script = FromDisplay(textScript_->toPlainText());
+    listScriptFindings_->clear();
+    for (const ScriptFinding& finding : LintScript(shown)) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("line %1: %2").arg(finding.line).arg(ToDisplay(finding.message)),
+            listScriptFindings_);
+        item->setData(FindingLineRole, finding.line);
+    }
+}
+
+void formTrigger::goToFinding(const QListWidgetItem* item) {
+    const QTextBlock block =
+        textScript_->document()->findBlockByNumber(item->data(FindingLineRole).toInt() - 1);
+    if (!block.isValid()) {
+        return;
+    }
+    QTextCursor cursor(block);
+    textScript_->setTextCursor(cursor);
+    textScript_->ensureCursorVisible();
+    textScript_->setFocus(Qt::OtherFocusReason);
 }
 
 QString formTrigger::invalidField() const {

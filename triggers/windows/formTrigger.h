@@ -9,7 +9,10 @@
 #include <memory>
 
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
+class QTimer;
 
 namespace zw {
 
@@ -38,11 +41,19 @@ protected:
 private:
     // Shows the type boxes of `attachType`'s table, ticked by the trigger's bits.
     void showAttach(int attachType);
+    // Lists what the script lint finds in the script and attach kind as shown (without a
+    // world to look numbers up in: only the blocks and the commands are judged).
+    void lintScript();
+    // Puts the script's cursor at the start of the line of the finding `item`.
+    void goToFinding(const QListWidgetItem* item);
 
     QLineEdit* textName_;
     QLineEdit* textNumArg_;
     QLineEdit* textArgument_;
     QPlainTextEdit* textScript_;
+    QListWidget* listScriptFindings_;
+    // Runs the lint a moment after the builder stops typing: each edit starts it again.
+    QTimer* lintTimer_;
     std::unique_ptr<OptionGroup> attach_;
     std::unique_ptr<FlagBoxes> types_;
     // The trigger's type bits as the boxes and the file have them: bits without a box of
