@@ -10,6 +10,7 @@
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWords.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -300,6 +301,67 @@ TEST(ZonePreview, IfFlagChainsAndMaximumsDecideWhatLoads) {
           {"line 15 (E): the mobile already wears something on wield", {}}}},
     };
     EXPECT_EQ(PreviewReset(doc, Names()), expected);
+}
+
+// A command that fails, or that the server disabled at boot for a number no world file
+// holds, clears the flag: the if-flag load after it (the bread into the courtyard) does
+// not run.
+TEST(ZonePreview, AFailedOrDisabledCommandStopsTheNextIfFlagCommand) {
+    const struct {
+        const char* what;
+        std::string commands;
+        std::vector<std::string> notRun; // from line 4 on, the bread's line last
+    } cases[] = {
+        {"G with no mobile before it",
+         "G 0 4001 5\n",
+         {"line 4 (G): no mobile was loaded before it"}},
+        {"E with no mobile before it",
+         "E 0 4000 5 16\n",
+         {"line 4 (E): no mobile was loaded before it"}},
+        {"E at a position that does not exist",
+         "M 0 4000 1 4000\nE 1 4000 5 18\n",
+         {"line 5 (E): equipment position 18 does not exist"}},
+        {"P whose container is not in the game",
+         "P 0 4002 5 4001\n",
+         {"line 4 (P): the container 4001 is not in the game"}},
+        {"an object no file holds",
+         "O 0 4003 1 4000\n",
+         {"line 4 (O): object 4003 is in no world file: the server disables the command"}},
+        {"a mobile no file holds",
+         "M 0 4050 1 4000\n",
+         {"line 4 (M): mobile 4050 is in no world file: the server disables the command"}},
+        {"a mobile loaded in a room no file holds",
+         "M 0 4000 1 4060\n",
+         {"line 4 (M): room 4060 is in no world file: the server disables the command"}},
+        {"a container no file holds",
+         "O 0 4001 1 4000\nP 1 4002 5 4003\n",
+         {"line 5 (P): object 4003 is in no world file: the server disables the command"}},
+        {"a door of a room no file holds",
+         "D 0 4060 0 1\n",
+         {"line 4 (D): room 4060 is in no world file: the server disables the command"}},
+        {"a removal of an object no file holds",
+         "R 0 4000 4003\n",
+         {"line 4 (R): object 4003 is in no world file: the server disables the command"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoneDocument doc =
+            Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.commands + "O 1 4002 5 4001\nS\n$\n");
+        const std::vector<PreviewNode> tree = PreviewReset(doc, Names());
+        ASSERT_FALSE(tree.empty());
+        const int breadLine =
+            4 + static_cast<int>(std::count(c.commands.begin(), c.commands.end(), '\n'));
+        PreviewNode expected{"Not run", {}};
+        for (const std::string& line : c.notRun) {
+            expected.children.push_back({line, {}});
+        }
+        expected.children.push_back(
+            {"line " + std::to_string(breadLine) + " (O): the command before it did not run", {}});
+        EXPECT_EQ(tree.back(), expected);
+        for (const PreviewNode& room : tree) {
+            EXPECT_NE(room.text, "4001 The Courtyard") << "the bread was loaded";
+        }
+    }
 }
 
 } // namespace

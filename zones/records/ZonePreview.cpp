@@ -83,6 +83,42 @@ struct ResetWorld {
     }
 };
 
+// The first number of the command no world file read holds, in the words of the preview
+// ("object 4050"), or "". A kind no file was read for names nothing missing: the preview
+// of a zone file alone still shows what its commands do.
+std::string MissingVnum(const ZoneCommand& c, const ZoneNames& names) {
+    const auto room = [&](std::int32_t vnum) {
+        return !names.rooms.empty() && !names.rooms.count(vnum) ? "room " + Num(vnum)
+                                                                : std::string();
+    };
+    const auto mobile = [&](std::int32_t vnum) {
+        return !names.mobiles.empty() && !names.mobiles.count(vnum) ? "mobile " + Num(vnum)
+                                                                    : std::string();
+    };
+    const auto object = [&](std::int32_t vnum) {
+        return !names.objects.empty() && !names.objects.count(vnum) ? "object " + Num(vnum)
+                                                                    : std::string();
+    };
+    const auto first = [](const std::string& a, const std::string& b) { return a.empty() ? b : a; };
+    switch (c.type) {
+    case 'M':
+        return first(mobile(c.arg1), room(c.arg3));
+    case 'O':
+        return first(object(c.arg1), c.arg3 == -1 ? std::string() : room(c.arg3));
+    case 'G':
+    case 'E':
+        return object(c.arg1);
+    case 'P':
+        return first(object(c.arg1), object(c.arg3));
+    case 'D':
+        return room(c.arg1);
+    case 'R':
+        return first(room(c.arg1), object(c.arg2));
+    default:
+        return {};
+    }
+}
+
 void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
     for (std::int32_t t : triggers) {
         node.children.push_back({"trigger " + Num(t), {}});
@@ -125,6 +161,13 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
         const auto skip = [&](const std::string& why) {
             notRun.children.push_back({which + why, {}});
         };
+        // The server disables at boot a command naming a number no world file holds; run,
+        // a disabled command clears the flag like a failed one.
+        if (const std::string missing = MissingVnum(c, names); !missing.empty()) {
+            skip(missing + " is in no world file: the server disables the command");
+            last = false;
+            continue;
+        }
         if (c.ifFlag != 0 && !last) {
             skip("the command before it did not run");
             continue;
@@ -149,6 +192,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
         case 'E': {
             if ((c.type == 'G' || c.type == 'E') && mob < 0) {
                 skip("no mobile was loaded before it");
+                last = false;
                 break;
             }
             if (world.objects_of(c.arg1) >= c.arg2) {
@@ -159,6 +203,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             }
             if (c.type == 'E' && (c.arg3 < 0 || c.arg3 >= static_cast<int>(WearPositions.size()))) {
                 skip("equipment position " + Num(c.arg3) + " does not exist");
+                last = false;
                 tmob = -1;
                 break;
             }
@@ -167,6 +212,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 world.load(c.arg1); // the server loads it before it looks for the container
                 world.objects.back().where = ResetWorld::Object::Nowhere;
                 skip("the container " + Num(c.arg3) + " is not in the game");
+                last = false;
                 break;
             }
             const int o = world.load(c.arg1);

@@ -17,8 +17,10 @@ struct PreviewNode {
 };
 
 // What the first reset of the zone creates, as the server runs the commands: each
-// command with its if-flag set runs only when the one before it ran; a mobile or object
-// loads while fewer than its maximum exist (on a first reset none exist yet). The tree
+// command with its if-flag set runs only when the one before it ran (a command that
+// failed, or that the server disabled at boot for naming a number no world file holds,
+// did not); a mobile or object loads while fewer than its maximum exist (on a first
+// reset none exist yet). The tree
 // has a line per room, in the order the commands first name them ("3033 The Wizard's
 // Shop"), with the mobiles there ("mobile 3000 the wizard", carrying "carries ..." and
 // "wears ... on <position>"), the objects on the floor ("object ..."), the contents of
