@@ -364,4 +364,30 @@ TEST(ZonePreview, AFailedOrDisabledCommandStopsTheNextIfFlagCommand) {
     }
 }
 
+// The server sets the closed bit of a plain exit as of a door; with no door to open, the
+// exit stays closed. Opening one needs nothing of the kind, and a door shows as before.
+TEST(ZonePreview, AClosedPlainExitCannotBeOpened) {
+    ZoneNames names = Names();
+    names.rooms.at(4001).doors = 0; // the courtyard's south exit is a plain exit
+    ASSERT_EQ(Names().rooms.at(4001).doors, 4u) << "the gate is a door on both sides";
+    const struct {
+        std::string command;
+        std::string door;
+    } cases[] = {
+        {"D 0 4001 2 1\n",
+         "door south: closed (a plain exit: it has no door, so it cannot be opened)"},
+        {"D 0 4001 2 2\n",
+         "door south: closed and locked (a plain exit: it has no door, so it cannot be opened)"},
+        {"D 0 4001 2 0\n", "door south: open"},
+        {"D 0 4000 0 1\n", "door north: closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const ZoneDocument doc = Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.command + "S\n$\n");
+        const std::vector<PreviewNode> tree = PreviewReset(doc, names);
+        ASSERT_EQ(tree.size(), 1u);
+        EXPECT_EQ(tree[0].children, (std::vector<PreviewNode>{{c.door, {}}}));
+    }
+}
+
 } // namespace

@@ -13,11 +13,12 @@ struct World;
 
 // The rooms, mobiles and objects a zone's or a shop's numbers name, from the world files
 // around the zone or shop file: vnum to name (a room's name, a mobile's or object's short
-// description), and which exits each room has.
+// description), and which exits each room has and which of them are doors.
 struct ZoneNames {
     struct Room {
         std::string name;
         unsigned exits = 0; // bit d: the room has an exit in direction d (0-5)
+        unsigned doors = 0; // bit d: that exit has a door (else it is a plain exit)
 
         bool operator==(const Room&) const = default;
     };

@@ -34,7 +34,12 @@ struct ResetWorld {
     std::vector<Object> objects;
     std::vector<Mobile> mobiles;
     std::vector<std::int32_t> roomOrder;
-    std::map<std::int32_t, std::vector<std::pair<int, int>>> doors; // room: direction, state
+    struct Door {
+        int direction = 0;
+        int state = 0;
+        bool plain = false; // a plain exit: no door to open again
+    };
+    std::map<std::int32_t, std::vector<Door>> doors;
     std::map<std::int32_t, std::vector<std::int32_t>> roomTriggers;
     std::map<std::int32_t, int> count;       // objects of each vnum in the game
     std::map<std::int32_t, int> mobileCount; // mobiles of each vnum in the game
@@ -263,8 +268,12 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 (room != names.rooms.end() && !(room->second.exits & (1u << c.arg2)))) {
                 skip("the room has no such exit");
             } else {
+                // A plain exit takes the closed bit all the same; with no door to open it
+                // stays closed for good.
+                const bool plain =
+                    room != names.rooms.end() && !(room->second.doors & (1u << c.arg2));
                 world.mention(c.arg1);
-                world.doors[c.arg1].push_back({c.arg2, c.arg3});
+                world.doors[c.arg1].push_back({c.arg2, c.arg3, plain});
             }
             last = true;
             tmob = tobj = -1;
@@ -323,12 +332,15 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 node.children.push_back(ObjectNode(world, names, static_cast<int>(o), "object"));
             }
         }
-        for (const auto& [direction, state] : world.doors[room]) {
-            node.children.push_back(
-                {"door " + std::string(NameAt(Directions, direction)) + ": " +
-                     (state >= 0 && state <= 2 ? std::string(NameAt(DoorStates, state))
-                                               : "state " + Num(state)),
-                 {}});
+        for (const ResetWorld::Door& door : world.doors[room]) {
+            std::string text =
+                "door " + std::string(NameAt(Directions, door.direction)) + ": " +
+                (door.state >= 0 && door.state <= 2 ? std::string(NameAt(DoorStates, door.state))
+                                                    : "state " + Num(door.state));
+            if (door.plain && (door.state == 1 || door.state == 2)) {
+                text += " (a plain exit: it has no door, so it cannot be opened)";
+            }
+            node.children.push_back({text, {}});
         }
         AddTriggers(node, world.roomTriggers[room]);
         tree.push_back(std::move(node));

@@ -24,9 +24,9 @@ struct PreviewNode {
 // has a line per room, in the order the commands first name them ("3033 The Wizard's
 // Shop"), with the mobiles there ("mobile 3000 the wizard", carrying "carries ..." and
 // "wears ... on <position>"), the objects on the floor ("object ..."), the contents of
-// containers under them ("holds ..."), the doors ("door north: closed and locked") and
-// the triggers attached; then, when any command did not run, a line "Not run" with one
-// line per such command and why.
+// containers under them ("holds ..."), the doors ("door north: closed and locked"; a plain exit the
+// command closes stays closed, as it has no door to open) and the triggers attached; then, when any
+// command did not run, a line "Not run" with one line per such command and why.
 std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& names);
 
 } // namespace zw
