@@ -390,4 +390,41 @@ TEST(ZonePreview, AClosedPlainExitCannotBeOpened) {
     }
 }
 
+// Both servers zap an object whose anti-good, anti-evil or anti-neutral flag refuses the
+// mobile's alignment (good from 350, evil from -350) into its inventory: the mobile
+// carries it, and the position stays free for the next E.
+TEST(ZonePreview, EquipmentTheAlignmentRefusesIsCarried) {
+    ASSERT_EQ(Names().alignments.at(4000), 0) << "the guard is neutral";
+    ASSERT_EQ(Names().objectExtras.at(4000), 0u) << "the sword refuses no one";
+    const std::string sword = "4000 a short sword";
+    const std::string carried =
+        "carries " + sword + " (not worn on wield: it refuses the mobile's alignment)";
+    const std::string worn = "wears " + sword + " on wield";
+    const struct {
+        char flag; // j anti-good, k anti-evil, l anti-neutral
+        std::int32_t alignment;
+        std::string line;
+    } cases[] = {
+        {'j', 350, carried}, {'j', 349, worn}, {'k', -350, carried}, {'k', -349, worn},
+        {'l', 0, carried},   {'l', 350, worn}, {'l', -350, worn},    {'l', 349, carried},
+    };
+    const ZoneDocument doc = Read("#40\nThe Gate~\n4000 4099 30 2\n"
+                                  "M 0 4000 1 4000\nE 1 4000 5 16\nE 1 4002 5 16\nS\n$\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.flag) + " " + std::to_string(c.alignment));
+        ZoneNames names = Names();
+        names.objectExtras.at(4000) = FlagBit(c.flag);
+        names.alignments.at(4000) = c.alignment;
+        const std::vector<PreviewNode> tree = PreviewReset(doc, names);
+        ASSERT_FALSE(tree.empty());
+        ASSERT_EQ(tree[0].children.size(), 1u);
+        const std::vector<PreviewNode>& guard = tree[0].children[0].children;
+        ASSERT_FALSE(guard.empty());
+        EXPECT_EQ(guard[0].text, c.line);
+        // The bread takes the hand the sword did not.
+        EXPECT_EQ(guard.size() == 2 && guard[1].text == "wears 4002 a loaf of bread on wield",
+                  c.line == carried);
+    }
+}
+
 } // namespace

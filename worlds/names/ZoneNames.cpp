@@ -69,9 +69,15 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
         }
         case WorldKind::Mobiles:
             names.mobiles.emplace(vnum, name);
+            if (r < file.alignments.size()) {
+                names.alignments.emplace(vnum, file.alignments[r]);
+            }
             break;
         case WorldKind::Objects:
             names.objects.emplace(vnum, name);
+            if (r < file.objectExtras.size()) {
+                names.objectExtras.emplace(vnum, file.objectExtras[r]);
+            }
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FlagString.h"
 #include "core/Result.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ struct ZoneNames {
     std::map<std::int32_t, Room> rooms;
     std::map<std::int32_t, std::string> mobiles;
     std::map<std::int32_t, std::string> objects;
+    // What decides whether a mobile can wear an object: the mobile's alignment, and the
+    // object's anti-good, anti-evil and anti-neutral flags (its extra flag bits).
+    std::map<std::int32_t, std::int32_t> alignments;
+    std::map<std::int32_t, FlagBits> objectExtras;
 
     // The files read (by file name, "30.wld"), and the errors of those that could not be
     // (they are skipped).

@@ -23,6 +23,7 @@ struct ResetWorld {
         std::int32_t room = 0; // on the floor of this room, when `where` is Floor
         int holder = -1;       // the container's or mobile's index
         int position = -1;     // worn on this position, or -1: carried
+        int refused = -1;      // carried: the position an E command could not wear it on
         enum { Floor, InObject, OnMobile, Nowhere, Gone } where = Floor;
         std::vector<std::int32_t> triggers;
     };
@@ -124,6 +125,21 @@ std::string MissingVnum(const ZoneCommand& c, const ZoneNames& names) {
     }
 }
 
+// Whether object `object` refuses to be worn by mobile `mobile` for its alignment: an
+// anti-good object by a mobile of 350 or more, anti-evil of -350 or less, anti-neutral
+// of one between.
+bool RefusesAlignment(const ZoneNames& names, std::int32_t object, std::int32_t mobile) {
+    const auto extras = names.objectExtras.find(object);
+    const auto alignment = names.alignments.find(mobile);
+    if (extras == names.objectExtras.end() || alignment == names.alignments.end()) {
+        return false;
+    }
+    const bool good = alignment->second >= 350;
+    const bool evil = alignment->second <= -350;
+    return ((extras->second & FlagBit('j')) && good) || ((extras->second & FlagBit('k')) && evil) ||
+           ((extras->second & FlagBit('l')) && !good && !evil);
+}
+
 void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
     for (std::int32_t t : triggers) {
         node.children.push_back({"trigger " + Num(t), {}});
@@ -136,6 +152,9 @@ PreviewNode ObjectNode(const ResetWorld& world, const ZoneNames& names, int inde
     std::string text = verb + " " + Named(names.objectName(o.vnum), o.vnum);
     if (o.where == ResetWorld::Object::OnMobile && o.position >= 0) {
         text += " on " + std::string(NameAt(WearPositions, o.position));
+    } else if (o.where == ResetWorld::Object::OnMobile && o.refused >= 0) {
+        text += " (not worn on " + std::string(NameAt(WearPositions, o.refused)) +
+                ": it refuses the mobile's alignment)";
     }
     PreviewNode node{text, {}};
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
@@ -246,6 +265,13 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 object.where = ResetWorld::Object::OnMobile;
                 object.holder = mob;
                 object.position = c.type == 'E' ? c.arg3 : -1;
+                if (c.type == 'E' &&
+                    RefusesAlignment(names, c.arg1,
+                                     world.mobiles[static_cast<std::size_t>(mob)].vnum)) {
+                    // The server zaps it off the mobile into its inventory.
+                    object.position = -1;
+                    object.refused = c.arg3;
+                }
             }
             tobj = o;
             tmob = -1;
