@@ -116,6 +116,8 @@ const Case Cases[] = {
     {"door-kinds", "door-kinds", "clean", "1.wld", 6, "of kind 1, the south exit of room 101"},
     {"zone-dependency", "zone-dependency", "clean", "1.zon", 4,
      "the G command loads object 102, but no M command"},
+    {"door-on-plain-exit", "door-on-plain-exit", "clean", "1.zon", 9,
+     "closes the north exit of room 100, a plain exit"},
     {"equip-twice", "equip-twice", "clean", "1.zon", 10,
      "mobile 100 is equipped twice at position 16 (objects 101 and 102)"},
     {"keeper-room", "keeper-room", "clean", "1.zon", 4, "into room 101, where the shop"},

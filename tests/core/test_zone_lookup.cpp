@@ -10,6 +10,7 @@
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneWords.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -300,6 +301,130 @@ TEST(ZonePreview, IfFlagChainsAndMaximumsDecideWhatLoads) {
           {"line 15 (E): the mobile already wears something on wield", {}}}},
     };
     EXPECT_EQ(PreviewReset(doc, Names()), expected);
+}
+
+// A command that fails, or that the server disabled at boot for a number no world file
+// holds, clears the flag: the if-flag load after it (the bread into the courtyard) does
+// not run.
+TEST(ZonePreview, AFailedOrDisabledCommandStopsTheNextIfFlagCommand) {
+    const struct {
+        const char* what;
+        std::string commands;
+        std::vector<std::string> notRun; // from line 4 on, the bread's line last
+    } cases[] = {
+        {"G with no mobile before it",
+         "G 0 4001 5\n",
+         {"line 4 (G): no mobile was loaded before it"}},
+        {"E with no mobile before it",
+         "E 0 4000 5 16\n",
+         {"line 4 (E): no mobile was loaded before it"}},
+        {"E at a position that does not exist",
+         "M 0 4000 1 4000\nE 1 4000 5 18\n",
+         {"line 5 (E): equipment position 18 does not exist"}},
+        {"P whose container is not in the game",
+         "P 0 4002 5 4001\n",
+         {"line 4 (P): the container 4001 is not in the game"}},
+        {"an object no file holds",
+         "O 0 4003 1 4000\n",
+         {"line 4 (O): object 4003 is in no world file: the server disables the command"}},
+        {"a mobile no file holds",
+         "M 0 4050 1 4000\n",
+         {"line 4 (M): mobile 4050 is in no world file: the server disables the command"}},
+        {"a mobile loaded in a room no file holds",
+         "M 0 4000 1 4060\n",
+         {"line 4 (M): room 4060 is in no world file: the server disables the command"}},
+        {"a container no file holds",
+         "O 0 4001 1 4000\nP 1 4002 5 4003\n",
+         {"line 5 (P): object 4003 is in no world file: the server disables the command"}},
+        {"a door of a room no file holds",
+         "D 0 4060 0 1\n",
+         {"line 4 (D): room 4060 is in no world file: the server disables the command"}},
+        {"a removal of an object no file holds",
+         "R 0 4000 4003\n",
+         {"line 4 (R): object 4003 is in no world file: the server disables the command"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoneDocument doc =
+            Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.commands + "O 1 4002 5 4001\nS\n$\n");
+        const std::vector<PreviewNode> tree = PreviewReset(doc, Names());
+        ASSERT_FALSE(tree.empty());
+        const int breadLine =
+            4 + static_cast<int>(std::count(c.commands.begin(), c.commands.end(), '\n'));
+        PreviewNode expected{"Not run", {}};
+        for (const std::string& line : c.notRun) {
+            expected.children.push_back({line, {}});
+        }
+        expected.children.push_back(
+            {"line " + std::to_string(breadLine) + " (O): the command before it did not run", {}});
+        EXPECT_EQ(tree.back(), expected);
+        for (const PreviewNode& room : tree) {
+            EXPECT_NE(room.text, "4001 The Courtyard") << "the bread was loaded";
+        }
+    }
+}
+
+// The server sets the closed bit of a plain exit as of a door; with no door to open, the
+// exit stays closed. Opening one needs nothing of the kind, and a door shows as before.
+TEST(ZonePreview, AClosedPlainExitCannotBeOpened) {
+    ZoneNames names = Names();
+    names.rooms.at(4001).doors = 0; // the courtyard's south exit is a plain exit
+    ASSERT_EQ(Names().rooms.at(4001).doors, 4u) << "the gate is a door on both sides";
+    const struct {
+        std::string command;
+        std::string door;
+    } cases[] = {
+        {"D 0 4001 2 1\n",
+         "door south: closed (a plain exit: it has no door, so it cannot be opened)"},
+        {"D 0 4001 2 2\n",
+         "door south: closed and locked (a plain exit: it has no door, so it cannot be opened)"},
+        {"D 0 4001 2 0\n", "door south: open"},
+        {"D 0 4000 0 1\n", "door north: closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const ZoneDocument doc = Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.command + "S\n$\n");
+        const std::vector<PreviewNode> tree = PreviewReset(doc, names);
+        ASSERT_EQ(tree.size(), 1u);
+        EXPECT_EQ(tree[0].children, (std::vector<PreviewNode>{{c.door, {}}}));
+    }
+}
+
+// Both servers zap an object whose anti-good, anti-evil or anti-neutral flag refuses the
+// mobile's alignment (good from 350, evil from -350) into its inventory: the mobile
+// carries it, and the position stays free for the next E.
+TEST(ZonePreview, EquipmentTheAlignmentRefusesIsCarried) {
+    ASSERT_EQ(Names().alignments.at(4000), 0) << "the guard is neutral";
+    ASSERT_EQ(Names().objectExtras.at(4000), 0u) << "the sword refuses no one";
+    const std::string sword = "4000 a short sword";
+    const std::string carried =
+        "carries " + sword + " (not worn on wield: it refuses the mobile's alignment)";
+    const std::string worn = "wears " + sword + " on wield";
+    const struct {
+        char flag; // j anti-good, k anti-evil, l anti-neutral
+        std::int32_t alignment;
+        std::string line;
+    } cases[] = {
+        {'j', 350, carried}, {'j', 349, worn}, {'k', -350, carried}, {'k', -349, worn},
+        {'l', 0, carried},   {'l', 350, worn}, {'l', -350, worn},    {'l', 349, carried},
+    };
+    const ZoneDocument doc = Read("#40\nThe Gate~\n4000 4099 30 2\n"
+                                  "M 0 4000 1 4000\nE 1 4000 5 16\nE 1 4002 5 16\nS\n$\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.flag) + " " + std::to_string(c.alignment));
+        ZoneNames names = Names();
+        names.objectExtras.at(4000) = FlagBit(c.flag);
+        names.alignments.at(4000) = c.alignment;
+        const std::vector<PreviewNode> tree = PreviewReset(doc, names);
+        ASSERT_FALSE(tree.empty());
+        ASSERT_EQ(tree[0].children.size(), 1u);
+        const std::vector<PreviewNode>& guard = tree[0].children[0].children;
+        ASSERT_FALSE(guard.empty());
+        EXPECT_EQ(guard[0].text, c.line);
+        // The bread takes the hand the sword did not.
+        EXPECT_EQ(guard.size() == 2 && guard[1].text == "wears 4002 a loaf of bread on wield",
+                  c.line == carried);
+    }
 }
 
 } // namespace

@@ -348,6 +348,10 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             TakeTriggerUses(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
             file.notes = std::move(read.value().notes);
+            file.alignments.reserve(read.value().entries.size());
+            for (const Entry<MobileRecord>& entry : read.value().entries) {
+                file.alignments.push_back(entry.record.alignment);
+            }
         } else {
             refuse(read.error());
         }
@@ -363,6 +367,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             file.objectApplies.reserve(read.value().entries.size());
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
+                file.objectExtras.push_back(ReadFlagString(entry.record.effectFlags));
             }
         } else {
             refuse(read.error());

@@ -91,6 +91,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"zone-dependency", Severity::Warning,
      "a G or E with no M before it, a P whose container nothing loaded before it, a D for "
      "an exit the room lacks"},
+    {"door-on-plain-exit", Severity::Warning,
+     "a D command closing an exit that has no door (the exit stays closed for good)"},
     {"equip-twice", Severity::Warning, "two E commands of one mobile at the same position"},
     {"keeper-room", Severity::Warning,
      "a shop keeper loaded into a room that is not the shop's, or a shop without a room"},

@@ -141,7 +141,8 @@ void CheckGeometry(FindingSink& sink) {
 }
 
 void CheckZoneLogic(FindingSink& sink) {
-    if (!sink.runs("zone-dependency") && !sink.runs("equip-twice") && !sink.runs("keeper-room")) {
+    if (!sink.runs("zone-dependency") && !sink.runs("equip-twice") && !sink.runs("keeper-room") &&
+        !sink.runs("door-on-plain-exit")) {
         return;
     }
     const World& world = sink.world();
@@ -245,6 +246,13 @@ void CheckZoneLogic(FindingSink& sink) {
                                                std::to_string(command.arg1) + " in direction " +
                                                std::to_string(direction) +
                                                ", where the room has no exit");
+                } else if ((command.arg3 == 1 || command.arg3 == 2) &&
+                           room->exits[static_cast<std::size_t>(direction)].door == 0) {
+                    add("door-on-plain-exit",
+                        "the D command closes " + ExitName(direction) + " of room " +
+                            std::to_string(command.arg1) +
+                            ", a plain exit: the server sets it closed, and with no door to "
+                            "open it stays closed for good");
                 }
                 break;
             }

@@ -59,7 +59,9 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
             ZoneNames::Room room{name, 0};
             if (r < file.rooms.size()) {
                 for (std::size_t d = 0; d < DirectionCount; ++d) {
-                    room.exits |= file.rooms[r].exits[d].used ? 1u << d : 0u;
+                    const WorldExit& exit = file.rooms[r].exits[d];
+                    room.exits |= exit.used ? 1u << d : 0u;
+                    room.doors |= exit.used && exit.door != 0 ? 1u << d : 0u;
                 }
             }
             names.rooms.emplace(vnum, std::move(room));
@@ -67,9 +69,15 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
         }
         case WorldKind::Mobiles:
             names.mobiles.emplace(vnum, name);
+            if (r < file.alignments.size()) {
+                names.alignments.emplace(vnum, file.alignments[r]);
+            }
             break;
         case WorldKind::Objects:
             names.objects.emplace(vnum, name);
+            if (r < file.objectExtras.size()) {
+                names.objectExtras.emplace(vnum, file.objectExtras[r]);
+            }
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FlagString.h"
 #include "core/Result.h"
 
 #include <cstdint>
@@ -13,17 +14,22 @@ struct World;
 
 // The rooms, mobiles and objects a zone's or a shop's numbers name, from the world files
 // around the zone or shop file: vnum to name (a room's name, a mobile's or object's short
-// description), and which exits each room has.
+// description), and which exits each room has and which of them are doors.
 struct ZoneNames {
     struct Room {
         std::string name;
         unsigned exits = 0; // bit d: the room has an exit in direction d (0-5)
+        unsigned doors = 0; // bit d: that exit has a door (else it is a plain exit)
 
         bool operator==(const Room&) const = default;
     };
     std::map<std::int32_t, Room> rooms;
     std::map<std::int32_t, std::string> mobiles;
     std::map<std::int32_t, std::string> objects;
+    // What decides whether a mobile can wear an object: the mobile's alignment, and the
+    // object's anti-good, anti-evil and anti-neutral flags (its extra flag bits).
+    std::map<std::int32_t, std::int32_t> alignments;
+    std::map<std::int32_t, FlagBits> objectExtras;
 
     // The files read (by file name, "30.wld"), and the errors of those that could not be
     // (they are skipped).

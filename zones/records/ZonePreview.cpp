@@ -23,6 +23,7 @@ struct ResetWorld {
         std::int32_t room = 0; // on the floor of this room, when `where` is Floor
         int holder = -1;       // the container's or mobile's index
         int position = -1;     // worn on this position, or -1: carried
+        int refused = -1;      // carried: the position an E command could not wear it on
         enum { Floor, InObject, OnMobile, Nowhere, Gone } where = Floor;
         std::vector<std::int32_t> triggers;
     };
@@ -34,7 +35,12 @@ struct ResetWorld {
     std::vector<Object> objects;
     std::vector<Mobile> mobiles;
     std::vector<std::int32_t> roomOrder;
-    std::map<std::int32_t, std::vector<std::pair<int, int>>> doors; // room: direction, state
+    struct Door {
+        int direction = 0;
+        int state = 0;
+        bool plain = false; // a plain exit: no door to open again
+    };
+    std::map<std::int32_t, std::vector<Door>> doors;
     std::map<std::int32_t, std::vector<std::int32_t>> roomTriggers;
     std::map<std::int32_t, int> count;       // objects of each vnum in the game
     std::map<std::int32_t, int> mobileCount; // mobiles of each vnum in the game
@@ -83,6 +89,57 @@ struct ResetWorld {
     }
 };
 
+// The first number of the command no world file read holds, in the words of the preview
+// ("object 4050"), or "". A kind no file was read for names nothing missing: the preview
+// of a zone file alone still shows what its commands do.
+std::string MissingVnum(const ZoneCommand& c, const ZoneNames& names) {
+    const auto room = [&](std::int32_t vnum) {
+        return !names.rooms.empty() && !names.rooms.count(vnum) ? "room " + Num(vnum)
+                                                                : std::string();
+    };
+    const auto mobile = [&](std::int32_t vnum) {
+        return !names.mobiles.empty() && !names.mobiles.count(vnum) ? "mobile " + Num(vnum)
+                                                                    : std::string();
+    };
+    const auto object = [&](std::int32_t vnum) {
+        return !names.objects.empty() && !names.objects.count(vnum) ? "object " + Num(vnum)
+                                                                    : std::string();
+    };
+    const auto first = [](const std::string& a, const std::string& b) { return a.empty() ? b : a; };
+    switch (c.type) {
+    case 'M':
+        return first(mobile(c.arg1), room(c.arg3));
+    case 'O':
+        return first(object(c.arg1), c.arg3 == -1 ? std::string() : room(c.arg3));
+    case 'G':
+    case 'E':
+        return object(c.arg1);
+    case 'P':
+        return first(object(c.arg1), object(c.arg3));
+    case 'D':
+        return room(c.arg1);
+    case 'R':
+        return first(room(c.arg1), object(c.arg2));
+    default:
+        return {};
+    }
+}
+
+// Whether object `object` refuses to be worn by mobile `mobile` for its alignment: an
+// anti-good object by a mobile of 350 or more, anti-evil of -350 or less, anti-neutral
+// of one between.
+bool RefusesAlignment(const ZoneNames& names, std::int32_t object, std::int32_t mobile) {
+    const auto extras = names.objectExtras.find(object);
+    const auto alignment = names.alignments.find(mobile);
+    if (extras == names.objectExtras.end() || alignment == names.alignments.end()) {
+        return false;
+    }
+    const bool good = alignment->second >= 350;
+    const bool evil = alignment->second <= -350;
+    return ((extras->second & FlagBit('j')) && good) || ((extras->second & FlagBit('k')) && evil) ||
+           ((extras->second & FlagBit('l')) && !good && !evil);
+}
+
 void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
     for (std::int32_t t : triggers) {
         node.children.push_back({"trigger " + Num(t), {}});
@@ -95,6 +152,9 @@ PreviewNode ObjectNode(const ResetWorld& world, const ZoneNames& names, int inde
     std::string text = verb + " " + Named(names.objectName(o.vnum), o.vnum);
     if (o.where == ResetWorld::Object::OnMobile && o.position >= 0) {
         text += " on " + std::string(NameAt(WearPositions, o.position));
+    } else if (o.where == ResetWorld::Object::OnMobile && o.refused >= 0) {
+        text += " (not worn on " + std::string(NameAt(WearPositions, o.refused)) +
+                ": it refuses the mobile's alignment)";
     }
     PreviewNode node{text, {}};
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
@@ -125,6 +185,13 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
         const auto skip = [&](const std::string& why) {
             notRun.children.push_back({which + why, {}});
         };
+        // The server disables at boot a command naming a number no world file holds; run,
+        // a disabled command clears the flag like a failed one.
+        if (const std::string missing = MissingVnum(c, names); !missing.empty()) {
+            skip(missing + " is in no world file: the server disables the command");
+            last = false;
+            continue;
+        }
         if (c.ifFlag != 0 && !last) {
             skip("the command before it did not run");
             continue;
@@ -149,6 +216,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
         case 'E': {
             if ((c.type == 'G' || c.type == 'E') && mob < 0) {
                 skip("no mobile was loaded before it");
+                last = false;
                 break;
             }
             if (world.objects_of(c.arg1) >= c.arg2) {
@@ -159,6 +227,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             }
             if (c.type == 'E' && (c.arg3 < 0 || c.arg3 >= static_cast<int>(WearPositions.size()))) {
                 skip("equipment position " + Num(c.arg3) + " does not exist");
+                last = false;
                 tmob = -1;
                 break;
             }
@@ -167,6 +236,7 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 world.load(c.arg1); // the server loads it before it looks for the container
                 world.objects.back().where = ResetWorld::Object::Nowhere;
                 skip("the container " + Num(c.arg3) + " is not in the game");
+                last = false;
                 break;
             }
             const int o = world.load(c.arg1);
@@ -195,6 +265,13 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 object.where = ResetWorld::Object::OnMobile;
                 object.holder = mob;
                 object.position = c.type == 'E' ? c.arg3 : -1;
+                if (c.type == 'E' &&
+                    RefusesAlignment(names, c.arg1,
+                                     world.mobiles[static_cast<std::size_t>(mob)].vnum)) {
+                    // The server zaps it off the mobile into its inventory.
+                    object.position = -1;
+                    object.refused = c.arg3;
+                }
             }
             tobj = o;
             tmob = -1;
@@ -217,8 +294,12 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 (room != names.rooms.end() && !(room->second.exits & (1u << c.arg2)))) {
                 skip("the room has no such exit");
             } else {
+                // A plain exit takes the closed bit all the same; with no door to open it
+                // stays closed for good.
+                const bool plain =
+                    room != names.rooms.end() && !(room->second.doors & (1u << c.arg2));
                 world.mention(c.arg1);
-                world.doors[c.arg1].push_back({c.arg2, c.arg3});
+                world.doors[c.arg1].push_back({c.arg2, c.arg3, plain});
             }
             last = true;
             tmob = tobj = -1;
@@ -277,12 +358,15 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
                 node.children.push_back(ObjectNode(world, names, static_cast<int>(o), "object"));
             }
         }
-        for (const auto& [direction, state] : world.doors[room]) {
-            node.children.push_back(
-                {"door " + std::string(NameAt(Directions, direction)) + ": " +
-                     (state >= 0 && state <= 2 ? std::string(NameAt(DoorStates, state))
-                                               : "state " + Num(state)),
-                 {}});
+        for (const ResetWorld::Door& door : world.doors[room]) {
+            std::string text =
+                "door " + std::string(NameAt(Directions, door.direction)) + ": " +
+                (door.state >= 0 && door.state <= 2 ? std::string(NameAt(DoorStates, door.state))
+                                                    : "state " + Num(door.state));
+            if (door.plain && (door.state == 1 || door.state == 2)) {
+                text += " (a plain exit: it has no door, so it cannot be opened)";
+            }
+            node.children.push_back({text, {}});
         }
         AddTriggers(node, world.roomTriggers[room]);
         tree.push_back(std::move(node));
