@@ -222,7 +222,17 @@ RowWorld::RowWorld(const Row& row, const std::string& text)
     : row_(row), copy_(MinimalWorld(ServerOf(row.dialect))) {
     const fs::path from = copy_.path().parent_path() / "row";
     const std::string kind = row.kind;
-    bool written = WriteText(from / kind / (std::to_string(RowZone) + "." + kind), text);
+    // The kinds the minimal world has no file of still need an index the server can list,
+    // an empty one.
+    bool written = true;
+    for (const char* folder : {"shp", "qst"}) {
+        const fs::path index = copy_.path() / folder / "index";
+        const bool wanted = std::string(folder) != "qst" || row.dialect == Dialect::Tba;
+        if (wanted && !fs::exists(index)) {
+            written = written && WriteText(index, "$\n");
+        }
+    }
+    written = written && WriteText(from / kind / (std::to_string(RowZone) + "." + kind), text);
     if (kind != "zon") {
         written = written && WriteText(from / "zon" / (std::to_string(RowZone) + ".zon"),
                                        RowZoneFile(row.dialect));

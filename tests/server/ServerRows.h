@@ -109,7 +109,8 @@ template <typename Doc> const Doc& As(const ReadDocument& read) {
 }
 
 // The minimal world `server` boots clean: the rooms its configuration needs (1202, 1204,
-// 3001), a mobile, an object, a zone over them, and for tbaMUD a trigger.
+// 3001), a mobile, an object, a zone over them, and for tbaMUD a trigger. The kinds it
+// holds no file of (shops; tbaMUD's quests) get their empty index in RowWorld.
 fs::path MinimalWorld(const ServerDef& server);
 
 // The world a row is checked and booted in: a copy of the minimal world with the row's
