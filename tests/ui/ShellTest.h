@@ -18,12 +18,14 @@
 #include "triggers/windows/formTrigger.h"
 #include "zones/windows/formZone.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -226,6 +228,34 @@ protected:
         action->trigger();
         Settle();
         return true;
+    }
+
+    // Starts the main window and opens `name` of the folder `folderName` through the menu
+    // item `item`; the window of that objectName that shows it, or nullptr.
+    template <typename W>
+    W* openFileThrough(const char* item, const char* folderName, const QString& name,
+                       const char* window) {
+        const QString inFolder = QString::fromLatin1(folderName);
+        folder(inFolder);
+        startMain();
+        if (!openThrough(QString::fromLatin1(item), path(inFolder + QLatin1Char('/') + name))) {
+            return nullptr;
+        }
+        return FindWindowAs<W>(QString::fromLatin1(window));
+    }
+    // Whether the check box or option of that name on `window` is ticked.
+    static bool Ticked(QWidget* window, const char* name) {
+        auto* box = Child<QAbstractButton>(window, QString::fromLatin1(name));
+        return box && box->isChecked();
+    }
+    // The text of the line edit, or of the several-line text box, of that name.
+    static QString FieldText(QWidget* window, const char* name) {
+        auto* field = Child<QLineEdit>(window, QString::fromLatin1(name));
+        return field ? field->text() : QString();
+    }
+    static QString BoxText(QWidget* window, const char* name) {
+        auto* text = Child<QPlainTextEdit>(window, QString::fromLatin1(name));
+        return text ? text->toPlainText() : QString();
     }
 
     // Opens a file through a menu item and the file dialog.

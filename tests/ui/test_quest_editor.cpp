@@ -20,25 +20,11 @@ class QuestEditor : public ShellTest {
 protected:
     // Opens `name` of the folder qst/ through Quest > Open Quest File.
     formQuest* openQst(const QString& name) {
-        folder(QStringLiteral("qst"));
-        startMain();
-        if (!openThrough(QStringLiteral("menuQuestOpen"), path(QStringLiteral("qst/") + name))) {
-            return nullptr;
-        }
-        return FindWindowAs<formQuest>(QStringLiteral("formQuest"));
+        return openFileThrough<formQuest>("menuQuestOpen", "qst", name, "formQuest");
     }
-    bool checked(QWidget* window, const char* name) {
-        auto* box = Child<QAbstractButton>(window, QString::fromLatin1(name));
-        return box && box->isChecked();
-    }
-    QString text(QWidget* window, const char* name) {
-        auto* field = Child<QLineEdit>(window, QString::fromLatin1(name));
-        return field ? field->text() : QString();
-    }
-    QString box(QWidget* window, const char* name) {
-        auto* text = Child<QPlainTextEdit>(window, QString::fromLatin1(name));
-        return text ? text->toPlainText() : QString();
-    }
+    bool checked(QWidget* window, const char* name) { return Ticked(window, name); }
+    QString text(QWidget* window, const char* name) { return FieldText(window, name); }
+    QString box(QWidget* window, const char* name) { return BoxText(window, name); }
     std::string qstFile(const char* name) const {
         return readFile(QStringLiteral("qst/") + QString::fromLatin1(name));
     }

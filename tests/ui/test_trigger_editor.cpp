@@ -23,26 +23,15 @@ class TriggerEditor : public ShellTest {
 protected:
     // Opens `name` of the folder trg/ through Trigger > Open Trigger File.
     formTrigger* openTrg(const QString& name) {
-        folder(QStringLiteral("trg"));
-        startMain();
-        if (!openThrough(QStringLiteral("menuTriggerOpen"), path(QStringLiteral("trg/") + name))) {
-            return nullptr;
-        }
-        return FindWindowAs<formTrigger>(QStringLiteral("formTrigger"));
+        return openFileThrough<formTrigger>("menuTriggerOpen", "trg", name, "formTrigger");
     }
-    bool checked(QWidget* window, const char* name) {
-        auto* box = Child<QAbstractButton>(window, QString::fromLatin1(name));
-        return box && box->isChecked();
-    }
+    bool checked(QWidget* window, const char* name) { return Ticked(window, name); }
     // The box of that name shown on the window, or nullptr.
     QCheckBox* shownBox(QWidget* window, const char* name) {
         auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name));
         return box && box->isVisible() ? box : nullptr;
     }
-    QString text(QWidget* window, const char* name) {
-        auto* field = Child<QLineEdit>(window, QString::fromLatin1(name));
-        return field ? field->text() : QString();
-    }
+    QString text(QWidget* window, const char* name) { return FieldText(window, name); }
     QPlainTextEdit* script(QWidget* window) {
         return Child<QPlainTextEdit>(window, QStringLiteral("textScript"));
     }
