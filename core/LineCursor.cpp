@@ -5,14 +5,19 @@
 
 namespace zw {
 
-LineCursor::LineCursor(std::string_view data, const std::string& fileName)
-    : data_(data), errors_(data, fileName) {}
+LineCursor::LineCursor(std::string_view data, const std::string& fileName, int firstLine)
+    : data_(data), errors_(data, fileName), number_(firstLine) {}
+
+void LineCursor::FailAtEnd(std::string_view what) const {
+    // The last line of the file, as the other readers name it: the line before the one a
+    // next read would start on, whether the file ends in a line break or not.
+    const int last = number_ > 1 ? number_ - 1 : 1;
+    Fail(last, "expected " + std::string(what) + ", found the end of the file");
+}
 
 FileLine LineCursor::Next(std::string_view what) {
     if (atEnd()) {
-        // The last line of the file, as the other readers name it.
-        const int last = number_ > 1 ? number_ - 1 : 1;
-        Fail(last, "expected " + std::string(what) + ", found the end of the file");
+        FailAtEnd(what);
     }
     FileLine line;
     line.begin = pos_;

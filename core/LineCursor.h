@@ -33,8 +33,9 @@ inline constexpr std::size_t MaxTextLength = 49151;
 
 class LineCursor {
 public:
-    // Throws ParseError as TextReader does for a file whose lines end in CR alone.
-    LineCursor(std::string_view data, const std::string& fileName);
+    // Throws ParseError as TextReader does for a file whose lines end in CR alone. The
+    // first line is numbered `firstLine` (a part of a file read on its own).
+    LineCursor(std::string_view data, const std::string& fileName, int firstLine = 1);
 
     bool atEnd() const { return pos_ >= data_.size(); }
     std::size_t offset() const { return pos_; }
@@ -60,6 +61,8 @@ public:
     [[noreturn]] void Fail(int line, const std::string& message) const {
         errors_.FailAt(line, message);
     }
+    // Fails with "expected <what>, found the end of the file" at the file's last line.
+    [[noreturn]] void FailAtEnd(std::string_view what) const;
 
 private:
     std::string_view data_;

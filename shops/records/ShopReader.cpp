@@ -1,5 +1,6 @@
 #include "shops/records/ShopReader.h"
 
+#include "core/LineCursor.h"
 #include "core/RecordLines.h"
 #include "core/TextReader.h"
 #include "shops/records/ShopWriter.h"
@@ -51,80 +52,14 @@ int MatchTypeName(std::string_view text, Dialect dialect) {
     return -1;
 }
 
-// One line of the file: its text without the line break, its number, and where it
-// begins and where the next line begins.
-struct FileLine {
-    std::string_view text;
-    int number = 0;
-    std::size_t begin = 0;
-    std::size_t next = 0;
-};
-
-// The file line by line, the first one numbered `firstLine`. LF and CR LF breaks are both
-// taken; a CR that no LF follows is a byte of the line.
-class LineCursor {
+// The file line by line (LineCursor), with what the read found the server reads
+// otherwise than the lines say, and the number of the shop being read, for them.
+class ShopCursor : public LineCursor {
 public:
-    LineCursor(std::string_view data, std::string fileName, int firstLine = 1)
-        : data_(data), errors_(data, std::move(fileName)), number_(firstLine) {}
+    using LineCursor::LineCursor;
 
-    // What the read found the server reads otherwise than the lines say, and the number
-    // of the shop being read, for them.
     std::vector<ReadNote> notes;
     std::int32_t shop = 0;
-
-    bool atEnd() const { return pos_ >= data_.size(); }
-    std::size_t pos() const { return pos_; }
-    int line() const { return number_; }
-    const TextReader& errors() const { return errors_; }
-
-    // The next line; fails with `what` at the end of the file.
-    FileLine Next(std::string_view what) {
-        if (atEnd()) {
-            FailAtEnd(what);
-        }
-        FileLine line;
-        line.begin = pos_;
-        line.number = number_;
-        const std::size_t lf = data_.find('\n', pos_);
-        std::size_t end = lf == std::string_view::npos ? data_.size() : lf;
-        line.next = lf == std::string_view::npos ? data_.size() : lf + 1;
-        if (lf != std::string_view::npos && end > pos_ && data_[end - 1] == '\r') {
-            --end;
-        }
-        line.text = data_.substr(pos_, end - pos_);
-        pos_ = line.next;
-        ++number_;
-        return line;
-    }
-
-    // The next line the server's number reader takes: blank lines and lines starting
-    // with "*" are skipped.
-    FileLine NextValue(std::string_view what) {
-        for (;;) {
-            FileLine line = Next(what);
-            if (!line.text.empty() && line.text.front() != '*' && line.text.front() != '\r') {
-                return line;
-            }
-        }
-    }
-
-    [[noreturn]] void Fail(int line, const std::string& message) const {
-        errors_.FailAt(line, message);
-    }
-
-    [[noreturn]] void FailAtEnd(std::string_view what) const {
-        // Name the last line of the file, as the other readers do: at the end, the line
-        // before the one a next read would start on, whether the file ends in a line
-        // break or not.
-        const int last = number_ > 1 ? number_ - 1 : 1;
-        Fail(last, "expected " + std::string(what) + ", found the end of the file");
-    }
-
-private:
-    std::string_view data_;
-    TextReader errors_;
-    std::size_t pos_ = 0;
-    int number_;
 };
 
 std::string Found(std::string_view text) {
@@ -135,7 +70,7 @@ std::string Found(std::string_view text) {
 // that line. (CircleMUD drops what follows a "~" on its line, tbaMUD reads on past a "~"
 // that does not end its line: a file that has either reads differently in the two.) With
 // `signs`, text after the "~" is dropped as CircleMUD drops it, and told there.
-std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine = nullptr,
+std::string ReadTildeText(ShopCursor& in, std::string_view what, int* firstLine = nullptr,
                           ShopDialectSigns* signs = nullptr) {
     const std::string ending = std::string(what) + " ending in '~'";
     std::string text;
@@ -168,7 +103,7 @@ std::string ReadTildeText(LineCursor& in, std::string_view what, int* firstLine 
 
 // The number of a number line, as the server's sscanf "%d" takes it: a sign and the
 // digits at its start. What follows them is ignored by the server; it is noted.
-std::int32_t LineNumber(LineCursor& in, const FileLine& line, std::string_view what) {
+std::int32_t LineNumber(ShopCursor& in, const FileLine& line, std::string_view what) {
     const std::string_view text = TrimBlanks(line.text);
     std::size_t end = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     const std::size_t digits = end;
@@ -186,13 +121,13 @@ std::int32_t LineNumber(LineCursor& in, const FileLine& line, std::string_view w
     return value;
 }
 
-std::int32_t ReadNumber(LineCursor& in, std::string_view what) {
+std::int32_t ReadNumber(ShopCursor& in, std::string_view what) {
     const FileLine line = in.NextValue(what);
     return LineNumber(in, line, what);
 }
 
 // A number list up to its first negative number ("-1").
-std::vector<std::int32_t> ReadNumberList(LineCursor& in, std::string_view entry,
+std::vector<std::int32_t> ReadNumberList(ShopCursor& in, std::string_view entry,
                                          std::string_view entries) {
     std::vector<std::int32_t> list;
     const std::string what = std::string(entry) + " or -1";
@@ -211,7 +146,7 @@ std::vector<std::int32_t> ReadNumberList(LineCursor& in, std::string_view entry,
 }
 
 // A factor as the server reads it into a float: a decimal number ("1.15", "2", ".5").
-double ReadFactor(LineCursor& in, std::string_view what, bool& twoDecimals) {
+double ReadFactor(ShopCursor& in, std::string_view what, bool& twoDecimals) {
     const FileLine line = in.NextValue(what);
     std::string_view text = TrimBlanks(line.text);
     std::string_view number = text;
@@ -252,7 +187,7 @@ struct PendingType {
 
 // The item types of shop `index` up to the line of a negative number. The server reads
 // these lines as they come: it skips no blank or "*" line here.
-void ReadTypeLines(LineCursor& in, ShopRecord& shop, std::size_t index,
+void ReadTypeLines(ShopCursor& in, ShopRecord& shop, std::size_t index,
                    std::vector<PendingType>& pending, ShopDialectSigns& signs) {
     constexpr std::string_view what = "an item type (a number or a type name) or -1";
     for (std::size_t type = 0;; ++type) {
@@ -311,7 +246,7 @@ void ReadTypeLines(LineCursor& in, ShopRecord& shop, std::size_t index,
 
 // Reads shop `index` of the file, whose '#' line `hashLine` was read, into `shop`, and
 // where its lines stand into `lines`.
-void ReadShop(LineCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLines& lines,
+void ReadShop(ShopCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLines& lines,
               std::size_t index, std::vector<PendingType>& pending, ShopDialectSigns& signs) {
     lines.shop = hashLine.number;
     const std::size_t tilde = hashLine.text.find('~');
@@ -421,7 +356,7 @@ namespace {
 Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileName,
                                std::optional<Dialect> dialect) {
     try {
-        LineCursor in(data, fileName);
+        ShopCursor in(data, fileName);
         DocumentBuilder<ShopRecord> built{data, {}, 0};
         ShopDialectSigns signs;
         std::vector<PendingType> pending;
@@ -432,7 +367,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             in.FailAtEnd(firstWhat);
         }
         {
-            LineCursor peek = in;
+            ShopCursor peek = in;
             const FileLine first = peek.Next(firstWhat);
             if (first.text.starts_with('#')) {
                 in.Fail(first.number,
@@ -447,12 +382,12 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
                     in.Fail(titleLine,
                             "expected the title line holding 'v3.0', found " + QuoteFound(title));
                 }
-                built.Head(in.pos());
+                built.Head(in.offset());
             }
         }
 
         for (;;) {
-            LineCursor peek = in;
+            ShopCursor peek = in;
             const FileLine line = peek.Next("a shop's '#' line or '$~'");
             if (line.text.starts_with('$')) {
                 ReadTildeText(in, "the '$' line that ends the file");
@@ -466,7 +401,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             const std::size_t index = lines.size();
             ShopRecord& shop = built.Next();
             ReadShop(in, line, shop, lines.emplace_back(), index, pending, signs);
-            built.Close(in.pos());
+            built.Close(in.offset());
         }
         built.End(in.errors().lineEnd());
 
@@ -549,7 +484,7 @@ std::vector<ShopLines> LinesOfShops(const ShopDocument& document) {
         counted = entry.rawOffset;
         // The bytes read as this shop once, and read the same again.
         try {
-            LineCursor in(document.raw(entry), "", line);
+            ShopCursor in(document.raw(entry), "", line);
             ShopRecord shop;
             std::vector<PendingType> pending;
             ShopDialectSigns signs;
