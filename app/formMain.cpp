@@ -9,6 +9,7 @@
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Spelling.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -147,6 +148,16 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    tools->addSeparator();
+    QAction* spelling = tools->addAction(QStringLiteral("Check &Spelling"));
+    spelling->setObjectName(QStringLiteral("menuToolsSpelling"));
+    spelling->setCheckable(true);
+    spelling->setChecked(SpellChecker::IsEnabled());
+    if (!SpellChecker::Shared().hasDictionary()) {
+        spelling->setEnabled(false);
+        spelling->setToolTip(QStringLiteral("No English hunspell dictionary is installed."));
+    }
+    connect(spelling, &QAction::toggled, this, [](bool on) { SpellChecker::SetEnabled(on); });
 
     windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("menuWindow"));

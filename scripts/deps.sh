@@ -6,7 +6,8 @@ set -euo pipefail
 # gcc and make also build the game servers the server tests boot.
 packages=(cmake make g++ gcc pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
-          clang libclang-rt-14-dev clang-format "$@")
+          clang libclang-rt-14-dev clang-format
+          libhunspell-dev hunspell-en-us "$@")
 
 missing=()
 for p in "${packages[@]}"; do

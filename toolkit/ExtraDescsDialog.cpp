@@ -5,6 +5,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/RecordEditor.h"
+#include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
 #include <QGridLayout>
@@ -35,6 +36,7 @@ ExtraDescsDialog::ExtraDescsDialog(ExtraDescsKind kind, RecordEditor& editor, En
 
     auto* frameDesc = MakeFrame(this, "frameExtraDesc", "Extra Description");
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(520, 200));
+    CheckSpelling(textDesc_);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frameExtraDescs_, 0, 0);

@@ -3,6 +3,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/RecordEditor.h"
+#include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
 #include <QGroupBox>
@@ -23,6 +24,7 @@ TextDialog::TextDialog(TextDialogKind kind, RecordEditor& editor, Text text)
 
     auto* frameDesc = MakeFrame(this, QStringLiteral("frameDesc"), kind_.caption);
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
+    CheckSpelling(textDesc_);
 
     // Enter starts a new line in the text; no button answers it.
     QHBoxLayout* buttons = makeDialogButtons(

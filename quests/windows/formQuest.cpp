@@ -3,6 +3,7 @@
 #include "quests/records/QuestWriter.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
+#include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
 #include <QGridLayout>
@@ -94,6 +95,7 @@ formQuest::formQuest(Globals& globals)
           std::tuple{"frameQuit", "textQuit", "Quit Message", &QuestRecord::quit}}) {
         QGroupBox* holder = MakeFrame(this, frame, caption);
         boxes_.push_back({MakeFramedText(holder, box, QSize(560, 70)), text, {}});
+        CheckSpelling(boxes_.back().box);
         texts->addWidget(holder, 1);
     }
 

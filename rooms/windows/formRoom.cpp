@@ -9,6 +9,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
 #include <QCheckBox>
@@ -51,6 +52,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
 
     auto* frameDesc = MakeFrame(this, "frameDesc", "Room Description");
     textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
+    CheckSpelling(textDesc_);
 
     auto* frameSecType = MakeFrame(this, "frameSecType", "Sector Type");
     sectors_ = std::make_unique<OptionGroup>(frameSecType, RoomSectorTable, 2);

@@ -5,6 +5,7 @@
 #include "rooms/windows/formRoom.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
+#include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ formRoomDoor::formRoomDoor(Globals& globals, formRoom& editor)
 
     auto* frameDoorDesc = MakeFrame(this, "frameDoorDesc", "Door Description");
     textDesc_ = MakeFramedText(frameDoorDesc, "textDesc", QSize(480, 160));
+    CheckSpelling(textDesc_);
 
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
