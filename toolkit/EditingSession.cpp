@@ -261,7 +261,7 @@ void EditingSession::fitListToNames() {
                        listSelect_->verticalScrollBar()->sizeHint().width() + 8;
     if (wanted > listSelect_->minimumWidth()) {
         listSelect_->setMinimumWidth(wanted);
-        resize(size().expandedTo(sizeHint()));
+        growToControls();
     }
 }
 

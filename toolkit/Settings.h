@@ -8,4 +8,7 @@ namespace zw {
 // folder for the program, beside recent.dat.
 QString SettingsPath();
 
+// For tests: the settings file to use instead; an empty text puts the user's back.
+void SetSettingsPathForTesting(const QString& path);
+
 } // namespace zw

@@ -280,23 +280,12 @@ SpellChecker& SpellChecker::Shared() {
     return checker;
 }
 
-// The setting as last read or set: the highlighting asks for it at every line.
-static std::optional<bool>& EnabledSetting() {
-    static std::optional<bool> enabled;
-    return enabled;
-}
-
 bool SpellChecker::IsEnabled() {
-    std::optional<bool>& enabled = EnabledSetting();
-    if (!enabled) {
-        enabled = QSettings(SettingsPath(), QSettings::IniFormat).value(EnabledKey, true).toBool();
-    }
-    return *enabled;
+    return QSettings(SettingsPath(), QSettings::IniFormat).value(EnabledKey, true).toBool();
 }
 
 void SpellChecker::SetEnabled(bool enabled) {
     QSettings(SettingsPath(), QSettings::IniFormat).setValue(EnabledKey, enabled);
-    EnabledSetting() = enabled;
     RecheckSpelling();
 }
 

@@ -2,17 +2,57 @@
 
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Messages.h"
+#include "toolkit/Settings.h"
 #include "toolkit/Widgets.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace zw {
+namespace {
+
+// Room the window's frame takes around it, where the window system has not said yet.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 40;
+
+// Where the window's size and place are kept between runs.
+QString PlaceKey(const QWidget* window) {
+    return QStringLiteral("windows/%1/geometry").arg(window->objectName());
+}
+
+// The room the window may take on its screen, frame excluded.
+QSize RoomOnScreen(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size()
+                              : QSize(ZoneWindow::FitWidth, ZoneWindow::FitHeight);
+    return room - QSize(FrameWidth, FrameHeight);
+}
+
+// The size that shows the window's controls whole.
+QSize ControlsSize(const QWidget* window, const QScrollArea* scroll) {
+    return scroll ? scroll->widget()->sizeHint() : window->sizeHint();
+}
+
+// The smallest the window may be made: as small as its controls allow, and never larger
+// than the smallest screen it fits on.
+QSize ShrinksTo(const QWidget* window, const QScrollArea* scroll) {
+    const QSize fit(ZoneWindow::FitWidth - FrameWidth, ZoneWindow::FitHeight - FrameHeight);
+    return (scroll ? scroll->widget()->minimumSizeHint() : window->minimumSizeHint())
+        .boundedTo(fit);
+}
+
+} // namespace
 
 ChildWindow::~ChildWindow() {
     closeAll();
@@ -107,9 +147,30 @@ void ZoneWindow::frameClose() {
 }
 
 void ZoneWindow::setDefaultSize() {
+    if (!scroll_ && layout() != nullptr) {
+        auto* controls = new QWidget;
+        controls->setObjectName(QStringLiteral("windowControls"));
+        // Takes the layout, and the controls it places, off the window.
+        controls->setLayout(layout());
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName(QStringLiteral("scrollWindow"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        // Tab goes through the controls inside, never to the area itself.
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(controls);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(scroll_);
+    }
     adjustSize();
-    resize(sizeHint());
-    setMinimumSize(minimumSizeHint());
+    resize(ControlsSize(this, scroll_).boundedTo(RoomOnScreen(this)));
+    setMinimumSize(ShrinksTo(this, scroll_));
+}
+
+void ZoneWindow::growToControls() {
+    setMinimumSize(ShrinksTo(this, scroll_));
+    resize(size().expandedTo(ControlsSize(this, scroll_).boundedTo(RoomOnScreen(this))));
 }
 
 void ZoneWindow::hideCloseBox() {
@@ -209,7 +270,22 @@ bool ZoneWindow::event(QEvent* event) {
 
 void ZoneWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (scroll_ && !placed_) {
+        placed_ = true;
+        const QByteArray place =
+            QSettings(SettingsPath(), QSettings::IniFormat).value(PlaceKey(this)).toByteArray();
+        if (!place.isEmpty()) {
+            restoreGeometry(place);
+        }
+    }
     OrderTabs(this);
+}
+
+void ZoneWindow::hideEvent(QHideEvent* event) {
+    if (scroll_ && placed_ && !event->spontaneous() && !objectName().isEmpty()) {
+        QSettings(SettingsPath(), QSettings::IniFormat).setValue(PlaceKey(this), saveGeometry());
+    }
+    QDialog::hideEvent(event);
 }
 
 } // namespace zw

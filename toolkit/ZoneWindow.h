@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QShowEvent;
 class QHBoxLayout;
+class QScrollArea;
 
 namespace zw {
 
@@ -50,6 +51,10 @@ private:
 class ZoneWindow : public QDialog {
     Q_OBJECT
 public:
+    // The smallest screen every window fits on: each shrinks to this, frame included.
+    static constexpr int FitWidth = 1280;
+    static constexpr int FitHeight = 720;
+
     ZoneWindow();
     ~ZoneWindow() override;
 
@@ -97,6 +102,7 @@ protected:
     // window is shown and each time its layout is done again while it is shown (a control
     // shown or hidden, as a file of the other dialect shows its own controls).
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
@@ -121,9 +127,15 @@ protected:
                                    const std::function<void()>& done,
                                    const std::function<void()>& cancel);
 
-    // Gives the window the size its layout asks for; it may be made larger, and its
-    // lists and text boxes grow with it.
+    // Sizes the window for its controls. They lie in a scroll area filling the window, so
+    // that it shrinks to FitSize (a laptop's screen) whatever they need, scrolling where
+    // it must. It opens at the size that shows them whole, as far as its screen allows,
+    // or at the size and place the builder left a window of its name at last; it may be
+    // made larger, and its lists and text boxes grow with it.
     void setDefaultSize();
+    // After a control grew (a list widened for its names): the window grows to show it
+    // whole, as far as its screen allows.
+    void growToControls();
     // Takes the close box (and the system menu) off the window frame.
     void hideCloseBox();
 
@@ -144,6 +156,8 @@ private:
     QAbstractButton* enterButton_ = nullptr;
     QAbstractButton* frameCloseButton_ = nullptr;
     bool finishing_ = false;
+    QScrollArea* scroll_ = nullptr; // holds the controls, once setDefaultSize ran
+    bool placed_ = false;           // the remembered place has been given
 };
 
 } // namespace zw

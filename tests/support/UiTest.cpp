@@ -1,5 +1,7 @@
 #include "support/UiTest.h"
 
+#include "toolkit/Settings.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -187,6 +189,8 @@ void SavePicture(QWidget* window, const QString& name) {
 
 void UiTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
+    // Each test starts with no settings of its own: no window remembers a place.
+    SetSettingsPathForTesting(dir_.filePath(QStringLiteral("settings.ini")));
 }
 
 void UiTest::TearDown() {

@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <array>
@@ -845,6 +847,25 @@ TYPED_TEST(DeskHabits, TheWindowOpensAtItsLayoutsSizeAndGrows) {
             EXPECT_GT(now.height(), before[i].height()) << name;
         }
     }
+}
+
+// The builder's size and place of the window are where the next window of its kind opens;
+// it shrinks to a laptop's screen whatever its controls need.
+TYPED_TEST(DeskHabits, TheWindowKeepsTheSizeAndPlaceItWasLeftAt) {
+    auto* editor = this->open();
+    const QSize whole = editor->size();
+    EXPECT_LE(editor->minimumWidth(), 1280 - 16);
+    EXPECT_LE(editor->minimumHeight(), 720 - 40);
+    const QRect left(QPoint(40, 30), QSize(std::max(editor->minimumWidth(), 600),
+                                           std::max(editor->minimumHeight(), 400)));
+    editor->setGeometry(left);
+    Settle();
+    ASSERT_NE(left.size(), whole);
+    editor->forceClose();
+    Settle();
+
+    auto* again = this->open();
+    EXPECT_EQ(again->geometry(), left);
 }
 
 // The room editor's description box shows the 80 columns of the servers' descriptions.

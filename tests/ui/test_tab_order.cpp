@@ -1,6 +1,7 @@
-// Tab through every window in reading order: the editors of a zone's files, every dialog
-// they open, and the program's own windows. One rule for all: each step of the focus chain
-// goes right or down, the fields first, then the buttons.
+// Every window on a laptop's screen of 1280 x 720: the editors of a zone's files, every
+// dialog they open, and the program's own windows. Each fits the screen and shows its
+// lists unclipped, and Tab goes through it in reading order, one rule for all: each step
+// of the focus chain goes right or down, the fields first, then the buttons.
 
 #include "app/formAbout.h"
 #include "mobiles/windows/formMobile.h"
@@ -13,11 +14,14 @@
 #include "worlds/windows/formWorldCheck.h"
 #include "zones/windows/formZone.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -110,6 +114,41 @@ void ExpectReadingOrder(QWidget* window) {
                                 << "\n  the walk: " << all;
 }
 
+// The window fits the laptop's screen: it opens within it and may be made no larger than
+// it; no control shown sticks out of the widget it lies in (a list without its right
+// border), and a list's lines that are wider than the list scroll sideways.
+void ExpectFits(QWidget* window) {
+    const std::string name = window->objectName().toStdString();
+    const QSize screen(1280, 720);
+    EXPECT_LE(window->width(), screen.width()) << name;
+    EXPECT_LE(window->height(), screen.height()) << name;
+    EXPECT_LE(window->minimumWidth(), screen.width() - 16) << name;
+    EXPECT_LE(window->minimumHeight(), screen.height() - 40) << name;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (!w->isVisible() || w->isWindow() || !parent ||
+            qobject_cast<QAbstractScrollArea*>(parent->parentWidget())) {
+            continue; // what a scroll area shows may reach past its view
+        }
+        EXPECT_TRUE(parent->rect().contains(w->geometry()))
+            << Describe(w).toStdString() << " sticks out of " << Describe(parent).toStdString()
+            << " in " << name;
+    }
+    for (auto* list : window->findChildren<QListWidget*>()) {
+        if (list->isVisible() && list->count() > 0 &&
+            list->sizeHintForColumn(0) > list->viewport()->width()) {
+            EXPECT_GT(list->horizontalScrollBar()->maximum(), 0)
+                << Describe(list).toStdString() << " clips its lines in " << name;
+        }
+    }
+}
+
+// Both rules of every window.
+void ExpectHabits(QWidget* window) {
+    ExpectFits(window);
+    ExpectReadingOrder(window);
+}
+
 QList<QWidget*> ShownWindows() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -166,7 +205,7 @@ protected:
                 Settle();
             }
             SCOPED_TRACE(row);
-            ExpectReadingOrder(editor.get());
+            ExpectHabits(editor.get());
             for (const QString& button : dialogs) {
                 checkDialog(editor.get(), button, deeper);
             }
@@ -189,7 +228,7 @@ protected:
             }
         }
         ASSERT_NE(opened, nullptr) << button.toStdString() << " opens no window";
-        ExpectReadingOrder(opened);
+        ExpectHabits(opened);
         QStringList inner = deeper;
         if (deeper == QStringList{QStringLiteral("*")}) {
             inner.clear();
@@ -213,7 +252,7 @@ protected:
     Globals globals_;
 };
 
-TEST_F(TabOrder, EveryWindowReadsTopToBottomLeftToRightThenTheButtons) {
+TEST_F(TabOrder, EveryWindowFitsALaptopAndReadsTopToBottomLeftToRightThenTheButtons) {
     checkEditor<formRoom>(globals_, 30, {"buttonExitNorth", "buttonExtraDescs", "buttonMap"});
     checkEditor<formMobile>(globals_, 30, {"buttonActionBitV", "buttonAffectBitV", "buttonESpecs"});
     checkEditor<formObject>(globals_, 30, {"buttonObjectAffects", "buttonEDescs"});
@@ -238,14 +277,14 @@ TEST_F(TabOrder, EveryWindowReadsTopToBottomLeftToRightThenTheButtons) {
         room.show();
         room.showStart();
         Settle();
-        ExpectReadingOrder(&room);
+        ExpectHabits(&room);
         auto* diagonals = Child<QCheckBox>(&room, QStringLiteral("checkDiagonals"));
         ASSERT_NE(diagonals, nullptr);
         ASSERT_TRUE(diagonals->isVisible()) << "the tbaMUD room editor offers no diagonals";
         diagonals->click();
         Settle();
         ASSERT_TRUE(Child<QWidget>(&room, QStringLiteral("checkExitNorthWest"))->isVisible());
-        ExpectReadingOrder(&room);
+        ExpectHabits(&room);
         room.forceClose();
         Settle();
     }
@@ -253,13 +292,13 @@ TEST_F(TabOrder, EveryWindowReadsTopToBottomLeftToRightThenTheButtons) {
     formAbout about;
     about.show();
     Settle();
-    ExpectReadingOrder(&about);
+    ExpectHabits(&about);
 
     formWorldCheck check([](const Finding&) {});
     check.show();
     ASSERT_TRUE(check.check(dir_.path()).ok());
     Settle();
-    ExpectReadingOrder(&check);
+    ExpectHabits(&check);
 }
 
 } // namespace

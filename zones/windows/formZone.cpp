@@ -300,9 +300,14 @@ void formZone::dialectChosen() {
 void formZone::updateDialectFields() {
     const bool tba = dialect() == Dialect::Tba;
     frameDialect_->setEnabled(neverSaved_);
-    textBuilders_->setEnabled(tba);
-    frameZoneFlags_->setEnabled(tba);
-    frameLevels_->setEnabled(tba);
+    // tbaMUD's header fields take no room on a CircleMUD file's window.
+    for (QWidget* field :
+         {static_cast<QWidget*>(textBuilders_),
+          findChild<QWidget*>(QStringLiteral("labelBuilders")),
+          static_cast<QWidget*>(frameZoneFlags_), static_cast<QWidget*>(frameLevels_)}) {
+        field->setEnabled(tba);
+        field->setVisible(tba);
+    }
     command_->setDialect(dialect());
 }
 
