@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QTimer>
 #include <algorithm>
+#include <cstring>
 
 namespace zw {
 namespace {
@@ -119,6 +121,12 @@ void formMain::buildMenus() {
         newItem->setObjectName(Name(def.stem, "New"));
         QAction* openItem = menu->addAction(QString::fromLatin1(def.openCaption));
         openItem->setObjectName(Name(def.stem, "Open"));
+        for (const KindCommand& command : def.commands) {
+            QAction* item = menu->addAction(QString::fromLatin1(command.caption));
+            item->setObjectName(Name(def.stem, command.name));
+            item->setEnabled(available);
+            connect(item, &QAction::triggered, this, [this, run = command.run] { run(*this); });
+        }
         menu->addSeparator()->setObjectName(Name(def.stem, "Sep1"));
         for (int i = 0; i < RecentPerKind; ++i) {
             QAction* item = menu->addAction(QString());
@@ -186,6 +194,11 @@ void formMain::showWindowMenu() {
     }
     if (worldCheck_ && worldCheck_->isVisible()) {
         open.push_back(worldCheck_.get());
+    }
+    for (const auto& window : kept_) {
+        if (window->isVisible()) {
+            open.push_back(window.get());
+        }
     }
     int index = 0;
     for (QWidget* window : open) {
@@ -460,6 +473,11 @@ bool formMain::closeOpenWindow() {
     if (ZoneWindow* about = about_.get(); about && !about->closeOnRequest()) {
         return false;
     }
+    for (const auto& window : kept_) {
+        if (window->isVisible() && !window->closeOnRequest()) {
+            return false;
+        }
+    }
     // Each editor in turn is asked, as its own close box would ask; a No keeps every
     // editor open. Only then do they close.
     const std::vector<FileWindow*> open = openEditors();
@@ -477,7 +495,7 @@ bool formMain::closeOpenWindow() {
     return true;
 }
 
-void formMain::openWorldCheck() {
+QString formMain::lastWorld() const {
     // The folder of the last file opened; for a file of the servers' layout (wld/30.wld)
     // the world folder above it.
     QDir last(globals_.worldDir);
@@ -487,9 +505,44 @@ void formMain::openWorldCheck() {
             break;
         }
     }
+    return last.absolutePath();
+}
+
+FileWindow* formMain::openKindFile(const char* stem, const QString& folder, int zone) {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [stem](const WindowKind& k) {
+        return std::strcmp(k.stem, stem) == 0 && k.makeEditor;
+    });
+    if (kind == kinds_.end()) {
+        return nullptr;
+    }
+    const int wType = static_cast<int>(kind - kinds_.begin());
+    globals_.worldDir = folder;
+    lastFolder_ = folder;
+    QDir::setCurrent(folder);
+    FileWindow* editor = openFile(wType, zone);
+    if (editor) {
+        UpdateRecent(wType, folder, QString::number(zone) + QString::fromLatin1(kind->extension));
+    }
+    return editor;
+}
+
+void formMain::keepWindow(std::unique_ptr<ZoneWindow> window) {
+    ZoneWindow* shown = window.get();
+    connect(shown, &ZoneWindow::windowFinished, this, [this, shown] {
+        // Let go once the window's own handling of its end is over.
+        QTimer::singleShot(0, this, [this, shown] {
+            std::erase_if(kept_, [shown](const auto& w) { return w.get() == shown; });
+        });
+    });
+    kept_.push_back(std::move(window));
+    shown->show();
+    bringToFront(shown);
+}
+
+void formMain::openWorldCheck() {
     FileDialogRequest request;
     request.title = QStringLiteral("Check World");
-    request.initialDir = last.absolutePath();
+    request.initialDir = lastWorld();
     request.folder = true;
     const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
     if (!choice) {

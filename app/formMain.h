@@ -35,7 +35,7 @@ QString NoFileDir(const QString& dirAndFile, const QString& fileN);
 // the front. Closing the main window, or a quit from the desktop, first closes each open
 // window as its own close box would, in turn: an editor with unsaved edits asks its
 // Cancel question, and a No keeps every window open and the program running.
-class formMain : public QMainWindow {
+class formMain : public QMainWindow, public KindShell {
     Q_OBJECT
 public:
     // `kinds`: the rows of the kinds table, in menu order; `recentFile` is where the
@@ -67,6 +67,12 @@ public:
     // file, else the folder of the last file chosen or opened in this run, else the
     // home folder (a folder that no longer exists is passed over).
     QString dialogFolder(int wType) const;
+
+    // What a kind's own menu commands ask of the main window.
+    Globals& shellGlobals() override { return globals_; }
+    QString lastWorld() const override;
+    FileWindow* openKindFile(const char* stem, const QString& folder, int zone) override;
+    void keepWindow(std::unique_ptr<ZoneWindow> window) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +118,7 @@ private:
     ChildWindow about_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
+    std::vector<std::unique_ptr<ZoneWindow>> kept_; // the kinds' commands' windows
 };
 
 } // namespace zw

@@ -6,12 +6,39 @@
 #include "toolkit/Globals.h"
 #include "worlds/checks/World.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zw {
+
+class ZoneWindow;
+
+// What a command of a kind's menu may ask of the program's shell (the main window).
+class KindShell {
+public:
+    virtual ~KindShell() = default;
+    virtual Globals& shellGlobals() = 0;
+    // The world folder of the last file chosen or opened (the folder above wld/, zon/
+    // ...), or an empty text.
+    virtual QString lastWorld() const = 0;
+    // Opens the file of `zone` of the kind whose stem is `stem` ("Room") from `folder`
+    // (with its trailing separator) in its editor, as Open does, and enters it in the
+    // kind's recent list; nullptr, having said why, when it cannot be read.
+    virtual FileWindow* openKindFile(const char* stem, const QString& folder, int zone) = 0;
+    // Shows `window`, which the shell keeps until it finishes.
+    virtual void keepWindow(std::unique_ptr<ZoneWindow> window) = 0;
+};
+
+// A command of a kind's menu after its Open item (Zone > New Zone...).
+struct KindCommand {
+    const char* name;    // after the stem: "NewZone" is menuZoneNewZone
+    const char* caption; // "New Zone..."
+    std::function<void(KindShell& shell)> run;
+};
 
 // One kind of file as the windows know it: its menu, its file dialogs, its recent list,
 // its editor, how a folder's files of the kind show their dialect, and which world check
@@ -36,6 +63,8 @@ struct WindowKind {
     std::function<std::unique_ptr<FileWindow>(Globals& globals)> makeEditor;
     // The dialect of the file at `path`, when it reads and has records.
     std::function<std::optional<Dialect>(const std::string& path)> dialectOf;
+    // The kind's own commands, in menu order after Open.
+    std::vector<KindCommand> commands = {};
 };
 
 // The dialect probe of a kind of record file: the file's dialect when it reads and holds

@@ -63,11 +63,17 @@ struct MenuCase {
     std::vector<MenuItem> items;
 };
 
-std::vector<MenuItem> FileItems(const char* stem, const char* newCaption, const char* openCaption) {
+// The items of a kind's menu: New, Open, the kind's own `commands` (name after the stem,
+// caption), the separator and the Recent items.
+std::vector<MenuItem> FileItems(const char* stem, const char* newCaption, const char* openCaption,
+                                std::vector<std::pair<const char*, const char*>> commands = {}) {
     const QString menu = QStringLiteral("menu") + QLatin1String(stem);
     std::vector<MenuItem> items{{menu + QStringLiteral("New"), QLatin1String(newCaption)},
-                                {menu + QStringLiteral("Open"), QLatin1String(openCaption)},
-                                {menu + QStringLiteral("Sep1"), QString(), true}};
+                                {menu + QStringLiteral("Open"), QLatin1String(openCaption)}};
+    for (const auto& [name, caption] : commands) {
+        items.push_back({menu + QLatin1String(name), QLatin1String(caption)});
+    }
+    items.push_back({menu + QStringLiteral("Sep1"), QString(), true});
     for (int i = 0; i < 4; ++i) {
         items.push_back({menu + QStringLiteral("Recent") + QString::number(i), QString()});
     }
@@ -87,7 +93,8 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
         {"menuObject", "&Object", true,
          FileItems("Object", "&New Object File", "&Open Object File")},
         {"menuShop", "&Shop", true, FileItems("Shop", "&New Shop File", "&Open Shop File")},
-        {"menuZone", "&Zone", true, FileItems("Zone", "&New Zone File", "Open Zone File")},
+        {"menuZone", "&Zone", true,
+         FileItems("Zone", "&New Zone File", "Open Zone File", {{"NewZone", "New Zone..."}})},
         {"menuTrigger", "&Trigger", true,
          FileItems("Trigger", "&New Trigger File", "&Open Trigger File")},
         {"menuQuest", "&Quest", true, FileItems("Quest", "&New Quest File", "&Open Quest File")},
@@ -136,9 +143,13 @@ TEST_F(ShellTest, FirstStartShowsOnlyNewOpenAndTheSeparator) {
                 shown << a->objectName();
             }
         }
-        EXPECT_EQ(shown, (QStringList{QStringLiteral("menu") + s + QStringLiteral("New"),
-                                      QStringLiteral("menu") + s + QStringLiteral("Open"),
-                                      QStringLiteral("menu") + s + QStringLiteral("Sep1")}));
+        QStringList wanted{QStringLiteral("menu") + s + QStringLiteral("New"),
+                           QStringLiteral("menu") + s + QStringLiteral("Open")};
+        if (s == QLatin1String("Zone")) {
+            wanted << QStringLiteral("menuZoneNewZone");
+        }
+        wanted << QStringLiteral("menu") + s + QStringLiteral("Sep1");
+        EXPECT_EQ(shown, wanted);
     }
 }
 
