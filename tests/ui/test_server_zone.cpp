@@ -11,9 +11,11 @@
 #include "rooms/records/RoomReader.h"
 #include "rooms/windows/formRoom.h"
 #include "server/EditorZone.h"
+#include "server/ServerBoot.h"
 #include "shops/records/ShopReader.h"
 #include "shops/windows/formShop.h"
 #include "ui/ShellTest.h"
+#include "worlds/newzone/NewZone.h"
 #include "zones/records/ZoneReader.h"
 #include "zones/records/ZoneTables.h"
 #include "zones/windows/formZone.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -85,12 +88,6 @@ class ServerZone : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        fs::remove_all(EditorZoneDir);
-        for (const char* world : EditorZoneServers) {
-            for (const char* kind : EditorZoneKinds) {
-                fs::create_directories(fs::path(EditorZoneDir) / world / kind);
-            }
-        }
         EditorFactories editors;
         editors.room = [](Globals& g) { return std::make_unique<formRoom>(g); };
         editors.mobile = [](Globals& g) { return std::make_unique<formMobile>(g); };
@@ -106,11 +103,26 @@ protected:
                QString::number(EditorZone) + QLatin1Char('.') + QLatin1String(kind);
     }
 
+    // The folder the server tests boot, emptied: a world folder of the servers' layout for
+    // each server.
+    static void makeEditorZoneDir() {
+        fs::remove_all(EditorZoneDir);
+        for (const char* world : EditorZoneServers) {
+            for (const char* kind : EditorZoneKinds) {
+                fs::create_directories(fs::path(EditorZoneDir) / world / kind);
+            }
+        }
+    }
+
     // Creates the zone's file of `kind` in the world folder `world` through the New item
     // `menuItem`; the editor window.
     QWidget* newFile(const char* menuItem, const char* kind, const char* window,
                      const char* world = CircleWorld) {
-        files_.choose(zoneFile(kind, world));
+        return newFileAt(menuItem, zoneFile(kind, world), window);
+    }
+    // Creates the file `path` through the New item `menuItem`; the editor window.
+    QWidget* newFileAt(const char* menuItem, const QString& path, const char* window) {
+        files_.choose(path);
         EXPECT_TRUE(trigger(QString::fromLatin1(menuItem)));
         editor_ = FindWindow(QString::fromLatin1(window));
         EXPECT_NE(editor_, nullptr) << window << " did not open";
@@ -313,6 +325,7 @@ protected:
 };
 
 TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
+    makeEditorZoneDir();
     // Rooms: the gatehouse and the tower top first.
     ASSERT_NE(newFile("menuRoomNew", "wld", "formRoom"), nullptr);
     EXPECT_EQ(Child<QLineEdit>(editor_, QStringLiteral("textVNum"))->text(),
@@ -584,6 +597,105 @@ TEST_F(ServerZone, TheEditorWindowsWriteTheZoneTheServersBoot) {
             EXPECT_EQ((std::array{c.arg1, c.arg2, c.arg3}), r.args) << world << " command " << i;
         }
         EXPECT_TRUE(zone.command(1).raw.starts_with(gLine)) << world << ": " << zone.command(1).raw;
+    }
+}
+
+// A builder's new zone beside a stock world, each file made by New and added to its index
+// where New offers it: zone 45 in CircleMUD's world, in tbaMUD's (which has a zone 45) the
+// first free number above it. Its room, mobile, object, zone file and shop boot clean.
+TEST_F(ServerZone, ANewZoneAddedToTheIndexesWhereNewOffersBootsInEachServer) {
+    for (const server::ServerDef& server : {server::CircleMud, server::TbaMud}) {
+        SCOPED_TRACE(server.name);
+        if (const std::string why = server::WhyNoServer(server); !why.empty()) {
+            GTEST_SKIP() << "skipped: " << why;
+        }
+        const server::Boot baseline = server::BootWorld(server, server::StockWorld(server));
+        server::WorldCopy world(server::StockWorld(server));
+        for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
+            if (entry.path().filename() == "index") {
+                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+            }
+        }
+        const bool tba = std::string(server.name) == "tbamud";
+        std::int32_t zone = 45;
+        const std::vector<ZoneOfWorld> zones = ZonesOfWorld(world.path().string());
+        while (std::any_of(zones.begin(), zones.end(),
+                           [zone](const ZoneOfWorld& z) { return z.number == zone; }) ||
+               !ProposedSpan(zones, zone)) {
+            ++zone;
+        }
+        const QString n = QString::number(zone);
+        const QString v = QString::number(zone * 100);
+        const auto file = [&](const char* kind) {
+            return QString::fromStdString((world.path() / kind).string()) + QLatin1Char('/') + n +
+                   QLatin1Char('.') + QLatin1String(kind);
+        };
+        // Every New below asks to add its file to the folder's index.
+        const auto made = [&](const char* item, const char* kind, const char* window) {
+            messages_.answerYes();
+            return newFileAt(item, file(kind), window) != nullptr;
+        };
+
+        ASSERT_TRUE(made("menuRoomNew", "wld", "formRoom"));
+        fill(editor_, {{"textVNum", qPrintable(v)}, {"textName", "The Builder's Yard"}});
+        write(editor_, "textDesc", {"Planks and stones lie about."});
+        save();
+        done();
+
+        ASSERT_TRUE(made("menuMobileNew", "mob", "formMobile"));
+        fill(editor_, {{"textVNum", qPrintable(v)},
+                       {"textAlias", "builder"},
+                       {"textSDesc", "the builder"},
+                       {"textLDesc", "The builder measures the yard."},
+                       {"textLevel", "5"}});
+        pick(editor_, {"optionMale"});
+        save();
+        done();
+
+        ASSERT_TRUE(made("menuObjectNew", "obj", "formObject"));
+        fill(editor_, {{"textVNum", qPrintable(v)}});
+        describeObject("hammer", "a hammer", "A hammer lies here.");
+        pick(editor_, {"optionOther", "checkTake", "checkHold"});
+        fill(editor_, {{"textWeight", "2"}, {"textCost", "5"}, {"textRPD", "1"}});
+        save();
+        done();
+
+        ASSERT_TRUE(made("menuZoneNew", "zon", "formZone"));
+        fill(editor_, {{"textName", "The Builder's Zone"},
+                       {"textBottom", qPrintable(v)},
+                       {"textTop", qPrintable(QString::number(zone * 100 + 99))}});
+        if (tba) {
+            fill(editor_, {{"textBuilders", "Ayla"}});
+        }
+        for (const char type : {'M', 'O'}) {
+            Click(editor_, QStringLiteral("buttonNew"));
+            Click(editor_, QStringLiteral("optionCommand") + QLatin1Char(type));
+            Pick(editor_, QStringLiteral("comboArg1"), zone * 100);
+            Type(editor_, QStringLiteral("textArg2"), QStringLiteral("1"));
+            Pick(editor_, QStringLiteral("comboArg3"), zone * 100);
+            Click(editor_, QStringLiteral("buttonSave"));
+        }
+        done();
+
+        ASSERT_TRUE(made("menuShopNew", "shp", "formShop"));
+        Pick(editor_, QStringLiteral("comboKeeper"), zone * 100);
+        Pick(editor_, QStringLiteral("comboProduct"), zone * 100);
+        Click(editor_, QStringLiteral("buttonAddProduct"));
+        Pick(editor_, QStringLiteral("comboRoom"), zone * 100);
+        Click(editor_, QStringLiteral("buttonAddRoom"));
+        save();
+        done();
+        EXPECT_EQ(messages_.unused(), 0u) << "a New offered no index";
+
+        for (const char* kind : {"wld", "mob", "obj", "zon", "shp"}) {
+            const std::vector<std::string> listed =
+                server::IndexEntries(world.path() / kind / "index");
+            EXPECT_EQ(std::count(listed.begin(), listed.end(), (n + "." + kind).toStdString()), 1)
+                << kind;
+        }
+        const server::Boot boot = server::BootWorld(server, world.path());
+        EXPECT_TRUE(server::BootedClean(boot));
+        EXPECT_TRUE(server::CountsAre(boot, baseline, {1, 1, 1}));
     }
 }
 
