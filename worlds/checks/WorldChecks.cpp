@@ -167,11 +167,13 @@ void FindingSink::Add(const char* check, int file, int line, WorldKind kind, std
         return;
     }
     const WorldFile& where = world_.files[static_cast<std::size_t>(file)];
+    // The last record beginning at or before `line`: the records stand in file order.
     int record = -1;
-    for (std::size_t r = 0; r < where.records.size() && line > 0; ++r) {
-        if (where.records[r].line <= line) {
-            record = static_cast<int>(r);
-        }
+    if (line > 0) {
+        const auto after = std::upper_bound(
+            where.records.begin(), where.records.end(), line,
+            [](int wanted, const RecordPlace& place) { return wanted < place.line; });
+        record = static_cast<int>(after - where.records.begin()) - 1;
     }
     out_.push_back(Finding{FindWorldCheck(check)->severity, check, where.path, where.name, line,
                            kind, vnum, std::move(message), record});
