@@ -1,8 +1,8 @@
 #pragma once
 
-// A generated zone of 1,000 rooms as builders write them: a name, a description of 3 to
-// 5 lines, 2 to 4 exits, and now and then an extra description. The same text for every
-// run (a fixed seed).
+// A generated zone of 1,000 rooms (or as many as asked) as builders write them: a name, a
+// description of 3 to 5 lines, 2 to 4 exits, and now and then an extra description. The same text
+// for every run (a fixed seed).
 
 #include <random>
 #include <string>
@@ -12,7 +12,7 @@ namespace zw::bench {
 inline constexpr int GeneratedRooms = 1000;
 inline constexpr int Zone = 100;
 
-inline std::string GeneratedZone() {
+inline std::string GeneratedZone(int rooms = GeneratedRooms) {
     std::mt19937 random(1234);
     const auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
@@ -28,7 +28,7 @@ inline std::string GeneratedZone() {
         return text;
     };
     std::string text;
-    for (int i = 0; i < GeneratedRooms; ++i) {
+    for (int i = 0; i < rooms; ++i) {
         const int vnum = Zone * 100 + i;
         text += "#" + std::to_string(vnum) + "\n";
         text += "The " + sentence(between(1, 3)) + "~\n";
@@ -44,7 +44,7 @@ inline std::string GeneratedZone() {
             text += between(0, 1) == 0 ? "~\n" : "You see " + sentence(4) + ".\n~\n";
             const bool door = between(0, 5) == 0;
             text += door ? "door~\n1 -1 " : "~\n0 -1 ";
-            text += std::to_string(Zone * 100 + (i + between(1, 50)) % GeneratedRooms) + "\n";
+            text += std::to_string(Zone * 100 + (i + between(1, 50)) % rooms) + "\n";
         }
         if (between(0, 4) == 0) {
             text += "E\n" + sentence(2) + "~\n" + sentence(12) + ".\n" + sentence(9) + ".\n~\n";

@@ -1,5 +1,6 @@
-// The room editor on a generated 1,000-room file: opening it (read, list filled, first
-// record shown) and saving one record of it, as a builder does at the desk.
+// The room editor on a generated file of 1,000, 10,000 and 30,000 rooms: opening it (read,
+// list filled, first record shown) and saving one record of it, as a builder does at the
+// desk; the target of each is one frame at 60 Hz (16.7 ms).
 //   build-bench/bench/bench_editor   (offscreen; no display needed)
 
 #include "bench/GeneratedZone.h"
@@ -28,16 +29,19 @@ public:
     }
 };
 
+constexpr double FrameMs = 1000.0 / 60;
+
+// A folder holding one generated room file of `rooms` rooms, its world.
 struct Desk {
     QTemporaryDir dir;
     Globals globals;
     AnswerYes answers;
 
-    Desk() {
+    explicit Desk(int rooms) {
         globals.progDir = dir.path();
         globals.worldDir = dir.path() + QLatin1Char('/');
         QFile file(dir.filePath(QString::number(Zone) + QStringLiteral(".wld")));
-        const std::string text = GeneratedZone();
+        const std::string text = GeneratedZone(rooms);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(text.data(), static_cast<qint64>(text.size()));
         }
@@ -46,13 +50,8 @@ struct Desk {
     ~Desk() { SetMessageService(nullptr); }
 };
 
-Desk& TheDesk() {
-    static Desk desk;
-    return desk;
-}
-
-void BM_EditorOpenThousandRooms(benchmark::State& state) {
-    Desk& desk = TheDesk();
+void BM_EditorOpen(benchmark::State& state) {
+    Desk desk(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         formRoom editor(desk.globals);
         const Status read = editor.LoadFile(Zone);
@@ -66,19 +65,24 @@ void BM_EditorOpenThousandRooms(benchmark::State& state) {
         editor.forceClose();
         state.ResumeTiming();
     }
+    state.counters["target_ms"] = FrameMs;
 }
-BENCHMARK(BM_EditorOpenThousandRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpen)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-void BM_EditorSaveOneOfThousandRooms(benchmark::State& state) {
-    Desk& desk = TheDesk();
+// The Saves after the first: the first reads the world for its checks.
+void BM_EditorSaveOne(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    Desk desk(rooms);
     formRoom editor(desk.globals);
     if (const Status read = editor.LoadFile(Zone); !read) {
         state.SkipWithError(FormatError(read.error()).c_str());
         return;
     }
-    editor.LoadRecord(GeneratedRooms / 2);
+    editor.LoadRecord(rooms / 2);
     auto* name = editor.findChild<QLineEdit*>(QStringLiteral("textName"));
     int round = 0;
+    name->setText(QStringLiteral("A room renamed %1").arg(++round));
+    editor.Save();
     for (auto _ : state) {
         state.PauseTiming();
         name->setText(QStringLiteral("A room renamed %1").arg(++round));
@@ -86,8 +90,9 @@ void BM_EditorSaveOneOfThousandRooms(benchmark::State& state) {
         editor.Save();
     }
     editor.forceClose();
+    state.counters["target_ms"] = FrameMs;
 }
-BENCHMARK(BM_EditorSaveOneOfThousandRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorSaveOne)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,9 +4,10 @@
 //    the world index and checked, beside reading the same files' bytes, in the same run.
 // 2. An editor's Save checked against the whole tbaMUD world: the first (the world read
 //    and checked) and the ones after it (only what changed read again).
-// 3. zonewright-check --world over the stock CircleMUD world (ZW_WORLD_DIR) beside the
-//    CircleMUD server's syntax check of the same world (syntax-check in ZW_SERVERS_DIR or
-//    ../shared/servers), both as whole processes, alternating; the medians.
+// 3. zonewright-check --world over each stock world beside that server's own syntax check
+//    of the same world (its program run with -c, built by syntax-check in ZW_SERVERS_DIR or
+//    ../shared/servers), both as whole processes pinned to one processor and to four,
+//    alternating; the medians.
 
 #include "core/FileRead.h"
 #include "worlds/checks/SaveChecks.h"
@@ -16,10 +17,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -107,27 +113,78 @@ void SaveOnTbaWorld(const fs::path& dir, int rounds) {
                 rounds);
 }
 
-void AgainstServer(const fs::path& world, const fs::path& servers, const std::string& tool,
-                   const fs::path& buildDir, int rounds) {
-    const std::string check = Quote(tool) + " --world " + Quote(world.string()) + " >/dev/null";
-    const std::string server = Quote((servers / "syntax-check").string()) + " circlemud " +
-                               Quote(world.string()) + " " + Quote(buildDir.string()) +
-                               " >/dev/null 2>&1";
+// Runs `argv` in `dir` with its output discarded, pinned to `cores` processors; its exit
+// status, or -1 when it could not be started.
+int Run(const std::vector<std::string>& argv, const fs::path& dir, int cores) {
+    std::vector<std::string> pinned = {"taskset", "-c",
+                                       cores == 1 ? "0" : "0-" + std::to_string(cores - 1)};
+    pinned.insert(pinned.end(), argv.begin(), argv.end());
+    std::vector<char*> args;
+    for (std::string& arg : pinned) {
+        args.push_back(arg.data());
+    }
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, "taskset", &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// zonewright-check --world beside the server's own syntax check (its program run with -c
+// on a lib folder holding the world, as the syntax-check script runs it, without the
+// script's copying), both pinned to one processor and to four, alternating.
+void AgainstServer(const char* title, const char* server, const fs::path& world,
+                   const fs::path& servers, const std::string& tool, const fs::path& buildDir,
+                   int rounds) {
     // Builds the server once, outside the timing.
-    if (std::system(server.c_str()) != 0) {
-        std::printf("CircleMUD syntax check failed; see %s\n", server.c_str());
+    const std::string build = Quote((servers / "syntax-check").string()) + " " + server + " " +
+                              Quote(world.string()) + " " + Quote(buildDir.string()) +
+                              " >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0) {
+        std::printf("%s: the syntax check failed; see %s\n", title, build.c_str());
         return;
     }
-    std::vector<double> ours, theirs;
-    for (int round = 0; round < rounds; ++round) {
-        ours.push_back(Seconds([&] { (void)std::system(check.c_str()); }));
-        theirs.push_back(Seconds([&] { (void)std::system(server.c_str()); }));
+    const fs::path cache = buildDir / server;
+    const fs::path lib = buildDir / (std::string(server) + "-lib");
+    std::error_code error;
+    fs::remove_all(lib, error);
+    const fs::path source =
+        servers / (std::string(server) == "circlemud" ? "circlemud-3.1" : "tbamud") / "lib";
+    fs::copy(source, lib, fs::copy_options::recursive, error);
+    fs::create_directories(lib / "world", error);
+    fs::copy(world, lib / "world",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::printf("%s: could not make %s: %s\n", title, lib.c_str(), error.message().c_str());
+        return;
     }
-    const double o = Median(ours), t = Median(theirs);
-    std::printf("CircleMUD world, whole processes alternating, median of %d:\n", rounds);
-    std::printf("  zonewright-check --world:   %8.1f ms\n", o * 1e3);
-    std::printf("  server's syntax check:      %8.1f ms\n", t * 1e3);
-    std::printf("  ratio: %.2f (at most 0.5)\n", o / t);
+    const std::vector<std::string> ours = {tool, "--world", world.string()};
+    const std::vector<std::string> theirs = {(cache / "bin" / "circle").string(), "-c", "-d",
+                                             lib.string()};
+    std::printf("%s, whole processes pinned and alternating, median of %d:\n", title, rounds);
+    for (const int cores : {1, 4}) {
+        std::vector<double> o, t;
+        int ourStatus = 0, theirStatus = 0;
+        for (int round = 0; round < rounds; ++round) {
+            o.push_back(Seconds([&] { ourStatus = Run(ours, cache, cores); }));
+            t.push_back(Seconds([&] { theirStatus = Run(theirs, cache, cores); }));
+        }
+        const double a = Median(o), b = Median(t);
+        std::printf("  %d core%s: zonewright-check --world %7.1f ms (exit %d), server -c %7.1f ms "
+                    "(exit %d): ratio %.2f (at most 0.5: %s)\n",
+                    cores, cores == 1 ? " " : "s", a * 1e3, ourStatus, b * 1e3, theirStatus, a / b,
+                    a / b <= 0.5 ? "met" : "NOT met");
+    }
 }
 
 } // namespace
@@ -147,11 +204,16 @@ int main() {
     } else {
         std::printf("no tbaMUD world at %s (set ZW_TBA_WORLD_DIR)\n", tba.c_str());
     }
-    if (fs::is_directory(circle) && fs::is_regular_file(servers / "syntax-check")) {
-        AgainstServer(circle, servers, ZW_CHECK_TOOL, fs::path(ZW_BENCH_BUILD_DIR) / "servers", 11);
-    } else {
-        std::printf("no CircleMUD world at %s or no syntax-check in %s\n", circle.c_str(),
-                    servers.c_str());
+    const fs::path buildDir = fs::absolute(fs::path(ZW_BENCH_BUILD_DIR) / "servers");
+    if (!fs::is_regular_file(servers / "syntax-check")) {
+        std::printf("no syntax-check in %s (set ZW_SERVERS_DIR)\n", servers.c_str());
+        return 0;
+    }
+    if (fs::is_directory(circle)) {
+        AgainstServer("CircleMUD world", "circlemud", circle, servers, ZW_CHECK_TOOL, buildDir, 11);
+    }
+    if (fs::is_directory(tba)) {
+        AgainstServer("tbaMUD world", "tbamud", tba, servers, ZW_CHECK_TOOL, buildDir, 11);
     }
     return 0;
 }

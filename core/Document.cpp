@@ -1,6 +1,6 @@
 #include "core/Document.h"
 
-#include <algorithm>
+#include "core/CommonLines.h"
 
 namespace zw {
 namespace {
@@ -74,35 +74,6 @@ bool ReadsAs(std::string_view line, std::string_view canonical) {
     }
     return !canonical.empty() && plain.size() > canonical.size() &&
            std::string_view(plain).starts_with(canonical) && plain[canonical.size()] == ' ';
-}
-
-// Pairs (i, j) of equal lines of `a` and `b` in a longest common subsequence, by index.
-std::vector<std::pair<int, int>> CommonLines(const std::vector<std::string_view>& a,
-                                             const std::vector<std::string_view>& b) {
-    const std::size_t n = a.size();
-    const std::size_t m = b.size();
-    std::vector<int> length((n + 1) * (m + 1), 0);
-    const auto at = [&](std::size_t i, std::size_t j) -> int& { return length[i * (m + 1) + j]; };
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            at(i, j) = a[i] == b[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
-        }
-    }
-    std::vector<std::pair<int, int>> pairs;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < n && j < m) {
-        if (a[i] == b[j]) {
-            pairs.emplace_back(static_cast<int>(i), static_cast<int>(j));
-            ++i;
-            ++j;
-        } else if (at(i + 1, j) >= at(i, j + 1)) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
-    return pairs;
 }
 
 } // namespace

@@ -252,17 +252,15 @@ private:
         box->setZValue(1);
         scene_.addItem(box);
 
-        QFont bold = textFont();
-        bold.setBold(true);
-        auto* number = new QGraphicsSimpleTextItem(QString::number(room.vnum), box);
-        number->setFont(bold);
+        // Each text is given its font before its words, so that it is laid out once.
+        auto* number = new QGraphicsSimpleTextItem(box);
+        number->setFont(boldFont_);
+        number->setText(QString::number(room.vnum));
         number->setPos(-BoxWidth / 2 + 5, -BoxHeight / 2 + 4);
 
-        const QFont plain = textFont();
-        const QString name =
-            QFontMetricsF(plain).elidedText(ToDisplay(room.name), Qt::ElideRight, BoxWidth - 10);
-        auto* caption = new QGraphicsSimpleTextItem(name, box);
-        caption->setFont(plain);
+        auto* caption = new QGraphicsSimpleTextItem(box);
+        caption->setFont(plainFont_);
+        caption->setText(shortName(room.name));
         caption->setPos(-BoxWidth / 2 + 5, 2);
 
         QStringList tip{QStringLiteral("%1 %2").arg(room.vnum).arg(ToDisplay(room.name))};
@@ -273,6 +271,19 @@ private:
             }
         }
         box->setToolTip(tip.join(QLatin1Char('\n')));
+    }
+
+    // A room's name shortened to fit its box; names repeat across a zone's rooms, and each
+    // is measured once.
+    const QString& shortName(const std::string& name) {
+        auto found = shortNames_.find(name);
+        if (found == shortNames_.end()) {
+            found = shortNames_
+                        .emplace(name, plainMetrics_.elidedText(ToDisplay(name), Qt::ElideRight,
+                                                                BoxWidth - 10))
+                        .first;
+        }
+        return found->second;
     }
 
     // A triangle in the box's right-hand corner: up at the top, down at the bottom.
@@ -294,6 +305,14 @@ private:
     const MapLayout& layout_;
     std::function<bool(std::int32_t)> exists_;
     std::unordered_map<std::int32_t, const MapRoom*> byVnum_;
+    const QFont plainFont_ = textFont();
+    const QFont boldFont_ = [] {
+        QFont font = textFont();
+        font.setBold(true);
+        return font;
+    }();
+    const QFontMetricsF plainMetrics_{plainFont_};
+    std::unordered_map<std::string, QString> shortNames_;
 };
 
 } // namespace

@@ -68,6 +68,9 @@ formZoneMap::formZoneMap() {
     setSizeGripEnabled(true);
 
     scene_ = new QGraphicsScene(this);
+    // The drawing is made once and then only painted and clicked: the tree of items the
+    // scene would index it by costs more to build and hold than walking the items does.
+    scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
     view_ = new MapView(this);
     view_->setObjectName(QStringLiteral("viewMap"));
     view_->setScene(scene_);

@@ -159,6 +159,48 @@ TEST(FaithfulWrite, UnchangedLinesKeepTheirBlanksAndSigns) {
     }
 }
 
+// A room whose description has `lines` lines, with an exit and number lines written
+// otherwise than the canonical writer would; `changed` replaces the description line of
+// that index and `inserted` goes before the line of that index (-1: neither).
+std::string LongRoom(int lines, int changed = -1, int inserted = -1) {
+    std::string text = "#3001\nThe Long Hall~\n";
+    text.reserve(static_cast<std::size_t>(lines) * 24 + 100);
+    for (int i = 0; i < lines; ++i) {
+        if (i == inserted) {
+            text += "A line the builder added.\n";
+        }
+        text += i == changed ? "A line the builder rewrote.\n"
+                             : "The hall runs on, stone " + std::to_string(i % 977) + ".\n";
+    }
+    return text + "~\n30  d  0 \nD0\n~\n~\n0 -1 +3002  \nS\n$\n";
+}
+
+TEST(FaithfulWrite, AnEditOfAVeryLongRoomKeepsEveryOtherLine) {
+    // A Save of a room of 600,000 description lines compares its lines before and after
+    // the edit: each line that still says the same is written as read, its blanks and
+    // signs too, and the record reads back as edited.
+    const int lines = 600000;
+    const std::string file = LongRoom(lines);
+    const FixtureCase cases[] = {
+        {"a line of the description rewritten and one added", file,
+         [](RoomRecord& r) {
+             r.description = Parsed(RoomFile, LongRoom(lines, 250000, 590000))[0].description;
+         },
+         LongRoom(lines, 250000, 590000)},
+        {"the exit's destination: every description line as read", file,
+         [](RoomRecord& r) { r.exits[0].toVnum = 3004; },
+         file.substr(0, file.find("0 -1 +3002")) + "0 -1 3004\nS\n$\n"},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string written =
+            EditAndWrite<RoomRecord>(RoomFile, c.file, "30.wld", 3001, c.edit);
+        const auto differing = DifferingLines(written, c.expected);
+        ASSERT_TRUE(differing.has_value()) << "the line counts differ";
+        EXPECT_EQ(*differing, std::vector<int>{});
+    }
+}
+
 TEST(FaithfulWrite, UnchangedLinesKeepWhatTheServerIgnoresOnThem) {
     // What follows a "~" on its line and pieces after a line's last number stay where the
     // edit did not touch their line.

@@ -544,6 +544,49 @@ TEST(SaveChecker, SeesWhatChangedOnDiskSinceTheLastSave) {
     EXPECT_EQ(checker.errorsOf(save).size(), 1u);
 }
 
+TEST(SaveChecker, AFileWrittenAfterItsCheckIsTheWorldTheNextSaveIsCheckedAgainst) {
+    // The checker keeps the world it checked a Save against; once the file is written it
+    // must stand for the file on disk only when the file holds the bytes checked.
+    const std::string rooms = FixtureText("clean", "1.wld");
+    const std::string grown = rooms.substr(0, rooms.size() - 2) + Room150;
+    const std::string room160 = "#160\nA pit~\nA place.\n~\n1 0 0\nS\n$\n";
+    const auto twin = [](std::int32_t vnum, const std::string& at) {
+        return std::vector<std::string>{"room " + std::to_string(vnum) + " is also at " + at +
+                                        "; the server finds only one of them [duplicate-vnum]"};
+    };
+    // Room 150 stands after the file's rooms, on the line its "$" stood.
+    const std::string grownLine =
+        "1.wld line " + std::to_string(std::count(rooms.begin(), rooms.end(), '\n'));
+    struct Case {
+        const char* what;
+        const char* file;                          // the file saved
+        std::string checked;                       // the bytes its Save was checked with
+        std::string written;                       // the bytes then written there
+        std::vector<std::string> room150, room160; // a fourth file's Save with that room
+    };
+    const std::vector<Case> cases = {
+        {"a new file written as checked", "3.wld", Room150, Room150, twin(150, "3.wld line 1"), {}},
+        {"a file of the world written as checked", "1.wld", grown, grown, twin(150, grownLine), {}},
+        {"a new file written otherwise than checked",
+         "3.wld",
+         Room150,
+         room160,
+         {},
+         twin(160, "3.wld line 1")},
+        {"a file of the world written otherwise than checked", "1.wld", grown, rooms, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchWorld world("clean");
+        SaveChecker checker;
+        EXPECT_TRUE(checker.errorsOf({world.path(c.file), c.checked, 150}).empty());
+        world.write(c.file, c.written);
+        checker.forget(world.path(c.file));
+        EXPECT_EQ(checker.errorsOf({world.path("4.wld"), Room150, 150}), c.room150);
+        EXPECT_EQ(checker.errorsOf({world.path("4.wld"), room160, 160}), c.room160);
+    }
+}
+
 // The zone editor asks for the names of the world before any Save: the world read for them
 // is checked as it is on disk, so that an error it already has is not told as the Save's.
 TEST(SaveChecker, TheNamesAskedFirstReadTheWorldTheSavesAreCheckedAgainst) {

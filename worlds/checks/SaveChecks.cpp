@@ -1,5 +1,7 @@
 #include "worlds/checks/SaveChecks.h"
 
+#include "core/FileRead.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -77,6 +79,7 @@ void SaveChecker::refresh(const std::string& folder) {
         folder_.clear();
         fresh_ = false;
         checked_ = false;
+        ++generation_;
         return;
     }
     World& next = listed.value();
@@ -123,17 +126,55 @@ void SaveChecker::refresh(const std::string& folder) {
     folder_ = folder;
     fresh_ = true;
     checked_ = checked_ && !changed;
+    generation_ += changed ? 1 : 0;
+}
+
+SaveChecker::Stamp SaveChecker::StampOf(const std::string& path) {
+    std::error_code sizeError, timeError;
+    const auto size = fs::file_size(path, sizeError);
+    const auto time = fs::last_write_time(path, timeError);
+    if (sizeError || timeError) {
+        return {0, -1};
+    }
+    return {size, static_cast<std::int64_t>(time.time_since_epoch().count())};
 }
 
 void SaveChecker::forget(const std::string& path) {
     const std::lock_guard<std::mutex> guard(lock_);
+    std::optional<Pending> pending = std::move(pending_);
+    pending_.reset();
     std::error_code error;
     const fs::path wanted = fs::weakly_canonical(path, error);
     const fs::path target = error ? fs::path(path) : wanted;
-    for (std::size_t f = 0; f < world_.files.size() && f < stamps_.size(); ++f) {
-        const fs::path held(world_.files[f].path);
+    const auto isTarget = [&target](const std::string& held) {
         std::error_code same;
-        if (held.filename() == target.filename() && fs::equivalent(held, target, same)) {
+        return fs::path(held).filename() == target.filename() &&
+               fs::equivalent(fs::path(held), target, same);
+    };
+    if (pending && pending->generation == generation_ && fresh_ && isTarget(pending->read.path)) {
+        // The bytes checked are those on disk (read back, as another program may have
+        // written the file since): the world checked is the world as it stands.
+        const Stamp stamp = StampOf(pending->read.path);
+        const Result<std::string> onDisk = ReadWholeFile(pending->read.path);
+        if (onDisk && stamp.time != -1 && onDisk.value().size() == pending->size &&
+            std::hash<std::string_view>{}(onDisk.value()) == pending->hash) {
+            const auto at = static_cast<std::ptrdiff_t>(pending->file);
+            if (pending->added) {
+                world_.files.insert(world_.files.begin() + at, std::move(pending->read));
+                stamps_.insert(stamps_.begin() + at, stamp);
+            } else {
+                world_.files[static_cast<std::size_t>(at)] = std::move(pending->read);
+                stamps_[static_cast<std::size_t>(at)] = stamp;
+            }
+            world_.vnums = std::move(pending->vnums);
+            findings_ = std::move(pending->findings);
+            checked_ = true;
+            ++generation_;
+            return;
+        }
+    }
+    for (std::size_t f = 0; f < world_.files.size() && f < stamps_.size(); ++f) {
+        if (isTarget(world_.files[f].path)) {
             stamps_[f] = {0, -1};
         }
     }
@@ -182,13 +223,13 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     std::swap(slot, saved);
     auto index = std::move(world_.vnums);
     IndexWorld(world_);
-    const std::vector<Finding> after = CheckWorld(world_);
+    std::vector<Finding> after = CheckWorld(world_);
     // The world as on disk again.
     std::swap(world_.files[static_cast<std::size_t>(at)], saved);
     if (added) {
         world_.files.erase(world_.files.begin() + at);
     }
-    world_.vnums = std::move(index);
+    std::swap(world_.vnums, index);
 
     std::vector<std::string> errors;
     for (const Finding& finding : NewFindings(findings_, after)) {
@@ -199,6 +240,14 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
             errors.push_back(finding.message + " [" + finding.check + "]");
         }
     }
+    pending_ = Pending{at,
+                       added,
+                       save.bytes.size(),
+                       std::hash<std::string_view>{}(save.bytes),
+                       std::move(saved),
+                       std::move(after),
+                       std::move(index),
+                       generation_};
     return errors;
 }
 

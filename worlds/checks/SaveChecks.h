@@ -3,8 +3,10 @@
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/names/ZoneNames.h"
 
+#include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
 
     // The file at `path` was just written here: the next check or names read it again,
     // whatever its size and time say (a write within the clock's tick keeps its time).
+    // When it now holds the bytes the last check was asked about, the world checked then
+    // becomes the world as on disk instead, so that the next Save's check does not check
+    // the world twice again.
     void forget(const std::string& path);
 
 private:
@@ -62,11 +67,26 @@ private:
         std::int64_t time = 0;
         bool operator==(const Stamp&) const = default;
     };
+    static Stamp StampOf(const std::string& path);
     // Brings `world_` up to date with the files of `folder` on disk, reading again only
     // the files whose size or time changed.
     void refresh(const std::string& folder);
 
+    // The world as the last check's Save would leave it, kept until that Save is written.
+    struct Pending {
+        int file = -1;      // its index in world_.files, with the file in its place
+        bool added = false; // a file the Save adds to the world
+        std::size_t size = 0;
+        std::size_t hash = 0; // of the bytes to be written
+        WorldFile read;       // those bytes as read
+        std::vector<Finding> findings;
+        std::array<VnumIndex, WorldKindCount> vnums;
+        std::uint64_t generation = 0;
+    };
+
     std::mutex lock_;
+    std::optional<Pending> pending_;
+    std::uint64_t generation_ = 0; // counts the changes of world_ read from disk
     std::string folder_;
     World world_;
     std::vector<Stamp> stamps_; // beside world_.files

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace zw {
 
@@ -167,11 +168,13 @@ void FindingSink::Add(const char* check, int file, int line, WorldKind kind, std
         return;
     }
     const WorldFile& where = world_.files[static_cast<std::size_t>(file)];
+    // The last record beginning at or before `line`: the records stand in file order.
     int record = -1;
-    for (std::size_t r = 0; r < where.records.size() && line > 0; ++r) {
-        if (where.records[r].line <= line) {
-            record = static_cast<int>(r);
-        }
+    if (line > 0) {
+        const auto after = std::upper_bound(
+            where.records.begin(), where.records.end(), line,
+            [](int wanted, const RecordPlace& place) { return wanted < place.line; });
+        record = static_cast<int>(after - where.records.begin()) - 1;
     }
     out_.push_back(Finding{FindWorldCheck(check)->severity, check, where.path, where.name, line,
                            kind, vnum, std::move(message), record});
@@ -480,23 +483,56 @@ void CheckIndexRepeats(FindingSink& sink) {
     }
 }
 
-// What the files the server loads say of the records of kinds `kind`: for each number,
-// the first place that refers to it.
+// What the files the server loads say of the records of each kind: for each number, the
+// first place that refers to it. A place is kept as where it stands and put in words only
+// for the few a finding names.
+struct ReferrerPlace {
+    enum class What : std::uint8_t { Exit, Key, Command, Shop, Quest };
+    What what = What::Exit;
+    char command = 0;      // a zone command's letter
+    int file = 0;          // in the world's files
+    std::int32_t vnum = 0; // the room, shop or quest
+    int detail = 0;        // an exit's direction, a command's line
+};
+
 struct Referrers {
-    std::array<std::map<std::int32_t, std::string>, WorldKindCount> by;
-    void Add(WorldKind kind, std::int32_t vnum, const std::string& where) {
-        by[static_cast<std::size_t>(kind)].try_emplace(vnum, where);
+    std::array<std::unordered_map<std::int32_t, ReferrerPlace>, WorldKindCount> by;
+    void Add(WorldKind kind, std::int32_t vnum, const ReferrerPlace& place) {
+        by[static_cast<std::size_t>(kind)].try_emplace(vnum, place);
     }
-    const std::string* Find(WorldKind kind, std::int32_t vnum) const {
+    // "north exit of room 3001 in wld/30.wld", "the M command of zon/30.zon line 12";
+    // nothing when nothing loaded refers to `vnum`.
+    std::optional<std::string> Find(const World& world, WorldKind kind, std::int32_t vnum) const {
         const auto& list = by[static_cast<std::size_t>(kind)];
         const auto found = list.find(vnum);
-        return found == list.end() ? nullptr : &found->second;
+        if (found == list.end()) {
+            return std::nullopt;
+        }
+        const ReferrerPlace& place = found->second;
+        const std::string& file = world.files[static_cast<std::size_t>(place.file)].name;
+        switch (place.what) {
+        case ReferrerPlace::What::Exit:
+        case ReferrerPlace::What::Key:
+            return std::string(place.what == ReferrerPlace::What::Key ? "the key of " : "") +
+                   ExitName(place.detail) + " of room " + std::to_string(place.vnum) + " in " +
+                   file;
+        case ReferrerPlace::What::Command:
+            return "the " + std::string(1, place.command) + " command of " + file + " line " +
+                   std::to_string(place.detail);
+        case ReferrerPlace::What::Shop:
+            return "shop " + std::to_string(place.vnum) + " in " + file;
+        case ReferrerPlace::What::Quest:
+            return "quest " + std::to_string(place.vnum) + " in " + file;
+        }
+        return std::nullopt;
     }
 };
 
 Referrers ReferrersOf(const World& world) {
+    using What = ReferrerPlace::What;
     Referrers referrers;
-    for (const WorldFile& file : world.files) {
+    for (int f = 0; f < FileCount(world); ++f) {
+        const WorldFile& file = FileAt(world, f);
         if (!file.indexed) {
             continue; // the server does not load it
         }
@@ -506,13 +542,11 @@ Referrers ReferrersOf(const World& world) {
                 if (!exit.used) {
                     continue;
                 }
-                const std::string where =
-                    ExitName(d) + " of room " + std::to_string(room.vnum) + " in " + file.name;
                 if (exit.to != -1) {
-                    referrers.Add(WorldKind::Rooms, exit.to, where);
+                    referrers.Add(WorldKind::Rooms, exit.to, {What::Exit, 0, f, room.vnum, d});
                 }
                 if (exit.door != 0 && exit.key > 0) {
-                    referrers.Add(WorldKind::Objects, exit.key, "the key of " + where);
+                    referrers.Add(WorldKind::Objects, exit.key, {What::Key, 0, f, room.vnum, d});
                 }
             }
         }
@@ -523,14 +557,13 @@ Referrers ReferrersOf(const World& world) {
                 }
                 for (const Named& named : NamedBy(entry.command)) {
                     referrers.Add(named.kind, named.vnum,
-                                  "the " + std::string(1, entry.command.type) + " command of " +
-                                      file.name + " line " + std::to_string(entry.command.line));
+                                  {What::Command, entry.command.type, f, 0, entry.command.line});
                 }
             }
         }
         for (int i = 0; i < file.shops.size(); ++i) {
             const ShopRecord& shop = file.shops[i];
-            const std::string where = "shop " + std::to_string(shop.vnum) + " in " + file.name;
+            const ReferrerPlace where{What::Shop, 0, f, shop.vnum, 0};
             referrers.Add(WorldKind::Mobiles, shop.keeper, where);
             for (const std::int32_t product : shop.products) {
                 referrers.Add(WorldKind::Objects, product, where);
@@ -541,7 +574,7 @@ Referrers ReferrersOf(const World& world) {
         }
         for (std::size_t q = 0; q < file.questmasters.size() && q < file.records.size(); ++q) {
             referrers.Add(WorldKind::Mobiles, file.questmasters[q],
-                          "quest " + std::to_string(file.records[q].vnum) + " in " + file.name);
+                          {What::Quest, 0, f, file.records[q].vnum, 0});
         }
     }
     return referrers;
@@ -578,7 +611,7 @@ std::string NeededOf(const World& world, const WorldFile& file, const Referrers&
     std::string named;
     std::size_t count = 0;
     for (const RecordPlace& record : file.records) {
-        const std::string* where = referrers.Find(file.kind, record.vnum);
+        const std::optional<std::string> where = referrers.Find(world, file.kind, record.vnum);
         if (!where) {
             continue;
         }
