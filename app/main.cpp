@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     zw::Globals globals;
     globals.progDir = QApplication::applicationDirPath();
     globals.worldDir = globals.progDir + QLatin1Char('/');
+    globals.keepFilesIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
     zw::formMain main(globals, zw::ProgramKinds());
     main.show();
