@@ -9,6 +9,7 @@
 #include "toolkit/EditingSession.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FileDialogs.h"
+#include "toolkit/FileOnDisk.h"
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
@@ -516,10 +517,16 @@ void formMain::offerIndex(const QString& fileName) {
                       .arg(fileName))) {
         return;
     }
+    // The index as it was goes into the file history, as every file written does.
+    const Status kept = globals_.documents->versions()
+                            ? globals_.documents->versions()->keep(path, listed.value())
+                            : Status(Done{});
     if (const Status added = AddFileToIndex(path, name); !added) {
         ShowMessage(this, AppInfo::title(),
                     QStringLiteral("The index was not changed.\n") +
                         ToDisplay(FormatError(added.error())));
+    } else if (!kept) {
+        ShowNotKept(this, kept.error());
     }
 }
 

@@ -226,7 +226,9 @@ public:
     // Every write of an open file from now on first keeps the version it replaces in
     // `versions` (a file opened before too); nullptr keeps none.
     void keepVersionsIn(std::shared_ptr<FileVersions> versions);
-    const FileVersions* versions() const { return versions_.get(); }
+    // Where the versions are kept, for a write of a file that is not open (an index);
+    // nullptr: nowhere.
+    FileVersions* versions() const { return versions_.get(); }
 
 signals:
     // The document of `file` changed (any open file).

@@ -3,6 +3,7 @@
 // version (a step Undo takes back), and unsaved edits survive the program being killed.
 
 #include "RoomUiTest.h"
+#include "ShellTest.h"
 #include "app/ProgramKinds.h"
 #include "app/formMain.h"
 #include "core/FileVersions.h"
@@ -195,6 +196,26 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
         Settle();
         EXPECT_FALSE(QFileInfo::exists(kept));
     }
+}
+
+// The index a New adds its file to is a file the editor writes: its old version is kept.
+class IndexHistoryTest : public ShellTest {};
+
+TEST_F(IndexHistoryTest, AddingAFileToTheIndexKeepsTheIndexAsItWas) {
+    globals_.keepFilesIn(path(QStringLiteral("config/ZoneWright")));
+    startMain();
+    const QString wld = folder(QStringLiteral("wld"));
+    const std::string index = "30.wld\r\n$\r\n";
+    writeFile(QStringLiteral("wld/index"), index);
+    messages_.answerYes();
+    ASSERT_TRUE(openThrough(QStringLiteral("menuRoomNew"), wld + QStringLiteral("45.wld")));
+    ASSERT_TRUE(Click(FindWindow(QStringLiteral("formRoom")), QStringLiteral("buttonDone")));
+    ASSERT_EQ(readFile(QStringLiteral("wld/index")), "30.wld\r\n45.wld\r\n$\r\n");
+    const std::vector<KeptVersion> kept =
+        FileVersions(ToFsPath(path(QStringLiteral("config/ZoneWright/history"))))
+            .versions(ToFsPath(wld + QStringLiteral("index")));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadVersion(kept[0]).value(), index);
 }
 
 // The room editor of a real zonewright process, killed as a crash would end it after an
