@@ -4,11 +4,13 @@
 
 #include "RoomUiTest.h"
 #include "ShellTest.h"
+#include "ZoneFileUiTest.h"
 #include "app/ProgramKinds.h"
 #include "app/formMain.h"
 #include "core/FileVersions.h"
 #include "toolkit/Paths.h"
 #include "toolkit/formFileHistory.h"
+#include "zones/windows/formZone.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +198,59 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
         Settle();
         EXPECT_FALSE(QFileInfo::exists(kept));
     }
+}
+
+// The zone editor keeps its header and the command on its fields; a start after the
+// program ended with them unsaved puts both back.
+class ZoneRecoveryTest : public ZoneFileUiTest<formZone> {};
+
+TEST_F(ZoneRecoveryTest, TheHeaderAndTheCommandOnTheFieldsAreRestored) {
+    globals_.keepFilesIn(path(QStringLiteral("config")));
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("50.zon"));
+    const std::string read = readFile(QStringLiteral("50.zon"));
+    open(50);
+    // What the zone's checks said of the file as it opened.
+    messages_.clear();
+    type("textName", QStringLiteral("The Rose Garden"));
+    ClickLine(Child<QListWidget>(editor_.get(), "listZoneCommands"), 0);
+    click("buttonEdit");
+    type("textArg2", QStringLiteral("3"));
+    const QString kept = editor_->recoveryPath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }, 30000));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // The window goes as a crash would take it: its recovery file stays.
+    editor_->forceClose();
+    editor_.reset();
+    Settle();
+    ASSERT_FALSE(QFileInfo::exists(kept));
+    writeFile(QFileInfo(kept).filePath().mid(dir_.path().size() + 1), bytes.toStdString());
+
+    formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
+    main.show();
+    messages_.answerYes();
+    main.offerRecovery();
+    // The question, then what the zone's checks say as the file opens.
+    ASSERT_GE(messages_.count(), 1u);
+    EXPECT_TRUE(messages_.shown()[0].text.startsWith(
+        QStringLiteral("ZoneWright ended without saving the edits to Zone 50 of ")))
+        << messages_.shown()[0].text.toStdString();
+    QWidget* zone = FindWindow(QStringLiteral("formZone"));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(zone, QStringLiteral("textName"))->text(),
+              QStringLiteral("The Rose Garden"));
+    EXPECT_EQ(Child<QLineEdit>(zone, QStringLiteral("textArg2"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(readFile(QStringLiteral("50.zon")), read);
+    // The command was on the fields to be replaced: the Save puts it in its place.
+    messages_.answerYes();
+    ASSERT_TRUE(Click(zone, QStringLiteral("buttonSave")));
+    const std::string saved = readFile(QStringLiteral("50.zon"));
+    EXPECT_NE(saved.find("\nThe Rose Garden~\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("M 0 4500 3 4500"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("M 0 4500 1 4500"), std::string::npos) << saved;
+    main.closeOpenWindow();
 }
 
 // The index a New adds its file to is a file the editor writes: its old version is kept.
