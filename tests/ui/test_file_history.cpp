@@ -82,6 +82,7 @@ TEST_F(FileHistoryTest, EachSaveKeepsTheFileAsItWasAndTheWindowShowsWhatChanged)
     EXPECT_TRUE(changes->toPlainText().contains(QStringLiteral("- The Hall~\n+ The Great Hall~\n")))
         << changes->toPlainText().toStdString();
     EXPECT_FALSE(changes->toPlainText().contains(QStringLiteral("Temple")));
+    SavePicture(history, QStringLiteral("formFileHistory"));
     EXPECT_TRUE(Click(history, QStringLiteral("buttonClose")));
     EXPECT_EQ(FindWindow(QStringLiteral("formFileHistory")), nullptr);
 }
