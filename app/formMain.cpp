@@ -2,10 +2,14 @@
 
 #include "app/AppInfo.h"
 #include "app/formAbout.h"
+#include "core/FileRead.h"
+#include "core/Recovery.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
+#include "toolkit/EditingSession.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FileDialogs.h"
+#include "toolkit/FileOnDisk.h"
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
@@ -433,6 +437,81 @@ FileWindow* formMain::openFile(int wType, std::int32_t zone) {
     return adopt(std::move(editor));
 }
 
+FileWindow* formMain::openPath(const QString& fileName) {
+    const QFileInfo info(fileName);
+    const QString extension = QLatin1Char('.') + info.suffix();
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&extension](const WindowKind& k) {
+        return extension == QLatin1String(k.extension) && k.makeEditor;
+    });
+    if (kind == kinds_.end()) {
+        cannotOpen(fileName, QStringLiteral("ZoneWright has no editor for this kind of file."));
+        return nullptr;
+    }
+    const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
+    if (!zone) {
+        cannotOpen(fileName, QStringLiteral("The file name must begin with the zone number."));
+        return nullptr;
+    }
+    if (FileWindow* open = editorOf(info.absoluteFilePath())) {
+        bringToFront(open);
+        return open;
+    }
+    const int wType = static_cast<int>(kind - kinds_.begin());
+    globals_.worldDir = info.absolutePath() + QLatin1Char('/');
+    QDir::setCurrent(globals_.worldDir);
+    FileWindow* editor = openFile(wType, *zone);
+    if (editor) {
+        UpdateRecent(wType, globals_.worldDir, info.fileName());
+    }
+    return editor;
+}
+
+void formMain::offerRecovery() {
+    if (globals_.recoveryDir.isEmpty()) {
+        return;
+    }
+    for (const std::string& found : RecoveryFilesIn(ToFsPath(globals_.recoveryDir))) {
+        const Result<std::string> bytes = ReadWholeFile(found);
+        const Result<Recovery> read = bytes ? ParseRecovery(bytes.value(), BareFileName(found))
+                                            : Result<Recovery>(bytes.error());
+        if (!read) {
+            QFile::remove(FromFsPath(found));
+            ShowMessage(this, QString(),
+                        QStringLiteral("Unsaved edits kept before ZoneWright ended cannot be "
+                                       "read, and are dropped.\n") +
+                            ToDisplay(FormatError(read.error())));
+            continue;
+        }
+        const Recovery& recovery = read.value();
+        const QString file = QDir::toNativeSeparators(FromFsPath(recovery.file));
+        const QString record =
+            QStringLiteral("%1 %2%3")
+                .arg(QString::fromStdString(recovery.kind))
+                .arg(recovery.vnum)
+                .arg(recovery.index < 0 ? QStringLiteral(" (a new record)") : QString());
+        const bool restore = AskYesNo(
+            this, QStringLiteral("Restore Unsaved Edits"),
+            QStringLiteral("ZoneWright ended without saving the edits to %1 of %2.\nRestore Them?")
+                .arg(record, file));
+        // Chosen: the file goes either way, and a restored window keeps its own again.
+        QFile::remove(FromFsPath(found));
+        if (!restore) {
+            continue;
+        }
+        FileWindow* editor = openPath(FromFsPath(recovery.file));
+        if (!editor) {
+            continue;
+        }
+        auto* session = dynamic_cast<EditingSession*>(editor);
+        if (editor->isChanged() || !session ||
+            !session->restoreWorkingCopy({recovery.vnum, recovery.index, recovery.text})) {
+            ShowMessage(
+                this, QString(),
+                QStringLiteral("The edits to %1 of %2 cannot be restored.").arg(record, file));
+        }
+    }
+}
+
 QString formMain::dialogFolder(int wType) const {
     const auto usable = [](const QString& dir) { return !dir.isEmpty() && QDir(dir).exists(); };
     if (recent_.visible(wType, 0) && usable(recent_.directory(wType, 0))) {
@@ -462,10 +541,16 @@ void formMain::offerIndex(const QString& fileName) {
                       .arg(fileName))) {
         return;
     }
+    // The index as it was goes into the file history, as every file written does.
+    const Status kept = globals_.documents->versions()
+                            ? globals_.documents->versions()->keep(path, listed.value())
+                            : Status(Done{});
     if (const Status added = AddFileToIndex(path, name); !added) {
         ShowMessage(this, AppInfo::title(),
                     QStringLiteral("The index was not changed.\n") +
                         ToDisplay(FormatError(added.error())));
+    } else if (!kept) {
+        ShowNotKept(this, kept.error());
     }
 }
 

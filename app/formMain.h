@@ -63,6 +63,17 @@ public:
     // is left open; false when the builder kept a window open (the rest stay open too).
     bool closeOpenWindow();
 
+    // Opens the file at `fileName` in the editor of its kind (told by its extension), or
+    // brings its window to the front when it is open already; nullptr, having said why,
+    // when it cannot be opened.
+    FileWindow* openPath(const QString& fileName);
+
+    // Offers, one by one, to restore the unsaved edits that a run which did not end
+    // (a crash, a power cut) kept in the recovery folder, naming the file and the record;
+    // each recovery file is removed once the builder has chosen. A restored working copy
+    // shows in its file's editor as unsaved edits.
+    void offerRecovery();
+
     // The folder the file dialog of kind `wType` starts in: that of the kind's most recent
     // file, else the folder of the last file chosen or opened in this run, else the
     // home folder (a folder that no longer exists is passed over).

@@ -7,7 +7,29 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <cstdio>
+
+namespace {
+
+// For the tests that end the program as a crash would: ZW_TEST_TYPE="textName=The Hall"
+// types "The Hall" into the field of that objectName of the window opened last, as a
+// builder's typing does.
+void TypeForTests(const zw::formMain& main) {
+    const QString typing = qEnvironmentVariable("ZW_TEST_TYPE");
+    const qsizetype equals = typing.indexOf(QLatin1Char('='));
+    zw::ZoneWindow* window = main.openWindow();
+    if (equals < 0 || !window) {
+        return;
+    }
+    if (auto* field = window->findChild<QLineEdit*>(typing.left(equals))) {
+        field->selectAll();
+        field->insert(typing.mid(equals + 1));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -30,8 +52,15 @@ int main(int argc, char** argv) {
     zw::Globals globals;
     globals.progDir = QApplication::applicationDirPath();
     globals.worldDir = globals.progDir + QLatin1Char('/');
+    globals.keepFilesIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
     zw::formMain main(globals, zw::ProgramKinds());
     main.show();
+    main.offerRecovery();
+    // The files named on the command line, each in its editor.
+    for (const QString& file : QApplication::arguments().mid(1)) {
+        main.openPath(file);
+    }
+    TypeForTests(main);
     return QApplication::exec();
 }

@@ -1,11 +1,16 @@
 #include "toolkit/EditingSession.h"
 
+#include "core/AtomicWrite.h"
+#include "core/Recovery.h"
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "toolkit/formFileHistory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +50,7 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    buttonHistory_ = MakeButton(this, "buttonHistory", "History");
     buttonSave_->setEnabled(false);
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
@@ -56,6 +62,10 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(buttonHistory_, &QPushButton::clicked, this, [this] { openHistory(); });
+    recoveryTimer_.setSingleShot(true);
+    recoveryTimer_.setInterval(RecoveryIdleMs);
+    connect(&recoveryTimer_, &QTimer::timeout, this, [this] { keepRecovery(); });
     connect(listSelect_, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     connect(listSelect_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
     PressOnDelete(listSelect_, buttonDelete_);
@@ -98,6 +108,7 @@ void EditingSession::detach() {
     if (!file_) {
         return;
     }
+    dropRecovery();
     disconnect(changedLink_);
     disconnect(diskLink_);
     if (file_->editor() == this) {
@@ -124,15 +135,86 @@ void EditingSession::showFileStatus() {
 void EditingSession::HasChanged() {
     changed_ = true;
     buttonSave_->setEnabled(true);
+    // Kept once the builder pauses.
+    recoveryTimer_.start();
 }
 
 void EditingSession::forgetChanges() {
     changed_ = false;
+    dropRecovery();
 }
 
 void EditingSession::clearChanged() {
     changed_ = false;
     buttonSave_->setEnabled(false);
+    dropRecovery();
+}
+
+QString EditingSession::recoveryPath() const {
+    if (!file_ || globals_.recoveryDir.isEmpty()) {
+        return {};
+    }
+    return QDir(globals_.recoveryDir).filePath(FromFsPath(RecoveryFileName(file_->path())));
+}
+
+void EditingSession::keepRecovery() {
+    const QString path = recoveryPath();
+    if (!changed_ || path.isEmpty()) {
+        return;
+    }
+    const std::optional<WorkingCopy> copy = workingCopy();
+    if (!copy) {
+        return;
+    }
+    const Recovery recovery{file_->path(), kind_.word.toStdString(), copy->vnum, copy->index,
+                            copy->text};
+    Status kept = QDir().mkpath(globals_.recoveryDir)
+                      ? WriteFileAtomically(ToFsPath(path), FormatRecovery(recovery))
+                      : Status(Error{ToFsPath(globals_.recoveryDir), 0, "cannot make the folder"});
+    if (!kept) {
+        statusLine_->showMessage(QStringLiteral("The unsaved edits could not be kept for "
+                                                "recovery: %1")
+                                     .arg(ToDisplay(FormatError(kept.error()))));
+    }
+}
+
+void EditingSession::dropRecovery() {
+    recoveryTimer_.stop();
+    if (const QString path = recoveryPath(); !path.isEmpty()) {
+        QFile::remove(path);
+    }
+}
+
+void EditingSession::openHistory() {
+    if (file_) {
+        openChild(std::make_unique<formFileHistory>(*this));
+    }
+}
+
+bool EditingSession::restoreVersion(const std::string& bytes, const QString& when) {
+    if (!file_ || !discardAsked()) {
+        return false;
+    }
+    const QString what = QStringLiteral("%1 of %2").arg(file_->fileName(), when);
+    bool reloadWanted = false;
+    const Result<bool> restored = file_->restore(this, bytes, QStringLiteral("Restore ") + what,
+                                                 [&reloadWanted] { reloadWanted = true; });
+    if (!restored) {
+        ShowMessage(this, QString(),
+                    QStringLiteral("The version cannot be restored.\n") +
+                        ToDisplay(FormatError(restored.error())));
+        return false;
+    }
+    if (!restored.value()) {
+        if (reloadWanted) {
+            reload();
+        }
+        return false;
+    }
+    statusLine_->showMessage(QStringLiteral("Restored ") + what);
+    clearChanged();
+    showAfterStep(nullptr, false);
+    return true;
 }
 
 bool EditingSession::discardAsked() {
@@ -285,6 +367,7 @@ QHBoxLayout* EditingSession::makeEditorButtonRow(std::initializer_list<QPushButt
     for (QPushButton* button : more) {
         row->addWidget(button);
     }
+    row->addWidget(buttonHistory_);
     row->addStretch();
     row->addWidget(buttonDone_);
     row->addWidget(buttonCancel_);

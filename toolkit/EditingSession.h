@@ -6,10 +6,13 @@
 #include "toolkit/OpenDocuments.h"
 
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -46,6 +49,14 @@ struct SessionKind {
 // document and hands commit() the functions that take it back and make it again. A file
 // that cannot be written, or that another program changed and the builder keeps, leaves
 // the document as it was.
+// The working copy of an editor, as its recovery file keeps it: the record on the window
+// (its number, and its index in the file or -1 for a record not in it) as its text.
+struct WorkingCopy {
+    std::int32_t vnum = -1;
+    int index = -1;
+    std::string text;
+};
+
 class EditingSession : public FileWindow {
     Q_OBJECT
 public:
@@ -73,6 +84,24 @@ public:
     // line shows it.
     QString lastAction() const;
 
+    // Makes the file what `bytes` hold (a version its File History kept before the save of
+    // `when`), as one step of its history that Undo takes back; asks New's question first
+    // when the window holds unsaved edits. False when nothing was restored (having said
+    // why, where it was not the builder's choice).
+    bool restoreVersion(const std::string& bytes, const QString& when);
+
+    // Recovery: while the window holds unsaved edits, its working copy goes into a
+    // recovery file in the recovery folder (Globals::recoveryDir) once the builder has
+    // paused for RecoveryIdleMs, and the file is removed when the edits are saved or
+    // dropped. After a crash the next start puts the working copy back with
+    // restoreWorkingCopy.
+    static constexpr int RecoveryIdleMs = 2000;
+    // The path of the window's recovery file; empty when it keeps none.
+    QString recoveryPath() const;
+    // Shows `copy` on the window as unsaved edits; false when it does not read as a record
+    // of the file.
+    virtual bool restoreWorkingCopy(const WorkingCopy&) { return false; }
+
 protected:
     // Lays out nothing: the editor puts these controls into its own layout.
     QGroupBox* frameSelect_;
@@ -85,6 +114,8 @@ protected:
     QPushButton* buttonClearAll_;
     QPushButton* buttonCancel_;
     QPushButton* buttonDone_;
+    // Opens the file's File History window.
+    QPushButton* buttonHistory_;
     // The status line along the bottom: the file's full path and dialect, and what the
     // last command did. The editor puts it into its layout, below everything else.
     QStatusBar* statusLine_;
@@ -148,6 +179,9 @@ protected:
     void layOutBesideList(QLayout* fields);
 
     // What an editor adds.
+    // The working copy for the recovery file, with the fields stored into it; none: the
+    // editor keeps no recovery file.
+    virtual std::optional<WorkingCopy> workingCopy() { return std::nullopt; }
     virtual int itemCount() const = 0;
     // The list line of item `index`.
     virtual QString itemLine(int index) const = 0;
@@ -172,6 +206,9 @@ protected:
     QString unsavedWhat() const override { return kind_.word; }
 
 private:
+    void openHistory();
+    void keepRecovery();
+    void dropRecovery();
     void moveInHistory(bool back);
     void diskChanged();
     void doneClicked();
@@ -183,6 +220,7 @@ private:
     QLabel* labelFile_;
     QMetaObject::Connection changedLink_;
     QMetaObject::Connection diskLink_;
+    QTimer recoveryTimer_;
 };
 
 template <typename File>

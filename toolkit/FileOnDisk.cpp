@@ -56,4 +56,11 @@ void ShowNotReadBack(QWidget* window, const Error& error) {
                     ToDisplay(FormatError(error)));
 }
 
+void ShowNotKept(QWidget* window, const Error& error) {
+    ShowMessage(window, QString(),
+                QStringLiteral("The file was saved, but its previous version could not be kept "
+                               "in the file history.\n") +
+                    ToDisplay(FormatError(error)));
+}
+
 } // namespace zw

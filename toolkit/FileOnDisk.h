@@ -45,5 +45,8 @@ void ShowNotSaved(QWidget* window, const Error& error);
 void ShowSavedUnconfirmed(QWidget* window, const Error& error);
 // "The file was saved but could not be read back." and the reader's error.
 void ShowNotReadBack(QWidget* window, const Error& error);
+// "The file was saved, but its previous version could not be kept in the file history."
+// and why.
+void ShowNotKept(QWidget* window, const Error& error);
 
 } // namespace zw

@@ -19,9 +19,17 @@ struct Globals {
     // Every file open in any window, each once.
     std::shared_ptr<DocumentManager> documents = std::make_shared<DocumentManager>();
 
+    // Where the editors keep the recovery files of their unsaved edits; empty: nowhere.
+    QString recoveryDir;
+
     // Every change of an open file makes the world kept for the checks and names read that
     // file again, before any window hears of it.
     Globals();
+
+    // Keeps the history of every file written (each version a write replaces) in the
+    // folder `history` of `configDir`, the user's configuration folder, and the recovery
+    // files of unsaved edits in its folder `recovery`. Until then neither is kept.
+    void keepFilesIn(const QString& configDir);
 
     // Makes the program directory the process's current directory.
     void ChProgDir() const;

@@ -56,6 +56,15 @@ OpenFile::Write OpenFile::write(QWidget* window) {
 
 OpenFile::Write OpenFile::writeNow(QWidget* window) {
     const Result<std::string> text = format();
+    // The version the write replaces goes into the history first; a file the write would
+    // leave as it is keeps none.
+    Status kept = Done{};
+    if (text && versions_) {
+        if (const Result<std::string> old = ReadWholeFile(path_);
+            old && old.value() != text.value()) {
+            kept = versions_->keep(path_, old.value());
+        }
+    }
     Error unconfirmed;
     const Status written =
         text ? WriteFileAtomically(path_, text.value(), &unconfirmed) : Status(text.error());
@@ -69,6 +78,9 @@ OpenFile::Write OpenFile::writeNow(QWidget* window) {
     if (!unconfirmed.message.empty()) {
         // The file was replaced: the document is what it holds now.
         ShowSavedUnconfirmed(window, unconfirmed);
+    }
+    if (!kept) {
+        ShowNotKept(window, kept.error());
     }
     if (const Status read = readBack(text.value()); !read) {
         ShowNotReadBack(window, read.error());
@@ -108,6 +120,20 @@ bool OpenFile::takeStep(QWidget* window, bool back, const std::function<void()>&
     }
     announce({back ? DocumentChange::Cause::Undo : DocumentChange::Cause::Redo, vnum});
     return true;
+}
+
+std::vector<KeptVersion> OpenFile::versions() const {
+    return versions_ ? versions_->versions(path_) : std::vector<KeptVersion>{};
+}
+
+Result<bool> OpenFile::restore(QWidget* window, std::string_view bytes, const QString& text,
+                               const std::function<void()>& reload) {
+    Result<HistoryStep> step = replaceWith(bytes);
+    if (!step) {
+        return step.error();
+    }
+    step.value().text = text;
+    return commit(window, std::move(step.value()), reload);
 }
 
 Status OpenFile::reload() {
@@ -161,6 +187,7 @@ void DocumentManager::add(const std::shared_ptr<OpenFile>& file) {
         return true;
     });
     files_.emplace_back(Key(file->path()), file);
+    file->versions_ = versions_;
     connect(file.get(), &OpenFile::changed, this,
             [this, f = file.get()](const DocumentChange& change) {
                 // A write replaces the file: it is watched anew.
@@ -185,6 +212,13 @@ void DocumentManager::checkDisk() {
         if (file->changedOnDisk()) {
             emit file->diskChanged();
         }
+    }
+}
+
+void DocumentManager::keepVersionsIn(std::shared_ptr<FileVersions> versions) {
+    versions_ = std::move(versions);
+    for (const std::shared_ptr<OpenFile>& file : files()) {
+        file->versions_ = versions_;
     }
 }
 

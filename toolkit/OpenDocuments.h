@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dialect.h"
+#include "core/FileVersions.h"
 #include "core/Result.h"
 #include "toolkit/FileOnDisk.h"
 #include "toolkit/History.h"
@@ -84,6 +85,14 @@ public:
     // Whether the file on disk now differs from what was last read or written here.
     bool changedOnDisk() const;
 
+    // The file's kept versions (see DocumentManager::keepVersionsIn), newest first.
+    std::vector<KeptVersion> versions() const;
+    // Makes the document what `bytes` read as, as one step of the history (`text` names
+    // it: "Restore 30.wld of 06:17"), and writes the file as commit() does. An error says
+    // why `bytes` do not read; false: the file was not written, the document stays.
+    Result<bool> restore(QWidget* window, std::string_view bytes, const QString& text,
+                         const std::function<void()>& reload);
+
     // Tells every window of the file that its document changed.
     void announce(const DocumentChange& change);
 
@@ -97,6 +106,9 @@ protected:
     // from (a zone file's commands: their lines as read and their numbers) reads them
     // again. An error says why the document stays as it was written from.
     virtual Status readBack(std::string_view bytes) = 0;
+    // The step that makes the document what `bytes` read as, made already; an error when
+    // they do not read.
+    virtual Result<HistoryStep> replaceWith(std::string_view bytes) = 0;
 
 private:
     friend class DocumentManager;
@@ -110,6 +122,8 @@ private:
     FileOnDisk disk_;
     History history_;
     QPointer<QWidget> editor_;
+    // Where the versions a write replaces are kept; none: nowhere.
+    std::shared_ptr<FileVersions> versions_;
 };
 
 // An open file whose document is a `Doc`, read with `parse` and written with `format`.
@@ -158,6 +172,21 @@ protected:
         document_ = std::move(read.value());
         return Done{};
     }
+    Result<HistoryStep> replaceWith(std::string_view bytes) override {
+        Result<Doc> read = parse_(bytes, fileName().toStdString());
+        if (!read) {
+            return read.error();
+        }
+        // The step keeps both whole documents: a restore may change any record.
+        auto before = std::make_shared<const Doc>(std::move(document_));
+        auto after = std::make_shared<const Doc>(std::move(read.value()));
+        document_ = *after;
+        HistoryStep step;
+        step.bytes = 2 * bytes.size();
+        step.undo = [this, before] { document_ = *before; };
+        step.redo = [this, after] { document_ = *after; };
+        return step;
+    }
 
 private:
     Parse parse_;
@@ -194,6 +223,13 @@ public:
     // (OpenFile::diskChanged).
     void checkDisk();
 
+    // Every write of an open file from now on first keeps the version it replaces in
+    // `versions` (a file opened before too); nullptr keeps none.
+    void keepVersionsIn(std::shared_ptr<FileVersions> versions);
+    // Where the versions are kept, for a write of a file that is not open (an index);
+    // nullptr: nowhere.
+    FileVersions* versions() const { return versions_.get(); }
+
 signals:
     // The document of `file` changed (any open file).
     void fileChanged(zw::OpenFile* file, const zw::DocumentChange& change);
@@ -203,6 +239,7 @@ private:
 
     std::vector<std::pair<std::string, std::weak_ptr<OpenFile>>> files_;
     QFileSystemWatcher watcher_;
+    std::shared_ptr<FileVersions> versions_;
 };
 
 } // namespace zw

@@ -107,6 +107,30 @@ void RecordEditor::LoadRecord(int index) {
     clearChanged();
 }
 
+std::optional<WorkingCopy> RecordEditor::workingCopy() {
+    storeFields();
+    return WorkingCopy{vnumField(), current_ < documentSize() ? current_ : -1, workingText()};
+}
+
+bool RecordEditor::restoreWorkingCopy(const WorkingCopy& copy) {
+    int index = documentSize();
+    for (int i = 0; i < documentSize() && copy.index >= 0; ++i) {
+        if (vnumAt(i) == copy.vnum) {
+            index = i;
+            break;
+        }
+    }
+    LoadRecord(index);
+    if (!readWorking(copy.text)) {
+        return false;
+    }
+    ClearAll();
+    fillFields();
+    showCaption();
+    HasChanged();
+    return true;
+}
+
 void RecordEditor::showFinding(const Finding& finding) {
     const int record = finding.record >= 0 && finding.record < documentSize() ? finding.record : 0;
     LoadRecord(record);

@@ -47,6 +47,9 @@ public:
     void Save() override;
     // Clears every field of the window (the editor's own rules); the document is untouched.
     virtual void ClearAll() = 0;
+    // Shows the recovered working copy on the window as unsaved edits: over the record of
+    // its number where the file holds it (it was being edited), else as a new record.
+    bool restoreWorkingCopy(const WorkingCopy& copy) override;
 
     int recordCount() const { return documentSize(); }
     // The record on the window: an index of the document, or recordCount() for a record
@@ -112,6 +115,11 @@ protected:
     Result<std::string> formatDocument() const { return openFile()->format(); }
     // A copy of the working copy that the returned function puts back.
     virtual std::function<void()> keepWorking() = 0;
+    // The working copy as the text of one record, and read back from it (false when the
+    // text is not one record of the file's dialect).
+    virtual std::string workingText() const = 0;
+    virtual bool readWorking(std::string_view text) = 0;
+    std::optional<WorkingCopy> workingCopy() override;
 
     // The VNum the field holds (checked by invalidField()).
     std::int32_t vnumField() const;
@@ -252,6 +260,19 @@ protected:
     std::function<void()> keepWorking() override {
         auto copy = std::make_shared<Record>(working_);
         return [this, copy] { working_ = *copy; };
+    }
+    std::string workingText() const override {
+        return FormatRecord(file_, working_, zoneOfFile_, LineEnd::LF, document().dialect);
+    }
+    bool readWorking(std::string_view text) override {
+        const Dialect dialect = document().dialect;
+        const Result<Document<Record>> read =
+            file_.parseIn(FileAround(file_, text, dialect), "", dialect);
+        if (!read || read.value().size() != 1) {
+            return false;
+        }
+        working_ = read.value()[0];
+        return true;
     }
     void onFinished() override {
         RecordEditor::onFinished();

@@ -259,12 +259,12 @@ TEST_F(TabOrder, EveryWindowFitsALaptopAndReadsTopToBottomLeftToRightThenTheButt
     // The values of a scroll (its spells), a container (its state) and a drink container
     // (its liquid), with the pickers their buttons open.
     checkEditor<formObject>(globals_, 30, {"buttonValues"}, {1, 5, 6}, {"*"});
-    checkEditor<formShop>(globals_, 30, {});
+    checkEditor<formShop>(globals_, 30, {"buttonHistory"});
     checkEditor<formTrigger>(globals_, 30, {});
     checkEditor<formQuest>(globals_, 30, {});
     Globals tba = globals_;
     tba.worldDir = path(QStringLiteral("tba/zon")) + QLatin1Char('/');
-    checkEditor<formZone>(tba, 50, {"buttonPreview"});
+    checkEditor<formZone>(tba, 50, {"buttonPreview", "buttonHistory"});
 
     // A tbaMUD room: its trigger list, and the diagonal exits shown while the window is.
     QDir(dir_.path()).mkpath(QStringLiteral("tbarooms"));

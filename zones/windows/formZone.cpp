@@ -263,9 +263,12 @@ void formZone::showEvent(QShowEvent* event) {
 }
 
 void formZone::fillHeader() {
+    fillHeader(document().header);
+}
+
+void formZone::fillHeader(const ZoneHeader& h) {
     filling_ = true;
     const ZoneDocument& doc = document();
-    const ZoneHeader& h = doc.header;
     textName_->setText(ToDisplay(h.name));
     textBuilders_->setText(ToDisplay(h.builders));
     textBottom_->setText(QString::number(h.bottom));
@@ -544,6 +547,53 @@ void formZone::showAfterStep(const HistoryStep* step, bool back) {
     }
     commandChanged_ = false;
     clearChanged();
+}
+
+std::optional<WorkingCopy> formZone::workingCopy() {
+    if (!shared_ || !invalidFields().isEmpty()) {
+        return std::nullopt;
+    }
+    ZoneDocument copy = document();
+    storeHeader(copy.header);
+    int index = -1;
+    if (command_->type()) {
+        ZoneCommand command = current_ >= 0 ? copy.command(current_) : ZoneCommand{};
+        command_->store(command);
+        index = current_ >= 0 ? current_ : std::min(insertAt_, copy.commandCount());
+        copy.apply(current_ >= 0 ? copy.replacement(index, std::move(command))
+                                 : copy.insertion(index, std::move(command)));
+    }
+    const Result<std::string> text = FormatZone(copy);
+    if (!text) {
+        return std::nullopt;
+    }
+    return WorkingCopy{copy.header.number, index, text.value()};
+}
+
+bool formZone::restoreWorkingCopy(const WorkingCopy& copy) {
+    const Result<ZoneDocument> read =
+        ParseZone(copy.text, QFileInfo(filePath()).fileName().toStdString());
+    if (!read || read.value().dialect != document().dialect) {
+        return false;
+    }
+    const ZoneDocument& recovered = read.value();
+    fillHeader(recovered.header);
+    listSelect_->clearSelection();
+    ClearCommand();
+    if (copy.index >= 0 && copy.index < recovered.commandCount()) {
+        const bool added = recovered.commandCount() == document().commandCount() + 1;
+        filling_ = true;
+        command_->show(recovered.command(copy.index));
+        filling_ = false;
+        current_ = added ? -1 : copy.index;
+        insertAt_ = copy.index;
+        commandChanged_ = true;
+        if (!added) {
+            listSelect_->setCurrentRow(copy.index);
+        }
+    }
+    HasChanged();
+    return true;
 }
 
 void formZone::newItem() {

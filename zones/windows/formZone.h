@@ -55,6 +55,10 @@ public:
     const ZoneNames& names() const { return worldNames_->names(); }
     // Shows the command at the finding's line (the header: none), selected in the list.
     void showFinding(const Finding& finding) override;
+    // The recovered header and command fields as unsaved edits: `copy` holds the zone file
+    // as the Save would have written it and the command on the fields (-1: none), which
+    // was new when that file holds one command more than this one.
+    bool restoreWorkingCopy(const WorkingCopy& copy) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,12 +75,15 @@ protected:
     void clearAllAsked() override;
     // After an undo or redo the window shows the command the step concerned.
     void showAfterStep(const HistoryStep* step, bool back) override;
+    // The header and the command on the fields, as the file the Save would write.
+    std::optional<WorkingCopy> workingCopy() override;
 
 private:
     // Opens the file of `zone`: read (or shared), or a new one.
     Status open(int zone, bool fresh);
     void buildHeader();
     void fillHeader();
+    void fillHeader(const ZoneHeader& h);
     Dialect dialect() const;
     void dialectChosen();
     void updateDialectFields();
