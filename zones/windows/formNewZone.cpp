@@ -11,6 +11,7 @@
 #include "toolkit/Widgets.h"
 #include "toolkit/WindowKind.h"
 #include "zones/records/ZoneTables.h"
+#include "zones/windows/ZoneHeaderFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,13 +29,6 @@ namespace {
 constexpr NumberRule ZoneNumberRule{3, false, 0, HighestVnum / 100};
 constexpr NumberRule VnumRule{5, false, 0, HighestVnum};
 constexpr NumberRule MinutesRule{6, false, 0, 999999};
-constexpr NumberRule LevelRule{4, true, -1, 1000};
-
-QLineEdit* NumberBox(QWidget* parent, const char* name, const NumberRule& rule) {
-    QLineEdit* field = MakeFixedField(parent, name);
-    MakeNumberField(field, rule);
-    return field;
-}
 
 std::int32_t Number(const QLineEdit* field, std::int32_t fallback) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(fallback));
@@ -69,7 +63,7 @@ formNewZone::formNewZone(const QString& world, Made made) : made_(std::move(made
     auto* frame = MakeFrame(this, "frameZoneHeader", "Zone");
     auto* grid = new QGridLayout(frame);
     int row = 0;
-    textZoneNumber_ = NumberBox(frame, "textZoneNumber", ZoneNumberRule);
+    textZoneNumber_ = MakeZoneNumberField(frame, "textZoneNumber", ZoneNumberRule);
     grid->addWidget(MakeLabel(frame, "labelZoneNumber", "Zone Number"), row, 0);
     grid->addWidget(textZoneNumber_, row++, 1);
     textName_ = MakeTextField(frame, "textName");
@@ -79,13 +73,13 @@ formNewZone::formNewZone(const QString& world, Made made) : made_(std::move(made
     textBuilders_ = MakeTextField(frame, "textBuilders");
     grid->addWidget(labelBuilders_, row, 0);
     grid->addWidget(textBuilders_, row++, 1, 1, 3);
-    textBottom_ = NumberBox(frame, "textBottom", VnumRule);
-    textTop_ = NumberBox(frame, "textTop", VnumRule);
+    textBottom_ = MakeZoneNumberField(frame, "textBottom", VnumRule);
+    textTop_ = MakeZoneNumberField(frame, "textTop", VnumRule);
     grid->addWidget(MakeLabel(frame, "labelBottom", "Bottom VNum"), row, 0);
     grid->addWidget(textBottom_, row, 1);
     grid->addWidget(MakeLabel(frame, "labelTop", "Top VNum"), row, 2);
     grid->addWidget(textTop_, row++, 3);
-    textLifespan_ = NumberBox(frame, "textLifespan", MinutesRule);
+    textLifespan_ = MakeZoneNumberField(frame, "textLifespan", MinutesRule);
     textLifespan_->setText(QStringLiteral("30"));
     grid->addWidget(MakeLabel(frame, "labelLifespan", "Lifespan (minutes)"), row, 0);
     grid->addWidget(textLifespan_, row++, 1);
@@ -106,14 +100,10 @@ formNewZone::formNewZone(const QString& world, Made made) : made_(std::move(made
     frameZoneFlags_ = MakeFrame(frame, "frameZoneFlags", "Zone Flags");
     zoneFlags_ = std::make_unique<FlagBoxes>(frameZoneFlags_, ZoneFlagTable, 3);
     grid->addWidget(frameZoneFlags_, row++, 0, 1, 4);
-    frameLevels_ = MakeFrame(frame, "frameLevels", "Level Range");
-    auto* levels = new QHBoxLayout(frameLevels_);
-    textMinLevel_ = NumberBox(frameLevels_, "textMinLevel", LevelRule);
-    textMaxLevel_ = NumberBox(frameLevels_, "textMaxLevel", LevelRule);
-    levels->addWidget(MakeLabel(frameLevels_, "labelMinLevel", "Lowest"));
-    levels->addWidget(textMinLevel_);
-    levels->addWidget(MakeLabel(frameLevels_, "labelMaxLevel", "Highest"));
-    levels->addWidget(textMaxLevel_);
+    const LevelRangeFields levels = MakeLevelRange(frame);
+    frameLevels_ = levels.frame;
+    textMinLevel_ = levels.lowest;
+    textMaxLevel_ = levels.highest;
     grid->addWidget(frameLevels_, row++, 0, 1, 4);
 
     auto* frameFiles = MakeFrame(this, "frameFiles", "Files");

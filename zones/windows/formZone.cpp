@@ -12,6 +12,7 @@
 #include "zones/records/ZoneWords.h"
 #include "zones/records/ZoneWriter.h"
 #include "zones/windows/ZoneCommandFields.h"
+#include "zones/windows/ZoneHeaderFields.h"
 #include "zones/windows/formZonePreview.h"
 
 #include <QFileInfo>
@@ -34,12 +35,6 @@ namespace {
 // The fields take every number the file can hold, so that showing one never changes it.
 constexpr NumberRule VnumRule{6, true, -32768, 65535};
 constexpr NumberRule NumberRule32{11, true, INT32_MIN, INT32_MAX};
-
-QLineEdit* NumberField(QWidget* parent, const char* name, const NumberRule& rule) {
-    QLineEdit* field = MakeFixedField(parent, name);
-    MakeNumberField(field, rule);
-    return field;
-}
 
 std::int32_t Number(const QLineEdit* field, std::int32_t fallback = 0) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(fallback));
@@ -140,14 +135,14 @@ void formZone::buildHeader() {
     textBuilders_ = MakeTextField(frame, "textBuilders");
     addRow("labelBuilders", "Builders", textBuilders_);
 
-    textBottom_ = NumberField(frame, "textBottom", VnumRule);
-    textTop_ = NumberField(frame, "textTop", VnumRule);
+    textBottom_ = MakeZoneNumberField(frame, "textBottom", VnumRule);
+    textTop_ = MakeZoneNumberField(frame, "textTop", VnumRule);
     grid->addWidget(MakeLabel(frame, "labelBottom", "Bottom VNum"), row, 0);
     grid->addWidget(textBottom_, row, 1);
     grid->addWidget(MakeLabel(frame, "labelTop", "Top VNum"), row, 2);
     grid->addWidget(textTop_, row, 3);
     ++row;
-    textLifespan_ = NumberField(frame, "textLifespan", NumberRule32);
+    textLifespan_ = MakeZoneNumberField(frame, "textLifespan", NumberRule32);
     addRow("labelLifespan", "Lifespan (minutes)", textLifespan_);
 
     auto* frameReset = MakeFrame(frame, "frameResetMode", "Reset Mode");
@@ -165,14 +160,10 @@ void formZone::buildHeader() {
     zoneFlags_->onClicked([this] { headerEdited(); });
     grid->addWidget(frameZoneFlags_, row++, 0, 1, 4);
 
-    frameLevels_ = MakeFrame(frame, "frameLevels", "Level Range");
-    auto* levels = new QHBoxLayout(frameLevels_);
-    textMinLevel_ = NumberField(frameLevels_, "textMinLevel", NumberRule32);
-    textMaxLevel_ = NumberField(frameLevels_, "textMaxLevel", NumberRule32);
-    levels->addWidget(MakeLabel(frameLevels_, "labelMinLevel", "Lowest"));
-    levels->addWidget(textMinLevel_);
-    levels->addWidget(MakeLabel(frameLevels_, "labelMaxLevel", "Highest"));
-    levels->addWidget(textMaxLevel_);
+    const LevelRangeFields levels = MakeLevelRange(frame);
+    frameLevels_ = levels.frame;
+    textMinLevel_ = levels.lowest;
+    textMaxLevel_ = levels.highest;
     grid->addWidget(frameLevels_, row++, 0, 1, 4);
 
     for (QLineEdit* field : {textName_, textBuilders_, textBottom_, textTop_, textLifespan_,
