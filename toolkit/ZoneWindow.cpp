@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -42,6 +43,24 @@ QSize RoomOnScreen(const QWidget* window) {
 // The size that shows the window's controls whole.
 QSize ControlsSize(const QWidget* window, const QScrollArea* scroll) {
     return scroll ? scroll->widget()->sizeHint() : window->sizeHint();
+}
+
+// The size the window opens at: the one that shows its controls whole, as far as the
+// screen allows; where they are taller than that, wide enough for the scroll bar besides,
+// and likewise where they are wider.
+QSize OpeningSize(const QWidget* window, const QScrollArea* scroll) {
+    const QSize room = RoomOnScreen(window);
+    QSize size = ControlsSize(window, scroll);
+    if (scroll) {
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (size.height() > room.height()) {
+            size.rwidth() += bar;
+        }
+        if (size.width() > room.width()) {
+            size.rheight() += bar;
+        }
+    }
+    return size.boundedTo(room);
 }
 
 // The smallest the window may be made: as small as its controls allow, and never larger
@@ -162,15 +181,43 @@ void ZoneWindow::setDefaultSize() {
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(scroll_);
+        // Controls shown or grown later (a file's own boxes) widen the window as they
+        // widened it when it held them itself.
+        controls->installEventFilter(this);
     }
     adjustSize();
-    resize(ControlsSize(this, scroll_).boundedTo(RoomOnScreen(this)));
+    resize(OpeningSize(this, scroll_));
     setMinimumSize(ShrinksTo(this, scroll_));
+    if (scroll_) {
+        controlsLeast_ = scroll_->widget()->minimumSizeHint();
+    }
 }
 
 void ZoneWindow::growToControls() {
     setMinimumSize(ShrinksTo(this, scroll_));
-    resize(size().expandedTo(ControlsSize(this, scroll_).boundedTo(RoomOnScreen(this))));
+    resize(size().expandedTo(OpeningSize(this, scroll_)));
+}
+
+bool ZoneWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (scroll_ && watched == scroll_->widget() && event->type() == QEvent::LayoutRequest) {
+        QMetaObject::invokeMethod(
+            this, [this] { followControls(); }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ZoneWindow::followControls() {
+    const QSize least = scroll_->widget()->minimumSizeHint();
+    // A window of a fixed size (the About box) stays as it is; otherwise it widens by as
+    // much as its controls' least size grew, never past its screen.
+    if (minimumSize() != maximumSize()) {
+        const QSize grown = (least - controlsLeast_).expandedTo(QSize(0, 0));
+        setMinimumSize(ShrinksTo(this, scroll_));
+        if (!grown.isNull()) {
+            resize((size() + grown).boundedTo(RoomOnScreen(this)).expandedTo(size()));
+        }
+    }
+    controlsLeast_ = least;
 }
 
 void ZoneWindow::hideCloseBox() {
@@ -272,6 +319,10 @@ void ZoneWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (scroll_ && !placed_) {
         placed_ = true;
+        // The controls are filled in by now: the window shows them whole, or as much as
+        // the screen allows, unless the builder left a window of its name at another size.
+        resize(OpeningSize(this, scroll_));
+        controlsLeast_ = scroll_->widget()->minimumSizeHint();
         const QByteArray place =
             QSettings(SettingsPath(), QSettings::IniFormat).value(PlaceKey(this)).toByteArray();
         if (!place.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -104,6 +105,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The Done of an editor: with edits not saved yet (`unsaved`) it says "<what> Not
     // Saved" / "Changes to <what> Not Saved.\nEither Save or Use Cancel." and the window
@@ -136,6 +138,9 @@ protected:
     // After a control grew (a list widened for its names): the window grows to show it
     // whole, as far as its screen allows.
     void growToControls();
+    // After the controls' layout changed: widens the window by as much as their least size
+    // grew (boxes shown later), as it grew when it held them itself.
+    void followControls();
     // Takes the close box (and the system menu) off the window frame.
     void hideCloseBox();
 
@@ -158,6 +163,7 @@ private:
     bool finishing_ = false;
     QScrollArea* scroll_ = nullptr; // holds the controls, once setDefaultSize ran
     bool placed_ = false;           // the remembered place has been given
+    QSize controlsLeast_;           // the controls' least size, as last seen
 };
 
 } // namespace zw
