@@ -50,13 +50,15 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
         return;
     }
     names.filesRead.push_back(bare);
+    names.places.push_back(file.name);
+    const int index = static_cast<int>(names.places.size()) - 1;
     const std::size_t count = std::min(file.records.size(), file.names.size());
     for (std::size_t r = 0; r < count; ++r) {
         const std::int32_t vnum = file.records[r].vnum;
         const std::string& name = file.names[r];
         switch (file.kind) {
         case WorldKind::Rooms: {
-            ZoneNames::Room room{name, 0};
+            ZoneNames::Room room{name, 0, 0, index};
             if (r < file.rooms.size()) {
                 for (std::size_t d = 0; d < DirectionCount; ++d) {
                     const WorldExit& exit = file.rooms[r].exits[d];
@@ -98,6 +100,10 @@ std::string ZoneNames::sources() const {
 const std::string* ZoneNames::roomName(std::int32_t vnum) const {
     const Room* room = Find(rooms, vnum);
     return room ? &room->name : nullptr;
+}
+const std::string* ZoneNames::roomFile(std::int32_t vnum) const {
+    const Room* room = Find(rooms, vnum);
+    return room && room->file >= 0 ? &places[static_cast<std::size_t>(room->file)] : nullptr;
 }
 const std::string* ZoneNames::mobileName(std::int32_t vnum) const {
     return Find(mobiles, vnum);
