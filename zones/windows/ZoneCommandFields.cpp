@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,11 @@ std::int32_t Number(const QLineEdit* field) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(0));
 }
 
+// The commands that act on what the command before them loaded.
+bool FollowsThePrevious(char letter) {
+    return letter == 'E' || letter == 'G' || letter == 'P';
+}
+
 } // namespace
 
 ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : names_(names) {
@@ -38,12 +44,18 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
     types_ = std::make_unique<OptionGroup>(frameType, CommandTypeTable, 3);
     types_->onClicked([this](int letter) {
         typeChosen(letter);
+        if (new_ && !ifTouched_) {
+            checkIfFlag_->setChecked(FollowsThePrevious(static_cast<char>(letter)));
+        }
         edited();
     });
     layout->addWidget(frameType);
     checkIfFlag_ = new QCheckBox(QStringLiteral("Only if the previous command succeeded"), frame);
     checkIfFlag_->setObjectName(QStringLiteral("checkIfFlag"));
-    QObject::connect(checkIfFlag_, &QCheckBox::clicked, frame, [this] { edited(); });
+    QObject::connect(checkIfFlag_, &QCheckBox::clicked, frame, [this] {
+        ifTouched_ = true;
+        edited();
+    });
     layout->addWidget(checkIfFlag_);
 
     auto* grid = new QGridLayout;
@@ -60,6 +72,13 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         r.picker->setObjectName(QString::fromLatin1(pickers[i]));
         r.picker->setMinimumWidth(300);
         r.picker->setMaxVisibleItems(20);
+        // Typing a number or a part of a name lists the entries that hold it.
+        r.picker->setEditable(true);
+        r.picker->setInsertPolicy(QComboBox::NoInsert);
+        r.picker->completer()->setFilterMode(Qt::MatchContains);
+        r.picker->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        r.picker->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        r.picker->completer()->setMaxVisibleItems(20);
         UseFixedFont(r.picker);
         grid->addWidget(r.label, i, 0);
         grid->addWidget(r.field, i, 1);
@@ -97,6 +116,7 @@ void ZoneCommandFields::edited() {
 }
 
 void ZoneCommandFields::clear() {
+    new_ = false;
     types_->selectNone();
     checkIfFlag_->setChecked(false);
     for (ArgRow& r : args_) {
@@ -105,6 +125,20 @@ void ZoneCommandFields::clear() {
     textVarName_->clear();
     textVarValue_->clear();
     typeChosen(0);
+}
+
+void ZoneCommandFields::startNew(char letter) {
+    clear();
+    selectType(letter);
+    new_ = true;
+    ifTouched_ = false;
+    checkIfFlag_->setChecked(FollowsThePrevious(letter));
+}
+
+void ZoneCommandFields::setZoneSpan(std::int32_t bottom, std::int32_t top) {
+    bottom_ = bottom;
+    top_ = top;
+    refreshPickers();
 }
 
 void ZoneCommandFields::selectType(char letter) {
@@ -188,21 +222,35 @@ void ZoneCommandFields::fillPicker(int row) {
         r.picker->addItem(QString::number(code) + QLatin1Char(' ') + ToDisplay(name),
                           QVariant::fromValue<qlonglong>(code));
     };
+    // The zone's own records, then (after a line) the rest of the world's.
+    const auto addRecords = [&](const auto& records, const auto& nameOf) {
+        const auto own = [this](std::int32_t vnum) { return vnum >= bottom_ && vnum <= top_; };
+        for (const auto& [vnum, record] : records) {
+            if (own(vnum)) {
+                add(vnum, nameOf(record));
+            }
+        }
+        const int owned = r.picker->count();
+        for (const auto& [vnum, record] : records) {
+            if (!own(vnum)) {
+                add(vnum, nameOf(record));
+            }
+        }
+        if (owned > 0 && owned < r.picker->count()) {
+            r.picker->insertSeparator(owned);
+        }
+    };
+    const auto itself = [](const std::string& name) -> const std::string& { return name; };
     switch (kind) {
     case ArgKind::Mobile:
-        for (const auto& [vnum, name] : names_.mobiles) {
-            add(vnum, name);
-        }
+        addRecords(names_.mobiles, itself);
         break;
     case ArgKind::Object:
-        for (const auto& [vnum, name] : names_.objects) {
-            add(vnum, name);
-        }
+        addRecords(names_.objects, itself);
         break;
     case ArgKind::Room:
-        for (const auto& [vnum, room] : names_.rooms) {
-            add(vnum, room.name);
-        }
+        addRecords(names_.rooms,
+                   [](const ZoneNames::Room& room) -> const std::string& { return room.name; });
         break;
     case ArgKind::WearPos:
         for (std::size_t i = 0; i < WearPositions.size(); ++i) {

@@ -271,6 +271,7 @@ void formZone::fillHeader() {
     textBottom_->setText(QString::number(h.bottom));
     textTop_->setText(QString::number(h.top));
     textLifespan_->setText(QString::number(h.lifespan));
+    command_->setZoneSpan(h.bottom, h.top);
     if (!resetModes_->select(h.resetMode)) {
         resetModes_->selectNone();
     }
@@ -548,7 +549,7 @@ void formZone::newItem() {
     const int after = current_ >= 0 ? current_ + 1 : document().commandCount();
     ClearCommand();
     insertAt_ = after;
-    command_->selectType('M');
+    command_->startNew('M');
     commandChanged_ = false;
 }
 
