@@ -128,7 +128,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     worldNames_->onChanged([this] { showExitRows(); });
     exitsGrid->addWidget(worldNames_->label(), line, 0, 1, 6);
 
-    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_ = std::make_unique<TriggerList>(this, globals_, 2);
     triggers_->onChanged([this] { HasChanged(); });
 
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
@@ -317,6 +317,7 @@ void formRoom::applyNewDefaults() {
     if (document().dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show({});
 }
 
@@ -326,6 +327,7 @@ void formRoom::fillFields() {
     if (map_) {
         map_->selectRoom(loadedRoomVnum());
     }
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show(room.triggers);
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));

@@ -108,6 +108,9 @@ const std::string* ZoneNames::roomFile(std::int32_t vnum) const {
 const std::string* ZoneNames::mobileName(std::int32_t vnum) const {
     return Find(mobiles, vnum);
 }
+const ZoneNames::Trigger* ZoneNames::trigger(std::int32_t vnum) const {
+    return Find(triggers, vnum);
+}
 const std::string* ZoneNames::objectName(std::int32_t vnum) const {
     return Find(objects, vnum);
 }
@@ -151,6 +154,17 @@ ZoneNames NamesFrom(const World& world, const std::string& path) {
             if (file.kind == kind && &file != first) {
                 AddNames(file, names);
             }
+        }
+    }
+    // The triggers the rooms, mobiles and objects attach; the files are not counted among
+    // those the names come from.
+    for (const WorldFile& file : world.files) {
+        if (file.kind != WorldKind::Triggers || !file.read()) {
+            continue;
+        }
+        for (const TriggerRecord& trigger : file.scripts) {
+            names.triggers.emplace(trigger.vnum,
+                                   ZoneNames::Trigger{trigger.name, trigger.attachType});
         }
     }
     return names;

@@ -25,6 +25,15 @@ struct ZoneNames {
         bool operator==(const Room&) const = default;
     };
     std::map<std::int32_t, Room> rooms;
+    // The world's triggers (of its trigger files, read after the other kinds): the
+    // name, and what the trigger attaches to (0 a mobile, 1 an object, 2 a room).
+    struct Trigger {
+        std::string name;
+        std::int32_t attachType = 0;
+
+        bool operator==(const Trigger&) const = default;
+    };
+    std::map<std::int32_t, Trigger> triggers;
     std::map<std::int32_t, std::string> mobiles;
     std::map<std::int32_t, std::string> objects;
     // What decides whether a mobile can wear an object: the mobile's alignment, and the
@@ -48,6 +57,7 @@ struct ZoneNames {
     // nullptr.
     const std::string* roomFile(std::int32_t vnum) const;
     const std::string* mobileName(std::int32_t vnum) const;
+    const Trigger* trigger(std::int32_t vnum) const;
     const std::string* objectName(std::int32_t vnum) const;
 
     bool operator==(const ZoneNames&) const = default;

@@ -1,16 +1,17 @@
 #include "zones/windows/ZoneCommandFields.h"
 
 #include "toolkit/Fields.h"
+#include "toolkit/TriggerList.h"
 #include "toolkit/Widgets.h"
 #include "zones/records/ZoneTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -73,12 +74,7 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         r.picker->setMinimumWidth(300);
         r.picker->setMaxVisibleItems(20);
         // Typing a number or a part of a name lists the entries that hold it.
-        r.picker->setEditable(true);
-        r.picker->setInsertPolicy(QComboBox::NoInsert);
-        r.picker->completer()->setFilterMode(Qt::MatchContains);
-        r.picker->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-        r.picker->completer()->setCompletionMode(QCompleter::PopupCompletion);
-        r.picker->completer()->setMaxVisibleItems(20);
+        MakeFindingPicker(r.picker);
         UseFixedFont(r.picker);
         grid->addWidget(r.label, i, 0);
         grid->addWidget(r.field, i, 1);
@@ -101,6 +97,13 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         QObject::connect(field, &QLineEdit::textEdited, frame, [this] { edited(); });
     }
     layout->addLayout(grid);
+    labelTriggerWarning_ = MakeLabel(frame, "labelTriggerWarning", "");
+    labelTriggerWarning_->setWordWrap(true);
+    QPalette warning = labelTriggerWarning_->palette();
+    warning.setColor(QPalette::WindowText, Qt::red);
+    labelTriggerWarning_->setPalette(warning);
+    labelTriggerWarning_->setVisible(false);
+    layout->addWidget(labelTriggerWarning_);
     // The rows keep their place while a type hides some of them: the window keeps its size.
     for (QWidget* w : frame->findChildren<QWidget*>()) {
         QSizePolicy policy = w->sizePolicy();
@@ -267,6 +270,16 @@ void ZoneCommandFields::fillPicker(int row) {
             add(static_cast<std::int64_t>(i), std::string(DoorStates[i]));
         }
         break;
+    case ArgKind::Trigger: {
+        // The triggers of the kind the command attaches to.
+        const std::int32_t attachType = Number(args_[0].field);
+        for (const auto& [vnum, trigger] : names_.triggers) {
+            if (trigger.attachType == attachType) {
+                add(vnum, trigger.name);
+            }
+        }
+        break;
+    }
     case ArgKind::TriggerOn:
         for (std::size_t i = 0; i < TriggerTargets.size(); ++i) {
             add(static_cast<std::int64_t>(i), std::string(TriggerTargets[i]));
@@ -293,6 +306,18 @@ void ZoneCommandFields::fieldChanged(int row) {
     const auto number = FieldNumber(r.field);
     r.picker->setCurrentIndex(number ? r.picker->findData(QVariant::fromValue<qlonglong>(*number))
                                      : -1);
+    const bool attaching = type() == 'T';
+    if (attaching && row == 0) {
+        fillPicker(1); // the triggers of the kind now chosen
+    }
+    const QString problem =
+        attaching && FieldNumber(args_[1].field)
+            ? TriggerProblem(names_.triggers, Number(args_[1].field), Number(args_[0].field))
+            : QString();
+    if (labelTriggerWarning_) {
+        labelTriggerWarning_->setText(problem);
+        labelTriggerWarning_->setVisible(!problem.isEmpty());
+    }
 }
 
 void ZoneCommandFields::store(ZoneCommand& c) const {

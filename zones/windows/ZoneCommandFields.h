@@ -83,6 +83,8 @@ private:
     QLineEdit* textVarName_;
     QLabel* labelVarValue_;
     QLineEdit* textVarValue_;
+    // What is wrong with the trigger a T command attaches, if anything.
+    QLabel* labelTriggerWarning_ = nullptr;
     std::function<void()> edited_;
     std::int32_t bottom_ = 0;
     std::int32_t top_ = -1;
