@@ -200,6 +200,25 @@ TEST_F(RoomWayBack, MakesTheExitBackInAnotherFileAsOneStepOfBoth) {
     EXPECT_EQ(Child<QListWidget>(road, "listRoomSelect")->count(), 2);
 }
 
+// In the servers' layout (wld/ with its index) the other file is found and shared the same
+// way: its editor, opened after, holds the step.
+TEST_F(RoomWayBack, FindsTheOtherFileInTheServersLayout) {
+    QDir(dir_.path()).mkpath(QStringLiteral("wld"));
+    writeFile(QStringLiteral("wld/index"), "30.wld\n31.wld\n$\n");
+    copyFixture(QStringLiteral("rooms-ui/way-back-30.wld"), QStringLiteral("wld/30.wld"));
+    copyFixture(QStringLiteral("rooms-ui/way-back-31.wld"), QStringLiteral("wld/31.wld"));
+    useWorldDir(path(QStringLiteral("wld")));
+    openFile(0);
+    EXPECT_EQ(label(QStringLiteral("labelEastToName"))->text(), QStringLiteral("Eastern Road"));
+    ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonWayBackEast")));
+    EXPECT_EQ(exitOf(QStringLiteral("wld/31.wld"), 3100, West).toVnum, 3001);
+    formRoom* road = openRoad();
+    EXPECT_EQ(road->history().count(), 1);
+    road->Undo();
+    EXPECT_EQ(readFile(QStringLiteral("wld/30.wld")), fixture30_);
+    EXPECT_EQ(readFile(QStringLiteral("wld/31.wld")), fixture31_);
+}
+
 // A later change of one of the two files stands in the way of an undo in the other: the
 // builder is told, and neither file changes until that change is undone.
 TEST_F(RoomWayBack, AnUndoWaitsForTheLaterChangesOfTheOtherFile) {
@@ -246,6 +265,44 @@ TEST_F(RoomWayBack, AsksBeforeReplacingAnExitToAThirdRoom) {
     ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonWayBackDown")));
     EXPECT_EQ(exitOf(QStringLiteral("30.wld"), 3004, Up).toVnum, 3001);
     EXPECT_EQ(messages_.unused(), 0U);
+}
+
+// On tbaMUD the diagonals lead back by their opposites, the door with them.
+TEST_F(RoomWayBack, TbaMudDiagonalsLeadBackByTheirOpposites) {
+    writeFile(QStringLiteral("30.wld"),
+              "#3001\nCrossing~\nPaths cross.\n~\n30 0 0 0 0 0\n"
+              "D6\n~\nhatch~\n2 3050 3002\nD7\n~\n~\n0 -1 3003\n"
+              "D8\n~\n~\n0 -1 3004\nD9\n~\n~\n0 -1 3005\nS\n"
+              "#3002\nA~\n~\n30 0 0 0 0 0\nS\n#3003\nB~\n~\n30 0 0 0 0 0\nS\n"
+              "#3004\nC~\n~\n30 0 0 0 0 0\nS\n#3005\nD~\n~\n30 0 0 0 0 0\nS\n"
+              "$~\n");
+    openFile(0);
+    struct Diagonal {
+        const char* stem;
+        std::int32_t destination;
+        Direction back;
+    };
+    const Diagonal diagonals[] = {{"NorthWest", 3002, SouthEast},
+                                  {"NorthEast", 3003, SouthWest},
+                                  {"SouthEast", 3004, NorthWest},
+                                  {"SouthWest", 3005, NorthEast}};
+    for (const Diagonal& d : diagonals) {
+        SCOPED_TRACE(d.stem);
+        ASSERT_TRUE(Click(editor_.get(), QStringLiteral("buttonWayBack") + QLatin1String(d.stem)));
+        const RoomRecord room = roomIn(QStringLiteral("30.wld"), d.destination);
+        for (int direction = 0; direction < AllDirectionCount; ++direction) {
+            EXPECT_EQ(room.exits[static_cast<std::size_t>(direction)].noExit, direction != d.back)
+                << DirectionNames[direction];
+        }
+        EXPECT_EQ(room.exits[d.back].toVnum, 3001);
+    }
+    const ExitRecord hatch = exitOf(QStringLiteral("30.wld"), 3002, SouthEast);
+    EXPECT_EQ(hatch.doorFlag, 2);
+    EXPECT_EQ(hatch.keywords, "hatch");
+    EXPECT_EQ(hatch.keyVnum, 3050);
+    EXPECT_NE(roomFile().find("#3002\nA~\n~\n30 0 0 0 0 0\nD8\n~\nhatch~\n2 3050 3001\nS\n"),
+              std::string::npos)
+        << roomFile();
 }
 
 } // namespace
