@@ -18,6 +18,27 @@
 #include <filesystem>
 
 namespace zw {
+namespace {
+
+// The door a door flag makes, as the server of `dialect` reads it ("" for none: CircleMUD
+// makes no door of tbaMUD's hidden doors, nor either server of a flag it does not know).
+QString DoorWords(std::int16_t flag, Dialect dialect) {
+    const bool tba = dialect == Dialect::Tba;
+    switch (flag) {
+    case 1:
+        return QStringLiteral("door");
+    case 2:
+        return QStringLiteral("pick-proof door");
+    case 3:
+        return tba ? QStringLiteral("hidden door") : QString();
+    case 4:
+        return tba ? QStringLiteral("hidden pick-proof door") : QString();
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 void formRoom::showExitRows() {
     for (int d = 0; d < AllDirectionCount; ++d) {
@@ -56,13 +77,10 @@ void formRoom::showExitRow(int direction) {
     r.name->setPalette(palette);
 
     const ExitRecord& exit = working_.exits[static_cast<std::size_t>(direction)];
-    const bool door = open && !exit.noExit && exit.doorFlag != 0;
-    QString mark;
-    if (door) {
-        mark = exit.doorFlag == 2 ? QStringLiteral("pick-proof door") : QStringLiteral("door");
-        if (exit.keyVnum > 0) {
-            mark += QStringLiteral(", key");
-        }
+    QString mark = open && !exit.noExit ? DoorWords(exit.doorFlag, document().dialect) : QString();
+    const bool door = !mark.isEmpty();
+    if (door && exit.keyVnum > 0) {
+        mark += QStringLiteral(", key");
     }
     r.doorMark->setText(mark);
     r.doorMark->setToolTip(

@@ -129,6 +129,38 @@ TEST_F(RoomWayBack, ADoorMadeInTheDialogIsMarkedOnItsRow) {
     EXPECT_EQ(label(QStringLiteral("labelEastDoor"))->text(), QString());
 }
 
+// The door marks say what door each server makes of the flag: tbaMUD's hidden doors are
+// no doors to CircleMUD.
+TEST_F(RoomWayBack, DoorMarksFollowTheServersDoorFlags) {
+    const std::string exits = "D0\n~\ngate~\n1 3050 3001\nD1\n~\n~\n2 -1 3001\n"
+                              "D2\n~\n~\n3 -1 3001\nD3\n~\n~\n4 -1 3001\nD4\n~\n~\n0 -1 3001\n";
+    const struct {
+        const char* server;
+        std::string file;
+        const char* marks[5]; // North, East, South, West, Up
+    } cases[] = {
+        {"CircleMUD",
+         "#3001\nA~\n~\n30 0 0\n" + exits + "S\n$\n",
+         {"door, key", "pick-proof door", "", "", ""}},
+        {"tbaMUD",
+         "#3001\nA~\n~\n30 0 0 0 0 0\n" + exits + "S\n$~\n",
+         {"door, key", "pick-proof door", "hidden door", "hidden pick-proof door", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        writeFile(QStringLiteral("30.wld"), c.file);
+        openFile(0);
+        const char* stems[] = {"North", "East", "South", "West", "Up"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(label(QStringLiteral("label%1Door").arg(QLatin1String(stems[i])))->text(),
+                      QString::fromLatin1(c.marks[i]))
+                << stems[i];
+        }
+        editor_->forceClose();
+        editor_.reset();
+    }
+}
+
 // The way back within one file: the door's kind, keyword and key go with it, and one undo
 // takes it back.
 TEST_F(RoomWayBack, MakesTheExitBackInTheSameFileAsOneStep) {
