@@ -83,6 +83,17 @@ TEST_F(ZonePickers, ListTheZonesOwnRecordsFirst) {
         EXPECT_GT(own, 10);
         EXPECT_GT(others, 10) << "zone 25's records follow";
     }
+
+    // A span typed into the header puts its records first once the builder leaves it.
+    for (const auto& [name, number] : {std::pair{"textBottom", "2500"}, {"textTop", "2599"}}) {
+        type(name, QString::fromLatin1(number));
+        Child<QLineEdit>(editor_.get(), name)->clearFocus();
+        Settle();
+    }
+    chooseType('M');
+    QComboBox* mobiles = picker("comboArg1");
+    ASSERT_GT(mobiles->count(), 0);
+    EXPECT_EQ(mobiles->itemData(0).toLongLong() / 100, 25) << mobiles->itemText(0).toStdString();
 }
 
 // A number or a part of a name, typed in the picker, offers the entries that hold it

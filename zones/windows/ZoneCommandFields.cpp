@@ -139,6 +139,9 @@ void ZoneCommandFields::startNew(char letter) {
 }
 
 void ZoneCommandFields::setZoneSpan(std::int32_t bottom, std::int32_t top) {
+    if (bottom == bottom_ && top == top_) {
+        return;
+    }
     bottom_ = bottom;
     top_ = top;
     refreshPickers();

@@ -95,6 +95,17 @@ formZone::formZone(Globals& globals) : EditingSession(globals, ZoneKind()) {
         fillList();
     });
     command_->onEdited([this] { commandEdited(); });
+    // The pickers list first the records of the span the header shows, once it is typed.
+    for (QLineEdit* field : {textBottom_, textTop_}) {
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            const auto bottom = FieldNumber(textBottom_);
+            const auto top = FieldNumber(textTop_);
+            if (bottom && top) {
+                command_->setZoneSpan(static_cast<std::int32_t>(*bottom),
+                                      static_cast<std::int32_t>(*top));
+            }
+        });
+    }
 
     buttonMoveUp_ = MakeButton(this, "buttonMoveUp", "Move Up");
     buttonMoveDown_ = MakeButton(this, "buttonMoveDown", "Move Down");
