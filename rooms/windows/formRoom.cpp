@@ -491,6 +491,8 @@ void formRoom::onFinished() {
         map_->forceClose();
         map_.reset();
     }
+    // The other files close with their last window, their halves of the steps with them.
+    wayBackFiles_.clear();
     DocumentEditor<RoomRecord>::onFinished();
 }
 
