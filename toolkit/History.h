@@ -5,8 +5,19 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zw {
+
+class OpenFile;
+
+// The files one change spans when it is more than one file's step (an exit in one file
+// and its way back in another): each file's history holds a step of its own with the same
+// link, and the change is taken back or made again only in all of them at once.
+struct StepLink {
+    std::vector<std::weak_ptr<OpenFile>> files;
+};
 
 // One step of a file's history (a Save, a Delete, a move of a zone command): what it
 // changed, as a function that takes the change back (`undo`) and one that makes it again
@@ -22,6 +33,8 @@ struct HistoryStep {
     std::function<void()> undo;
     std::function<void()> redo;
     std::size_t bytes = 0;
+    // Set on the step of each file of a change over several files.
+    std::shared_ptr<const StepLink> link;
 };
 
 // The steps of one file's history, oldest first, and where in them the file stands. It

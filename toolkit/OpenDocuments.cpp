@@ -108,17 +108,100 @@ bool OpenFile::takeStep(QWidget* window, bool back, const std::function<void()>&
     if (!step) {
         return false;
     }
-    const std::int32_t vnum = step->vnum;
-    history_.take(back);
-    const Write written = write(window);
-    if (written != Write::Done) {
-        history_.take(!back);
-        if (written == Write::ReloadWanted) {
-            reload();
+    // The files the step spans: this one, and those of a change over several files that
+    // are still open (a closed file's history is gone with it).
+    std::vector<std::shared_ptr<OpenFile>> others;
+    if (step->link) {
+        for (const std::weak_ptr<OpenFile>& weak : step->link->files) {
+            std::shared_ptr<OpenFile> other = weak.lock();
+            if (!other || other.get() == this) {
+                continue;
+            }
+            const HistoryStep* theirs = other->history_.next(back);
+            if (!theirs || theirs->link != step->link) {
+                ShowMessage(window,
+                            back ? QStringLiteral("Cannot Undo") : QStringLiteral("Cannot Redo"),
+                            QStringLiteral("\"%1\" changed %2 as well, which has other changes "
+                                           "since.\n%3 those changes of %2 first.")
+                                .arg(step->text, other->fileName(),
+                                     back ? QStringLiteral("Undo") : QStringLiteral("Redo")));
+                return false;
+            }
+            others.push_back(std::move(other));
+        }
+    }
+    std::vector<OpenFile*> files{this};
+    for (const std::shared_ptr<OpenFile>& other : others) {
+        files.push_back(other.get());
+    }
+    std::vector<std::int32_t> vnums;
+    for (OpenFile* file : files) {
+        vnums.push_back(file->history_.next(back)->vnum);
+        file->history_.take(back);
+    }
+    std::size_t written = 0;
+    Write result = Write::Done;
+    for (; written < files.size(); ++written) {
+        result = files[written]->write(window);
+        if (result != Write::Done) {
+            break;
+        }
+    }
+    if (result != Write::Done) {
+        for (OpenFile* file : files) {
+            file->history_.take(!back);
+        }
+        for (std::size_t i = 0; i < written; ++i) {
+            files[i]->writeNow(window);
+        }
+        if (result == Write::ReloadWanted) {
+            if (files[written] == this) {
+                reload();
+            } else {
+                files[written]->reload();
+            }
         }
         return false;
     }
-    announce({back ? DocumentChange::Cause::Undo : DocumentChange::Cause::Redo, vnum});
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i]->announce(
+            {back ? DocumentChange::Cause::Undo : DocumentChange::Cause::Redo, vnums[i]});
+    }
+    return true;
+}
+
+bool OpenFile::CommitTogether(QWidget* window, std::vector<Part> parts) {
+    auto link = std::make_shared<StepLink>();
+    for (const Part& part : parts) {
+        link->files.push_back(part.file);
+    }
+    std::size_t written = 0;
+    Write result = Write::Done;
+    for (; written < parts.size(); ++written) {
+        result = parts[written].file->write(window);
+        if (result != Write::Done) {
+            break;
+        }
+    }
+    if (result != Write::Done) {
+        // Taken back newest first: a part may stand on the one before it.
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            part->step.undo();
+        }
+        for (std::size_t i = 0; i < written; ++i) {
+            parts[i].file->writeNow(window);
+        }
+        if (result == Write::ReloadWanted) {
+            parts[written].file->reload();
+        }
+        return false;
+    }
+    for (Part& part : parts) {
+        const std::int32_t vnum = part.step.vnum;
+        part.step.link = link;
+        part.file->history_.push(std::move(part.step));
+        part.file->announce({DocumentChange::Cause::Edit, vnum});
+    }
     return true;
 }
 

@@ -77,8 +77,23 @@ public:
     // returned; `reload` runs when the builder chose to read the file again.
     bool commit(QWidget* window, HistoryStep step, const std::function<void()>& reload);
     // Takes the history's next step back (`back`) or forward and writes the file; false,
-    // with the step not taken, when the file is not written.
+    // with the step not taken, when the file is not written. A step of a change over
+    // several files is taken in each of them, and each written, or in none: when another
+    // of them has moved on in its history since (its next step is not this change's), the
+    // builder is told which file stands in the way.
     bool takeStep(QWidget* window, bool back, const std::function<void()>& reload);
+
+    // One file's part of a change over several files, made in its document already.
+    struct Part {
+        std::shared_ptr<OpenFile> file;
+        HistoryStep step;
+    };
+    // Commits a change over several files (each once): writes every file and adds each
+    // part to its file's history, linked, so that an undo or redo in any of them takes the
+    // whole change. When a file is not written, the change is taken back in every file
+    // and the files written already are written back; false then (a file whose builder
+    // chose to read it again over another program's change is read again).
+    static bool CommitTogether(QWidget* window, std::vector<Part> parts);
     // Reads the file again (as readFromDisk) and tells every window.
     Status reload();
 

@@ -185,17 +185,7 @@ protected:
     Result<std::shared_ptr<OpenFile>> openDocument(const std::string& path, int zone,
                                                    bool fresh) override {
         zoneOfFile_ = zone;
-        const auto make = [this, zone](const std::string& at) {
-            const RecordKind<Record>& kind = file_;
-            return std::make_shared<File>(
-                at, kind_.word,
-                [&kind](std::string_view data, const std::string& name) {
-                    return kind.parse(data, name);
-                },
-                [&kind, zone](const Document<Record>& document) {
-                    return FormatDocument(kind, document, zone);
-                });
-        };
+        const auto make = [this, zone](const std::string& at) { return makeFile(at, zone); };
         if (fresh) {
             shared_ = make(path);
             globals_.documents->add(shared_);
@@ -207,6 +197,12 @@ protected:
         }
         shared_ = opened.value();
         return std::shared_ptr<OpenFile>(shared_);
+    }
+    // Another file of the editor's kind, of `zone`: the one the program has open already,
+    // or the file read and registered.
+    Result<std::shared_ptr<File>> openOtherFile(const std::string& path, int zone) {
+        return openShared<File>(path,
+                                [this, zone](const std::string& at) { return makeFile(at, zone); });
     }
     int documentSize() const override { return shared_ ? document().size() : 0; }
     std::int32_t vnumAt(int index) const override { return file_.vnum(document()[index]); }
@@ -239,6 +235,25 @@ protected:
         step.bytes = sizeOf(before) + sizeOf(after);
         step.undo = [f, index, before] { Put(f, index, before); };
         step.redo = [f, index, after] { Put(f, index, after); };
+        return step;
+    }
+    // Puts `record` in place of record `index` of `file` (this editor's or another file
+    // of its kind), giving the step that takes it back and makes it again.
+    HistoryStep putRecord(File* file, int index, const Record& record) {
+        Entry<Record>& entry = file->document().entries[static_cast<std::size_t>(index)];
+        HistoryStep step;
+        step.vnum = file_.vnum(record);
+        step.row = index;
+        step.rowBefore = index;
+        const Entry<Record> before = entry;
+        if (!(entry.record == record)) {
+            entry.record = record;
+            entry.edited = true;
+        }
+        const Entry<Record> after = entry;
+        step.bytes = sizeOf(before) + sizeOf(after);
+        step.undo = [file, index, before] { Put(file, index, before); };
+        step.redo = [file, index, after] { Put(file, index, after); };
         return step;
     }
     HistoryStep removeRecord(int index) override {
@@ -285,6 +300,17 @@ protected:
     }
 
 private:
+    std::shared_ptr<File> makeFile(const std::string& path, int zone) const {
+        const RecordKind<Record>& kind = file_;
+        return std::make_shared<File>(
+            path, kind_.word,
+            [&kind](std::string_view data, const std::string& name) {
+                return kind.parse(data, name);
+            },
+            [&kind, zone](const Document<Record>& document) {
+                return FormatDocument(kind, document, zone);
+            });
+    }
     std::vector<Entry<Record>>& entries() { return shared_->document().entries; }
     static void Insert(File* file, int index, const Entry<Record>& entry) {
         auto& list = file->document().entries;

@@ -27,7 +27,8 @@ void NamesOfWorld::read(const std::string& path) {
 void NamesOfWorld::otherFileChanged(OpenFile* file) {
     const QString name = file->fileName();
     const bool named = name.endsWith(QLatin1String(".wld")) ||
-                       name.endsWith(QLatin1String(".mob")) || name.endsWith(QLatin1String(".obj"));
+                       name.endsWith(QLatin1String(".mob")) ||
+                       name.endsWith(QLatin1String(".obj")) || name.endsWith(QLatin1String(".trg"));
     if (path_.empty() || !named) {
         return;
     }

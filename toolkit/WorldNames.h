@@ -17,8 +17,8 @@ class OpenFile;
 // The names of the rooms, mobiles and objects a zone or shop file names, as its editor
 // shows them: taken from the world the file belongs to, with the label `labelNames`
 // saying where they come from ("Names from 4 files; not read: 42.mob"). Once read, they
-// are read again whenever another room, mobile or object file open in the program
-// changes (a Save, a Delete, an undo or redo, another program's change), so that the
+// are read again whenever another room, mobile, object or trigger file open in the
+// program changes (a Save, a Delete, an undo or redo, another program's change), so that the
 // editor's words and pickers follow it.
 class NamesOfWorld : public QObject {
     Q_OBJECT

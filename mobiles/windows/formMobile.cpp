@@ -7,6 +7,7 @@
 #include "mobiles/windows/formMobileDesc.h"
 #include "mobiles/windows/formMobileESpecs.h"
 #include "toolkit/Fields.h"
+#include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 
 #include <QGridLayout>
@@ -240,7 +241,7 @@ formMobile::formMobile(Globals& globals)
     fields->addWidget(descs.longFrame);
     fields->addLayout(dice);
     fields->addLayout(options);
-    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_ = std::make_unique<TriggerList>(this, globals_, 0);
     triggers_->onChanged([this] { HasChanged(); });
     fields->addWidget(triggers_->frame());
     fields->addStretch();
@@ -326,6 +327,7 @@ void formMobile::showDialectFields() {
 void formMobile::fillFields() {
     showDialectFields();
     const MobileRecord& mobile = working_;
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show(mobile.triggers);
     textVNum_->setText(QString::number(mobile.vnum));
     textAlias_->setText(ToDisplay(mobile.aliasList));
@@ -349,6 +351,7 @@ void formMobile::applyNewDefaults() {
     if (document().dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show({});
     textLevel_->setText(QStringLiteral("1"));
     textAlign_->setText(QStringLiteral("0"));

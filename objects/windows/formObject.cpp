@@ -10,6 +10,7 @@
 #include "objects/windows/formObjectValues.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ formObject::formObject(Globals& globals)
     frameTimer_ = MakeFrame(this, "frameTimer", "Timer");
     textTimer_ = MakeFramedField(frameTimer_, "textTimer");
     MakeNumberField(textTimer_, AmountRule);
-    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_ = std::make_unique<TriggerList>(this, globals_, 1);
     triggers_->onChanged([this] { HasChanged(); });
 
     auto* frameType = MakeFrame(this, "frameType", "Object Type");
@@ -277,6 +278,7 @@ void formObject::fillFields() {
     const ObjectRecord& object = working_;
     textLevel_->setText(QString::number(object.level));
     textTimer_->setText(QString::number(object.timer));
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show(object.triggers);
     textVNum_->setText(QString::number(object.vnum));
     textAlias_->setText(ToDisplay(object.aliasList));
@@ -297,6 +299,7 @@ void formObject::applyNewDefaults() {
     }
     textLevel_->setText(QStringLiteral("0"));
     textTimer_->setText(QStringLiteral("0"));
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show({});
     textWeight_->setText(QStringLiteral("0"));
     textCost_->setText(QStringLiteral("0"));

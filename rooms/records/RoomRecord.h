@@ -32,6 +32,11 @@ inline constexpr const char* DirectionNames[AllDirectionCount] = {
     "north", "east",      "south",     "west",      "up",
     "down",  "northwest", "northeast", "southeast", "southwest"};
 
+// The direction that leads back, as the servers pair them: south for north, down for up,
+// south-east for north-west.
+inline constexpr Direction ReverseDirections[AllDirectionCount] = {
+    South, West, North, East, Down, Up, SouthEast, SouthWest, NorthWest, NorthEast};
+
 // "the north exit".
 inline std::string ExitName(int direction) {
     return std::string("the ") + DirectionNames[direction] + " exit";

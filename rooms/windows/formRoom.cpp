@@ -80,35 +80,53 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
         r.field->setEnabled(false);
         r.field->setFixedWidth(90);
         MakeNumberField(r.field, NumberRule{0, true, MinRoomLink, MaxRoomLink});
+        // "checkExitNorth": the row's controls are named after "North".
+        const QString stem = QString::fromLatin1(def.checkName).mid(9);
+        r.name = new QLabel(frameExits);
+        r.name->setObjectName(QStringLiteral("label%1ToName").arg(stem));
+        r.name->setMinimumWidth(180);
         r.door = MakeButton(frameExits, def.buttonName, "D");
         r.door->setEnabled(false);
         r.door->setFixedWidth(32);
+        r.doorMark = new QLabel(frameExits);
+        r.doorMark->setObjectName(QStringLiteral("label%1Door").arg(stem));
+        r.wayBack = new QPushButton(QStringLiteral("Way Back"), frameExits);
+        r.wayBack->setObjectName(QStringLiteral("buttonWayBack") + stem);
+        r.wayBack->setEnabled(false);
         exitsGrid->addWidget(r.check, line, 0);
         exitsGrid->addWidget(r.field, line, 1);
-        exitsGrid->addWidget(r.door, line, 2);
+        exitsGrid->addWidget(r.name, line, 2);
+        exitsGrid->addWidget(r.door, line, 3);
+        exitsGrid->addWidget(r.doorMark, line, 4);
+        exitsGrid->addWidget(r.wayBack, line, 5);
         ++line;
         connect(r.check, &QCheckBox::clicked, this, [this, d] { exitClicked(d); });
         connect(r.field, &QLineEdit::textChanged, this, [this, d] { exitFieldChanged(d); });
         connect(r.door, &QPushButton::clicked, this, [this, d] { openDoor(d); });
+        connect(r.wayBack, &QPushButton::clicked, this, [this, d] { makeWayBack(d); });
     };
     for (const ExitRowDef& def : RoomExitRows) {
         addRow(def);
     }
     checkDiagonals_ = new QCheckBox(QStringLiteral("Diagonal exits"), frameExits);
     checkDiagonals_->setObjectName(QStringLiteral("checkDiagonals"));
-    exitsGrid->addWidget(checkDiagonals_, line++, 0, 1, 3);
+    exitsGrid->addWidget(checkDiagonals_, line++, 0, 1, 6);
     labelDiagonals_ = MakeLabel(frameExits, "labelDiagonals",
                                 "tbaMUD loads these only with its\ndiagonal_dirs setting on.");
-    exitsGrid->addWidget(labelDiagonals_, line++, 0, 1, 3);
+    exitsGrid->addWidget(labelDiagonals_, line++, 0, 1, 6);
     for (const ExitRowDef& def : RoomDiagonalExitRows) {
         addRow(def);
     }
     connect(checkDiagonals_, &QCheckBox::clicked, this,
             [this](bool checked) { showDiagonals(checked); });
     buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
-    exitsGrid->addWidget(buttonClearExits_, line, 0, 1, 3);
+    exitsGrid->addWidget(buttonClearExits_, line++, 0, 1, 6);
+    exitsGrid->setColumnStretch(2, 1);
+    worldNames_ = new NamesOfWorld(globals_, frameExits);
+    worldNames_->onChanged([this] { showExitRows(); });
+    exitsGrid->addWidget(worldNames_->label(), line, 0, 1, 6);
 
-    triggers_ = std::make_unique<TriggerList>(this);
+    triggers_ = std::make_unique<TriggerList>(this, globals_, 2);
     triggers_->onChanged([this] { HasChanged(); });
 
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
@@ -209,6 +227,8 @@ void formRoom::ParseExits() {
         exitClicked(d);
         row(d).field->setText(QString::number(exit.toVnum));
     }
+    // A door the dialog changed shows, whether or not the destination did.
+    showExitRows();
 }
 
 void formRoom::ParseSecType() {
@@ -283,7 +303,8 @@ void formRoom::showDiagonals(bool shown) {
     for (int d = DirectionCount; d < AllDirectionCount; ++d) {
         ExitRow& r = row(d);
         for (QWidget* w : {static_cast<QWidget*>(r.check), static_cast<QWidget*>(r.field),
-                           static_cast<QWidget*>(r.door)}) {
+                           static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.door),
+                           static_cast<QWidget*>(r.doorMark), static_cast<QWidget*>(r.wayBack)}) {
             w->setVisible(shown);
         }
     }
@@ -294,6 +315,7 @@ void formRoom::applyNewDefaults() {
     if (document().dialect == Dialect::Tba) {
         UseTbaForm(working_);
     }
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show({});
 }
 
@@ -303,6 +325,7 @@ void formRoom::fillFields() {
     if (map_) {
         map_->selectRoom(loadedRoomVnum());
     }
+    triggers_->setFile(ToFsPath(filePath()));
     triggers_->show(room.triggers);
     textVNum_->setText(QString::number(room.vnum));
     textName_->setText(ToDisplay(room.name));
@@ -353,6 +376,8 @@ QString formRoom::itemLine(int index) const {
 
 void formRoom::nameOrVNumChanged() {
     HasChanged();
+    // An exit that leads into this room names it as the window shows it.
+    showExitRows();
     buttonSave_->setEnabled(!textVNum_->text().isEmpty() && !textName_->text().isEmpty());
 }
 
@@ -365,11 +390,13 @@ void formRoom::exitClicked(int direction) {
     HasChanged();
     row(direction).field->setEnabled(row(direction).check->isChecked());
     updateDoorButton(direction);
+    showExitRow(direction);
 }
 
 void formRoom::exitFieldChanged(int direction) {
     HasChanged();
     updateDoorButton(direction);
+    showExitRow(direction);
 }
 
 void formRoom::updateDoorButton(int direction) {
@@ -391,6 +418,16 @@ void formRoom::openDoor(int direction) {
     auto door = std::make_unique<formRoomDoor>(globals_, *this);
     door->SetupForm(currentIndex(), direction, caption, static_cast<std::int32_t>(*destination));
     openChild(std::move(door));
+}
+
+void formRoom::afterLoad() {
+    worldNames_->read(ToFsPath(filePath()));
+    showExitRows();
+}
+
+void formRoom::applyNewFileDefaults() {
+    worldNames_->read(ToFsPath(filePath()));
+    showExitRows();
 }
 
 void formRoom::openExtraDescs() {
@@ -456,6 +493,8 @@ void formRoom::onFinished() {
         map_->forceClose();
         map_.reset();
     }
+    // The other files close with their last window, their halves of the steps with them.
+    wayBackFiles_.clear();
     DocumentEditor<RoomRecord>::onFinished();
 }
 

@@ -5,12 +5,14 @@
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/RecordEditor.h"
 #include "toolkit/TriggerList.h"
+#include "toolkit/WorldNames.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -59,6 +61,8 @@ protected:
     void fillFields() override;
     void applyNewDefaults() override;
     void onFinished() override;
+    void afterLoad() override;
+    void applyNewFileDefaults() override;
     QString invalidField() const override;
     void storeFields() override;
     QString itemLine(int index) const override;
@@ -67,7 +71,10 @@ private:
     struct ExitRow {
         QCheckBox* check = nullptr;
         QLineEdit* field = nullptr;
+        QLabel* name = nullptr; // the destination's name, or why it has none
         QPushButton* door = nullptr;
+        QLabel* doorMark = nullptr; // what door the exit has
+        QPushButton* wayBack = nullptr;
     };
 
     // Shows the fields of the document's dialect and sets its "~" rule.
@@ -79,6 +86,18 @@ private:
     void updateDoorButton(int direction);
     void openDoor(int direction);
     void openExtraDescs();
+    // Shows the row's destination name, door mark and Way Back as the row now stands.
+    void showExitRow(int direction);
+    void showExitRows();
+    // Way Back: saves the room on the window and, in the same step, gives the destination
+    // the exit that leads back (the reverse direction, the same door, keywords and key),
+    // in whichever file of the world holds it.
+    void makeWayBack(int direction);
+    // The names of the world's rooms, read again when a file of the world changes.
+    NamesOfWorld* worldNames_ = nullptr;
+    // The other room files a Way Back changed, held open so that their histories (which
+    // hold the other half of each such step) last as long as this window.
+    std::vector<std::shared_ptr<OpenFile>> wayBackFiles_;
     ExitRow& row(int direction) { return rows_[static_cast<std::size_t>(direction)]; }
 
     QLineEdit* textName_;

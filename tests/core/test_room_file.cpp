@@ -4,11 +4,14 @@
 #include "rooms/records/RoomWriter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -480,6 +483,44 @@ TEST(RoomFile, WriteRoomsWritesAtomicallyAndReportsFailures) {
 
 TEST(RoomFile, StockFilesReadAndWriteBackStably) {
     ExpectStockFilesRewriteStably(zw::RoomFile, "wld");
+}
+
+// The way back of each direction is the servers' own: the entries of rev_dir in each
+// server's constants.c, written as numbers (CircleMUD) or as direction names (tbaMUD).
+TEST(RoomFile, ReverseDirectionsAreTheServers) {
+    const char* servers = std::getenv("ZW_SERVERS_DIR");
+    if (servers == nullptr) {
+        GTEST_SKIP() << "ZW_SERVERS_DIR is not set: the servers' tables were not compared";
+    }
+    for (const auto& [server, count] : {std::pair{"circlemud-3.1", zw::DirectionCount},
+                                        std::pair{"tbamud", zw::AllDirectionCount}}) {
+        SCOPED_TRACE(server);
+        const std::string source = ReadBytes(fs::path(servers) / server / "src" / "constants.c");
+        const std::size_t start = source.find("int rev_dir[] =");
+        ASSERT_NE(start, std::string::npos);
+        const std::size_t end = source.find("};", start);
+        const std::string body = source.substr(start + 15, end - start - 15);
+        std::vector<int> table;
+        const std::regex entry("([A-Z]+|[0-9]+)");
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), entry);
+             it != std::sregex_iterator(); ++it) {
+            const std::string word = (*it)[1];
+            int direction = -1;
+            for (int d = 0; d < zw::AllDirectionCount; ++d) {
+                std::string name = zw::DirectionNames[d];
+                std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+                direction = name == word ? d : direction;
+            }
+            table.push_back(std::isdigit(static_cast<unsigned char>(word[0])) ? std::stoi(word)
+                                                                              : direction);
+        }
+        ASSERT_EQ(static_cast<int>(table.size()), count);
+        for (int d = 0; d < count; ++d) {
+            EXPECT_EQ(static_cast<int>(zw::ReverseDirections[d]),
+                      table[static_cast<std::size_t>(d)])
+                << zw::DirectionNames[d];
+        }
+    }
 }
 
 } // namespace

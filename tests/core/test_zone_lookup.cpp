@@ -68,6 +68,32 @@ TEST(ZoneNames, ReadsTheSiblingFoldersAndSaysWhichFileFailed) {
     EXPECT_EQ(names.sources(), "Names from 4 files; not read: 42.mob");
 }
 
+// Where each room is, for an editor that changes a room of another file; and the world's
+// triggers with the kind each attaches to, which the trigger pickers offer.
+TEST(ZoneNames, TellTheFileOfEachRoomAndTheTriggersOfEachKind) {
+    TempDir dir("zw_zone_names_rooms_triggers");
+    fs::copy(World, dir.path(), fs::copy_options::recursive);
+    fs::create_directories(dir / "trg");
+    WriteBytes(dir / "trg" / "40.trg", "#4000\nGate greeting~\n0 g 100\n~\nsay Halt!\n~\n"
+                                       "#4001\nCourtyard echo~\n2 g 100\n~\n%echo% Hush.\n~\n$~\n");
+    const ZoneNames names = LoadZoneNames((dir / "zon" / "40.zon").string());
+    const struct {
+        std::int32_t room;
+        const char* file;
+    } rooms[] = {{4000, "wld/40.wld"}, {4001, "wld/40.wld"}, {4100, "wld/41.wld"}};
+    for (const auto& r : rooms) {
+        ASSERT_NE(names.roomFile(r.room), nullptr) << r.room;
+        EXPECT_EQ(*names.roomFile(r.room), r.file) << r.room;
+    }
+    EXPECT_EQ(names.roomFile(4003), nullptr);
+    ASSERT_NE(names.trigger(4000), nullptr);
+    EXPECT_EQ(*names.trigger(4000), (ZoneNames::Trigger{"Gate greeting", 0}));
+    ASSERT_NE(names.trigger(4001), nullptr);
+    EXPECT_EQ(*names.trigger(4001), (ZoneNames::Trigger{"Courtyard echo", 2}));
+    EXPECT_EQ(names.trigger(4002), nullptr);
+    EXPECT_EQ(names.filesRead, Names().filesRead) << "the trigger file is not among the names'";
+}
+
 TEST(ZoneNames, ReadsTheZonesOwnFilesBesideTheZoneFile) {
     TempDir dir("zw_zone_names_beside");
     fs::copy_file(World / "wld" / "40.wld", dir / "40.wld");

@@ -278,7 +278,8 @@ protected:
         for (const Reset& reset : Resets) {
             Click(editor_, QStringLiteral("buttonNew"));
             Click(editor_, QStringLiteral("optionCommand") + QLatin1Char(reset.type));
-            if (reset.ifFlag) {
+            // A new E, G or P starts with the box ticked.
+            if (Child<QCheckBox>(editor_, "checkIfFlag")->isChecked() != reset.ifFlag) {
                 Click(editor_, QStringLiteral("checkIfFlag"));
             }
             // A vnum, a position, a direction or a state is chosen in its picker (which

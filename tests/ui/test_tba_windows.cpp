@@ -48,7 +48,8 @@ TEST_F(TbaRoomWindow, AnEditChangesItsLineAndKeepsTildesTriggersAndDiagonals) {
     EXPECT_TRUE(Child<QGroupBox>(room, "frameTriggers")->isVisible());
     QListWidget* triggers = Child<QListWidget>(room, "listTriggers");
     ASSERT_EQ(triggers->count(), 2);
-    EXPECT_EQ(triggers->item(1)->text(), QStringLiteral("1201"));
+    // The folder holds no trigger file: the line says so.
+    EXPECT_EQ(triggers->item(1)->text(), QStringLiteral("1201 (no such trigger)"));
 
     Type(room, QStringLiteral("textNorthToVNum"), QStringLiteral("3005"));
     saveAnswering();

@@ -230,14 +230,14 @@ TEST_F(ZoneEditor, AZoneMadeFromScratchIsWrittenAsTheServerReadsIt) {
 
     click("buttonNew");
     click("optionCommandG");
-    click("checkIfFlag");
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkIfFlag")->isChecked()) << "a new G";
     pick("comboArg1", 4501);
     type("textArg2", QStringLiteral("10"));
     click("buttonSave");
 
     click("buttonNew");
     click("optionCommandE");
-    click("checkIfFlag");
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkIfFlag")->isChecked()) << "a new E";
     pick("comboArg1", 4500);
     type("textArg2", QStringLiteral("5"));
     pick("comboArg3", 16);
@@ -306,7 +306,7 @@ TEST_F(ZoneEditor, ANewCommandGoesAfterTheOneOnTheFields) {
     edit(0);
     click("buttonNew");
     click("optionCommandG");
-    click("checkIfFlag");
+    EXPECT_TRUE(Child<QCheckBox>(editor_.get(), "checkIfFlag")->isChecked()) << "a new G";
     pick("comboArg1", 3020);
     type("textArg2", QStringLiteral("7"));
     click("buttonSave");

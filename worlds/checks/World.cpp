@@ -275,6 +275,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
         line += static_cast<int>(std::count(raw.begin(), raw.end(), '\n'));
         TriggerRecord& kept = file.scripts.emplace_back();
         kept.vnum = entry.record.vnum;
+        kept.name = std::move(entry.record.name);
         kept.attachType = entry.record.attachType;
         kept.script = std::move(entry.record.script);
     }

@@ -50,13 +50,15 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
         return;
     }
     names.filesRead.push_back(bare);
+    names.places.push_back(file.name);
+    const int index = static_cast<int>(names.places.size()) - 1;
     const std::size_t count = std::min(file.records.size(), file.names.size());
     for (std::size_t r = 0; r < count; ++r) {
         const std::int32_t vnum = file.records[r].vnum;
         const std::string& name = file.names[r];
         switch (file.kind) {
         case WorldKind::Rooms: {
-            ZoneNames::Room room{name, 0};
+            ZoneNames::Room room{name, 0, 0, index};
             if (r < file.rooms.size()) {
                 for (std::size_t d = 0; d < DirectionCount; ++d) {
                     const WorldExit& exit = file.rooms[r].exits[d];
@@ -99,8 +101,15 @@ const std::string* ZoneNames::roomName(std::int32_t vnum) const {
     const Room* room = Find(rooms, vnum);
     return room ? &room->name : nullptr;
 }
+const std::string* ZoneNames::roomFile(std::int32_t vnum) const {
+    const Room* room = Find(rooms, vnum);
+    return room && room->file >= 0 ? &places[static_cast<std::size_t>(room->file)] : nullptr;
+}
 const std::string* ZoneNames::mobileName(std::int32_t vnum) const {
     return Find(mobiles, vnum);
+}
+const ZoneNames::Trigger* ZoneNames::trigger(std::int32_t vnum) const {
+    return Find(triggers, vnum);
 }
 const std::string* ZoneNames::objectName(std::int32_t vnum) const {
     return Find(objects, vnum);
@@ -145,6 +154,17 @@ ZoneNames NamesFrom(const World& world, const std::string& path) {
             if (file.kind == kind && &file != first) {
                 AddNames(file, names);
             }
+        }
+    }
+    // The triggers the rooms, mobiles and objects attach; the files are not counted among
+    // those the names come from.
+    for (const WorldFile& file : world.files) {
+        if (file.kind != WorldKind::Triggers || !file.read()) {
+            continue;
+        }
+        for (const TriggerRecord& trigger : file.scripts) {
+            names.triggers.emplace(trigger.vnum,
+                                   ZoneNames::Trigger{trigger.name, trigger.attachType});
         }
     }
     return names;

@@ -20,10 +20,20 @@ struct ZoneNames {
         std::string name;
         unsigned exits = 0; // bit d: the room has an exit in direction d (0-5)
         unsigned doors = 0; // bit d: that exit has a door (else it is a plain exit)
+        int file = -1;      // the file that holds the room: its index in `places`
 
         bool operator==(const Room&) const = default;
     };
     std::map<std::int32_t, Room> rooms;
+    // The world's triggers (of its trigger files, read after the other kinds): the
+    // name, and what the trigger attaches to (0 a mobile, 1 an object, 2 a room).
+    struct Trigger {
+        std::string name;
+        std::int32_t attachType = 0;
+
+        bool operator==(const Trigger&) const = default;
+    };
+    std::map<std::int32_t, Trigger> triggers;
     std::map<std::int32_t, std::string> mobiles;
     std::map<std::int32_t, std::string> objects;
     // What decides whether a mobile can wear an object: the mobile's alignment, and the
@@ -34,6 +44,8 @@ struct ZoneNames {
     // The files read (by file name, "30.wld"), and the errors of those that could not be
     // (they are skipped).
     std::vector<std::string> filesRead;
+    // Beside filesRead: each file's name in the world folder ("wld/30.wld", "30.wld").
+    std::vector<std::string> places;
     std::vector<Error> skipped;
 
     // Where the names come from, as the editors tell the builder: "Names from 4 files;
@@ -41,7 +53,11 @@ struct ZoneNames {
     std::string sources() const;
 
     const std::string* roomName(std::int32_t vnum) const;
+    // The name in the world folder (NamesFolderOf) of the file that holds the room, or
+    // nullptr.
+    const std::string* roomFile(std::int32_t vnum) const;
     const std::string* mobileName(std::int32_t vnum) const;
+    const Trigger* trigger(std::int32_t vnum) const;
     const std::string* objectName(std::int32_t vnum) const;
 
     bool operator==(const ZoneNames&) const = default;

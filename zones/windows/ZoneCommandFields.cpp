@@ -1,6 +1,7 @@
 #include "zones/windows/ZoneCommandFields.h"
 
 #include "toolkit/Fields.h"
+#include "toolkit/TriggerList.h"
 #include "toolkit/Widgets.h"
 #include "zones/records/ZoneTables.h"
 
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -28,6 +30,11 @@ std::int32_t Number(const QLineEdit* field) {
     return static_cast<std::int32_t>(FieldNumber(field).value_or(0));
 }
 
+// The commands that act on what the command before them loaded.
+bool FollowsThePrevious(char letter) {
+    return letter == 'E' || letter == 'G' || letter == 'P';
+}
+
 } // namespace
 
 ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : names_(names) {
@@ -38,12 +45,18 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
     types_ = std::make_unique<OptionGroup>(frameType, CommandTypeTable, 3);
     types_->onClicked([this](int letter) {
         typeChosen(letter);
+        if (new_ && !ifTouched_) {
+            checkIfFlag_->setChecked(FollowsThePrevious(static_cast<char>(letter)));
+        }
         edited();
     });
     layout->addWidget(frameType);
     checkIfFlag_ = new QCheckBox(QStringLiteral("Only if the previous command succeeded"), frame);
     checkIfFlag_->setObjectName(QStringLiteral("checkIfFlag"));
-    QObject::connect(checkIfFlag_, &QCheckBox::clicked, frame, [this] { edited(); });
+    QObject::connect(checkIfFlag_, &QCheckBox::clicked, frame, [this] {
+        ifTouched_ = true;
+        edited();
+    });
     layout->addWidget(checkIfFlag_);
 
     auto* grid = new QGridLayout;
@@ -60,6 +73,8 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         r.picker->setObjectName(QString::fromLatin1(pickers[i]));
         r.picker->setMinimumWidth(300);
         r.picker->setMaxVisibleItems(20);
+        // Typing a number or a part of a name lists the entries that hold it.
+        MakeFindingPicker(r.picker);
         UseFixedFont(r.picker);
         grid->addWidget(r.label, i, 0);
         grid->addWidget(r.field, i, 1);
@@ -82,6 +97,13 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         QObject::connect(field, &QLineEdit::textEdited, frame, [this] { edited(); });
     }
     layout->addLayout(grid);
+    labelTriggerWarning_ = MakeLabel(frame, "labelTriggerWarning", "");
+    labelTriggerWarning_->setWordWrap(true);
+    QPalette warning = labelTriggerWarning_->palette();
+    warning.setColor(QPalette::WindowText, Qt::red);
+    labelTriggerWarning_->setPalette(warning);
+    labelTriggerWarning_->setVisible(false);
+    layout->addWidget(labelTriggerWarning_);
     // The rows keep their place while a type hides some of them: the window keeps its size.
     for (QWidget* w : frame->findChildren<QWidget*>()) {
         QSizePolicy policy = w->sizePolicy();
@@ -97,6 +119,7 @@ void ZoneCommandFields::edited() {
 }
 
 void ZoneCommandFields::clear() {
+    new_ = false;
     types_->selectNone();
     checkIfFlag_->setChecked(false);
     for (ArgRow& r : args_) {
@@ -105,6 +128,23 @@ void ZoneCommandFields::clear() {
     textVarName_->clear();
     textVarValue_->clear();
     typeChosen(0);
+}
+
+void ZoneCommandFields::startNew(char letter) {
+    clear();
+    selectType(letter);
+    new_ = true;
+    ifTouched_ = false;
+    checkIfFlag_->setChecked(FollowsThePrevious(letter));
+}
+
+void ZoneCommandFields::setZoneSpan(std::int32_t bottom, std::int32_t top) {
+    if (bottom == bottom_ && top == top_) {
+        return;
+    }
+    bottom_ = bottom;
+    top_ = top;
+    refreshPickers();
 }
 
 void ZoneCommandFields::selectType(char letter) {
@@ -188,21 +228,35 @@ void ZoneCommandFields::fillPicker(int row) {
         r.picker->addItem(QString::number(code) + QLatin1Char(' ') + ToDisplay(name),
                           QVariant::fromValue<qlonglong>(code));
     };
+    // The zone's own records, then (after a line) the rest of the world's.
+    const auto addRecords = [&](const auto& records, const auto& nameOf) {
+        const auto own = [this](std::int32_t vnum) { return vnum >= bottom_ && vnum <= top_; };
+        for (const auto& [vnum, record] : records) {
+            if (own(vnum)) {
+                add(vnum, nameOf(record));
+            }
+        }
+        const int owned = r.picker->count();
+        for (const auto& [vnum, record] : records) {
+            if (!own(vnum)) {
+                add(vnum, nameOf(record));
+            }
+        }
+        if (owned > 0 && owned < r.picker->count()) {
+            r.picker->insertSeparator(owned);
+        }
+    };
+    const auto itself = [](const std::string& name) -> const std::string& { return name; };
     switch (kind) {
     case ArgKind::Mobile:
-        for (const auto& [vnum, name] : names_.mobiles) {
-            add(vnum, name);
-        }
+        addRecords(names_.mobiles, itself);
         break;
     case ArgKind::Object:
-        for (const auto& [vnum, name] : names_.objects) {
-            add(vnum, name);
-        }
+        addRecords(names_.objects, itself);
         break;
     case ArgKind::Room:
-        for (const auto& [vnum, room] : names_.rooms) {
-            add(vnum, room.name);
-        }
+        addRecords(names_.rooms,
+                   [](const ZoneNames::Room& room) -> const std::string& { return room.name; });
         break;
     case ArgKind::WearPos:
         for (std::size_t i = 0; i < WearPositions.size(); ++i) {
@@ -219,6 +273,16 @@ void ZoneCommandFields::fillPicker(int row) {
             add(static_cast<std::int64_t>(i), std::string(DoorStates[i]));
         }
         break;
+    case ArgKind::Trigger: {
+        // The triggers of the kind the command attaches to.
+        const std::int32_t attachType = Number(args_[0].field);
+        for (const auto& [vnum, trigger] : names_.triggers) {
+            if (trigger.attachType == attachType) {
+                add(vnum, trigger.name);
+            }
+        }
+        break;
+    }
     case ArgKind::TriggerOn:
         for (std::size_t i = 0; i < TriggerTargets.size(); ++i) {
             add(static_cast<std::int64_t>(i), std::string(TriggerTargets[i]));
@@ -245,6 +309,18 @@ void ZoneCommandFields::fieldChanged(int row) {
     const auto number = FieldNumber(r.field);
     r.picker->setCurrentIndex(number ? r.picker->findData(QVariant::fromValue<qlonglong>(*number))
                                      : -1);
+    const bool attaching = type() == 'T';
+    if (attaching && row == 0) {
+        fillPicker(1); // the triggers of the kind now chosen
+    }
+    const QString problem =
+        attaching && FieldNumber(args_[1].field)
+            ? TriggerProblem(names_.triggers, Number(args_[1].field), Number(args_[0].field))
+            : QString();
+    if (labelTriggerWarning_) {
+        labelTriggerWarning_->setText(problem);
+        labelTriggerWarning_->setVisible(!problem.isEmpty());
+    }
 }
 
 void ZoneCommandFields::store(ZoneCommand& c) const {

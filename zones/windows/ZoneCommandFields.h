@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ public:
 
     // No type chosen and every field empty.
     void clear();
+    // Clears the fields for a new command of type `letter`. Until the builder ticks or
+    // unticks it, the if-flag box follows the type chosen: ticked for E, G and P, which
+    // almost always belong to the command before them.
+    void startNew(char letter);
     // Chooses the type `letter` (the numbers stay).
     void selectType(char letter);
     // Shows `command`.
@@ -44,6 +49,9 @@ public:
     std::optional<char> type() const;
     // T and V are offered on tbaMUD only.
     void setDialect(Dialect dialect);
+    // The numbers the zone spans: the pickers of rooms, mobiles and objects list the
+    // zone's own first, then the rest of the world. Fills the pickers again.
+    void setZoneSpan(std::int32_t bottom, std::int32_t top);
     // Fills the pickers again from the names.
     void refreshPickers();
 
@@ -75,7 +83,13 @@ private:
     QLineEdit* textVarName_;
     QLabel* labelVarValue_;
     QLineEdit* textVarValue_;
+    // What is wrong with the trigger a T command attaches, if anything.
+    QLabel* labelTriggerWarning_ = nullptr;
     std::function<void()> edited_;
+    std::int32_t bottom_ = 0;
+    std::int32_t top_ = -1;
+    bool new_ = false;       // the fields hold a new command
+    bool ifTouched_ = false; // the builder ticked or unticked the if-flag box
 };
 
 } // namespace zw

@@ -90,6 +90,17 @@ formZone::formZone(Globals& globals) : EditingSession(globals, ZoneKind()) {
         fillList();
     });
     command_->onEdited([this] { commandEdited(); });
+    // The pickers list first the records of the span the header shows, once it is typed.
+    for (QLineEdit* field : {textBottom_, textTop_}) {
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            const auto bottom = FieldNumber(textBottom_);
+            const auto top = FieldNumber(textTop_);
+            if (bottom && top) {
+                command_->setZoneSpan(static_cast<std::int32_t>(*bottom),
+                                      static_cast<std::int32_t>(*top));
+            }
+        });
+    }
 
     buttonMoveUp_ = MakeButton(this, "buttonMoveUp", "Move Up");
     buttonMoveDown_ = MakeButton(this, "buttonMoveDown", "Move Down");
@@ -265,6 +276,7 @@ void formZone::fillHeader(const ZoneHeader& h) {
     textBottom_->setText(QString::number(h.bottom));
     textTop_->setText(QString::number(h.top));
     textLifespan_->setText(QString::number(h.lifespan));
+    command_->setZoneSpan(h.bottom, h.top);
     if (!resetModes_->select(h.resetMode)) {
         resetModes_->selectNone();
     }
@@ -594,7 +606,7 @@ void formZone::newItem() {
     const int after = current_ >= 0 ? current_ + 1 : document().commandCount();
     ClearCommand();
     insertAt_ = after;
-    command_->selectType('M');
+    command_->startNew('M');
     commandChanged_ = false;
 }
 
