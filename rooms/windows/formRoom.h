@@ -109,6 +109,8 @@ private:
     // here is selected there, and the map follows every change of the file.
     void openMap();
     void mapRoomClicked(std::int32_t vnum);
+    // Shows room `vnum`, which the map changed, unless the window holds edits.
+    void mapRoomEdited(std::int32_t vnum);
     // The number of the room on the window, or -1 for a new one.
     std::int32_t loadedRoomVnum() const;
 
