@@ -4,6 +4,7 @@
 #include "app/formAbout.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
+#include "rooms/windows/formRoom.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FileDialogs.h"
 #include "toolkit/FolderDialect.h"
@@ -147,6 +148,9 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    QAction* worldMap = tools->addAction(QStringLiteral("World Map..."));
+    worldMap->setObjectName(QStringLiteral("menuToolsWorldMap"));
+    connect(worldMap, &QAction::triggered, this, [this] { openWorldMap(); });
 
     windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("menuWindow"));
@@ -466,7 +470,7 @@ bool formMain::closeOpenWindow() {
     return true;
 }
 
-void formMain::openWorldCheck() {
+QString formMain::chooseWorldFolder(const QString& title) {
     // The folder of the last file opened; for a file of the servers' layout (wld/30.wld)
     // the world folder above it.
     QDir last(globals_.worldDir);
@@ -477,11 +481,16 @@ void formMain::openWorldCheck() {
         }
     }
     FileDialogRequest request;
-    request.title = QStringLiteral("Check World");
+    request.title = title;
     request.initialDir = last.absolutePath();
     request.folder = true;
     const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
-    if (!choice) {
+    return choice ? choice->fullName : QString();
+}
+
+void formMain::openWorldCheck() {
+    const QString folder = chooseWorldFolder(QStringLiteral("Check World"));
+    if (folder.isEmpty()) {
         return;
     }
     if (!worldCheck_) {
@@ -494,8 +503,47 @@ void formMain::openWorldCheck() {
     }
     worldCheck_->show();
     worldCheck_->raise();
-    if (const Status checked = worldCheck_->check(choice->fullName); !checked) {
-        cannotOpen(choice->fullName, ToDisplay(FormatError(checked.error())));
+    if (const Status checked = worldCheck_->check(folder); !checked) {
+        cannotOpen(folder, ToDisplay(FormatError(checked.error())));
+    }
+}
+
+void formMain::openWorldMap() {
+    const QString folder = chooseWorldFolder(QStringLiteral("World Map"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (!worldMap_) {
+        worldMap_ = std::make_unique<formWorldMap>();
+        connect(worldMap_.get(), &formWorldMap::zoneOpened, this,
+                [this](const QString& roomFile) { openZoneMap(roomFile); });
+    }
+    worldMap_->show();
+    worldMap_->raise();
+    worldMap_->showWorld(folder);
+}
+
+void formMain::openZoneMap(const QString& roomFile) {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [](const WindowKind& k) {
+        return k.worldKind == WorldKind::Rooms && k.makeEditor;
+    });
+    const QFileInfo info(roomFile);
+    const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
+    if (kind == kinds_.end() || !zone) {
+        cannotOpen(roomFile, QStringLiteral("The file name must begin with the zone number."));
+        return;
+    }
+    FileWindow* editor = editorOf(roomFile);
+    if (!editor) {
+        globals_.worldDir = info.absolutePath() + QLatin1Char('/');
+        QDir::setCurrent(globals_.worldDir);
+        editor = openFile(static_cast<int>(kind - kinds_.begin()), *zone);
+        if (!editor) {
+            return;
+        }
+    }
+    if (auto* rooms = dynamic_cast<formRoom*>(editor)) {
+        rooms->openMap();
     }
 }
 
@@ -557,6 +605,9 @@ void formMain::closeEvent(QCloseEvent* event) {
     }
     if (worldCheck_) {
         worldCheck_->close();
+    }
+    if (worldMap_) {
+        worldMap_->forceClose();
     }
     QMainWindow::closeEvent(event);
 }

@@ -107,7 +107,13 @@ formZoneMap::formZoneMap() {
     connect(buttonFit_, &QPushButton::clicked, view_, &MapView::fit);
     connect(comboLevel_, &QComboBox::activated, this,
             [this](int index) { showLevel(comboLevel_->itemData(index).toInt()); });
-    connect(checkResets_, &QCheckBox::toggled, this, [this] { redraw(); });
+    // Turned on, the markers are read again: the zone file may have changed since.
+    connect(checkResets_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            readMarkers();
+        }
+        redraw();
+    });
     connect(view_, &MapView::menuWanted, this, &formZoneMap::showMenu);
     connect(buttonExportPng_, &QPushButton::clicked, this, &formZoneMap::exportPng);
     connect(buttonExportSvg_, &QPushButton::clicked, this, &formZoneMap::exportSvg);

@@ -79,7 +79,7 @@ public:
     int level() const { return level_; }
     void showLevel(int level);
     // The markers of what the zone's reset puts in each room, as read when the map
-    // opened the zone.
+    // opened the zone or checkMapResets was last turned on.
     const RoomMarkers& markers() const { return markers_; }
 
     // The menu of what lies at `scenePoint`: a room's or an exit's; none over the
@@ -151,7 +151,6 @@ private:
     bool fitted_ = false;
     int level_ = 0;
     RoomMarkers markers_;
-    QString markersOf_; // the zone file the markers were read for
     std::function<bool(const std::vector<std::int32_t>&)> editGuard_;
 };
 

@@ -42,8 +42,10 @@ bool formZoneMap::refuse(const QString& title, const QString& why) {
 
 bool formZoneMap::commitChange(const RoomChange& change, const QString& text, std::int32_t show) {
     if (!change.refused.empty()) {
-        return refuse(text.section(QLatin1Char(' '), 0, 1) + QStringLiteral(" Refused"),
-                      ToDisplay(change.refused));
+        // The reason as a sentence: "Room 3001 has the east exit already, to 3002."
+        QString why = ToDisplay(change.refused) + QLatin1Char('.');
+        why[0] = why[0].toUpper();
+        return refuse(text.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" Refused"), why);
     }
     std::vector<std::int32_t> touched;
     for (const RoomRecord& room : change.rooms) {
@@ -105,19 +107,23 @@ bool formZoneMap::digRoom(std::int32_t from, int direction, std::optional<MapCel
                                  .arg(span.bottom)
                                  .arg(span.top));
     }
-    const RoomChange change = DigRoom(file_->document(), from, direction, *vnum);
-    if (cell && change.refused.empty() && !positionsUnreadable_) {
+    if (!commitChange(DigRoom(file_->document(), from, direction, *vnum),
+                      QStringLiteral("Dig Room %1").arg(*vnum), *vnum)) {
+        return false;
+    }
+    if (cell && !positionsUnreadable_) {
         // The room stands where it was drawn to; a room fixed there before gives it up.
         MapPositions moved = positions_;
         const MapPlace place{*cell, level_};
         std::erase_if(moved, [&](const auto& entry) { return entry.second == place; });
         moved[*vnum] = place;
-        if (WriteMapPositions(ToFsPath(positionsPath()), moved)) {
+        if (const Status written = WriteMapPositions(ToFsPath(positionsPath()), moved); written) {
             positions_ = std::move(moved);
+            relayout();
+        } else {
+            ShowMessage(this, QStringLiteral("Map Positions Not Saved"),
+                        ToDisplay(FormatError(written.error())));
         }
-    }
-    if (!commitChange(change, QStringLiteral("Dig Room %1").arg(*vnum), *vnum)) {
-        return false;
     }
     selectRoom(*vnum);
     return true;

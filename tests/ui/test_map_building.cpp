@@ -281,6 +281,8 @@ TEST_F(MapBuilding, ResetMarkersNameWhatTheResetPutsInEachRoomOfMidgaard) {
         marked += static_cast<int>(shown.size());
     }
     EXPECT_GT(marked, 60);
+    map->selectRoom(3001);
+    SavePicture(map, QStringLiteral("formZoneMapResets"));
 
     map->selectRoom(3001);
     const int before = MarkerCount(map);
@@ -446,6 +448,16 @@ TEST_F(MapBuilding, DigsRefuseAFullZoneAndAskBeforeDiscardingEdits) {
               (std::vector<std::pair<int, std::int32_t>>{{MapNorth, 16101}, {MapEast, 16101}}));
     EXPECT_EQ(text("textName"), QStringLiteral("The Hall"));
     EXPECT_EQ(text("textNorthToVNum"), QStringLiteral("16101"));
+
+    // Joined again the same way: refused, with the reason.
+    const std::string joined = readFile(QStringLiteral("161.wld"));
+    messages_.clear();
+    DrawFromEdge(map, 16100, MapNorth, BoxCentre(map, 16101));
+    ASSERT_EQ(messages_.count(), 1U);
+    EXPECT_EQ(messages_.shown().back().title, QStringLiteral("Join Refused"));
+    EXPECT_EQ(messages_.shown().back().text,
+              QStringLiteral("Room 16100 and room 16101 are joined both ways already."));
+    EXPECT_EQ(readFile(QStringLiteral("161.wld")), joined);
 }
 
 } // namespace
