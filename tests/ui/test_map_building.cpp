@@ -240,6 +240,19 @@ TEST_F(MapBuilding, LevelsShowOneAtATimeAndFollowTheRoomSelected) {
     EXPECT_EQ(readFile(QStringLiteral("161.wld.map")), "ZoneWright map positions 2\n16103 3 1 2\n");
     EXPECT_EQ(map->layout().cells.at(16103), (MapCell{3, 1}));
     EXPECT_EQ(map->layout().levelOf(16103), 2);
+
+    // Dug up from the attic: a roof on a level of its own, over the attic, shown at once.
+    menuAction(map, BoxCentre(map, 16103), "actionDigUp");
+    EXPECT_EQ(text("textVNum"), QStringLiteral("16105"));
+    EXPECT_EQ(text("textDownToVNum"), QStringLiteral("16103"));
+    EXPECT_EQ(map->level(), 3);
+    EXPECT_EQ(combo->currentData().toInt(), 3);
+    EXPECT_EQ(combo->count(), 5);
+    EXPECT_NE(RoomBox(*map->scene(), 16105), nullptr);
+    EXPECT_EQ(RoomBox(*map->scene(), 16103), nullptr);
+    EXPECT_EQ(map->layout().cells.at(16105), (MapCell{3, 1}));
+    EXPECT_EQ(Exits(Room(fileRooms(), 16103)),
+              (std::vector<std::pair<int, std::int32_t>>{{MapUp, 16105}, {MapDown, 16102}}));
 }
 
 // The markers of every room of Midgaard name the mobiles and objects the reset preview
