@@ -1,6 +1,8 @@
 #include "maps/layout/WorldMap.h"
 
+#include "maps/layout/MapResets.h"
 #include "rooms/records/RoomReader.h"
+#include "zones/records/ZoneReader.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +49,11 @@ ZoneRead ReadZone(const std::filesystem::path& file, int zone) {
         return result;
     }
     result.read = true;
+    if (const std::string zoneFile = ZoneFileOf(file.string()); !zoneFile.empty()) {
+        if (const Result<ZoneDocument> header = LoadZone(zoneFile)) {
+            result.zone.name = header.value().header.name;
+        }
+    }
     const RoomDocument& document = read.value();
     result.zone.rooms = document.size();
     std::int32_t lowest = 0;

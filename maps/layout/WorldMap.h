@@ -8,12 +8,14 @@
 
 namespace zw {
 
-// A zone of the world map: the zone's number (its room file's), the file, its room count
+// A zone of the world map: the zone's number (its room file's), the file, its room count,
+// the name its zone file gives it ("" when there is no zone file, or it cannot be read)
 // and the name of its lowest room.
 struct WorldZone {
     int zone = 0;
     std::string file;
     int rooms = 0;
+    std::string name;
     std::string firstRoom;
 };
 

@@ -152,9 +152,11 @@ void formWorldMap::draw() {
         auto* number = new QGraphicsSimpleTextItem(QStringLiteral("Zone %1").arg(zone.zone), block);
         number->setFont(TextFont(true));
         number->setPos(-BlockWidth / 2 + 5, -BlockHeight / 2 + 4);
+        // The zone's own name, else the name of its first room.
         const QString name =
             QFontMetricsF(TextFont())
-                .elidedText(ToDisplay(zone.firstRoom), Qt::ElideRight, BlockWidth - 10);
+                .elidedText(ToDisplay(zone.name.empty() ? zone.firstRoom : zone.name),
+                            Qt::ElideRight, BlockWidth - 10);
         auto* caption = new QGraphicsSimpleTextItem(name, block);
         caption->setFont(TextFont());
         caption->setPos(-BlockWidth / 2 + 5, -4);
@@ -162,8 +164,9 @@ void formWorldMap::draw() {
             new QGraphicsSimpleTextItem(QStringLiteral("%1 rooms").arg(zone.rooms), block);
         rooms->setFont(TextFont());
         rooms->setPos(-BlockWidth / 2 + 5, BlockHeight / 2 - 18);
-        block->setToolTip(QStringLiteral("Zone %1: %2 rooms, from %3\nDouble-click for its map")
+        block->setToolTip(QStringLiteral("Zone %1 %2: %3 rooms, from %4\nDouble-click for its map")
                               .arg(zone.zone)
+                              .arg(ToDisplay(zone.name))
                               .arg(zone.rooms)
                               .arg(ToDisplay(zone.firstRoom)));
     }

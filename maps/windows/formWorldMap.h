@@ -13,10 +13,11 @@ namespace zw {
 
 class MapView;
 
-// The map of a whole world: each zone a block, placed by the exits between zones (see
-// ReadWorldMap), each pair of zones that exits join a line labelled with the number of
-// their exits. A double-click on a zone's block asks for its map (zoneOpened). The wheel
-// zooms, dragging pans, Fit shows the whole world.
+// The map of a whole world: each zone a block (its number, its name or else its first
+// room's, its room count), placed by the exits between zones (see ReadWorldMap), each
+// pair of zones that exits join a line labelled with the number of their exits. A double-click on a
+// zone's block asks for its map (zoneOpened). The wheel zooms, dragging pans, Fit shows the whole
+// world.
 class formWorldMap : public ZoneWindow {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include "maps/layout/WorldMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST(WorldMap, ReadsTheZonesTheirLinksAndWhatItLeavesOff) {
     EXPECT_EQ(zones, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(world.zones[0].rooms, 2);
     EXPECT_EQ(world.zones[0].firstRoom, "Room 100");
+    // Zone 1's name from its zone file; zone 2 has none.
+    EXPECT_EQ(world.zones[0].name, "The First Zone");
+    EXPECT_EQ(world.zones[1].name, "");
     // 1 and 2: 100 and 101 east to 200, 101 north to 201, and the two ways back; 2 and 3:
     // 201 east to 300 and back. 300 up to 9999 leads to no zone read.
     EXPECT_EQ(world.links, (std::vector<ZoneLink>{{1, 2, 5}, {2, 3, 2}}));
@@ -99,6 +103,10 @@ TEST(WorldMap, StockWorldsPutEachZoneOnACellOfItsOwn) {
             midgaard = midgaard || (link.a == 30 && link.b == 31);
         }
         EXPECT_TRUE(midgaard) << folder;
+        const auto zone30 = std::find_if(world.zones.begin(), world.zones.end(),
+                                         [](const WorldZone& z) { return z.zone == 30; });
+        ASSERT_NE(zone30, world.zones.end());
+        EXPECT_NE(zone30->name.find("Midgaard"), std::string::npos) << zone30->name;
         std::printf("%s: %zu zones, %zu links\n", folder.c_str(), world.zones.size(),
                     world.links.size());
     }

@@ -70,6 +70,21 @@ TEST_F(WorldMapTest, DrawsEveryZoneAndTheExitsBetweenThemAndOpensAZonesMap) {
     EXPECT_LT(blocks[0]->pos().x(), blocks[1]->pos().x());
     EXPECT_LT(blocks[1]->pos().x(), blocks[2]->pos().x());
     EXPECT_EQ(blocks[0]->pos().y(), blocks[2]->pos().y());
+    // A block names its zone as the zone file does, or else by its first room.
+    const auto texts = [](QGraphicsItem* block) {
+        QStringList found;
+        for (QGraphicsItem* child : block->childItems()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child)) {
+                found << text->text();
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(texts(blocks[0]),
+              (QStringList{QStringLiteral("Zone 1"), QStringLiteral("The First Zone"),
+                           QStringLiteral("2 rooms")}));
+    EXPECT_EQ(texts(blocks[1]), (QStringList{QStringLiteral("Zone 2"), QStringLiteral("Room 200"),
+                                             QStringLiteral("2 rooms")}));
     std::map<QString, QString> labels;
     for (QGraphicsItem* item : map->scene()->items()) {
         if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
