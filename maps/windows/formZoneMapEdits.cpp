@@ -10,6 +10,7 @@
 #include "toolkit/Paths.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -107,23 +108,40 @@ bool formZoneMap::digRoom(std::int32_t from, int direction, std::optional<MapCel
                                  .arg(span.bottom)
                                  .arg(span.top));
     }
-    if (!commitChange(DigRoom(file_->document(), from, direction, *vnum),
-                      QStringLiteral("Dig Room %1").arg(*vnum), *vnum)) {
-        return false;
+    const RoomChange change = DigRoom(file_->document(), from, direction, *vnum);
+    const QString text = QStringLiteral("Dig Room %1").arg(*vnum);
+    if (!change.refused.empty()) {
+        return commitChange(change, text, *vnum);
     }
+    // The room stands where it was drawn to (a room fixed there before gives it up): its
+    // cell is kept before the dig, so the map is laid out once, with the room in place.
+    const MapPositions before = positions_;
+    const bool existed = QFileInfo::exists(positionsPath());
+    bool placed = false;
     if (cell && !positionsUnreadable_) {
-        // The room stands where it was drawn to; a room fixed there before gives it up.
         MapPositions moved = positions_;
         const MapPlace place{*cell, level_};
         std::erase_if(moved, [&](const auto& entry) { return entry.second == place; });
         moved[*vnum] = place;
         if (const Status written = WriteMapPositions(ToFsPath(positionsPath()), moved); written) {
             positions_ = std::move(moved);
-            relayout();
+            placed = true;
         } else {
             ShowMessage(this, QStringLiteral("Map Positions Not Saved"),
                         ToDisplay(FormatError(written.error())));
         }
+    }
+    if (!commitChange(change, text, *vnum)) {
+        // No room was dug: the position file is as it was.
+        if (placed) {
+            positions_ = before;
+            if (existed) {
+                WriteMapPositions(ToFsPath(positionsPath()), before);
+            } else {
+                QFile::remove(positionsPath());
+            }
+        }
+        return false;
     }
     selectRoom(*vnum);
     return true;

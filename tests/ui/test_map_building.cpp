@@ -405,11 +405,39 @@ TEST_F(MapBuilding, ALoopWithALockedDoorIsBuiltOnTheMap) {
     ASSERT_TRUE(QFile::copy(path(QStringLiteral("161.wld")), out));
 }
 
-// An exit's menu takes one side off, or both; the editor's undo puts them back.
+// A dig by a side in use is refused; an exit's menu takes one side off, or both; the
+// editor's undo puts them back.
 TEST_F(MapBuilding, AnExitsMenuRemovesOneSideOrBoth) {
     formZoneMap* map = openZone161(QStringLiteral("tower.wld"));
     ASSERT_NE(map, nullptr);
     const std::string before = readFile(QStringLiteral("161.wld"));
+    // A dig by a side in use is refused, and keeps no cell for the room it did not make.
+    messages_.clear();
+    DrawFromEdge(map, 16100, MapEast, CellCentre({4, 4}));
+    ASSERT_EQ(messages_.count(), 1U);
+    EXPECT_EQ(messages_.shown().back().title, QStringLiteral("Dig Refused"));
+    EXPECT_EQ(messages_.shown().back().text,
+              QStringLiteral("Room 16100 has the east exit already."));
+    EXPECT_EQ(readFile(QStringLiteral("161.wld")), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("161.wld.map"))));
+    EXPECT_TRUE(map->positions().empty());
+    // A dig the builder stops, keeping the edits of the room it leaves, keeps no cell either.
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The Great Hall"));
+    messages_.clear();
+    messages_.answerNo();
+    DrawFromEdge(map, 16100, MapNorth, CellCentre({0, -3}));
+    ASSERT_EQ(messages_.count(), 1U);
+    EXPECT_EQ(messages_.shown().back().title, QStringLiteral("Room Not Saved"));
+    EXPECT_EQ(readFile(QStringLiteral("161.wld")), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("161.wld.map"))));
+    EXPECT_TRUE(map->positions().empty());
+    EXPECT_EQ(text("textName"), QStringLiteral("The Great Hall"));
+    // The builder drops the edits.
+    selectLine(indexOf(16100));
+    messages_.answerYes();
+    Click(editor_.get(), QStringLiteral("buttonEdit"));
+    EXPECT_EQ(text("textName"), QStringLiteral("The Hall"));
+
     // The line between the hall and the kitchen, halfway.
     const QPointF middle = (CellCentre({0, 0}) + CellCentre({1, 0})) / 2;
     menuAction(map, middle, "actionRemoveExit");
