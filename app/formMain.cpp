@@ -6,6 +6,7 @@
 #include "core/Recovery.h"
 #include "core/TextReader.h"
 #include "core/WorldIndex.h"
+#include "rooms/windows/formRoom.h"
 #include "toolkit/EditingSession.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FileDialogs.h"
@@ -160,6 +161,9 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    QAction* worldMap = tools->addAction(QStringLiteral("World Map..."));
+    worldMap->setObjectName(QStringLiteral("menuToolsWorldMap"));
+    connect(worldMap, &QAction::triggered, this, [this] { openWorldMap(); });
     tools->addSeparator();
     QAction* spelling = tools->addAction(QStringLiteral("Check &Spelling"));
     spelling->setObjectName(QStringLiteral("menuToolsSpelling"));
@@ -624,13 +628,18 @@ void formMain::keepWindow(std::unique_ptr<ZoneWindow> window) {
     bringToFront(shown);
 }
 
-void formMain::openWorldCheck() {
+QString formMain::chooseWorldFolder(const QString& title) {
     FileDialogRequest request;
-    request.title = QStringLiteral("Check World");
+    request.title = title;
     request.initialDir = lastWorld();
     request.folder = true;
     const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
-    if (!choice) {
+    return choice ? choice->fullName : QString();
+}
+
+void formMain::openWorldCheck() {
+    const QString folder = chooseWorldFolder(QStringLiteral("Check World"));
+    if (folder.isEmpty()) {
         return;
     }
     if (!worldCheck_) {
@@ -643,8 +652,47 @@ void formMain::openWorldCheck() {
     }
     worldCheck_->show();
     worldCheck_->raise();
-    if (const Status checked = worldCheck_->check(choice->fullName); !checked) {
-        cannotOpen(choice->fullName, ToDisplay(FormatError(checked.error())));
+    if (const Status checked = worldCheck_->check(folder); !checked) {
+        cannotOpen(folder, ToDisplay(FormatError(checked.error())));
+    }
+}
+
+void formMain::openWorldMap() {
+    const QString folder = chooseWorldFolder(QStringLiteral("World Map"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (!worldMap_) {
+        worldMap_ = std::make_unique<formWorldMap>();
+        connect(worldMap_.get(), &formWorldMap::zoneOpened, this,
+                [this](const QString& roomFile) { openZoneMap(roomFile); });
+    }
+    worldMap_->show();
+    worldMap_->raise();
+    worldMap_->showWorld(folder);
+}
+
+void formMain::openZoneMap(const QString& roomFile) {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [](const WindowKind& k) {
+        return k.worldKind == WorldKind::Rooms && k.makeEditor;
+    });
+    const QFileInfo info(roomFile);
+    const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
+    if (kind == kinds_.end() || !zone) {
+        cannotOpen(roomFile, QStringLiteral("The file name must begin with the zone number."));
+        return;
+    }
+    FileWindow* editor = editorOf(roomFile);
+    if (!editor) {
+        globals_.worldDir = info.absolutePath() + QLatin1Char('/');
+        QDir::setCurrent(globals_.worldDir);
+        editor = openFile(static_cast<int>(kind - kinds_.begin()), *zone);
+        if (!editor) {
+            return;
+        }
+    }
+    if (auto* rooms = dynamic_cast<formRoom*>(editor)) {
+        rooms->openMap();
     }
 }
 
@@ -706,6 +754,9 @@ void formMain::closeEvent(QCloseEvent* event) {
     }
     if (worldCheck_) {
         worldCheck_->close();
+    }
+    if (worldMap_) {
+        worldMap_->forceClose();
     }
     QMainWindow::closeEvent(event);
 }

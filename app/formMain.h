@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecentFiles.h"
+#include "maps/windows/formWorldMap.h"
 #include "toolkit/FileWindow.h"
 #include "toolkit/Globals.h"
 #include "toolkit/WindowKind.h"
@@ -56,6 +57,7 @@ public:
     std::vector<FileWindow*> openEditors() const;
     // The world check window, or nullptr when none was opened.
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
+    formWorldMap* worldMap() const { return worldMap_.get(); }
 
     // Closes every open window as the program's end does: the windows an editor opened as
     // their close boxes would (each asking its own question), and each editor that holds
@@ -102,6 +104,13 @@ private:
     void openAbout();
     // Tools > Check World...: asks for the world folder and shows its findings.
     void openWorldCheck();
+    // Tools > World Map...: asks for the world folder and shows its zones.
+    void openWorldMap();
+    // Opens the room file `roomFile` in its editor and the editor's zone map.
+    void openZoneMap(const QString& roomFile);
+    // Asks for a world folder under `title`, starting at the last file's world; empty when
+    // the builder chose none.
+    QString chooseWorldFolder(const QString& title);
     // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
@@ -129,6 +138,7 @@ private:
     ChildWindow about_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
+    std::unique_ptr<formWorldMap> worldMap_;
     std::vector<std::unique_ptr<ZoneWindow>> kept_; // the kinds' commands' windows
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <queue>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -131,9 +132,16 @@ struct Link {
 
 // The rooms in room number order (each number once), with the links of their flat exits
 // in both directions: a room's own exits first, then the exits into it.
+// A room reached by up or down: the other room and the levels between them (+1 up).
+struct Climb {
+    int node;
+    int levels;
+};
+
 struct Zone {
     std::vector<const MapRoom*> rooms;
     std::vector<std::vector<Link>> links;
+    std::vector<std::vector<Climb>> climbs; // up and down, its own exits and those into it
     std::unordered_map<std::int32_t, int> nodeOf;
 
     explicit Zone(const std::vector<MapRoom>& input) {
@@ -150,11 +158,23 @@ struct Zone {
             nodeOf.emplace(rooms[i]->vnum, static_cast<int>(i));
         }
         links.resize(rooms.size());
+        climbs.resize(rooms.size());
         std::vector<std::vector<Link>> into(rooms.size());
+        std::vector<std::vector<Climb>> climbsInto(rooms.size());
         for (std::size_t i = 0; i < rooms.size(); ++i) {
             for (const MapExit& exit : rooms[i]->exits) {
                 const std::optional<int> to = node(exit.toVnum);
-                if (!to || *to == static_cast<int>(i) || !IsFlatDirection(exit.direction)) {
+                if (!to || *to == static_cast<int>(i)) {
+                    continue;
+                }
+                if (exit.direction == MapUp || exit.direction == MapDown) {
+                    const int levels = exit.direction == MapUp ? 1 : -1;
+                    climbs[i].push_back({*to, levels});
+                    climbsInto[static_cast<std::size_t>(*to)].push_back(
+                        {static_cast<int>(i), -levels});
+                    continue;
+                }
+                if (!IsFlatDirection(exit.direction)) {
                     continue;
                 }
                 const MapRoom& other = *rooms[static_cast<std::size_t>(*to)];
@@ -171,6 +191,7 @@ struct Zone {
         }
         for (std::size_t i = 0; i < rooms.size(); ++i) {
             links[i].insert(links[i].end(), into[i].begin(), into[i].end());
+            climbs[i].insert(climbs[i].end(), climbsInto[i].begin(), climbsInto[i].end());
         }
     }
 
@@ -269,7 +290,8 @@ struct Placement {
 class Rows {
 public:
     explicit Rows(const Bounds& map)
-        : left_(map.minX), top_(map.minY), bottom_(map.maxY), cursor_(map.maxX + 2),
+        : left_(map.empty() ? 0 : map.minX), top_(map.empty() ? 0 : map.minY),
+          bottom_(map.empty() ? 0 : map.maxY), cursor_(map.empty() ? 0 : map.maxX + 2),
           width_(std::max(20, map.width())) {}
 
     // The offset that moves the part's cells onto free cells of `grid`.
@@ -302,64 +324,169 @@ private:
 
 } // namespace
 
+namespace {
+
+// A part in the order the layout takes it: its index, its level, and the rooms it was
+// reached by, if up or down reached it from a part before (the room in the part before,
+// the room of this part).
+struct PartStep {
+    int part;
+    int level;
+    int from = -1;
+    int to = -1;
+};
+
+// The parts in the order their levels are found, each with its level.
+std::vector<PartStep> PartLevels(const Zone& zone, const std::vector<std::vector<int>>& parts,
+                                 const std::vector<int>& partOf, const MapPositions& fixed) {
+    std::vector<std::optional<int>> fixedLevel(parts.size());
+    for (const auto& [vnum, place] : fixed) {
+        if (const std::optional<int> node = zone.node(vnum)) {
+            std::optional<int>& level =
+                fixedLevel[static_cast<std::size_t>(partOf[static_cast<std::size_t>(*node)])];
+            if (!level) {
+                level = place.level;
+            }
+        }
+    }
+    std::vector<PartStep> order;
+    std::vector<bool> seen(parts.size(), false);
+    for (std::size_t first = 0; first < parts.size(); ++first) {
+        if (seen[first]) {
+            continue;
+        }
+        seen[first] = true;
+        order.push_back({static_cast<int>(first), fixedLevel[first].value_or(0)});
+        for (std::size_t next = order.size() - 1; next < order.size(); ++next) {
+            const PartStep step = order[next];
+            for (int node : parts[static_cast<std::size_t>(step.part)]) {
+                for (const Climb& climb : zone.climbs[static_cast<std::size_t>(node)]) {
+                    const int other = partOf[static_cast<std::size_t>(climb.node)];
+                    if (seen[static_cast<std::size_t>(other)]) {
+                        continue;
+                    }
+                    seen[static_cast<std::size_t>(other)] = true;
+                    order.push_back({other,
+                                     fixedLevel[static_cast<std::size_t>(other)].value_or(
+                                         step.level + climb.levels),
+                                     node, climb.node});
+                }
+            }
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+int MapLayout::levelOf(std::int32_t vnum) const {
+    const auto found = levels.find(vnum);
+    return found == levels.end() ? 0 : found->second;
+}
+
+std::vector<int> MapLayout::levelsInUse() const {
+    std::vector<int> result;
+    for (const auto& [vnum, level] : levels) {
+        result.push_back(level);
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    return result;
+}
+
 MapLayout LayOutRooms(const std::vector<MapRoom>& rooms, const MapPositions& fixed) {
     MapLayout layout;
     const Zone zone(rooms);
     if (zone.size() == 0) {
         return layout;
     }
-    Placement map(zone.size());
-    for (const auto& [vnum, cell] : fixed) {
-        const std::optional<int> node = zone.node(vnum);
-        if (node && !map.grid.taken(cell)) {
-            map.place(*node, cell);
+    const std::vector<std::vector<int>> parts = zone.parts();
+    std::vector<int> partOf(static_cast<std::size_t>(zone.size()));
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        for (int node : parts[p]) {
+            partOf[static_cast<std::size_t>(node)] = static_cast<int>(p);
+        }
+    }
+    const std::vector<PartStep> order = PartLevels(zone, parts, partOf, fixed);
+    std::vector<int> levelOf(static_cast<std::size_t>(zone.size()));
+    for (const PartStep& step : order) {
+        for (int node : parts[static_cast<std::size_t>(step.part)]) {
+            levelOf[static_cast<std::size_t>(node)] = step.level;
         }
     }
 
-    const std::vector<std::vector<int>> parts = zone.parts();
-    std::vector<const std::vector<int>*> alone;
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        const std::vector<int>& part = parts[p];
+    // One grid a level; a room stands in the grid of its level only.
+    std::map<int, Placement> maps;
+    const auto mapOf = [&](int level) -> Placement& {
+        return maps.try_emplace(level, zone.size()).first->second;
+    };
+    for (const auto& [vnum, place] : fixed) {
+        const std::optional<int> node = zone.node(vnum);
+        if (!node) {
+            continue;
+        }
+        Placement& map = mapOf(levelOf[static_cast<std::size_t>(*node)]);
+        if (!map.grid.taken(place.cell)) {
+            map.place(*node, place.cell);
+        }
+    }
+
+    std::set<int> started;
+    std::map<int, std::vector<const std::vector<int>*>> alone;
+    for (const PartStep& step : order) {
+        const std::vector<int>& part = parts[static_cast<std::size_t>(step.part)];
+        Placement& map = mapOf(step.level);
         std::vector<int> starts;
         std::copy_if(part.begin(), part.end(), std::back_inserter(starts),
                      [&](int node) { return map.placed(node); });
-        if (p == 0) {
+        if (step.from >= 0 && starts.empty()) {
+            const MapCell foot = mapOf(levelOf[static_cast<std::size_t>(step.from)]).at(step.from);
+            map.place(step.to, map.grid.firstFree(foot, {1, 0}));
+            starts = {step.to};
+        } else if (started.count(step.level) == 0) {
             if (!map.placed(part.front())) {
                 map.place(part.front(), map.grid.firstFree({0, 0}, {1, 0}));
             }
             starts = {part.front()};
         } else if (starts.empty()) {
-            alone.push_back(&part);
+            alone[step.level].push_back(&part);
             continue;
         }
+        started.insert(step.level);
         map.grow(zone, starts);
     }
 
-    Bounds bounds;
-    for (const auto& cell : map.cells) {
-        if (cell) {
-            bounds.add(*cell);
+    for (const auto& [level, lone] : alone) {
+        Placement& map = mapOf(level);
+        Bounds bounds;
+        for (const auto& cell : map.cells) {
+            if (cell) {
+                bounds.add(*cell);
+            }
         }
-    }
-    Rows rows(bounds);
-    for (const std::vector<int>* part : alone) {
-        Placement own(zone.size());
-        own.place(part->front(), {0, 0});
-        own.grow(zone, {part->front()});
-        std::vector<MapCell> cells;
-        for (int node : *part) {
-            cells.push_back(own.at(node));
-        }
-        const MapCell offset = rows.place(cells, map.grid);
-        for (int node : *part) {
-            map.place(node, Plus(own.at(node), offset));
+        Rows rows(bounds);
+        for (const std::vector<int>* part : lone) {
+            Placement own(zone.size());
+            own.place(part->front(), {0, 0});
+            own.grow(zone, {part->front()});
+            std::vector<MapCell> cells;
+            for (int node : *part) {
+                cells.push_back(own.at(node));
+            }
+            const MapCell offset = rows.place(cells, map.grid);
+            for (int node : *part) {
+                map.place(node, Plus(own.at(node), offset));
+            }
         }
     }
 
     for (int node = 0; node < zone.size(); ++node) {
         const MapRoom& room = *zone.rooms[static_cast<std::size_t>(node)];
+        const int level = levelOf[static_cast<std::size_t>(node)];
+        const Placement& map = maps.at(level);
         const MapCell from = map.at(node);
         layout.cells.emplace(room.vnum, from);
+        layout.levels.emplace(room.vnum, level);
         for (const MapExit& exit : room.exits) {
             const std::optional<int> to = zone.node(exit.toVnum);
             if (to && *to != node && IsFlatDirection(exit.direction) &&

@@ -57,8 +57,20 @@ bool IsFlatDirection(int direction);
 // The direction back: south for north, north-west for south-east; up and down swap.
 int OppositeDirection(int direction);
 
-// Fixed cells, by room number.
-using MapPositions = std::map<std::int32_t, MapCell>;
+// Where a room is drawn: its cell on the grid of its level. Level 0 holds the zone's first
+// room; a room up from it stands on level 1, one down on level -1.
+struct MapPlace {
+    MapCell cell;
+    int level = 0;
+
+    bool operator==(const MapPlace&) const = default;
+    auto operator<=>(const MapPlace&) const = default;
+};
+
+// Cells by room number.
+using MapCells = std::map<std::int32_t, MapCell>;
+// Fixed places, by room number.
+using MapPositions = std::map<std::int32_t, MapPlace>;
 
 // An exit between two rooms of the zone whose target does not lie in the exit's
 // direction: drawn as a bent line.
@@ -71,22 +83,36 @@ struct BentExit {
 };
 
 struct MapLayout {
-    MapPositions cells;         // every room of the input, no two on one cell
-    std::vector<BentExit> bent; // in the order of the rooms and their exits
+    MapCells cells;                     // every room of the input
+    std::map<std::int32_t, int> levels; // the level of every room of the input
+    std::vector<BentExit> bent;         // in the order of the rooms and their exits
+
+    // The level of room `vnum`; 0 for a room the layout does not hold.
+    int levelOf(std::int32_t vnum) const;
+    // The levels that hold a room, lowest first.
+    std::vector<int> levelsInUse() const;
 };
 
-// Lays the rooms out on the grid from their exits. The builder's `fixed` cells are taken
-// first and kept (a fixed cell for a room not in `rooms`, or on a cell a lower room
-// number has taken already, is passed over). The parts of the zone that flat exits
-// connect are then laid out in the order of their lowest room number. Within a part each
+// Lays the rooms out on the grid from their exits, level by level: no two rooms of one
+// level share a cell. The parts of the zone that flat exits connect each stand on one
+// level. Their levels follow the up and down exits between them (into them too): from
+// the part of the lowest room number, on level 0, a part up is one level higher and one
+// down one lower; the parts no up or down exit reaches from there start again at level 0
+// from their lowest room, in number order. A part holding a fixed room stands on that
+// room's level (of its lowest fixed room) and its neighbours follow it. The builder's
+// fixed cells are then taken and kept on those levels (a fixed cell for a room not in
+// `rooms`, or on a cell of its level a lower room number has taken already, is passed
+// over). The parts are laid out in the order their levels were found. Within a part each
 // room goes one step from the room that reaches it, through its own exits or the exits
 // into it, two-way exits before one-way ones; a room whose cell is taken goes further out
-// in the same direction, to the first free cell, and takes its branch along. The first
-// part grows from its lowest room, at 0,0 unless that room is fixed (or 0,0 is taken:
-// then the first free cell east of it); a later part that holds fixed rooms grows from
-// them; every other part is laid out on its own and put beside the ones before, in rows.
-// Up and down lead to other parts (a floor above is a part of its own). A room number
-// given twice is laid out once, with the first one's exits.
+// in the same direction, to the first free cell, and takes its branch along. A part
+// reached by up or down from a room laid out before, holding no fixed room, grows from
+// the room it reaches, on the cell of the room it is reached from (or the first free one
+// east of it), so a stair stands over its foot. Otherwise the first part of a level grows
+// from its lowest room, at 0,0 unless that room is fixed (or 0,0 is taken: then the first
+// free cell east of it); a later part that holds fixed rooms grows from them; every other
+// part is laid out on its own and put beside the ones of its level before, in rows. A
+// room number given twice is laid out once, with the first one's exits.
 MapLayout LayOutRooms(const std::vector<MapRoom>& rooms, const MapPositions& fixed = {});
 
 // Whether `to` lies in `direction` from `from`, any number of steps out.

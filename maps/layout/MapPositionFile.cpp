@@ -42,42 +42,49 @@ int Coordinate(const TextReader& in, int line, std::string_view text, std::strin
 
 MapPositions Parse(const TextReader& in, std::string_view data) {
     const std::vector<std::string_view> lines = Lines(data);
+    const std::string expected = "expected '" + std::string(MapPositionsFirstLine) + "' or '" +
+                                 std::string(MapPositionsFirstLineWithoutLevels) + "', found ";
     if (lines.empty()) {
-        in.FailAt(1, "expected '" + std::string(MapPositionsFirstLine) +
-                         "', found the end of the file");
+        in.FailAt(1, expected + "the end of the file");
     }
-    if (lines.front() != MapPositionsFirstLine) {
-        in.FailAt(1, "expected '" + std::string(MapPositionsFirstLine) + "', found " +
-                         QuoteFound(lines.front()));
+    const bool withLevels = lines.front() == MapPositionsFirstLine;
+    if (!withLevels && lines.front() != MapPositionsFirstLineWithoutLevels) {
+        in.FailAt(1, expected + QuoteFound(lines.front()));
     }
+    const std::size_t fields = withLevels ? 4 : 3;
+    const std::string what =
+        withLevels ? "a room number, x, y and level" : "a room number, x and y";
     MapPositions positions;
-    std::map<MapCell, std::int32_t> rooms;
+    std::map<MapPlace, std::int32_t> rooms;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
         const std::vector<std::string_view> pieces = SplitSingleBlanks(lines[i]);
-        bool wellFormed = pieces.size() == 3;
+        bool wellFormed = pieces.size() == fields;
         for (std::string_view piece : pieces) {
             wellFormed = wellFormed && !piece.empty();
         }
         if (!wellFormed) {
             in.FailAt(line,
-                      "expected a room number, x and y with one blank between them, found " +
+                      "expected " + what + " with one blank between them, found " +
                           (lines[i].empty() ? std::string("an empty line") : QuoteFound(lines[i])));
         }
         const std::int32_t vnum = ToInt32(in, line, pieces[0], "the room number");
-        const MapCell cell{Coordinate(in, line, pieces[1], "x"),
-                           Coordinate(in, line, pieces[2], "y")};
+        const MapPlace place{
+            {Coordinate(in, line, pieces[1], "x"), Coordinate(in, line, pieces[2], "y")},
+            withLevels ? Coordinate(in, line, pieces[3], "the level") : 0};
         if (positions.count(vnum) != 0) {
-            in.FailAt(line, "expected one cell for room " + std::to_string(vnum) +
+            in.FailAt(line, "expected one place for room " + std::to_string(vnum) +
                                 ", found a second one");
         }
-        if (const auto taken = rooms.find(cell); taken != rooms.end()) {
-            in.FailAt(line, "expected one room on cell " + std::to_string(cell.x) + " " +
-                                std::to_string(cell.y) + ", found room " + std::to_string(vnum) +
-                                " beside room " + std::to_string(taken->second));
+        if (const auto taken = rooms.find(place); taken != rooms.end()) {
+            in.FailAt(line, "expected one room on cell " + std::to_string(place.cell.x) + " " +
+                                std::to_string(place.cell.y) + " of level " +
+                                std::to_string(place.level) + ", found room " +
+                                std::to_string(vnum) + " beside room " +
+                                std::to_string(taken->second));
         }
-        positions.emplace(vnum, cell);
-        rooms.emplace(cell, vnum);
+        positions.emplace(vnum, place);
+        rooms.emplace(place, vnum);
     }
     return positions;
 }
@@ -108,9 +115,9 @@ Result<MapPositions> LoadMapPositions(const std::string& path) {
 std::string FormatMapPositions(const MapPositions& positions) {
     std::string text(MapPositionsFirstLine);
     text += '\n';
-    for (const auto& [vnum, cell] : positions) {
-        text += std::to_string(vnum) + ' ' + std::to_string(cell.x) + ' ' + std::to_string(cell.y) +
-                '\n';
+    for (const auto& [vnum, place] : positions) {
+        text += std::to_string(vnum) + ' ' + std::to_string(place.cell.x) + ' ' +
+                std::to_string(place.cell.y) + ' ' + std::to_string(place.level) + '\n';
     }
     return text;
 }

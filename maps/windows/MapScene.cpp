@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -64,7 +66,8 @@ bool HasKey(const MapExit& exit) {
     return exit.keyVnum > 0;
 }
 
-// A room's box: a click or a drag reported to the handlers.
+// A room's box: a click or a drag reported to the handlers. A drag begun on the box's
+// edge draws a line from the room to the mouse instead of moving the box.
 class RoomBoxItem : public QGraphicsRectItem {
 public:
     RoomBoxItem(std::int32_t vnum, const MapRoomHandlers& handlers)
@@ -72,15 +75,38 @@ public:
           handlers_(handlers) {
         setFlag(ItemIsMovable);
         setCursor(Qt::PointingHandCursor);
-        setData(0, vnum);
+        setData(RoomData, vnum);
     }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
         pressedAt_ = pos();
+        const QRectF inner = rect().adjusted(EdgeBand, EdgeBand, -EdgeBand, -EdgeBand);
+        if (event->button() == Qt::LeftButton && !inner.contains(event->pos()) &&
+            handlers_.drawnFrom && scene() != nullptr) {
+            pressedOn_ = event->pos();
+            drawing_ = scene()->addLine(QLineF(pos(), event->scenePos()),
+                                        LinePen(MapSelectedColour, Qt::DashLine));
+            drawing_->setZValue(3);
+            event->accept();
+            return;
+        }
         QGraphicsRectItem::mousePressEvent(event);
     }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override {
+        if (drawing_ != nullptr) {
+            drawing_->setLine(QLineF(pos(), event->scenePos()));
+            return;
+        }
+        QGraphicsRectItem::mouseMoveEvent(event);
+    }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override {
+        if (drawing_ != nullptr) {
+            delete drawing_;
+            drawing_ = nullptr;
+            handlers_.drawnFrom(vnum_, pressedOn_, event->scenePos());
+            return;
+        }
         QGraphicsRectItem::mouseReleaseEvent(event);
         if ((pos() - pressedAt_).manhattanLength() < 4) {
             setPos(pressedAt_);
@@ -96,13 +122,15 @@ private:
     std::int32_t vnum_;
     MapRoomHandlers handlers_;
     QPointF pressedAt_;
+    QGraphicsLineItem* drawing_ = nullptr;
+    QPointF pressedOn_;
 };
 
 class Painter {
 public:
     Painter(QGraphicsScene& scene, const MapDrawing& drawing)
         : scene_(scene), rooms_(*drawing.rooms), layout_(*drawing.layout),
-          exists_(drawing.existsElsewhere) {
+          exists_(drawing.existsElsewhere), level_(drawing.level), markers_(drawing.markers) {
         for (const MapRoom& room : rooms_) {
             byVnum_.emplace(room.vnum, &room);
         }
@@ -110,13 +138,18 @@ public:
 
     void draw(const MapRoomHandlers& handlers) {
         for (const auto& [vnum, cell] : layout_.cells) {
+            if (layout_.levelOf(vnum) != level_) {
+                continue;
+            }
             const MapRoom& room = *byVnum_.at(vnum);
             for (const MapExit& exit : room.exits) {
                 drawExit(room, cell, exit);
             }
         }
         for (const auto& [vnum, cell] : layout_.cells) {
-            drawRoom(*byVnum_.at(vnum), cell, handlers);
+            if (layout_.levelOf(vnum) == level_) {
+                drawRoom(*byVnum_.at(vnum), cell, handlers);
+            }
         }
     }
 
@@ -145,11 +178,12 @@ private:
         const QPointF from = Anchor(CellCentre(cell), exit.direction);
         const QPointF unit = Unit(exit.direction);
         if (exit.toVnum == -1) {
-            line({from, from + unit * StubLength / 2}, LinePen(MapNowhereColour, Qt::DashLine));
+            tag(line({from, from + unit * StubLength / 2}, LinePen(MapNowhereColour, Qt::DashLine)),
+                room, exit);
         } else if (!inZone(exit.toVnum) || exit.toVnum == room.vnum) {
             const QRgb colour = existsNowhere(exit.toVnum) ? MapMissingColour : MapLineColour;
             const QPointF end = from + unit * StubLength;
-            line({from, end}, LinePen(colour));
+            tag(line({from, end}, LinePen(colour)), room, exit);
             label(QString::number(exit.toVnum), end, unit, colour);
         } else {
             drawLink(room, cell, exit);
@@ -178,16 +212,24 @@ private:
             points = {from, from + Unit(exit.direction) * StubLength,
                       to + Unit(opposite) * StubLength, to};
         }
-        line(points, LinePen(colour));
+        tag(line(points, LinePen(colour)), room, exit);
         if (back == nullptr) {
             arrowHead(points[points.size() - 2], to, colour);
         }
     }
 
-    void line(const QPolygonF& points, const QPen& pen) {
+    // The line of an exit knows its room and direction (for the exit's own menu).
+    static void tag(QGraphicsItem* item, const MapRoom& room, const MapExit& exit) {
+        item->setData(ExitFromData, room.vnum);
+        item->setData(ExitDirectionData, exit.direction);
+    }
+
+    QGraphicsItem* line(const QPolygonF& points, const QPen& pen) {
         QPainterPath path;
         path.addPolygon(points);
-        scene_.addPath(path, pen)->setZValue(0);
+        QGraphicsPathItem* item = scene_.addPath(path, pen);
+        item->setZValue(0);
+        return item;
     }
 
     void arrowHead(QPointF before, QPointF tip, QRgb colour) {
@@ -271,6 +313,44 @@ private:
             }
         }
         box->setToolTip(tip.join(QLatin1Char('\n')));
+        if (markers_ != nullptr) {
+            if (const auto found = markers_->find(room.vnum); found != markers_->end()) {
+                resetMarks(box, found->second);
+            }
+        }
+    }
+
+    // A dot for each mobile and a square for each object along the foot of the box, as
+    // many as fit; the last one that fits counts the rest in its tooltip.
+    static void resetMarks(QGraphicsRectItem* box, const std::vector<ResetMarker>& markers) {
+        constexpr double Size = 8;
+        constexpr double Step = 11;
+        const int fit = static_cast<int>((BoxWidth - 10) / Step);
+        for (int i = 0; i < static_cast<int>(markers.size()) && i < fit; ++i) {
+            const ResetMarker& marker = markers[static_cast<std::size_t>(i)];
+            const bool mobile = marker.kind == ResetMarker::Kind::Mobile;
+            const QRectF place(-BoxWidth / 2 + 5 + i * Step, BoxHeight / 2 - Size - 4, Size, Size);
+            QAbstractGraphicsShapeItem* item = nullptr;
+            if (mobile) {
+                item = new QGraphicsEllipseItem(place, box);
+            } else {
+                item = new QGraphicsRectItem(place, box);
+            }
+            item->setPen(Qt::NoPen);
+            item->setBrush(QColor::fromRgba(mobile ? MapMobileColour : MapObjectColour));
+            item->setData(MarkData, mobile ? QStringLiteral("mobile") : QStringLiteral("object"));
+            QStringList tip{QStringLiteral("%1 %2 %3")
+                                .arg(mobile ? QStringLiteral("mobile") : QStringLiteral("object"))
+                                .arg(marker.vnum)
+                                .arg(ToDisplay(marker.name))};
+            for (const std::string& line : marker.details) {
+                tip << QStringLiteral("  ") + ToDisplay(line);
+            }
+            if (i == fit - 1 && static_cast<int>(markers.size()) > fit) {
+                tip << QStringLiteral("and %1 more").arg(markers.size() - fit);
+            }
+            item->setToolTip(tip.join(QLatin1Char('\n')));
+        }
     }
 
     // A room's name shortened to fit its box; names repeat across a zone's rooms, and each
@@ -297,13 +377,21 @@ private:
         auto* item = new QGraphicsPolygonItem(mark, box);
         item->setPen(Qt::NoPen);
         item->setBrush(QColor::fromRgba(colour));
-        item->setData(1, up ? QStringLiteral("up") : QStringLiteral("down"));
+        item->setData(MarkData, up ? QStringLiteral("up") : QStringLiteral("down"));
+        QString tip =
+            QStringLiteral("%1 to %2").arg(DirectionWord(exit.direction)).arg(exit.toVnum);
+        if (inZone(exit.toVnum)) {
+            tip += QStringLiteral(", level %1").arg(layout_.levelOf(exit.toVnum));
+        }
+        item->setToolTip(tip);
     }
 
     QGraphicsScene& scene_;
     const std::vector<MapRoom>& rooms_;
     const MapLayout& layout_;
     std::function<bool(std::int32_t)> exists_;
+    int level_;
+    const RoomMarkers* markers_;
     std::unordered_map<std::int32_t, const MapRoom*> byVnum_;
     const QFont plainFont_ = textFont();
     const QFont boldFont_ = [] {
@@ -316,6 +404,20 @@ private:
 };
 
 } // namespace
+
+int EdgeDirection(QPointF offset, bool diagonals) {
+    const double x = offset.x() / (BoxWidth / 2);
+    const double y = offset.y() / (BoxHeight / 2);
+    // Within a corner's fifth of both sides.
+    if (diagonals && std::abs(x) > 0.8 && std::abs(y) > 0.6) {
+        return y < 0 ? (x < 0 ? MapNorthWest : MapNorthEast)
+                     : (x < 0 ? MapSouthWest : MapSouthEast);
+    }
+    if (std::abs(x) >= std::abs(y)) {
+        return x < 0 ? MapWest : MapEast;
+    }
+    return y < 0 ? MapNorth : MapSouth;
+}
 
 QPointF CellCentre(MapCell cell) {
     return {cell.x * CellWidth, cell.y * CellHeight};
@@ -332,18 +434,39 @@ void DrawMap(QGraphicsScene& scene, const MapDrawing& drawing, const MapRoomHand
 
 QGraphicsItem* RoomBox(const QGraphicsScene& scene, std::int32_t vnum) {
     for (QGraphicsItem* item : scene.items()) {
-        if (item->parentItem() == nullptr && item->data(0).isValid() &&
-            item->data(0).toInt() == vnum) {
+        if (item->parentItem() == nullptr && item->data(RoomData).isValid() &&
+            item->data(RoomData).toInt() == vnum) {
             return item;
         }
     }
     return nullptr;
 }
 
+std::int32_t RoomAt(const QGraphicsScene& scene, QPointF point) {
+    for (QGraphicsItem* item : scene.items(point)) {
+        for (QGraphicsItem* at = item; at != nullptr; at = at->parentItem()) {
+            if (dynamic_cast<RoomBoxItem*>(at) != nullptr) {
+                return at->data(RoomData).toInt();
+            }
+        }
+    }
+    return -1;
+}
+
+std::optional<std::pair<std::int32_t, int>> ExitAt(const QGraphicsScene& scene, QPointF point) {
+    for (QGraphicsItem* item : scene.items(point)) {
+        if (item->data(ExitFromData).isValid()) {
+            return std::make_pair(item->data(ExitFromData).toInt(),
+                                  item->data(ExitDirectionData).toInt());
+        }
+    }
+    return std::nullopt;
+}
+
 void ShowSelected(const QGraphicsScene& scene, std::int32_t vnum) {
     for (QGraphicsItem* item : scene.items()) {
         if (auto* box = dynamic_cast<RoomBoxItem*>(item)) {
-            const bool selected = vnum != -1 && box->data(0).toInt() == vnum;
+            const bool selected = vnum != -1 && box->data(RoomData).toInt() == vnum;
             QPen pen(QColor::fromRgba(selected ? MapSelectedColour : MapLineColour),
                      selected ? 4 : 1.5);
             box->setPen(pen);

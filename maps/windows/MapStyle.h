@@ -54,5 +54,7 @@ inline constexpr QRgb MapBentColour = 0xffc05a00;     // exits the cells contrad
 inline constexpr QRgb MapMissingColour = 0xffd01010;  // exits to rooms that exist nowhere
 inline constexpr QRgb MapNowhereColour = 0xff909090;  // exits to nowhere (-1)
 inline constexpr QRgb MapSelectedColour = 0xff1060d0; // the outline of the selected room
+inline constexpr QRgb MapMobileColour = 0xffc02828;   // a mobile the reset puts in a room
+inline constexpr QRgb MapObjectColour = 0xff2050b0;   // an object it puts on the floor
 
 } // namespace zw

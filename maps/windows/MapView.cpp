@@ -1,5 +1,6 @@
 #include "maps/windows/MapView.h"
 
+#include <QContextMenuEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,11 @@ void MapView::fit() {
         zoomBy(MinZoom / zoom());
     }
     centerOn(drawing.center());
+}
+
+void MapView::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuWanted(mapToScene(event->pos()), event->globalPos());
+    event->accept();
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {

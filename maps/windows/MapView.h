@@ -20,8 +20,13 @@ public:
     static constexpr double MinZoom = 0.05;
     static constexpr double MaxZoom = 4.0;
 
+signals:
+    // The builder asked for a menu at `scenePoint` (the view's `globalPoint`).
+    void menuWanted(QPointF scenePoint, QPoint globalPoint);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 } // namespace zw

@@ -12,6 +12,8 @@
 #include "toolkit/Widgets.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -26,6 +28,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace zw {
 
@@ -77,12 +80,26 @@ formZoneMap::formZoneMap() {
     view_->setMinimumSize(480, 320);
 
     labelStatus_ = MakeLabel(this, "labelStatus", "");
+    // The counts give way to the controls when the window is narrow.
+    labelStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    comboLevel_ = new QComboBox(this);
+    comboLevel_->setObjectName(QStringLiteral("comboMapLevel"));
+    comboLevel_->setToolTip(QStringLiteral("The level shown: up and down exits lead to the "
+                                           "levels above and below"));
+    checkResets_ = new QCheckBox(QStringLiteral("&Resets"), this);
+    checkResets_->setObjectName(QStringLiteral("checkMapResets"));
+    checkResets_->setToolTip(
+        QStringLiteral("Marks the mobiles (dots) and objects (squares) the zone's reset puts "
+                       "in each room"));
+    checkResets_->setChecked(true);
     buttonFit_ = MakeButton(this, "buttonFit", "Fit");
     buttonExportPng_ = MakeButton(this, "buttonExportPng", "Export PNG");
     buttonExportSvg_ = MakeButton(this, "buttonExportSvg", "Export SVG");
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(labelStatus_, 1);
+    buttons->addWidget(comboLevel_);
+    buttons->addWidget(checkResets_);
     buttons->addWidget(buttonFit_);
     buttons->addWidget(buttonExportPng_);
     buttons->addWidget(buttonExportSvg_);
@@ -91,6 +108,16 @@ formZoneMap::formZoneMap() {
     layout->addLayout(buttons);
 
     connect(buttonFit_, &QPushButton::clicked, view_, &MapView::fit);
+    connect(comboLevel_, &QComboBox::activated, this,
+            [this](int index) { showLevel(comboLevel_->itemData(index).toInt()); });
+    // Turned on, the markers are read again: the zone file may have changed since.
+    connect(checkResets_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            readMarkers();
+        }
+        redraw();
+    });
+    connect(view_, &MapView::menuWanted, this, &formZoneMap::showMenu);
     connect(buttonExportPng_, &QPushButton::clicked, this, &formZoneMap::exportPng);
     connect(buttonExportSvg_, &QPushButton::clicked, this, &formZoneMap::exportSvg);
     const auto zoomKey = [this](const QKeySequence& keys, double factor) {
@@ -134,6 +161,7 @@ void formZoneMap::setRooms(std::vector<MapRoom> rooms, const QString& zoneFilePa
                         ErrorText(read.error()) +
                             QStringLiteral("\nRooms cannot be moved until the file is mended."));
         }
+        readMarkers();
     }
     relayout();
     if (isVisible()) {
@@ -183,8 +211,47 @@ void formZoneMap::placeBeside(const QWidget* editor) {
     resize(place.size() - frame);
 }
 
+void formZoneMap::readMarkers() {
+    markers_ = LoadRoomMarkers(ToFsPath(zoneFile_));
+}
+
+void formZoneMap::showLevel(int level) {
+    if (level != level_) {
+        level_ = level;
+        redraw();
+    }
+    comboLevel_->setCurrentIndex(comboLevel_->findData(level_));
+}
+
+void formZoneMap::fillLevels() {
+    const std::vector<int> levels = layout_.levelsInUse();
+    const auto inUse = [&](int level) {
+        return std::find(levels.begin(), levels.end(), level) != levels.end();
+    };
+    // A level that lost its last room shows the selected room's, else level 0.
+    if (!levels.empty() && !inUse(level_)) {
+        level_ = layout_.levels.count(selected_) != 0 ? layout_.levelOf(selected_)
+                 : inUse(0)                           ? 0
+                                                      : levels.front();
+    }
+    std::map<int, int> rooms;
+    for (const auto& [vnum, level] : layout_.levels) {
+        ++rooms[level];
+    }
+    comboLevel_->clear();
+    for (int level : levels) {
+        comboLevel_->addItem(QStringLiteral("Level %1 (%2 rooms)").arg(level).arg(rooms[level]),
+                             level);
+    }
+    comboLevel_->setCurrentIndex(comboLevel_->findData(level_));
+    comboLevel_->setEnabled(levels.size() > 1);
+}
+
 void formZoneMap::selectRoom(std::int32_t vnum) {
     selected_ = vnum;
+    if (layout_.levels.count(vnum) != 0 && layout_.levelOf(vnum) != level_) {
+        showLevel(layout_.levelOf(vnum));
+    }
     ShowSelected(*scene_, vnum);
     if (QGraphicsItem* box = RoomBox(*scene_, vnum)) {
         view_->ensureVisible(box, 40, 40);
@@ -197,6 +264,7 @@ void formZoneMap::relayout() {
                               .arg(layout_.cells.size())
                               .arg(layout_.bent.size())
                               .arg(positions_.size()));
+    fillLevels();
     redraw();
 }
 
@@ -219,7 +287,14 @@ void formZoneMap::redraw() {
         QMetaObject::invokeMethod(
             this, [this, vnum, cell] { roomDropped(vnum, cell); }, Qt::QueuedConnection);
     };
-    DrawMap(*scene_, MapDrawing{&rooms_, &layout_, exists_}, handlers);
+    handlers.drawnFrom = [this](std::int32_t vnum, QPointF edge, QPointF at) {
+        QMetaObject::invokeMethod(
+            this, [this, vnum, edge, at] { roomDrawnTo(vnum, edge, at); }, Qt::QueuedConnection);
+    };
+    DrawMap(*scene_,
+            MapDrawing{&rooms_, &layout_, exists_, level_,
+                       checkResets_->isChecked() ? &markers_ : nullptr},
+            handlers);
     scene_->setSceneRect(drawingRect().adjusted(-400, -400, 400, 400));
     ShowSelected(*scene_, selected_);
 }
@@ -238,9 +313,10 @@ void formZoneMap::roomDropped(std::int32_t vnum, MapCell cell) {
         return;
     }
     MapPositions moved = positions_;
+    const MapPlace place{cell, layout_.levelOf(vnum)};
     // A room fixed on that cell before gives it up and is laid out afresh.
-    std::erase_if(moved, [&](const auto& entry) { return entry.second == cell; });
-    moved[vnum] = cell;
+    std::erase_if(moved, [&](const auto& entry) { return entry.second == place; });
+    moved[vnum] = place;
     const Status written = WriteMapPositions(ToFsPath(positionsPath()), moved);
     if (!written) {
         ShowMessage(this, QStringLiteral("Map Positions Not Saved"), ErrorText(written.error()));

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 namespace zw {
@@ -444,6 +445,22 @@ void formRoom::openMap() {
         map_->setProperty("zwOwner", QVariant::fromValue<QObject*>(this));
         connect(map_.get(), &formZoneMap::roomClicked, this,
                 [this](std::int32_t vnum) { mapRoomClicked(vnum); });
+        // A room the map changes is not to be saved over from the window's edits.
+        map_->setEditGuard([this](const std::vector<std::int32_t>& touched) {
+            const bool shown =
+                std::find(touched.begin(), touched.end(), loadedRoomVnum()) != touched.end();
+            if (!isChanged() || !shown) {
+                return true;
+            }
+            if (!AskYesNo(this, QStringLiteral("Room Not Saved"),
+                          QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?"))) {
+                return false;
+            }
+            LoadRecord(currentIndex());
+            return true;
+        });
+        connect(map_.get(), &formZoneMap::roomsEdited, this,
+                [this](std::int32_t vnum) { mapRoomEdited(vnum); });
         connect(map_.get(), &ZoneWindow::windowFinished, this,
                 [this] { map_.release()->deleteLater(); });
         const QString file = QDir::toNativeSeparators(filePath());
@@ -486,6 +503,18 @@ void formRoom::mapRoomClicked(std::int32_t vnum) {
     // The room clicked is the one the list's Delete and Edit now take.
     selectLine(index);
     raise();
+}
+
+void formRoom::mapRoomEdited(std::int32_t vnum) {
+    // A dialog of the editor is open, or the window holds edits of another room.
+    const bool load = !isChanged() && isEnabled();
+    for (int i = 0; i < recordCount() && load; ++i) {
+        if (record(i).vnum == vnum) {
+            LoadRecord(i);
+            selectLine(i);
+            return;
+        }
+    }
 }
 
 void formRoom::onFinished() {

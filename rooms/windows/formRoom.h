@@ -29,6 +29,8 @@ class formZoneMap;
 class formRoom : public DocumentEditor<RoomRecord> {
     Q_OBJECT
 public:
+    // Opens the zone map beside the window (its Map button), or brings it to the front.
+    void openMap();
     explicit formRoom(Globals& globals);
     ~formRoom() override;
 
@@ -126,8 +128,9 @@ private:
     // Map opens the map of the file beside the editor; a room clicked there is loaded
     // (asking first when the window has unsaved edits); a room loaded, saved or deleted
     // here is selected there, and the map follows every change of the file.
-    void openMap();
     void mapRoomClicked(std::int32_t vnum);
+    // Shows room `vnum`, which the map changed, unless the window holds edits.
+    void mapRoomEdited(std::int32_t vnum);
     // The number of the room on the window, or -1 for a new one.
     std::int32_t loadedRoomVnum() const;
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -39,17 +40,21 @@ MapRoom Room(std::int32_t vnum, std::vector<std::pair<int, std::int32_t>> exits 
     return room;
 }
 
-// No two rooms on one cell, and every room of the input has a cell.
+// No two rooms of a level on one cell, and every room of the input has a cell and a level.
 void ExpectOneRoomPerCell(const std::vector<MapRoom>& rooms, const MapLayout& layout,
                           const std::string& what) {
-    std::set<MapCell> seen;
+    std::set<std::pair<int, MapCell>> seen;
     for (const auto& [vnum, cell] : layout.cells) {
-        EXPECT_TRUE(seen.insert(cell).second)
-            << what << ": room " << vnum << " on a taken cell (" << cell.x << "," << cell.y << ")";
+        ASSERT_EQ(layout.levels.count(vnum), 1U) << what << ": room " << vnum << " has no level";
+        const int level = layout.levels.at(vnum);
+        EXPECT_TRUE(seen.insert({level, cell}).second)
+            << what << ": room " << vnum << " on a taken cell (" << cell.x << "," << cell.y
+            << ") of level " << level;
     }
     for (const MapRoom& room : rooms) {
         EXPECT_EQ(layout.cells.count(room.vnum), 1U) << what << ": room " << room.vnum;
     }
+    EXPECT_EQ(layout.levels.size(), layout.cells.size()) << what;
 }
 
 // Every exit between two rooms of the zone that has its way back lies one step away in
@@ -81,13 +86,48 @@ void ExpectTwoWayExitsAdjacent(const std::vector<MapRoom>& rooms, const MapLayou
     }
 }
 
+// An up or down exit between two rooms of the zone leads off its room's level, unless
+// flat exits tie the two rooms to one level (a part both ends of the exit belong to). The
+// stock worlds hold stairs whose ends other ways tie to one level, so only the small
+// zones are held to it.
+void ExpectClimbsChangeLevel(const std::vector<MapRoom>& rooms, const MapLayout& layout,
+                             const std::string& what) {
+    // The rooms flat exits tie together, by union of their exits both ways.
+    std::map<std::int32_t, std::int32_t> parent;
+    std::function<std::int32_t(std::int32_t)> root = [&](std::int32_t v) {
+        auto found = parent.find(v);
+        if (found == parent.end() || found->second == v) {
+            return v;
+        }
+        return found->second = root(found->second);
+    };
+    for (const MapRoom& room : rooms) {
+        for (const MapExit& exit : room.exits) {
+            if (IsFlatDirection(exit.direction) && layout.cells.count(exit.toVnum) != 0) {
+                parent[root(room.vnum)] = root(exit.toVnum);
+            }
+        }
+    }
+    for (const MapRoom& room : rooms) {
+        for (const MapExit& exit : room.exits) {
+            if ((exit.direction != MapUp && exit.direction != MapDown) ||
+                layout.cells.count(exit.toVnum) == 0 || root(room.vnum) == root(exit.toVnum)) {
+                continue;
+            }
+            EXPECT_NE(layout.levelOf(room.vnum), layout.levelOf(exit.toVnum))
+                << what << ": " << room.vnum << " D" << exit.direction << " -> " << exit.toVnum;
+        }
+    }
+}
+
 struct LayoutCase {
     const char* name;
     std::vector<MapRoom> rooms;
     MapPositions fixed;
-    MapPositions cells;         // the cells expected for these rooms
-    std::vector<BentExit> bent; // exactly these exits bent
-    bool twoWayAdjacent;        // every two-way exit one step long
+    MapCells cells;                       // the cells expected for these rooms
+    std::vector<BentExit> bent;           // exactly these exits bent
+    bool twoWayAdjacent;                  // every two-way exit one step long
+    std::map<std::int32_t, int> levels{}; // the rooms not on level 0
 };
 
 std::vector<LayoutCase> Cases() {
@@ -193,12 +233,57 @@ std::vector<LayoutCase> Cases() {
          {{1, {0, 0}}, {2, {0, 1}}, {20, {2, 0}}, {21, {3, 0}}, {30, {5, 0}}},
          {},
          true},
-        {"a floor up or down is a part of its own and nothing is bent",
+        {"a floor up stands on the level above, over its foot, and nothing is bent",
          {Room(1, {{MapUp, 2}}), Room(2, {{MapDown, 1}, {MapEast, 3}}), Room(3, {{MapWest, 2}})},
          {},
-         {{1, {0, 0}}, {2, {2, 0}}, {3, {3, 0}}},
+         {{1, {0, 0}}, {2, {0, 0}}, {3, {1, 0}}},
+         {},
+         true,
+         {{2, 1}, {3, 1}}},
+        {"a stair down goes a level lower at each step, an exit into a room counting too",
+         {Room(1, {{MapDown, 2}}), Room(2, {{MapDown, 3}}), Room(3), Room(4, {{MapUp, 3}})},
+         {},
+         {{1, {0, 0}}, {2, {0, 0}}, {3, {0, 0}}, {4, {0, 0}}},
+         {},
+         true,
+         {{2, -1}, {3, -2}, {4, -3}}},
+        {"a floor reached from two rooms grows from the first and keeps its cells apart",
+         // 3 and 4 above 1, 5 above 2: 5's foot is 2's cell, which 4 holds a level up.
+         {Room(1, {{MapEast, 2}, {MapUp, 3}}), Room(2, {{MapWest, 1}, {MapUp, 5}}),
+          Room(3, {{MapEast, 4}}), Room(4, {{MapWest, 3}}), Room(5)},
+         {},
+         {{1, {0, 0}}, {2, {1, 0}}, {3, {0, 0}}, {4, {1, 0}}, {5, {2, 0}}},
+         {},
+         true,
+         {{3, 1}, {4, 1}, {5, 1}}},
+        {"parts no up or down exit reaches start again on level 0, beside the first",
+         {Room(1, {{MapUp, 2}}), Room(2), Room(3)},
+         {},
+         {{1, {0, 0}}, {2, {0, 0}}, {3, {2, 0}}},
+         {},
+         true,
+         {{2, 1}}},
+        {"a fixed room's level carries its part and the floors it leads to",
+         {Room(1, {{MapEast, 2}, {MapUp, 3}}), Room(2, {{MapWest, 1}}), Room(3)},
+         // The first part of its level still grows from its lowest room.
+         {{2, {{4, 4}, 3}}},
+         {{1, {0, 0}}, {2, {4, 4}}, {3, {0, 0}}},
+         {{1, MapEast, 2}, {2, MapWest, 1}},
+         false,
+         {{1, 3}, {2, 3}, {3, 4}}},
+        {"a floor the builder put on its foot's level goes beside it there",
+         {Room(1, {{MapUp, 2}}), Room(2, {{MapDown, 1}})},
+         {{1, {{0, 0}, 0}}, {2, {{0, 0}, 0}}},
+         {{1, {0, 0}}, {2, {1, 0}}},
          {},
          true},
+        {"one cell of two levels holds a room on each, fixed ones too",
+         {Room(1, {{MapUp, 2}}), Room(2, {{MapDown, 1}})},
+         {{1, {{5, 5}, 0}}, {2, {{5, 5}, 1}}},
+         {{1, {5, 5}}, {2, {5, 5}}},
+         {},
+         true,
+         {{2, 1}}},
         {"exits into another zone, to nowhere and to the room itself move nothing",
          {Room(1, {{MapNorth, 9999}, {MapEast, -1}, {MapSouth, 2}, {MapWest, 1}}),
           Room(2, {{MapNorth, 1}})},
@@ -221,9 +306,16 @@ TEST(MapLayout, SmallZones) {
         const MapLayout layout = LayOutRooms(c.rooms, c.fixed);
         ExpectOneRoomPerCell(c.rooms, layout, c.name);
         EXPECT_EQ(layout.cells, c.cells);
+        for (const auto& [vnum, level] : layout.levels) {
+            const auto expected = c.levels.find(vnum);
+            EXPECT_EQ(level, expected == c.levels.end() ? 0 : expected->second) << "room " << vnum;
+        }
         EXPECT_EQ(layout.bent, c.bent);
         if (c.twoWayAdjacent) {
             ExpectTwoWayExitsAdjacent(c.rooms, layout);
+        }
+        if (c.fixed.empty()) {
+            ExpectClimbsChangeLevel(c.rooms, layout, c.name);
         }
     }
 }
@@ -357,7 +449,7 @@ TEST(MapLayout, StockWorldsPutOneRoomOnEachCell) {
                         "not checked";
     }
     for (const auto& [world, dir] : worlds) {
-        int files = 0, skipped = 0, rooms = 0, bent = 0, clean = 0;
+        int files = 0, skipped = 0, rooms = 0, bent = 0, clean = 0, withLevels = 0;
         for (const fs::path& file : test::WorldFiles(dir / "wld", "wld")) {
             const Result<RoomDocument> read = LoadRooms(file.string());
             if (!read) {
@@ -371,11 +463,14 @@ TEST(MapLayout, StockWorldsPutOneRoomOnEachCell) {
             rooms += static_cast<int>(zone.size());
             bent += static_cast<int>(layout.bent.size());
             clean += layout.bent.empty() ? 1 : 0;
+            withLevels += layout.levelsInUse().size() > 1 ? 1 : 0;
         }
         EXPECT_GT(files, 0) << world;
+        // Both worlds have towers and cellars: some zones are drawn on several levels.
+        EXPECT_GT(withLevels, 0) << world;
         std::printf("%s: %d files laid out (%d the reader refused), %d rooms, %d bent exits, "
-                    "%d files without a bent exit\n",
-                    world.c_str(), files, skipped, rooms, bent, clean);
+                    "%d files without a bent exit, %d on more than one level\n",
+                    world.c_str(), files, skipped, rooms, bent, clean, withLevels);
     }
 }
 

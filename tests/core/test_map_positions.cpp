@@ -17,50 +17,60 @@ std::string Fixture(const std::string& name) {
 }
 
 TEST(MapPositionFile, ReadsWhatItWrites) {
-    const MapPositions positions{{3001, {-2, 3}},
-                                 {3014, {4, -1}},
-                                 {3100, {0, 0}},
-                                 {5, {-MaxMapCoordinate, MaxMapCoordinate}}};
+    const MapPositions positions{{3001, {{-2, 3}, 0}},
+                                 {3014, {{4, -1}, 2}},
+                                 {3100, {{0, 0}, -1}},
+                                 {3101, {{0, 0}, 0}},
+                                 {5, {{-MaxMapCoordinate, MaxMapCoordinate}, MaxMapCoordinate}}};
     const std::string text = FormatMapPositions(positions);
-    EXPECT_EQ(text, "ZoneWright map positions 1\n5 -100000 100000\n3001 -2 3\n3014 4 -1\n"
-                    "3100 0 0\n");
+    EXPECT_EQ(text, "ZoneWright map positions 2\n5 -100000 100000 100000\n3001 -2 3 0\n"
+                    "3014 4 -1 2\n3100 0 0 -1\n3101 0 0 0\n");
     const auto read = ParseMapPositions(text, "30.wld.map");
     ASSERT_TRUE(read.ok()) << FormatError(read.error());
     EXPECT_EQ(read.value(), positions);
-    EXPECT_EQ(FormatMapPositions({}), "ZoneWright map positions 1\n");
+    EXPECT_EQ(FormatMapPositions({}), "ZoneWright map positions 2\n");
 }
 
-TEST(MapPositionFile, ReadsCrLfAndALastLineWithoutBreak) {
-    const MapPositions expected{{3001, {-2, 3}}, {3014, {4, -1}}};
-    for (const char* name : {"crlf.wld.map", "no-last-line-break.wld.map"}) {
-        const auto read = LoadMapPositions(Fixture(name));
+TEST(MapPositionFile, ReadsLevelsAndTheFirstFormOnLevelZero) {
+    struct Case {
+        const char* file;
+        MapPositions expected;
+    };
+    const Case cases[] = {
+        {"levels.wld.map",
+         {{3001, {{0, 0}, 0}}, {3002, {{0, 0}, 1}}, {3003, {{0, 0}, -1}}, {3004, {{1, 0}, 1}}}},
+        {"crlf.wld.map", {{3001, {{-2, 3}, 0}}, {3014, {{4, -1}, 0}}}},
+        {"no-last-line-break.wld.map", {{3001, {{-2, 3}, 0}}, {3014, {{4, -1}, 0}}}},
+    };
+    for (const Case& c : cases) {
+        const auto read = LoadMapPositions(Fixture(c.file));
         ASSERT_TRUE(read.ok()) << FormatError(read.error());
-        EXPECT_EQ(read.value(), expected) << name;
+        EXPECT_EQ(read.value(), c.expected) << c.file;
     }
 }
 
 TEST(MapPositionFile, RefusesWhatItDoesNotUnderstandWithItsLine) {
     struct Case {
         const char* file;
-        const char* expected;
+        std::string expected;
     };
+    const std::string firstLines =
+        "expected 'ZoneWright map positions 2' or 'ZoneWright map positions 1', found ";
+    const std::string withoutLevel = "expected a room number, x and y with one blank between "
+                                     "them, found ";
+    const std::string withLevel = "expected a room number, x, y and level with one blank "
+                                  "between them, found ";
     const Case cases[] = {
-        {"empty-file.wld.map", "empty-file.wld.map line 1: expected 'ZoneWright map positions "
-                               "1', found the end of the file"},
-        {"unknown-format.wld.map", "unknown-format.wld.map line 1: expected 'ZoneWright map "
-                                   "positions 1', found 'ZoneWright map positions 2'"},
-        {"no-first-line.wld.map",
-         "no-first-line.wld.map line 1: expected 'ZoneWright map positions 1', found '3001 0 0'"},
-        {"empty-line.wld.map", "empty-line.wld.map line 3: expected a room number, x and y with "
-                               "one blank between them, found an empty line"},
-        {"cell-without-y.wld.map", "cell-without-y.wld.map line 2: expected a room number, x and "
-                                   "y with one blank between them, found '3001 0'"},
-        {"two-blanks.wld.map", "two-blanks.wld.map line 2: expected a room number, x and y with "
-                               "one blank between them, found '3001  0 0'"},
-        {"trailing-blank.wld.map", "trailing-blank.wld.map line 2: expected a room number, x and "
-                                   "y with one blank between them, found '3001 0 0 '"},
-        {"comment.wld.map", "comment.wld.map line 2: expected a room number, x and y with one "
-                            "blank between them, found '3001 0 0 # temple'"},
+        {"empty-file.wld.map", "empty-file.wld.map line 1: " + firstLines + "the end of the file"},
+        {"unknown-format.wld.map",
+         "unknown-format.wld.map line 1: " + firstLines + "'ZoneWright map positions 3'"},
+        {"no-first-line.wld.map", "no-first-line.wld.map line 1: " + firstLines + "'3001 0 0'"},
+        {"empty-line.wld.map", "empty-line.wld.map line 3: " + withoutLevel + "an empty line"},
+        {"cell-without-y.wld.map", "cell-without-y.wld.map line 2: " + withoutLevel + "'3001 0'"},
+        {"two-blanks.wld.map", "two-blanks.wld.map line 2: " + withoutLevel + "'3001  0 0'"},
+        {"trailing-blank.wld.map",
+         "trailing-blank.wld.map line 2: " + withoutLevel + "'3001 0 0 '"},
+        {"comment.wld.map", "comment.wld.map line 2: " + withoutLevel + "'3001 0 0 # temple'"},
         {"room-not-a-number.wld.map",
          "room-not-a-number.wld.map line 2: expected the room number as a number, found 'room'"},
         {"x-not-a-number.wld.map",
@@ -68,9 +78,17 @@ TEST(MapPositionFile, RefusesWhatItDoesNotUnderstandWithItsLine) {
         {"y-too-far.wld.map",
          "y-too-far.wld.map line 2: expected y from -100000 to 100000, found '100001'"},
         {"room-twice.wld.map",
-         "room-twice.wld.map line 4: expected one cell for room 3001, found a second one"},
-        {"cell-twice.wld.map", "cell-twice.wld.map line 3: expected one room on cell 0 0, found "
-                               "room 3002 beside room 3001"},
+         "room-twice.wld.map line 4: expected one place for room 3001, found a second one"},
+        {"cell-twice.wld.map", "cell-twice.wld.map line 3: expected one room on cell 0 0 of "
+                               "level 0, found room 3002 beside room 3001"},
+        {"level-missing.wld.map", "level-missing.wld.map line 2: " + withLevel + "'3001 0 0'"},
+        {"level-not-a-number.wld.map",
+         "level-not-a-number.wld.map line 2: expected the level as a number, found 'up'"},
+        {"level-too-far.wld.map", "level-too-far.wld.map line 2: expected the level from "
+                                  "-100000 to 100000, found '-100001'"},
+        {"cell-twice-on-level.wld.map",
+         "cell-twice-on-level.wld.map line 4: expected one room on cell 0 0 of level 1, found "
+         "room 3003 beside room 3001"},
     };
     for (const Case& c : cases) {
         const auto read = LoadMapPositions(Fixture(c.file));
@@ -96,9 +114,9 @@ TEST(MapPositionFile, PathLiesBesideTheZoneFile) {
 TEST(MapPositionFile, WritesAtomicallyAndReportsAFailedWrite) {
     TempDir dir("zonewright-map-positions");
     const std::string path = (dir / "30.wld.map").string();
-    ASSERT_TRUE(WriteMapPositions(path, {{3001, {1, 2}}}).ok());
-    ASSERT_TRUE(WriteMapPositions(path, {{3001, {1, 2}}, {3002, {2, 2}}}).ok());
-    EXPECT_EQ(ReadBytes(path), "ZoneWright map positions 1\n3001 1 2\n3002 2 2\n");
+    ASSERT_TRUE(WriteMapPositions(path, {{3001, {{1, 2}, 0}}}).ok());
+    ASSERT_TRUE(WriteMapPositions(path, {{3001, {{1, 2}, 0}}, {3002, {{2, 2}, 1}}}).ok());
+    EXPECT_EQ(ReadBytes(path), "ZoneWright map positions 2\n3001 1 2 0\n3002 2 2 1\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1)

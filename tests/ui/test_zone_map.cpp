@@ -6,6 +6,7 @@
 #include "maps/windows/MapStyle.h"
 #include "maps/windows/MapView.h"
 #include "maps/windows/formZoneMap.h"
+#include "ui/MapUiTest.h"
 #include "ui/RoomUiTest.h"
 
 #include <QFile>
@@ -26,57 +27,6 @@
 
 namespace zw::test {
 namespace {
-
-// A mouse event on the map's view at a point of the scene.
-void Mouse(formZoneMap* map, QEvent::Type type, QPointF scenePoint, Qt::MouseButtons buttons) {
-    QWidget* viewport = map->view()->viewport();
-    const QPointF at = map->view()->mapFromScene(scenePoint);
-    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
-// The centre of room `vnum`'s box, scrolled into view.
-QPointF BoxCentre(formZoneMap* map, std::int32_t vnum) {
-    QGraphicsItem* box = RoomBox(*map->scene(), vnum);
-    EXPECT_NE(box, nullptr) << "no box for room " << vnum;
-    if (box == nullptr) {
-        return {};
-    }
-    map->view()->ensureVisible(box, 10, 10);
-    return box->pos();
-}
-
-void ClickRoom(formZoneMap* map, std::int32_t vnum) {
-    const QPointF at = BoxCentre(map, vnum);
-    Mouse(map, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    Mouse(map, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    Settle();
-}
-
-void DragRoom(formZoneMap* map, std::int32_t vnum, MapCell to) {
-    const QPointF from = BoxCentre(map, vnum);
-    Mouse(map, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    // Moving in steps keeps the drop point inside the view as it scrolls.
-    const QPointF target = CellCentre(to);
-    for (int i = 1; i <= 10; ++i) {
-        Mouse(map, QEvent::MouseMove, from + (target - from) * (i / 10.0), Qt::LeftButton);
-    }
-    Mouse(map, QEvent::MouseButtonRelease, target, Qt::NoButton);
-    Settle();
-}
-
-// The texts of a box (its number and its name as shown).
-QStringList BoxTexts(formZoneMap* map, std::int32_t vnum) {
-    QStringList texts;
-    if (QGraphicsItem* box = RoomBox(*map->scene(), vnum)) {
-        for (QGraphicsItem* child : box->childItems()) {
-            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child)) {
-                texts << text->text();
-            }
-        }
-    }
-    return texts;
-}
 
 class ZoneMap : public RoomUiTest {
 protected:
@@ -293,9 +243,9 @@ TEST_F(ZoneMap, DraggedRoomKeepsItsCellInThePositionFile) {
     const MapCell free{maxX + 2, minY};
     DragRoom(map, 3014, free);
     EXPECT_EQ(map->layout().cells.at(3014), free);
-    EXPECT_EQ(readFile(QStringLiteral("30.wld.map")), "ZoneWright map positions 1\n3014 " +
+    EXPECT_EQ(readFile(QStringLiteral("30.wld.map")), "ZoneWright map positions 2\n3014 " +
                                                           std::to_string(free.x) + " " +
-                                                          std::to_string(free.y) + "\n");
+                                                          std::to_string(free.y) + " 0\n");
     QFile stock(qEnvironmentVariable("ZW_WORLD_DIR") + QStringLiteral("/wld/30.wld"));
     ASSERT_TRUE(stock.open(QIODevice::ReadOnly));
     EXPECT_EQ(readFile(QStringLiteral("30.wld")), stock.readAll().toStdString())
@@ -399,7 +349,7 @@ TEST_F(ZoneMap, ThePositionFileOfAFolderNamedBeyondLatinOneIsWritten) {
     ASSERT_NE(map, nullptr);
     DragRoom(map, 3001, MapCell{3, 0});
     EXPECT_EQ(readFile(folder + QStringLiteral("/30.wld.map")),
-              "ZoneWright map positions 1\n3001 3 0\n");
+              "ZoneWright map positions 2\n3001 3 0 0\n");
     EXPECT_EQ(messages_.count(), 0u);
 }
 
