@@ -52,7 +52,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     textName_ = MakeFramedField(frameName, "textName");
 
     auto* frameDesc = MakeFrame(this, "frameDesc", "Room Description");
-    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 260));
+    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 180));
     CheckSpelling(textDesc_);
 
     auto* frameSecType = MakeFrame(this, "frameSecType", "Sector Type");
@@ -70,7 +70,9 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     bitsGrid->addWidget(buttonClearBits_, bitsGrid->rowCount(), 0, 1, 2);
 
     auto* frameExits = MakeFrame(this, "frameExits", "Exits");
-    auto* exitsGrid = new QGridLayout(frameExits);
+    auto* exitsLayout = new QVBoxLayout(frameExits);
+    auto* exitsGrid = new QGridLayout;
+    exitsLayout->addLayout(exitsGrid);
     int line = 0;
     const auto addRow = [&](const ExitRowDef& def) {
         const int d = def.direction;
@@ -79,18 +81,25 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
         r.check->setObjectName(QString::fromLatin1(def.checkName));
         r.field = MakeFixedField(frameExits, def.fieldName);
         r.field->setEnabled(false);
-        r.field->setFixedWidth(90);
+        r.field->setFixedWidth(r.field->fontMetrics().horizontalAdvance(QStringLiteral("-99999")) +
+                               16);
         MakeNumberField(r.field, NumberRule{0, true, MinRoomLink, MaxRoomLink});
         // "checkExitNorth": the row's controls are named after "North".
         const QString stem = QString::fromLatin1(def.checkName).mid(9);
+        // The destination's name and the door's mark take the room the row has; the whole
+        // of each is in its tooltip.
         r.name = new QLabel(frameExits);
         r.name->setObjectName(QStringLiteral("label%1ToName").arg(stem));
-        r.name->setMinimumWidth(180);
+        r.name->setMinimumWidth(r.name->fontMetrics().horizontalAdvance(QString(18, 'x')));
+        r.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         r.door = MakeButton(frameExits, def.buttonName, "D");
         r.door->setEnabled(false);
         r.door->setFixedWidth(32);
         r.doorMark = new QLabel(frameExits);
         r.doorMark->setObjectName(QStringLiteral("label%1Door").arg(stem));
+        r.doorMark->setMinimumWidth(
+            r.doorMark->fontMetrics().horizontalAdvance(QStringLiteral("pick-proof door")));
+        r.doorMark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         r.wayBack = new QPushButton(QStringLiteral("Way Back"), frameExits);
         r.wayBack->setObjectName(QStringLiteral("buttonWayBack") + stem);
         r.wayBack->setEnabled(false);
@@ -111,21 +120,26 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     }
     checkDiagonals_ = new QCheckBox(QStringLiteral("Diagonal exits"), frameExits);
     checkDiagonals_->setObjectName(QStringLiteral("checkDiagonals"));
-    exitsGrid->addWidget(checkDiagonals_, line++, 0, 1, 6);
+    exitsGrid->addWidget(checkDiagonals_, line, 0, 1, 2);
     labelDiagonals_ = MakeLabel(frameExits, "labelDiagonals",
-                                "tbaMUD loads these only with its\ndiagonal_dirs setting on.");
-    exitsGrid->addWidget(labelDiagonals_, line++, 0, 1, 6);
+                                "tbaMUD loads these only with its diagonal_dirs setting on.");
+    exitsGrid->addWidget(labelDiagonals_, line++, 2, 1, 4);
+    connect(checkDiagonals_, &QCheckBox::clicked, this,
+            [this](bool checked) { showDiagonals(checked); });
     for (const ExitRowDef& def : RoomDiagonalExitRows) {
         addRow(def);
     }
-    connect(checkDiagonals_, &QCheckBox::clicked, this,
-            [this](bool checked) { showDiagonals(checked); });
+    exitsGrid->setColumnStretch(2, 3);
+    exitsGrid->setColumnStretch(4, 2);
+    // Under the rows: Clear Exits and where the names come from.
+    auto* exitsFoot = new QHBoxLayout;
+    exitsLayout->addLayout(exitsFoot);
     buttonClearExits_ = MakeButton(frameExits, "buttonClearExits", "Clear Exits");
-    exitsGrid->addWidget(buttonClearExits_, line++, 0, 1, 6);
-    exitsGrid->setColumnStretch(2, 1);
+    exitsFoot->addWidget(buttonClearExits_);
     worldNames_ = new NamesOfWorld(globals_, frameExits);
     worldNames_->onChanged([this] { showExitRows(); });
-    exitsGrid->addWidget(worldNames_->label(), line, 0, 1, 6);
+    exitsFoot->addStretch();
+    exitsFoot->addWidget(worldNames_->label());
 
     triggers_ = std::make_unique<TriggerList>(this, globals_, 2);
     triggers_->onChanged([this] { HasChanged(); });
@@ -133,14 +147,16 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     buttonExtraDescs_ = MakeButton(this, "buttonExtraDescs", "Extra Descriptions");
     buttonMap_ = MakeButton(this, "buttonMap", "Map");
 
+    // The exits under the description, the sector, flags and triggers beside them: the
+    // window fits a laptop's screen.
     auto* fields = new QVBoxLayout;
     fields->addWidget(frameVNum_);
     fields->addWidget(frameName);
     fields->addWidget(frameDesc, 1);
+    fields->addWidget(frameExits);
     auto* panels = new QVBoxLayout;
     panels->addWidget(frameSecType);
     panels->addWidget(frameBitV);
-    panels->addWidget(frameExits);
     panels->addWidget(triggers_->frame());
     panels->addStretch();
     QHBoxLayout* buttons = makeEditorButtonRow({buttonExtraDescs_, buttonMap_});
@@ -292,7 +308,7 @@ void formRoom::showDialectFields() {
     }
     // tbaMUD's flags in three columns: as many rows as CircleMUD's in two.
     if (tba) {
-        flags_->setTable(RoomTbaFlagTable, 3);
+        flags_->setTable(RoomTbaFlagTable, 2);
     } else {
         flags_->setTable(RoomFlagTable, 2);
     }
