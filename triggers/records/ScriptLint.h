@@ -64,6 +64,30 @@ inline bool TriggerFits(std::int32_t attachType, std::int32_t ownerAttachType) {
     return attachType == ownerAttachType;
 }
 
+// What a part of a script line is, for a script editor to show it apart.
+enum class ScriptTokenKind {
+    Comment,  // a line beginning with "*", from the "*" on
+    Keyword,  // a block keyword (if, else, end, while, switch, case ...) or a driver command
+              // (set, eval, wait, global ...) as the first word
+    Command,  // a first word that is a command of the attach kind, or a driver variable
+              // standing for one (%echo%, %load%)
+    Variable, // a %variable%, with its fields: from "%" to "%"; "%%" is no variable
+};
+
+struct ScriptToken {
+    ScriptTokenKind kind = ScriptTokenKind::Comment;
+    std::size_t start = 0; // in the line's characters
+    std::size_t length = 0;
+
+    bool operator==(const ScriptToken&) const = default;
+};
+
+// The parts of the script line `line` (no line end) of a trigger of `attachType`, in the
+// order they stand, read with the lint's tables. A first word that is no command of the
+// kind is no part; a variable's parentheses may hold variables ("%actor.gold(%x%)%" is one
+// variable), and a "%" left open runs to the line's end.
+std::vector<ScriptToken> ScriptLineTokens(std::int32_t attachType, std::string_view line);
+
 // "mobile", "object", "room"; "unknown" for another attach type.
 const char* AttachKindNoun(std::int32_t attachType);
 

@@ -18,6 +18,7 @@ namespace zw {
 
 class FlagBoxes;
 class OptionGroup;
+class ScriptEdit;
 
 // The trigger editor: the shared record workflow over a zone's trigger file (tbaMUD's
 // DG Scripts), one trigger at a time: its name, what it attaches to, its types (the boxes
@@ -44,13 +45,16 @@ private:
     // Lists what the script lint finds in the script and attach kind as shown (without a
     // world to look numbers up in: only the blocks and the commands are judged).
     void lintScript();
+    // Re-indents the whole script as the server's editor formats it, as one step of the
+    // box's undo; a script whose blocks do not pair is left as it is, and the builder told.
+    void indentScript();
     // Puts the script's cursor at the start of the line of the finding `item`.
     void goToFinding(const QListWidgetItem* item);
 
     QLineEdit* textName_;
     QLineEdit* textNumArg_;
     QLineEdit* textArgument_;
-    QPlainTextEdit* textScript_;
+    ScriptEdit* textScript_;
     QListWidget* listScriptFindings_;
     // Runs the lint a moment after the builder stops typing: each edit starts it again.
     QTimer* lintTimer_;
