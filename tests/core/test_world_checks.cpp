@@ -109,6 +109,8 @@ const Case Cases[] = {
      "'xyzzy' is no mobile command, player command or social"},
     {"script-missing-vnum", "script-missing-vnum", "clean", "1.trg", 6,
      "line 2 of its script: wload loads object 150, which no object file holds"},
+    {"script-variable", "script-variable", "clean", "1.trg", 6,
+     "trigger 500, line 2 of its script: %actor% is set by no type of this trigger (Random)"},
     {"trigger-kind", "trigger-kind", "clean", "1.zon", 10,
      "zone 1: the T command's room is given trigger 500, a mobile trigger"},
     {"one-sided-door", "one-sided-door", "clean", "1.wld", 6,

@@ -581,5 +581,38 @@ TEST_F(TriggerEditor, TheScriptShowsLineNumbersAndItsParts) {
     EXPECT_EQ(PartColor(box, 1, 2, 3), command);
 }
 
+// The variables a script may use are those its types set: ticking a type that sets
+// %actor% takes the finding away. Without the world's triggers the lint cannot know the
+// globals they make, so it lists a variable it cannot find as a note.
+TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Quiet room~\n"
+                                           "2 b 100\n"
+                                           "~\n"
+                                           "wecho %actor.name% looks around.\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    QStringList shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(
+        QStringLiteral("line 1: note: %actor% is set by no type of this trigger (Random)")))
+        << shown[0].toStdString();
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeEnter")));
+    EXPECT_EQ(findingsShown(editor), QStringList()) << "an Enter trigger sets %actor%";
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeEnter")));
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1);
+
+    typeAtEnd(script(editor), {QStringLiteral("wecho %self.colour%")});
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[1].startsWith(
+        QStringLiteral("line 2: note: 'colour' of %self.colour% is no room field")))
+        << shown[1].toStdString();
+}
+
 } // namespace
 } // namespace zw::test

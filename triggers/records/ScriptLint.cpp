@@ -1,5 +1,7 @@
 #include "triggers/records/ScriptLint.h"
 
+#include "triggers/records/ScriptVariables.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -323,8 +325,8 @@ struct Open {
 
 class Linter {
 public:
-    Linter(const TriggerRecord& trigger, const ScriptVnumLookup& has)
-        : trigger_(trigger), has_(has) {}
+    Linter(const TriggerRecord& trigger, const ScriptVnumLookup& has, const ScriptNames* globals)
+        : trigger_(trigger), has_(has), globals_(globals) {}
 
     std::vector<ScriptFinding> run() {
         const std::string_view script = trigger_.script;
@@ -341,6 +343,9 @@ public:
                                  ? "'if' without 'end': the server runs on to the script's end"
                                  : "'" + std::string(open.keyword) +
                                        "' without 'done': the server stops the script there");
+        }
+        for (ScriptFinding& finding : LintVariables(trigger_, globals_)) {
+            found_.push_back(std::move(finding));
         }
         std::stable_sort(
             found_.begin(), found_.end(),
@@ -507,14 +512,16 @@ private:
 
     const TriggerRecord& trigger_;
     const ScriptVnumLookup& has_;
+    const ScriptNames* globals_;
     std::vector<Open> open_; // the blocks open, the innermost last
     std::vector<ScriptFinding> found_;
 };
 
 } // namespace
 
-std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger, const ScriptVnumLookup& has) {
-    return Linter(trigger, has).run();
+std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger, const ScriptVnumLookup& has,
+                                      const ScriptNames* globals) {
+    return Linter(trigger, has, globals).run();
 }
 
 std::vector<ScriptToken> ScriptLineTokens(std::int32_t attachType, std::string_view line) {

@@ -73,6 +73,7 @@ formTrigger::formTrigger(Globals& globals)
     types_->onClicked([this] {
         typeBits_ = types_->merged(typeBits_);
         HasChanged();
+        lintTimer_->start(); // the types set the script's variables
     });
 
     auto* frameArgument = MakeFrame(this, "frameArgument", "Argument List");
@@ -80,7 +81,7 @@ formTrigger::formTrigger(Globals& globals)
     auto* frameScript = MakeFrame(this, "frameScript", "Script");
     textScript_ = new ScriptEdit(frameScript);
     PlaceFramedText(frameScript, textScript_, "textScript", QSize(560, 320));
-    auto* buttonIndent = MakeButton(frameScript, "buttonIndent", "&Indent");
+    auto* buttonIndent = MakeButton(frameScript, "buttonIndent", "Indent");
     buttonIndent->setToolTip(QStringLiteral("Re-indent the whole script by its blocks"));
     connect(buttonIndent, &QPushButton::clicked, this, [this] { indentScript(); });
     auto* scriptButtons = new QHBoxLayout;
@@ -173,12 +174,16 @@ void formTrigger::lintScript() {
     lintTimer_->stop();
     TriggerRecord shown;
     shown.attachType = attachType_;
+    shown.types = std::to_string(typeBits_);
     shown.script = FromDisplay(textScript_->toPlainText());
     listScriptFindings_->clear();
     for (const ScriptFinding& finding : LintScript(shown)) {
-        auto* item = new QListWidgetItem(
-            QStringLiteral("line %1: %2").arg(finding.line).arg(ToDisplay(finding.message)),
-            listScriptFindings_);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("line %1: %2%3")
+                                    .arg(finding.line)
+                                    .arg(finding.note ? QStringLiteral("note: ") : QString())
+                                    .arg(ToDisplay(finding.message)),
+                                listScriptFindings_);
         item->setData(FindingLineRole, finding.line);
     }
 }

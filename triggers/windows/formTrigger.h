@@ -42,8 +42,9 @@ protected:
 private:
     // Shows the type boxes of `attachType`'s table, ticked by the trigger's bits.
     void showAttach(int attachType);
-    // Lists what the script lint finds in the script and attach kind as shown (without a
-    // world to look numbers up in: only the blocks and the commands are judged).
+    // Lists what the script lint finds in the script, attach kind and types as shown
+    // (without a world to look numbers up in, and knowing only the globals the script
+    // makes itself: a variable it cannot find is a note).
     void lintScript();
     // Re-indents the whole script as the server's editor formats it, as one step of the
     // box's undo; a script whose blocks do not pair is left as it is, and the builder told.

@@ -276,6 +276,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
         TriggerRecord& kept = file.scripts.emplace_back();
         kept.vnum = entry.record.vnum;
         kept.attachType = entry.record.attachType;
+        kept.types = std::move(entry.record.types);
         kept.script = std::move(entry.record.script);
     }
 }

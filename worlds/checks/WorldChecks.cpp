@@ -81,6 +81,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
      "a mobile's script line that is no mobile command, player command or social"},
     {"script-missing-vnum", Severity::Warning,
      "a mobile, object or room a script's load or teleport names that no world file holds"},
+    {"script-variable", Severity::Warning,
+     "a script's %variable% or field the server would not find (it puts nothing in its place)"},
     {"trigger-kind", Severity::Warning,
      "a trigger given to a record or by a zone's T command of another kind than its own (the "
      "server attaches it without a word)"},
