@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <system_error>
 #include <tuple>
@@ -145,16 +146,12 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
     return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
 }
 
-std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
-    const std::lock_guard<std::mutex> guard(lock_);
+bool SaveChecker::withSaved(const PendingSave& save,
+                            const std::function<void(WorldKind kind)>& check) {
     const WorldPlace place = WorldPlaceOf(save.path);
     refresh(place.folder);
     if (!fresh_) {
-        return {};
-    }
-    if (!checked_) {
-        findings_ = CheckWorld(world_);
-        checked_ = true;
+        return false;
     }
     // The file as the Save would leave it, in its place among the world's files: a file
     // not written yet goes where the listing would put it.
@@ -165,7 +162,7 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
         const Result<World> listed = ListWorld(place.folder, place.name);
         at = listed ? FileNamed(listed.value(), place.name) : -1;
         if (at < 0) {
-            return {}; // not a world file: no check reads it
+            return false; // not a world file: no check reads it
         }
         saved = listed.value().files[static_cast<std::size_t>(at)];
         world_.files.insert(world_.files.begin() + at, WorldFile{});
@@ -182,24 +179,76 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     std::swap(slot, saved);
     auto index = std::move(world_.vnums);
     IndexWorld(world_);
-    const std::vector<Finding> after = CheckWorld(world_);
+    check(kind);
     // The world as on disk again.
     std::swap(world_.files[static_cast<std::size_t>(at)], saved);
     if (added) {
         world_.files.erase(world_.files.begin() + at);
     }
     world_.vnums = std::move(index);
+    return true;
+}
 
+std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(save.path).folder);
+    if (!fresh_) {
+        return {};
+    }
+    if (!checked_) {
+        findings_ = CheckWorld(world_);
+        checked_ = true;
+    }
+    const std::string name = WorldPlaceOf(save.path).name;
     std::vector<std::string> errors;
-    for (const Finding& finding : NewFindings(findings_, after)) {
-        const bool concerns = (finding.kind == kind && finding.vnum == save.vnum) ||
-                              finding.name == place.name ||
-                              (kind == WorldKind::Zones && finding.check == "room-outside-zone");
-        if (finding.severity == Severity::Error && concerns) {
-            errors.push_back(finding.message + " [" + finding.check + "]");
+    withSaved(save, [&](WorldKind kind) {
+        const std::vector<Finding> after = CheckWorld(world_);
+        for (const Finding& finding : NewFindings(findings_, after)) {
+            const bool concerns =
+                (finding.kind == kind && finding.vnum == save.vnum) || finding.name == name ||
+                (kind == WorldKind::Zones && finding.check == "room-outside-zone");
+            if (finding.severity == Severity::Error && concerns) {
+                errors.push_back(finding.message + " [" + finding.check + "]");
+            }
+        }
+    });
+    return errors;
+}
+
+std::vector<Finding> SaveChecker::findingsOf(const PendingSave& save,
+                                             const CheckSelection& selection) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(save.path).folder);
+    if (!fresh_) {
+        return {};
+    }
+    const std::vector<Finding> before = CheckWorld(world_, selection);
+    std::vector<Finding> found;
+    withSaved(save, [&](WorldKind kind) {
+        for (Finding& finding : NewFindings(before, CheckWorld(world_, selection))) {
+            if (finding.kind == kind && finding.vnum == save.vnum) {
+                found.push_back(std::move(finding));
+            }
+        }
+    });
+    return found;
+}
+
+std::vector<Finding> SaveChecker::fileFindings(const std::string& path,
+                                               const CheckSelection& selection) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const WorldPlace place = WorldPlaceOf(path);
+    refresh(place.folder);
+    std::vector<Finding> found;
+    if (!fresh_) {
+        return found;
+    }
+    for (Finding& finding : CheckWorld(world_, selection)) {
+        if (finding.name == place.name) {
+            found.push_back(std::move(finding));
         }
     }
-    return errors;
+    return found;
 }
 
 } // namespace zw

@@ -4,6 +4,7 @@
 #include "worlds/names/ZoneNames.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ public:
     // [duplicate-vnum]", one line per finding.
     std::vector<std::string> errorsOf(const PendingSave& save);
 
+    // The findings of the checks `selection` runs that the Save would create and that
+    // concern the saved record (its kind and number), whatever their severity.
+    std::vector<Finding> findingsOf(const PendingSave& save, const CheckSelection& selection);
+
+    // The findings of the checks `selection` runs in the file at `path`, in the world as
+    // on disk; none when its folder cannot be listed.
+    std::vector<Finding> fileFindings(const std::string& path, const CheckSelection& selection);
+
     // The names for the zone or shop file at `path` (NamesFrom) from the world kept of
     // NamesFolderOf(path), brought up to date with the files on disk first; empty names
     // when that folder cannot be listed.
@@ -65,6 +74,10 @@ private:
     // Brings `world_` up to date with the files of `folder` on disk, reading again only
     // the files whose size or time changed.
     void refresh(const std::string& folder);
+    // Puts the file of `save` in the world as the Save would leave it, runs `check` with
+    // the file's kind, and puts the world back as on disk; false, without running it,
+    // when the file is no world file or its folder cannot be listed.
+    bool withSaved(const PendingSave& save, const std::function<void(WorldKind kind)>& check);
 
     std::mutex lock_;
     std::string folder_;

@@ -404,8 +404,10 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<QuestDocument> read = ParseQuests(text, bare)) {
             TakeRecords(read.value(), file);
             file.questmasters.reserve(read.value().entries.size());
-            for (const Entry<QuestRecord>& entry : read.value().entries) {
+            file.quests.reserve(read.value().entries.size());
+            for (Entry<QuestRecord>& entry : read.value().entries) {
                 file.questmasters.push_back(entry.record.questmaster);
+                file.quests.push_back(std::move(entry.record));
             }
         } else {
             refuse(read.error());

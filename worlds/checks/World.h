@@ -3,6 +3,7 @@
 #include "core/Dialect.h"
 #include "core/FlagString.h"
 #include "core/Result.h"
+#include "quests/records/QuestRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
 #include "triggers/records/TriggerRecord.h"
@@ -110,6 +111,8 @@ struct WorldFile {
     ShopDocument shops;
     // By record of a quest file that was read: the number of the quest's questmaster.
     std::vector<std::int32_t> questmasters;
+    // By record of a quest file that was read: the quest.
+    std::vector<QuestRecord> quests;
     std::optional<ZoneDocument> zone;
     // By record of a trigger file that was read: the trigger less its name, numeric
     // argument and argument list, and the line of the file its script begins on.
