@@ -400,13 +400,17 @@ private:
         if (!IsName(name)) {
             return; // a name made of other variables, or text between two lone "%"s
         }
+        // The driver's time, which no variable of that name hides.
+        const bool theTime = name == "time" && !known_.count(name) && !globalName(name) &&
+                             std::none_of(typeVariables_.begin(), typeVariables_.end(),
+                                          [](const TypeVariable& v) { return v.name == "time"; });
         std::optional<Holds> holds = base(name, line);
         for (std::size_t f = 1; f < parts.size() && holds; ++f) {
             const std::string field = Lowered(parts[f].substr(0, parts[f].find('(')));
             if (!IsName(field)) {
                 return;
             }
-            if (name == "time" && f == 1) {
+            if (theTime && f == 1) {
                 if (!OneOf(field, TimeFields)) {
                     add(line, "%time." + field +
                                   "% is no field of the time (hour, day, month, "

@@ -23,8 +23,9 @@ class ScriptEdit;
 // The trigger editor: the shared record workflow over a zone's trigger file (tbaMUD's
 // DG Scripts), one trigger at a time: its name, what it attaches to, its types (the boxes
 // of the attach kind's table, swapped when the kind changes), its numeric argument, its
-// argument list and its script. The script's box keeps its lines as typed: no wrapping,
-// no indenting of its own. A text or a type bit the builder did not touch is saved as read.
+// argument list and its script. The script's box (ScriptEdit) numbers and highlights its
+// lines and keeps them as typed: no wrapping, no indenting of its own until the builder
+// asks for it with Indent. A text or a type bit the builder did not touch is saved as read.
 class formTrigger : public TbaRecordEditor<TriggerRecord, NewTrigger> {
     Q_OBJECT
 public:
