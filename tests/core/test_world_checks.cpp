@@ -739,3 +739,60 @@ TEST(StockWorld, CircleMudFigures) {
 }
 
 } // namespace
+
+namespace {
+
+// A questmaster is in the game when a zone's M command loads it or when a script loads it,
+// by any of the kinds' load commands and abbreviations of "mob"; a number written with a
+// variable, or an object loaded, puts no one there.
+TEST(QuestChecks, AScriptThatLoadsTheQuestmasterPutsItInTheGame) {
+    const struct {
+        const char* script;
+        bool loaded;
+    } cases[] = {
+        {"mload mob 105\n", true},  {"%load% m 105\n", true},      {"  WLOAD MOB 105\n", true},
+        {"wload obj 105\n", false}, {"wload mob %vnum%\n", false}, {"wecho mload mob 105\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScratchWorld world("questmaster-not-loaded");
+        world.write("1.trg",
+                    std::string("#500\nA summoning~\n2 f 100\n~\n") + c.script + "~\n$~\n");
+        const Result<World> read = ReadWorld(world.path());
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(Only(read.value(), "questmaster-not-loaded").empty(), c.loaded);
+    }
+}
+
+// The quest editor's checks: at Open the findings of its file, at Save those the Save
+// would bring to the quest saved, whatever their severity, and not those it had already.
+TEST(SaveChecker, TellsTheFindingsOfAFileAndThoseASaveWouldBring) {
+    const ScratchWorld world("quest-chain");
+    SaveChecker checker;
+    CheckSelection quests;
+    quests.only = {"quest-chain", "missing-quest-vnum"};
+    const std::vector<Finding> open = checker.fileFindings(world.path("1.qst"), quests);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].check, "quest-chain");
+    EXPECT_EQ(open[0].vnum, 100);
+    EXPECT_TRUE(checker.fileFindings(world.path("1.mob"), quests).empty());
+
+    const std::string asRead = FixtureText("quest-chain", "1.qst");
+    EXPECT_TRUE(checker.findingsOf({world.path("1.qst"), asRead, 100}, quests).empty())
+        << "a finding the quest has already is no new one";
+    std::string next = asRead;
+    next.replace(next.find("0 100 0 103 -1 101 -1"), 21, "0 100 0 103 -1 102 -1");
+    const std::vector<Finding> saved = checker.findingsOf({world.path("1.qst"), next, 100}, quests);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].check, "missing-quest-vnum");
+    EXPECT_EQ(saved[0].severity, Severity::Warning);
+    EXPECT_NE(saved[0].message.find("its next quest is quest 102, which no quest file holds"),
+              std::string::npos)
+        << saved[0].message;
+    EXPECT_TRUE(checker.findingsOf({world.path("1.qst"), next, 101}, quests).empty())
+        << "another quest's findings are not the Save's";
+    EXPECT_EQ(checker.fileFindings(world.path("1.qst"), quests).size(), 1u)
+        << "the world on disk is as it was";
+}
+
+} // namespace
