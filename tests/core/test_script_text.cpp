@@ -3,7 +3,10 @@
 
 #include "triggers/records/ScriptIndent.h"
 #include "triggers/records/ScriptLint.h"
+#include "triggers/records/TriggerReader.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -120,6 +123,62 @@ TEST(ScriptLineTokens, ThePartsOfALine) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Shown(c.attachType, c.line), c.tokens);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The lines of `script` without their leading blanks, empty lines left out.
+std::vector<std::string> Stripped(const std::string& script) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < script.size()) {
+        const std::size_t lf = script.find('\n', from);
+        const std::size_t end = lf == std::string::npos ? script.size() : lf;
+        std::string line = script.substr(from, end - from);
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (!line.empty()) {
+            lines.push_back(std::move(line));
+        }
+        from = end + 1;
+    }
+    return lines;
+}
+
+// Every script of tbaMUD's stock world: Indent changes only the blanks before its lines,
+// and a second Indent nothing; a script it refuses is left byte for byte.
+TEST(ScriptIndent, StockScriptsChangeOnlyTheirIndentation) {
+    const char* dir = std::getenv("ZW_TBA_WORLD_DIR");
+    if (dir == nullptr || !std::filesystem::is_directory(std::filesystem::path(dir) / "trg")) {
+        GTEST_SKIP() << "the stock tbaMUD world is not there (set ZW_TBA_WORLD_DIR)";
+    }
+    int scripts = 0;
+    int refused = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(dir) / "trg")) {
+        if (entry.path().extension() != ".trg") {
+            continue;
+        }
+        const Result<TriggerDocument> read = LoadTriggers(entry.path().string());
+        ASSERT_TRUE(read.ok()) << entry.path();
+        for (const Entry<TriggerRecord>& e : read.value().entries) {
+            SCOPED_TRACE(entry.path().filename().string() + " #" + std::to_string(e.record.vnum));
+            ++scripts;
+            const ScriptIndent once = IndentScript(e.record.script);
+            if (!once.problem.empty()) {
+                ++refused;
+                EXPECT_EQ(once.script, e.record.script);
+                continue;
+            }
+            EXPECT_EQ(Stripped(once.script), Stripped(e.record.script));
+            EXPECT_EQ(IndentScript(once.script).script, once.script);
+        }
+    }
+    EXPECT_EQ(scripts, 1461);
+    // Those with an end, else or break and no block open for it, as 46.trg #4601's stray
+    // end before its else; an if left open is indented all the same.
+    EXPECT_EQ(refused, 5);
 }
 
 } // namespace
