@@ -149,8 +149,7 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
 bool SaveChecker::withSaved(const PendingSave& save,
                             const std::function<void(WorldKind kind)>& check) {
     const WorldPlace place = WorldPlaceOf(save.path);
-    refresh(place.folder);
-    if (!fresh_) {
+    if (!fresh_ || folder_ != place.folder) {
         return false;
     }
     // The file as the Save would leave it, in its place among the world's files: a file

@@ -74,9 +74,10 @@ private:
     // Brings `world_` up to date with the files of `folder` on disk, reading again only
     // the files whose size or time changed.
     void refresh(const std::string& folder);
-    // Puts the file of `save` in the world as the Save would leave it, runs `check` with
-    // the file's kind, and puts the world back as on disk; false, without running it,
-    // when the file is no world file or its folder cannot be listed.
+    // Puts the file of `save` in the world (refreshed for its folder) as the Save would
+    // leave it, runs `check` with the file's kind, and puts the world back as on disk;
+    // false, without running it, when the file is no world file or its folder could not
+    // be listed.
     bool withSaved(const PendingSave& save, const std::function<void(WorldKind kind)>& check);
 
     std::mutex lock_;
