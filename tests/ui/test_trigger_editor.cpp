@@ -582,8 +582,8 @@ TEST_F(TriggerEditor, TheScriptShowsLineNumbersAndItsParts) {
 }
 
 // The variables a script may use are those its types set: ticking a type that sets
-// %actor% takes the finding away. Without the world's triggers the lint cannot know the
-// globals they make, so it lists a variable it cannot find as a note.
+// %actor% takes the finding away. The globals the world's triggers make (#101's "remote")
+// are known, as in Check World.
 TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
     folder(QStringLiteral("trg"));
     writeFile(QStringLiteral("trg/1.trg"), "#100\n"
@@ -591,6 +591,13 @@ TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
                                            "2 b 100\n"
                                            "~\n"
                                            "wecho %actor.name% looks around.\n"
+                                           "wecho %self.greeted%\n"
+                                           "~\n"
+                                           "#101\n"
+                                           "Greeter~\n"
+                                           "0 g 100\n"
+                                           "~\n"
+                                           "remote greeted %self.room.id%\n"
                                            "~\n"
                                            "$~\n");
     formTrigger* editor = openTrg(QStringLiteral("1.trg"));
@@ -598,7 +605,7 @@ TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
     QStringList shown = findingsShown(editor);
     ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown[0].startsWith(
-        QStringLiteral("line 1: note: %actor% is set by no type of this trigger (Random)")))
+        QStringLiteral("line 1: %actor% is set by no type of this trigger (Random)")))
         << shown[0].toStdString();
     ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeEnter")));
     EXPECT_EQ(findingsShown(editor), QStringList()) << "an Enter trigger sets %actor%";
@@ -609,8 +616,8 @@ TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
     typeAtEnd(script(editor), {QStringLiteral("wecho %self.colour%")});
     shown = findingsShown(editor);
     ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(shown[1].startsWith(
-        QStringLiteral("line 2: note: 'colour' of %self.colour% is no room field")))
+    EXPECT_TRUE(
+        shown[1].startsWith(QStringLiteral("line 3: 'colour' of %self.colour% is no room field")))
         << shown[1].toStdString();
 }
 

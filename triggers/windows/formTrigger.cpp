@@ -3,6 +3,7 @@
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
 #include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 #include "triggers/records/ScriptIndent.h"
 #include "triggers/records/ScriptLint.h"
@@ -177,7 +178,8 @@ void formTrigger::lintScript() {
     shown.types = std::to_string(typeBits_);
     shown.script = FromDisplay(textScript_->toPlainText());
     listScriptFindings_->clear();
-    for (const ScriptFinding& finding : LintScript(shown)) {
+    for (const ScriptFinding& finding :
+         LintScript(shown, {}, worldGlobals_ ? &*worldGlobals_ : nullptr)) {
         auto* item =
             new QListWidgetItem(QStringLiteral("line %1: %2%3")
                                     .arg(finding.line)
@@ -254,6 +256,16 @@ void formTrigger::storeFields() {
     if (textScript_->toPlainText() != shownScript_) {
         trigger.script = FromDisplay(textScript_->toPlainText());
     }
+}
+
+void formTrigger::afterLoad() {
+    worldGlobals_ = globals_.saveChecks ? globals_.saveChecks->scriptGlobalsOf(ToFsPath(filePath()))
+                                        : std::nullopt;
+    lintScript();
+}
+
+void formTrigger::afterSave() {
+    afterLoad();
 }
 
 QString formTrigger::itemLine(int index) const {

@@ -3,10 +3,12 @@
 #include "core/FlagString.h"
 #include "toolkit/Globals.h"
 #include "toolkit/RecordEditor.h"
+#include "triggers/records/ScriptLint.h"
 #include "triggers/records/TriggerRecord.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -39,13 +41,16 @@ protected:
     QString invalidField() const override;
     void storeFields() override;
     QString itemLine(int index) const override;
+    // Reads the variables the world's triggers make global, for the lint.
+    void afterLoad() override;
+    void afterSave() override;
 
 private:
     // Shows the type boxes of `attachType`'s table, ticked by the trigger's bits.
     void showAttach(int attachType);
-    // Lists what the script lint finds in the script, attach kind and types as shown
-    // (without a world to look numbers up in, and knowing only the globals the script
-    // makes itself: a variable it cannot find is a note).
+    // Lists what the script lint finds in the script, attach kind and types as shown,
+    // with the globals the world's triggers make when the world could be read (a variable
+    // it cannot find is then a warning, otherwise a note); it looks up no numbers.
     void lintScript();
     // Re-indents the whole script as the server's editor formats it, as one step of the
     // box's undo; a script whose blocks do not pair is left as it is, and the builder told.
@@ -70,6 +75,9 @@ private:
     // bytes (its line ends, its spacing).
     QString shownArgument_;
     QString shownScript_;
+    // The variables the world's triggers make global, as on disk when the file was opened
+    // or last saved; none when the world could not be read.
+    std::optional<ScriptNames> worldGlobals_;
 };
 
 } // namespace zw

@@ -188,6 +188,21 @@ bool SaveChecker::withSaved(const PendingSave& save,
     return true;
 }
 
+std::optional<ScriptNames> SaveChecker::scriptGlobalsOf(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(path).folder);
+    if (!fresh_) {
+        return std::nullopt;
+    }
+    ScriptNames names;
+    for (const WorldFile& file : world_.files) {
+        for (const TriggerRecord& trigger : file.scripts) {
+            AddScriptGlobals(trigger, names);
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     const std::lock_guard<std::mutex> guard(lock_);
     refresh(WorldPlaceOf(save.path).folder);

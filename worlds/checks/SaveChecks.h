@@ -1,11 +1,13 @@
 #pragma once
 
+#include "triggers/records/ScriptLint.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/names/ZoneNames.h"
 
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ public:
     // NamesFolderOf(path), brought up to date with the files on disk first; empty names
     // when that folder cannot be listed.
     ZoneNames namesOf(const std::string& path);
+
+    // The variables the triggers of the world of `path` make global (AddScriptGlobals),
+    // as on disk; nothing when its folder cannot be listed.
+    std::optional<ScriptNames> scriptGlobalsOf(const std::string& path);
 
     // The file at `path` was just written here: the next check or names read it again,
     // whatever its size and time say (a write within the clock's tick keeps its time).
