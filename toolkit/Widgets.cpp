@@ -97,7 +97,11 @@ DescFields MakeDescFields(QWidget* parent) {
 }
 
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum) {
-    auto* text = new QPlainTextEdit(frame);
+    return PlaceFramedText(frame, new QPlainTextEdit(frame), name, minimum);
+}
+
+QPlainTextEdit* PlaceFramedText(QGroupBox* frame, QPlainTextEdit* text, const char* name,
+                                const QSize& minimum) {
     text->setObjectName(QString::fromLatin1(name));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -55,6 +55,10 @@ inline constexpr int DescriptionColumns = 80;
 // enough for DescriptionColumns characters. Tab and
 // Shift+Tab move the focus on as in every other box; Ctrl+Tab types a tab character.
 QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& minimum);
+// Sets up `text`, a box of a class of its own made with `frame` as its parent, as
+// MakeFramedText sets up the box it makes; returns it.
+QPlainTextEdit* PlaceFramedText(QGroupBox* frame, QPlainTextEdit* text, const char* name,
+                                const QSize& minimum);
 
 // A list of single lines in the fixed font; one line at a time can be selected.
 QListWidget* MakeList(QWidget* parent, const QString& name);

@@ -3,6 +3,8 @@
 #include "quests/records/QuestWriter.h"
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
 #include "toolkit/Spelling.h"
 #include "toolkit/Widgets.h"
 
@@ -71,6 +73,16 @@ const std::array<NumberDef, 15> NumberTable{{
     {"frameObject", "textObject", "Object Reward", VnumRule, &QuestRecord::object},
 }};
 constexpr int NumberColumns = 5;
+// The quest a finding's item is about.
+constexpr int FindingVnumRole = Qt::UserRole;
+
+// The world checks of quests.
+CheckSelection QuestChecks() {
+    CheckSelection selection;
+    selection.only = {"missing-questmaster", "missing-quest-vnum", "questmaster-not-loaded",
+                      "quest-chain", "quest-levels"};
+    return selection;
+}
 
 } // namespace
 
@@ -144,11 +156,18 @@ formQuest::formQuest(Globals& globals)
     auto* kind = new QHBoxLayout;
     kind->addWidget(frameType, 1);
     kind->addWidget(frameFlags);
+    auto* frameFindings = MakeFrame(this, "frameQuestFindings", "Quest Check");
+    listQuestFindings_ = MakeList(frameFindings, QStringLiteral("listQuestFindings"));
+    listQuestFindings_->setMaximumHeight(listQuestFindings_->fontMetrics().height() * 4);
+    (new QVBoxLayout(frameFindings))->addWidget(listQuestFindings_);
+    connect(listQuestFindings_, &QListWidget::itemActivated, this,
+            [this](const QListWidgetItem* item) { goToFinding(item); });
     auto* fields = new QVBoxLayout;
     fields->addLayout(top);
     fields->addLayout(kind);
     fields->addLayout(numberGrid);
     fields->addLayout(texts, 1);
+    fields->addWidget(frameFindings);
 
     listSelect_->setMinimumWidth(240);
     layOutBesideList(fields);
@@ -252,6 +271,62 @@ void formQuest::storeFields() {
     if (flagBits_ != ReadFlagString(quest.flags)) {
         quest.flags = WriteFlagString(flagBits_, flags_->letters());
     }
+}
+
+void formQuest::afterLoad() {
+    showFindings();
+}
+
+void formQuest::showFindings() {
+    listQuestFindings_->clear();
+    if (!globals_.saveChecks) {
+        return;
+    }
+    std::vector<Finding> found =
+        globals_.saveChecks->fileFindings(ToFsPath(filePath()), QuestChecks());
+    // In the order of the file, as the builder reads it.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    for (const Finding& finding : found) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("line %1: %2").arg(finding.line).arg(ToDisplay(finding.message)),
+            listQuestFindings_);
+        item->setData(FindingVnumRole, finding.vnum);
+    }
+}
+
+void formQuest::goToFinding(const QListWidgetItem* item) {
+    const std::int32_t vnum = item->data(FindingVnumRole).toInt();
+    for (int i = 0; i < recordCount(); ++i) {
+        if (record(i).vnum == vnum) {
+            if (discardAsked()) {
+                LoadRecord(i);
+            }
+            return;
+        }
+    }
+}
+
+bool formQuest::saveAccepted(QStringList& problems) {
+    if (!globals_.saveChecks) {
+        return true;
+    }
+    const Result<std::string> bytes = formatDocument();
+    if (!bytes) {
+        return true;
+    }
+    CheckSelection selection = QuestChecks();
+    // An error of the world checks is among the problems already.
+    selection.skip = {"missing-questmaster"};
+    for (const Finding& finding : globals_.saveChecks->findingsOf(
+             {ToFsPath(filePath()), bytes.value(), working().vnum}, selection)) {
+        problems << ToDisplay(finding.message);
+    }
+    return true;
+}
+
+void formQuest::afterSave() {
+    showFindings();
 }
 
 QString formQuest::itemLine(int index) const {

@@ -10,6 +10,8 @@
 #include <vector>
 
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 
 namespace zw {
@@ -37,8 +39,20 @@ protected:
     QString invalidField() const override;
     void storeFields() override;
     QString itemLine(int index) const override;
+    // Lists what the world checks find in the quests of the file opened.
+    void afterLoad() override;
+    // Asks, with what the Save would break, about the quest checks' findings the Save
+    // would bring to the saved quest: a number it names that nothing holds, a questmaster
+    // nothing puts in the game, a quest before or after it that does not name it back.
+    bool saveAccepted(QStringList& problems) override;
+    void afterSave() override;
 
 private:
+    // Lists the findings of the quest checks in the file as on disk.
+    void showFindings();
+    // Loads the quest a finding of the list is about, when the builder lets the edit go.
+    void goToFinding(const QListWidgetItem* item);
+
     // A one-line or several-line text of the quest with what its field showed when filled:
     // a field left so keeps the quest's bytes.
     struct LineText {
@@ -57,6 +71,7 @@ private:
         const char* caption;
     };
 
+    QListWidget* listQuestFindings_;
     std::vector<LineText> lines_;
     std::vector<BoxText> boxes_;
     std::vector<NumberField> numbers_;

@@ -101,6 +101,14 @@ const Case Cases[] = {
     {"missing-questmaster", "missing-questmaster", "clean", "1.qst", 12,
      "quest 101: its questmaster is mobile 150, which no mobile file holds (the server: \"Quest "
      "#101 has no questmaster specified.\", and no one offers it)"},
+    {"missing-quest-vnum", "missing-quest-vnum", "clean", "1.qst", 1,
+     "quest 100: its target is mobile 150, which no mobile file holds"},
+    {"questmaster-not-loaded", "questmaster-not-loaded", "clean", "1.qst", 1,
+     "its questmaster, mobile 105, is loaded by no zone's M command and no script"},
+    {"quest-chain", "quest-chain", "clean", "1.qst", 1,
+     "quest 100: its next quest 101 has no previous quest: any player may join it"},
+    {"quest-levels", "quest-levels", "clean", "1.qst", 1,
+     "its minimum level 20 is above its maximum 10: the server lets no one join it"},
     {"script-block", "script-block", "clean", "1.trg", 6,
      "trigger 500, line 2 of its script: 'if' without 'end'"},
     {"script-command", "script-command", "clean", "1.trg", 6,
@@ -109,6 +117,10 @@ const Case Cases[] = {
      "'xyzzy' is no mobile command, player command or social"},
     {"script-missing-vnum", "script-missing-vnum", "clean", "1.trg", 6,
      "line 2 of its script: wload loads object 150, which no object file holds"},
+    {"script-variable", "script-variable", "clean", "1.trg", 6,
+     "trigger 500, line 2 of its script: %actor% is set by no type of this trigger (Random)"},
+    {"script-variable", "script-variable", "clean", "1.trg", 6,
+     "trigger 500, line 2 of its script: %actor% is set by no type of this trigger (Random)"},
     {"trigger-kind", "trigger-kind", "clean", "1.zon", 10,
      "zone 1: the T command's room is given trigger 500, a mobile trigger"},
     {"one-sided-door", "one-sided-door", "clean", "1.wld", 6,
@@ -767,6 +779,63 @@ TEST(StockWorld, CircleMudFigures) {
     EXPECT_EQ(counts["one-sided-door"], 3);
     EXPECT_EQ(keys, (std::vector<std::string>{"wld/120.wld:997 room 12038: the north exit's door "
                                               "takes key 12104, which is no object of the world"}));
+}
+
+} // namespace
+
+namespace {
+
+// A questmaster is in the game when a zone's M command loads it or when a script loads it,
+// by any of the kinds' load commands and abbreviations of "mob"; a number written with a
+// variable, or an object loaded, puts no one there.
+TEST(QuestChecks, AScriptThatLoadsTheQuestmasterPutsItInTheGame) {
+    const struct {
+        const char* script;
+        bool loaded;
+    } cases[] = {
+        {"mload mob 105\n", true},  {"%load% m 105\n", true},      {"  WLOAD MOB 105\n", true},
+        {"wload obj 105\n", false}, {"wload mob %vnum%\n", false}, {"wecho mload mob 105\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScratchWorld world("questmaster-not-loaded");
+        world.write("1.trg",
+                    std::string("#500\nA summoning~\n2 f 100\n~\n") + c.script + "~\n$~\n");
+        const Result<World> read = ReadWorld(world.path());
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(Only(read.value(), "questmaster-not-loaded").empty(), c.loaded);
+    }
+}
+
+// The quest editor's checks: at Open the findings of its file, at Save those the Save
+// would bring to the quest saved, whatever their severity, and not those it had already.
+TEST(SaveChecker, TellsTheFindingsOfAFileAndThoseASaveWouldBring) {
+    const ScratchWorld world("quest-chain");
+    SaveChecker checker;
+    CheckSelection quests;
+    quests.only = {"quest-chain", "missing-quest-vnum"};
+    const std::vector<Finding> open = checker.fileFindings(world.path("1.qst"), quests);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].check, "quest-chain");
+    EXPECT_EQ(open[0].vnum, 100);
+    EXPECT_TRUE(checker.fileFindings(world.path("1.mob"), quests).empty());
+
+    const std::string asRead = FixtureText("quest-chain", "1.qst");
+    EXPECT_TRUE(checker.findingsOf({world.path("1.qst"), asRead, 100}, quests).empty())
+        << "a finding the quest has already is no new one";
+    std::string next = asRead;
+    next.replace(next.find("0 100 0 103 -1 101 -1"), 21, "0 100 0 103 -1 102 -1");
+    const std::vector<Finding> saved = checker.findingsOf({world.path("1.qst"), next, 100}, quests);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].check, "missing-quest-vnum");
+    EXPECT_EQ(saved[0].severity, Severity::Warning);
+    EXPECT_NE(saved[0].message.find("its next quest is quest 102, which no quest file holds"),
+              std::string::npos)
+        << saved[0].message;
+    EXPECT_TRUE(checker.findingsOf({world.path("1.qst"), next, 101}, quests).empty())
+        << "another quest's findings are not the Save's";
+    EXPECT_EQ(checker.fileFindings(world.path("1.qst"), quests).size(), 1u)
+        << "the world on disk is as it was";
 }
 
 } // namespace

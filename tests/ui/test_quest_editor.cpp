@@ -7,6 +7,7 @@
 #include "ui/StockTbaFiles.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -257,6 +258,106 @@ TEST_F(QuestEditor, CheckWorldDoubleClickOpensTheQuestOfAFinding) {
     EXPECT_EQ(text(editor, "textQuestmaster"), QStringLiteral("150"));
     editor->forceClose();
     Settle();
+}
+
+// A quest of the file, as tbaMUD's saver writes it: no target, and its questmaster, the
+// quests before and after it as given.
+std::string Quest(int vnum, int questmaster, int previous, int next) {
+    return "#" + std::to_string(vnum) +
+           "\n"
+           "Errand~\n"
+           "errand~\n"
+           "Run an errand.\n"
+           "~\n"
+           "Thanks!~\n"
+           "Pity.~\n"
+           "0 " +
+           std::to_string(questmaster) + " 0 -1 " + std::to_string(previous) + " " +
+           std::to_string(next) +
+           " -1\n"
+           "0 0 1 34 -1 -1 1\n"
+           "10 0 -1\n"
+           "S\n";
+}
+
+// The quest checks of the world the file lies in, at Open and at Save: quest 100 leads on
+// to quest 101, which does not name it back, and 101's questmaster is a hermit no zone
+// loads. The list shows them when the file opens and leads to their quest; a Save that
+// would bring a finding to its quest asks first, and one that mends a finding takes it
+// off the list.
+TEST_F(QuestEditor, TheQuestChecksRunAtOpenAndAtSave) {
+    folder(QStringLiteral("qst"));
+    writeFile(QStringLiteral("qst/1.mob"), "#100\n"
+                                           "keeper~\n"
+                                           "a keeper~\n"
+                                           "A keeper stands here.\n"
+                                           "~\n"
+                                           "He looks busy.\n"
+                                           "~\n"
+                                           "0 0 0 S\n"
+                                           "1 20 10 1d1+1 1d2+0\n"
+                                           "0 0\n"
+                                           "8 8 1\n"
+                                           "#105\n"
+                                           "hermit~\n"
+                                           "a hermit~\n"
+                                           "A hermit sits here.\n"
+                                           "~\n"
+                                           "He looks lonely.\n"
+                                           "~\n"
+                                           "0 0 0 S\n"
+                                           "1 20 10 1d1+1 1d2+0\n"
+                                           "0 0\n"
+                                           "8 8 1\n"
+                                           "$\n");
+    writeFile(QStringLiteral("qst/1.zon"), "#1\n"
+                                           "Test zone~\n"
+                                           "100 199 10 2\n"
+                                           "M 0 100 1 100\n"
+                                           "S\n"
+                                           "$\n");
+    const std::string asRead = Quest(100, 100, -1, 101) + Quest(101, 105, -1, -1) + "$~\n";
+    writeFile(QStringLiteral("qst/1.qst"), asRead);
+    formQuest* editor = openQst(QStringLiteral("1.qst"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(messages_.count(), 0u) << "the findings are listed, not told in a box";
+    auto* findings = Child<QListWidget>(editor, QStringLiteral("listQuestFindings"));
+    ASSERT_NE(findings, nullptr);
+    EXPECT_TRUE(findings->isVisible());
+    QStringList shown = ShownLines(findings);
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(
+        QStringLiteral("line 1: quest 100: its next quest 101 has no previous quest")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(
+        shown[1].startsWith(QStringLiteral("line 12: quest 101: its questmaster, mobile 105, "
+                                           "is loaded by no zone's M command and no script")))
+        << shown[1].toStdString();
+
+    // Enter on the second finding loads quest 101.
+    findings->setFocus();
+    findings->setCurrentRow(1);
+    QTest::keyClick(findings, Qt::Key_Return);
+    EXPECT_EQ(text(editor, "textVNum"), QStringLiteral("101"));
+
+    // A previous quest no file holds: the Save asks, and No leaves the file as it was.
+    Type(editor, QStringLiteral("textPrevious"), QStringLiteral("102"));
+    messages_.answerNo();
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonSave")));
+    EXPECT_TRUE(messages_.last().text.contains(
+        QStringLiteral("quest 101: its previous quest is quest 102, which no quest file holds")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(qstFile("1.qst"), asRead);
+
+    // Quest 100 as its previous: the chain closes, and the list keeps only the hermit.
+    Type(editor, QStringLiteral("textPrevious"), QStringLiteral("100"));
+    save(editor);
+    EXPECT_EQ(messages_.last().text, QStringLiteral("Overwrite Existing Quest?"))
+        << "a Save that brings no finding asks only whether to overwrite";
+    EXPECT_EQ(qstFile("1.qst"), Quest(100, 100, -1, 101) + Quest(101, 105, 100, -1) + "$~\n");
+    shown = ShownLines(findings);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("mobile 105"))) << shown[0].toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ShellTest.h"
 #include "triggers/records/TriggerReader.h"
+#include "triggers/windows/ScriptEdit.h"
 #include "triggers/windows/formTrigger.h"
 #include "ui/StockTbaFiles.h"
 
@@ -11,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -408,6 +411,214 @@ TEST_F(TriggerEditor, CheckWorldDoubleClickOpensTheTriggerOfAFinding) {
     EXPECT_EQ(text(editor, "textName"), QStringLiteral("First"));
     editor->forceClose();
     Settle();
+}
+
+} // namespace
+} // namespace zw::test
+
+namespace zw::test {
+namespace {
+
+// The color the script box gives the characters [`from`, `from` + `length`) of line
+// `line` (from 0), or an invalid color when they are not all one part.
+QColor PartColor(QPlainTextEdit* box, int line, int from, int length) {
+    const QTextBlock block = box->document()->findBlockByNumber(line);
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (range.start == from && range.length == length) {
+            return range.format.foreground().color();
+        }
+    }
+    return {};
+}
+
+// The script as written, indented as the builder likes it or not at all: Indent re-indents
+// it as the server's editor does, as one step the box's undo takes back, and Save writes
+// the lines so indented.
+TEST_F(TriggerEditor, IndentReindentsTheWholeScriptAsOneUndoStep) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Counter~\n"
+                                           "2 c 100\n"
+                                           "count~\n"
+                                           "set i 0\n"
+                                           "while %i% < 3\n"
+                                           "if %i% == 1\n"
+                                           "      wecho one\n"
+                                           "end\n"
+                                           "eval i %i% + 1\n"
+                                           "done\n"
+                                           "switch %arg%\n"
+                                           "case all\n"
+                                           "wecho all\n"
+                                           "break\n"
+                                           "done\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    QPlainTextEdit* box = script(editor);
+    const QString asRead = box->toPlainText();
+    EXPECT_FALSE(editor->isChanged());
+    box->setTextCursor(QTextCursor(box->document()->findBlockByNumber(3)));
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonIndent")));
+    const QString indented = QStringLiteral("set i 0\n"
+                                            "while %i% < 3\n"
+                                            "  if %i% == 1\n"
+                                            "    wecho one\n"
+                                            "  end\n"
+                                            "  eval i %i% + 1\n"
+                                            "done\n"
+                                            "switch %arg%\n"
+                                            "  case all\n"
+                                            "    wecho all\n"
+                                            "    break\n"
+                                            "done\n");
+    EXPECT_EQ(box->toPlainText(), indented);
+    EXPECT_EQ(box->textCursor().blockNumber(), 3) << "the cursor stays on its line";
+    EXPECT_TRUE(editor->isChanged());
+    EXPECT_EQ(messages_.count(), 0u);
+    ASSERT_TRUE(box->document()->isUndoAvailable());
+    box->undo();
+    EXPECT_EQ(box->toPlainText(), asRead) << "one undo takes the whole indenting back";
+    box->redo();
+    EXPECT_EQ(box->toPlainText(), indented);
+    // Indenting what is indented is no step at all.
+    box->undo();
+    box->redo();
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonIndent")));
+    box->undo();
+    EXPECT_EQ(box->toPlainText(), asRead);
+    box->redo();
+
+    save(editor);
+    EXPECT_EQ(trgFile("1.trg"), "#100\n"
+                                "Counter~\n"
+                                "2 c 100\n"
+                                "count~\n" +
+                                    indented.toStdString() +
+                                    "~\n"
+                                    "$~\n");
+}
+
+// Blocks that do not pair: Indent leaves every line as it is and says where, in the
+// server's words; the script is not changed.
+TEST_F(TriggerEditor, IndentLeavesAScriptWhoseBlocksDoNotPair) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Stray~\n"
+                                           "0 g 100\n"
+                                           "~\n"
+                                           "if %actor.is_pc%\n"
+                                           "say a\n"
+                                           "end\n"
+                                           "else\n"
+                                           "say b\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    QPlainTextEdit* box = script(editor);
+    const QString asRead = box->toPlainText();
+    ASSERT_TRUE(Click(editor, QStringLiteral("buttonIndent")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("Unmatched 'else' (line 4)!")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(box->toPlainText(), asRead);
+    EXPECT_FALSE(box->document()->isUndoAvailable());
+    EXPECT_FALSE(editor->isChanged());
+}
+
+// The lines are numbered in a margin that widens with the script, and their parts are
+// shown apart: a command of the attach kind, a keyword, a variable; "say" is a mobile's
+// command and no room's, so it changes with the attach kind chosen.
+TEST_F(TriggerEditor, TheScriptShowsLineNumbersAndItsParts) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Greeter~\n"
+                                           "0 g 100\n"
+                                           "~\n"
+                                           "if %actor.is_pc%\n"
+                                           "  say Hello, %actor.name%.\n"
+                                           "end\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    auto* box = Child<ScriptEdit>(editor, QStringLiteral("textScript"));
+    ASSERT_NE(box, nullptr);
+    auto* margin = Child<QWidget>(box, QStringLiteral("marginLineNumbers"));
+    ASSERT_NE(margin, nullptr);
+    EXPECT_TRUE(margin->isVisible());
+    const int narrow = margin->width();
+    EXPECT_GT(narrow, 0);
+    EXPECT_GE(box->viewport()->geometry().left(), narrow) << "the lines begin past the margin";
+    QStringList many;
+    for (int i = 0; i < 120; ++i) {
+        many << QStringLiteral("say %1").arg(i);
+    }
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(QLatin1Char('\n') + many.join(QLatin1Char('\n')));
+    EXPECT_GT(margin->width(), narrow) << "a hundred lines need a third digit";
+
+    const QColor keyword = PartColor(box, 0, 0, 2);   // if
+    const QColor variable = PartColor(box, 0, 3, 13); // %actor.is_pc%
+    const QColor command = PartColor(box, 1, 2, 3);   // say
+    const QColor inner = PartColor(box, 1, 13, 12);   // %actor.name%
+    const QColor end = PartColor(box, 2, 0, 3);       // end
+    for (const QColor& color : {keyword, variable, command, inner, end}) {
+        EXPECT_TRUE(color.isValid());
+    }
+    EXPECT_EQ(variable, inner);
+    EXPECT_EQ(keyword, end);
+    EXPECT_NE(keyword, variable);
+    EXPECT_NE(command, variable);
+    EXPECT_NE(command, keyword);
+
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachRoom")));
+    EXPECT_FALSE(PartColor(box, 1, 2, 3).isValid()) << "a room has no say";
+    EXPECT_EQ(PartColor(box, 1, 13, 12), variable);
+    ASSERT_TRUE(Click(editor, QStringLiteral("optionAttachMobile")));
+    EXPECT_EQ(PartColor(box, 1, 2, 3), command);
+}
+
+// The variables a script may use are those its types set: ticking a type that sets
+// %actor% takes the finding away. The globals the world's triggers make (#101's "remote")
+// are known, as in Check World.
+TEST_F(TriggerEditor, TheVariableFindingsFollowTheTypesTicked) {
+    folder(QStringLiteral("trg"));
+    writeFile(QStringLiteral("trg/1.trg"), "#100\n"
+                                           "Quiet room~\n"
+                                           "2 b 100\n"
+                                           "~\n"
+                                           "wecho %actor.name% looks around.\n"
+                                           "wecho %self.greeted%\n"
+                                           "~\n"
+                                           "#101\n"
+                                           "Greeter~\n"
+                                           "0 g 100\n"
+                                           "~\n"
+                                           "remote greeted %self.room.id%\n"
+                                           "~\n"
+                                           "$~\n");
+    formTrigger* editor = openTrg(QStringLiteral("1.trg"));
+    ASSERT_NE(editor, nullptr);
+    QStringList shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(
+        QStringLiteral("line 1: %actor% is set by no type of this trigger (Random)")))
+        << shown[0].toStdString();
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeEnter")));
+    EXPECT_EQ(findingsShown(editor), QStringList()) << "an Enter trigger sets %actor%";
+    ASSERT_TRUE(Click(editor, QStringLiteral("checkTypeEnter")));
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 1);
+
+    typeAtEnd(script(editor), {QStringLiteral("wecho %self.colour%")});
+    shown = findingsShown(editor);
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(
+        shown[1].startsWith(QStringLiteral("line 3: 'colour' of %self.colour% is no room field")))
+        << shown[1].toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "triggers/records/ScriptLint.h"
 
+#include "triggers/records/ScriptVariables.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -291,6 +293,30 @@ std::string_view CommandOfVariable(std::int32_t attachType, std::string_view wor
     return {};
 }
 
+// The block keywords as the driver tries them: a line beginning so is a keyword's.
+inline constexpr std::string_view BlockKeywords[] = {
+    "if ", "elseif ", "else", "while ", "switch ", "end", "done", "break", "case", "default",
+};
+
+// The end of the variable that opens at `line[from]` ("%"): past its closing "%", whose
+// parentheses may hold other variables; the line's end when it is left open.
+std::size_t VariableEnd(std::string_view line, std::size_t from) {
+    int depth = 0;
+    for (std::size_t at = from + 1; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && depth > 0) {
+            --depth;
+        } else if (c == '%' && depth == 0) {
+            return at + 1;
+        } else if (c == '%') {
+            at = VariableEnd(line, at) - 1;
+        }
+    }
+    return line.size();
+}
+
 // An open block: the keyword that opened it and its line.
 struct Open {
     std::string_view keyword;
@@ -299,8 +325,8 @@ struct Open {
 
 class Linter {
 public:
-    Linter(const TriggerRecord& trigger, const ScriptVnumLookup& has)
-        : trigger_(trigger), has_(has) {}
+    Linter(const TriggerRecord& trigger, const ScriptVnumLookup& has, const ScriptNames* globals)
+        : trigger_(trigger), has_(has), globals_(globals) {}
 
     std::vector<ScriptFinding> run() {
         const std::string_view script = trigger_.script;
@@ -317,6 +343,9 @@ public:
                                  ? "'if' without 'end': the server runs on to the script's end"
                                  : "'" + std::string(open.keyword) +
                                        "' without 'done': the server stops the script there");
+        }
+        for (ScriptFinding& finding : LintVariables(trigger_, globals_)) {
+            found_.push_back(std::move(finding));
         }
         std::stable_sort(
             found_.begin(), found_.end(),
@@ -483,14 +512,61 @@ private:
 
     const TriggerRecord& trigger_;
     const ScriptVnumLookup& has_;
+    const ScriptNames* globals_;
     std::vector<Open> open_; // the blocks open, the innermost last
     std::vector<ScriptFinding> found_;
 };
 
 } // namespace
 
-std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger, const ScriptVnumLookup& has) {
-    return Linter(trigger, has).run();
+std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger, const ScriptVnumLookup& has,
+                                      const ScriptNames* globals) {
+    return Linter(trigger, has, globals).run();
+}
+
+std::vector<ScriptToken> ScriptLineTokens(std::int32_t attachType, std::string_view line) {
+    std::vector<ScriptToken> tokens;
+    std::size_t at = 0;
+    while (at < line.size() && IsBlank(line[at])) {
+        ++at;
+    }
+    if (at == line.size()) {
+        return tokens;
+    }
+    if (line[at] == '*') {
+        tokens.push_back({ScriptTokenKind::Comment, at, line.size() - at});
+        return tokens;
+    }
+    const std::string_view text = line.substr(at);
+    std::size_t wordEnd = at;
+    while (wordEnd < line.size() && !IsBlank(line[wordEnd])) {
+        ++wordEnd;
+    }
+    const std::string first = Words(line.substr(at, wordEnd - at)).front();
+    const auto isOneOf = [&](const auto& table) {
+        return std::any_of(std::begin(table), std::end(table),
+                           [&](std::string_view word) { return BeginsWith(text, word); });
+    };
+    std::size_t from = at;
+    if (isOneOf(BlockKeywords) || isOneOf(DriverCommands)) {
+        tokens.push_back({ScriptTokenKind::Keyword, at, wordEnd - at});
+        from = wordEnd;
+    } else if (first.find('%') != std::string::npos ? !CommandOfVariable(attachType, first).empty()
+                                                    : !CommandOf(attachType, first).empty()) {
+        tokens.push_back({ScriptTokenKind::Command, at, wordEnd - at});
+        from = wordEnd;
+    }
+    for (std::size_t percent = line.find('%', from); percent != std::string_view::npos;
+         percent = line.find('%', from)) {
+        if (percent + 1 < line.size() && line[percent + 1] == '%') {
+            from = percent + 2;
+            continue;
+        }
+        const std::size_t end = VariableEnd(line, percent);
+        tokens.push_back({ScriptTokenKind::Variable, percent, end - percent});
+        from = end;
+    }
+    return tokens;
 }
 
 const char* AttachKindNoun(std::int32_t attachType) {

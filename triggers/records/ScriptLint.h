@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ enum class ScriptRule {
     Block,       // an if/elseif/else/end or while/switch/case/default/break/done out of place
     Command,     // a command the trigger's attach kind has not
     MissingVnum, // a mobile, object or room a load or teleport names that the world lacks
+    Variable,    // a %variable% or a field of one the server would not find
 };
 
 // The kinds of number a script's commands name.
@@ -29,7 +31,18 @@ struct ScriptFinding {
     bool error = false;
     int line = 0; // of the script, from 1
     std::string message;
+    // Less than a warning: a variable the lint cannot judge without the world's triggers
+    // (one of them may make it a global of the trigger's owner).
+    bool note = false;
 };
+
+// Names of variables, lowered (the driver finds them without regard to case).
+using ScriptNames = std::set<std::string>;
+
+// Adds to `names` the variables `trigger`'s script makes global ("global x") or puts on
+// another record ("remote x %actor.id%"): the server then finds them as that record's
+// global variables, by their name or as its field (%actor.x%).
+void AddScriptGlobals(const TriggerRecord& trigger, ScriptNames& names);
 
 // Whether the world holds record `vnum` of `kind`.
 using ScriptVnumLookup = std::function<bool(ScriptVnumKind kind, std::int32_t vnum)>;
@@ -52,9 +65,22 @@ using ScriptVnumLookup = std::function<bool(ScriptVnumKind kind, std::int32_t vn
 //    which stand for the command of the attach kind;
 //  - when `has` is given, the number of "load mob|obj N" and "teleport <who> N" (the load
 //    and teleport commands of the attach kind, or %load% and %teleport%) that the world
-//    does not hold; numbers written with a variable are passed over.
+//    does not hold; numbers written with a variable are passed over;
+//  - a %variable% the server would not find (find_replacement of dg_variables.c): none of
+//    those the trigger's types set (%actor%, %arg%, %speech% ...: one another type of its
+//    kind sets is named so), none of the driver's own (%self%, %random%, %time%, %echo%
+//    ...), not set on an earlier line (set, eval, makeuid, extract, dg_letter), not made
+//    global by the script (anywhere in it: a global stays from one run to the next) and
+//    not in `globals`; and a field the variable's table has not: a character's of %actor%,
+//    %victim%, %self% of a mobile, an object's, a room's, %time%'s; a variable the script
+//    sets may hold anything, and is judged by every table and the text fields (strlen,
+//    car ...), as are the fields after the first. A field that names a global variable
+//    (one in `globals`, or set by the script) is passed, as the server finds the record's
+//    global of that name. Warnings when `globals` holds the names the world's triggers make
+//    global (AddScriptGlobals over them), notes when it is null.
 std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger,
-                                      const ScriptVnumLookup& has = {});
+                                      const ScriptVnumLookup& has = {},
+                                      const ScriptNames* globals = nullptr);
 
 // Whether a trigger of `attachType` may be attached to a record of `ownerAttachType` (0 a
 // mobile, 1 an object, 2 a room): only to its own kind. The server's editors refuse
@@ -63,6 +89,30 @@ std::vector<ScriptFinding> LintScript(const TriggerRecord& trigger,
 inline bool TriggerFits(std::int32_t attachType, std::int32_t ownerAttachType) {
     return attachType == ownerAttachType;
 }
+
+// What a part of a script line is, for a script editor to show it apart.
+enum class ScriptTokenKind {
+    Comment,  // a line beginning with "*", from the "*" on
+    Keyword,  // a block keyword (if, else, end, while, switch, case ...) or a driver command
+              // (set, eval, wait, global ...) as the first word
+    Command,  // a first word that is a command of the attach kind, or a driver variable
+              // standing for one (%echo%, %load%)
+    Variable, // a %variable%, with its fields: from "%" to "%"; "%%" is no variable
+};
+
+struct ScriptToken {
+    ScriptTokenKind kind = ScriptTokenKind::Comment;
+    std::size_t start = 0; // in the line's characters
+    std::size_t length = 0;
+
+    bool operator==(const ScriptToken&) const = default;
+};
+
+// The parts of the script line `line` (no line end) of a trigger of `attachType`, in the
+// order they stand, read with the lint's tables. A first word that is no command of the
+// kind is no part; a variable's parentheses may hold variables ("%actor.gold(%x%)%" is one
+// variable), and a "%" left open runs to the line's end.
+std::vector<ScriptToken> ScriptLineTokens(std::int32_t attachType, std::string_view line);
 
 // "mobile", "object", "room"; "unknown" for another attach type.
 const char* AttachKindNoun(std::int32_t attachType);

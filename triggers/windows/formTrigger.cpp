@@ -2,10 +2,14 @@
 
 #include "toolkit/Fields.h"
 #include "toolkit/FlagBoxes.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
+#include "triggers/records/ScriptIndent.h"
 #include "triggers/records/ScriptLint.h"
 #include "triggers/records/TriggerTables.h"
 #include "triggers/records/TriggerWriter.h"
+#include "triggers/windows/ScriptEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -70,12 +74,21 @@ formTrigger::formTrigger(Globals& globals)
     types_->onClicked([this] {
         typeBits_ = types_->merged(typeBits_);
         HasChanged();
+        lintTimer_->start(); // the types set the script's variables
     });
 
     auto* frameArgument = MakeFrame(this, "frameArgument", "Argument List");
     textArgument_ = MakeFramedField(frameArgument, "textArgument");
     auto* frameScript = MakeFrame(this, "frameScript", "Script");
-    textScript_ = MakeFramedText(frameScript, "textScript", QSize(560, 320));
+    textScript_ = new ScriptEdit(frameScript);
+    PlaceFramedText(frameScript, textScript_, "textScript", QSize(560, 320));
+    auto* buttonIndent = MakeButton(frameScript, "buttonIndent", "Indent");
+    buttonIndent->setToolTip(QStringLiteral("Re-indent the whole script by its blocks"));
+    connect(buttonIndent, &QPushButton::clicked, this, [this] { indentScript(); });
+    auto* scriptButtons = new QHBoxLayout;
+    scriptButtons->addWidget(buttonIndent);
+    scriptButtons->addStretch(1);
+    static_cast<QVBoxLayout*>(frameScript->layout())->addLayout(scriptButtons);
     listScriptFindings_ = MakeList(frameScript, QStringLiteral("listScriptFindings"));
     listScriptFindings_->setMaximumHeight(listScriptFindings_->fontMetrics().height() * 5);
     frameScript->layout()->addWidget(listScriptFindings_);
@@ -136,6 +149,7 @@ void formTrigger::ClearAll() {
 
 void formTrigger::showAttach(int attachType) {
     attachType_ = attachType;
+    textScript_->highlighter()->setAttachType(attachType);
     types_->setTable(TriggerTypeTable(attachType), TypeColumns);
     // A bit keeps its place when the kind changes: the server keeps the bits as they are.
     types_->show(typeBits_);
@@ -161,13 +175,45 @@ void formTrigger::lintScript() {
     lintTimer_->stop();
     TriggerRecord shown;
     shown.attachType = attachType_;
+    shown.types = std::to_string(typeBits_);
     shown.script = FromDisplay(textScript_->toPlainText());
     listScriptFindings_->clear();
-    for (const ScriptFinding& finding : LintScript(shown)) {
-        auto* item = new QListWidgetItem(
-            QStringLiteral("line %1: %2").arg(finding.line).arg(ToDisplay(finding.message)),
-            listScriptFindings_);
+    for (const ScriptFinding& finding :
+         LintScript(shown, {}, worldGlobals_ ? &*worldGlobals_ : nullptr)) {
+        auto* item =
+            new QListWidgetItem(QStringLiteral("line %1: %2%3")
+                                    .arg(finding.line)
+                                    .arg(finding.note ? QStringLiteral("note: ") : QString())
+                                    .arg(ToDisplay(finding.message)),
+                                listScriptFindings_);
         item->setData(FindingLineRole, finding.line);
+    }
+}
+
+void formTrigger::indentScript() {
+    const QString shown = textScript_->toPlainText();
+    const ScriptIndent indented = IndentScript(FromDisplay(shown));
+    if (!indented.problem.empty()) {
+        ShowMessage(this, QStringLiteral("Indent"),
+                    QStringLiteral("The script was left as it is: ") + ToDisplay(indented.problem));
+        return;
+    }
+    QString text = ToDisplay(indented.script);
+    if (!shown.endsWith(QLatin1Char('\n')) && text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    if (text == shown) {
+        return;
+    }
+    const int line = textScript_->textCursor().blockNumber();
+    QTextCursor cursor(textScript_->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    const QTextBlock block = textScript_->document()->findBlockByNumber(line);
+    if (block.isValid()) {
+        textScript_->setTextCursor(QTextCursor(block));
     }
 }
 
@@ -210,6 +256,16 @@ void formTrigger::storeFields() {
     if (textScript_->toPlainText() != shownScript_) {
         trigger.script = FromDisplay(textScript_->toPlainText());
     }
+}
+
+void formTrigger::afterLoad() {
+    worldGlobals_ = globals_.saveChecks ? globals_.saveChecks->scriptGlobalsOf(ToFsPath(filePath()))
+                                        : std::nullopt;
+    lintScript();
+}
+
+void formTrigger::afterSave() {
+    afterLoad();
 }
 
 QString formTrigger::itemLine(int index) const {

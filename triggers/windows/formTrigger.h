@@ -3,10 +3,12 @@
 #include "core/FlagString.h"
 #include "toolkit/Globals.h"
 #include "toolkit/RecordEditor.h"
+#include "triggers/records/ScriptLint.h"
 #include "triggers/records/TriggerRecord.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
@@ -18,12 +20,14 @@ namespace zw {
 
 class FlagBoxes;
 class OptionGroup;
+class ScriptEdit;
 
 // The trigger editor: the shared record workflow over a zone's trigger file (tbaMUD's
 // DG Scripts), one trigger at a time: its name, what it attaches to, its types (the boxes
 // of the attach kind's table, swapped when the kind changes), its numeric argument, its
-// argument list and its script. The script's box keeps its lines as typed: no wrapping,
-// no indenting of its own. A text or a type bit the builder did not touch is saved as read.
+// argument list and its script. The script's box (ScriptEdit) numbers and highlights its
+// lines and keeps them as typed: no wrapping, no indenting of its own until the builder
+// asks for it with Indent. A text or a type bit the builder did not touch is saved as read.
 class formTrigger : public TbaRecordEditor<TriggerRecord, NewTrigger> {
     Q_OBJECT
 public:
@@ -37,20 +41,27 @@ protected:
     QString invalidField() const override;
     void storeFields() override;
     QString itemLine(int index) const override;
+    // Reads the variables the world's triggers make global, for the lint.
+    void afterLoad() override;
+    void afterSave() override;
 
 private:
     // Shows the type boxes of `attachType`'s table, ticked by the trigger's bits.
     void showAttach(int attachType);
-    // Lists what the script lint finds in the script and attach kind as shown (without a
-    // world to look numbers up in: only the blocks and the commands are judged).
+    // Lists what the script lint finds in the script, attach kind and types as shown,
+    // with the globals the world's triggers make when the world could be read (a variable
+    // it cannot find is then a warning, otherwise a note); it looks up no numbers.
     void lintScript();
+    // Re-indents the whole script as the server's editor formats it, as one step of the
+    // box's undo; a script whose blocks do not pair is left as it is, and the builder told.
+    void indentScript();
     // Puts the script's cursor at the start of the line of the finding `item`.
     void goToFinding(const QListWidgetItem* item);
 
     QLineEdit* textName_;
     QLineEdit* textNumArg_;
     QLineEdit* textArgument_;
-    QPlainTextEdit* textScript_;
+    ScriptEdit* textScript_;
     QListWidget* listScriptFindings_;
     // Runs the lint a moment after the builder stops typing: each edit starts it again.
     QTimer* lintTimer_;
@@ -64,6 +75,9 @@ private:
     // bytes (its line ends, its spacing).
     QString shownArgument_;
     QString shownScript_;
+    // The variables the world's triggers make global, as on disk when the file was opened
+    // or last saved; none when the world could not be read.
+    std::optional<ScriptNames> worldGlobals_;
 };
 
 } // namespace zw

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <system_error>
 #include <tuple>
@@ -186,16 +187,11 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
     return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
 }
 
-std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
-    const std::lock_guard<std::mutex> guard(lock_);
+bool SaveChecker::withSaved(const PendingSave& save,
+                            const std::function<void(WorldKind kind)>& check, Saved* kept) {
     const WorldPlace place = WorldPlaceOf(save.path);
-    refresh(place.folder);
-    if (!fresh_) {
-        return {};
-    }
-    if (!checked_) {
-        findings_ = CheckWorld(world_);
-        checked_ = true;
+    if (!fresh_ || folder_ != place.folder) {
+        return false;
     }
     // The file as the Save would leave it, in its place among the world's files: a file
     // not written yet goes where the listing would put it.
@@ -206,7 +202,7 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
         const Result<World> listed = ListWorld(place.folder, place.name);
         at = listed ? FileNamed(listed.value(), place.name) : -1;
         if (at < 0) {
-            return {}; // not a world file: no check reads it
+            return false; // not a world file: no check reads it
         }
         saved = listed.value().files[static_cast<std::size_t>(at)];
         world_.files.insert(world_.files.begin() + at, WorldFile{});
@@ -223,14 +219,93 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     std::swap(slot, saved);
     auto index = std::move(world_.vnums);
     IndexWorld(world_);
-    std::vector<Finding> after = CheckWorld(world_);
-    // The world as on disk again.
+    check(kind);
+    // The world as on disk again; `saved` and `index` hold the file and index as saved.
     std::swap(world_.files[static_cast<std::size_t>(at)], saved);
     if (added) {
         world_.files.erase(world_.files.begin() + at);
     }
     std::swap(world_.vnums, index);
+    if (kept) {
+        *kept = Saved{at, added, std::move(saved), std::move(index)};
+    }
+    return true;
+}
 
+std::optional<ScriptNames> SaveChecker::scriptGlobalsOf(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(path).folder);
+    if (!fresh_) {
+        return std::nullopt;
+    }
+    ScriptNames names;
+    for (const WorldFile& file : world_.files) {
+        for (const TriggerRecord& trigger : file.scripts) {
+            AddScriptGlobals(trigger, names);
+        }
+    }
+    return names;
+}
+
+std::vector<Finding> SaveChecker::findingsOf(const PendingSave& save,
+                                             const CheckSelection& selection) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(save.path).folder);
+    if (!fresh_) {
+        return {};
+    }
+    const std::vector<Finding> before = CheckWorld(world_, selection);
+    std::vector<Finding> found;
+    withSaved(save, [&](WorldKind kind) {
+        for (Finding& finding : NewFindings(before, CheckWorld(world_, selection))) {
+            if (finding.kind == kind && finding.vnum == save.vnum) {
+                found.push_back(std::move(finding));
+            }
+        }
+    });
+    return found;
+}
+
+std::vector<Finding> SaveChecker::fileFindings(const std::string& path,
+                                               const CheckSelection& selection) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const WorldPlace place = WorldPlaceOf(path);
+    refresh(place.folder);
+    std::vector<Finding> found;
+    if (!fresh_) {
+        return found;
+    }
+    for (Finding& finding : CheckWorld(world_, selection)) {
+        if (finding.name == place.name) {
+            found.push_back(std::move(finding));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const WorldPlace place = WorldPlaceOf(save.path);
+    refresh(place.folder);
+    if (!fresh_) {
+        return {};
+    }
+    if (!checked_) {
+        findings_ = CheckWorld(world_);
+        checked_ = true;
+    }
+    WorldKind kind = WorldKind::Rooms;
+    std::vector<Finding> after;
+    Saved kept;
+    if (!withSaved(
+            save,
+            [&](WorldKind saved) {
+                kind = saved;
+                after = CheckWorld(world_);
+            },
+            &kept)) {
+        return {};
+    }
     std::vector<std::string> errors;
     for (const Finding& finding : NewFindings(findings_, after)) {
         const bool concerns = (finding.kind == kind && finding.vnum == save.vnum) ||
@@ -240,13 +315,14 @@ std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
             errors.push_back(finding.message + " [" + finding.check + "]");
         }
     }
-    pending_ = Pending{at,
-                       added,
+    // The Save's world is kept for the write that follows: it need not be read again.
+    pending_ = Pending{kept.file,
+                       kept.added,
                        save.bytes.size(),
                        std::hash<std::string_view>{}(save.bytes),
-                       std::move(saved),
+                       std::move(kept.read),
                        std::move(after),
-                       std::move(index),
+                       std::move(kept.vnums),
                        generation_};
     return errors;
 }

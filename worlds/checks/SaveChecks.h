@@ -1,10 +1,12 @@
 #pragma once
 
+#include "triggers/records/ScriptLint.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/names/ZoneNames.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,10 +51,22 @@ public:
     // [duplicate-vnum]", one line per finding.
     std::vector<std::string> errorsOf(const PendingSave& save);
 
+    // The findings of the checks `selection` runs that the Save would create and that
+    // concern the saved record (its kind and number), whatever their severity.
+    std::vector<Finding> findingsOf(const PendingSave& save, const CheckSelection& selection);
+
+    // The findings of the checks `selection` runs in the file at `path`, in the world as
+    // on disk; none when its folder cannot be listed.
+    std::vector<Finding> fileFindings(const std::string& path, const CheckSelection& selection);
+
     // The names for the zone or shop file at `path` (NamesFrom) from the world kept of
     // NamesFolderOf(path), brought up to date with the files on disk first; empty names
     // when that folder cannot be listed.
     ZoneNames namesOf(const std::string& path);
+
+    // The variables the triggers of the world of `path` make global (AddScriptGlobals),
+    // as on disk; nothing when its folder cannot be listed.
+    std::optional<ScriptNames> scriptGlobalsOf(const std::string& path);
 
     // The file at `path` was just written here: the next check or names read it again,
     // whatever its size and time say (a write within the clock's tick keeps its time).
@@ -71,6 +85,19 @@ private:
     // Brings `world_` up to date with the files of `folder` on disk, reading again only
     // the files whose size or time changed.
     void refresh(const std::string& folder);
+    // The file as a Save leaves it, and where it stands among the world's files.
+    struct Saved {
+        int file = -1;      // its index in world_.files, with the file in its place
+        bool added = false; // a file the Save adds to the world
+        WorldFile read;     // the saved bytes as read
+        std::array<VnumIndex, WorldKindCount> vnums; // the world's index with them
+    };
+    // Puts the file of `save` in the world (refreshed for its folder) as the Save would
+    // leave it, runs `check` with the file's kind, and puts the world back as on disk,
+    // leaving in `kept` what the Save made; false, without running it, when the file is
+    // no world file or its folder could not be listed.
+    bool withSaved(const PendingSave& save, const std::function<void(WorldKind kind)>& check,
+                   Saved* kept = nullptr);
 
     // The world as the last check's Save would leave it, kept until that Save is written.
     struct Pending {

@@ -34,17 +34,26 @@ void LintScripts(FindingSink& sink) {
         return world.has(Kinds[static_cast<int>(kind)], vnum);
     };
     const bool numbers = sink.runs("script-missing-vnum");
+    // The variables the world's triggers make global, which any script may then find.
+    ScriptNames globals;
+    for (const WorldFile& file : world.files) {
+        for (const TriggerRecord& trigger : file.scripts) {
+            AddScriptGlobals(trigger, globals);
+        }
+    }
     for (int f = 0; f < static_cast<int>(world.files.size()); ++f) {
         const WorldFile& file = world.files[static_cast<std::size_t>(f)];
         for (std::size_t r = 0; r < file.scripts.size(); ++r) {
             const TriggerRecord& trigger = file.scripts[r];
             for (const ScriptFinding& found :
-                 LintScript(trigger, numbers ? has : ScriptVnumLookup{})) {
+                 LintScript(trigger, numbers ? has : ScriptVnumLookup{}, &globals)) {
                 const char* check = "script-block";
                 if (found.rule == ScriptRule::Command) {
                     check = found.error ? "script-command" : "mob-script-command";
                 } else if (found.rule == ScriptRule::MissingVnum) {
                     check = "script-missing-vnum";
+                } else if (found.rule == ScriptRule::Variable) {
+                    check = "script-variable";
                 }
                 sink.Add(check, f, file.scriptLines[r] + found.line - 1, WorldKind::Triggers,
                          trigger.vnum,
@@ -102,7 +111,8 @@ void CheckTriggerKinds(FindingSink& sink) {
 
 void CheckScripts(FindingSink& sink) {
     if (sink.runs("script-block") || sink.runs("script-command") ||
-        sink.runs("mob-script-command") || sink.runs("script-missing-vnum")) {
+        sink.runs("mob-script-command") || sink.runs("script-missing-vnum") ||
+        sink.runs("script-variable")) {
         LintScripts(sink);
     }
     if (sink.runs("trigger-kind")) {

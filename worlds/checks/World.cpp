@@ -277,6 +277,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
         kept.vnum = entry.record.vnum;
         kept.name = std::move(entry.record.name);
         kept.attachType = entry.record.attachType;
+        kept.types = std::move(entry.record.types);
         kept.script = std::move(entry.record.script);
     }
 }
@@ -404,8 +405,10 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
         if (Result<QuestDocument> read = ParseQuests(text, bare)) {
             TakeRecords(read.value(), file);
             file.questmasters.reserve(read.value().entries.size());
-            for (const Entry<QuestRecord>& entry : read.value().entries) {
+            file.quests.reserve(read.value().entries.size());
+            for (Entry<QuestRecord>& entry : read.value().entries) {
                 file.questmasters.push_back(entry.record.questmaster);
+                file.quests.push_back(std::move(entry.record));
             }
         } else {
             refuse(read.error());

@@ -3,6 +3,7 @@
 #include "core/Dialect.h"
 #include "core/FlagString.h"
 #include "core/Result.h"
+#include "quests/records/QuestRecord.h"
 #include "rooms/records/RoomRecord.h"
 #include "shops/records/ShopRecord.h"
 #include "triggers/records/TriggerRecord.h"
@@ -110,9 +111,11 @@ struct WorldFile {
     ShopDocument shops;
     // By record of a quest file that was read: the number of the quest's questmaster.
     std::vector<std::int32_t> questmasters;
+    // By record of a quest file that was read: the quest.
+    std::vector<QuestRecord> quests;
     std::optional<ZoneDocument> zone;
-    // By record of a trigger file that was read: the trigger less its argument list, and
-    // the line of the file its script begins on.
+    // By record of a trigger file that was read: the trigger less its numeric argument
+    // and argument list, and the line of the file its script begins on.
     std::vector<TriggerRecord> scripts;
     std::vector<int> scriptLines;
     // The dialect the file was read as: of a zone file, and of a file of rooms, mobiles or

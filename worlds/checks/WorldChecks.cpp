@@ -72,6 +72,15 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"missing-questmaster", Severity::Error,
      "a quest whose questmaster is no mobile of the world (the server says so at boot and no "
      "one offers the quest)"},
+    {"missing-quest-vnum", Severity::Warning,
+     "a quest's target, mobile to return to, previous or next quest, prerequisite or reward "
+     "object that nothing holds"},
+    {"questmaster-not-loaded", Severity::Warning,
+     "a quest whose questmaster no zone or script puts in the game (no one offers it)"},
+    {"quest-chain", Severity::Warning,
+     "a quest whose previous or next quest does not name it back"},
+    {"quest-levels", Severity::Warning,
+     "a quest whose minimum level is above its maximum (the server lets no one join)"},
     {"script-block", Severity::Error,
      "a trigger's if, elseif, else or end, or while, switch, case, default, break or done out "
      "of place (the script cannot run as written)"},
@@ -82,6 +91,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
      "a mobile's script line that is no mobile command, player command or social"},
     {"script-missing-vnum", Severity::Warning,
      "a mobile, object or room a script's load or teleport names that no world file holds"},
+    {"script-variable", Severity::Warning,
+     "a script's %variable% or field the server would not find (it puts nothing in its place)"},
     {"trigger-kind", Severity::Warning,
      "a trigger given to a record or by a zone's T command of another kind than its own (the "
      "server attaches it without a word)"},
@@ -134,7 +145,8 @@ std::vector<Finding> CheckWorld(const World& world, const CheckSelection& select
     using Group = void (*)(checks::FindingSink&);
     static constexpr Group Groups[] = {checks::CheckFiles,      checks::CheckBoot,
                                        checks::CheckReferences, checks::CheckGeometry,
-                                       checks::CheckZoneLogic,  checks::CheckScripts};
+                                       checks::CheckZoneLogic,  checks::CheckScripts,
+                                       checks::CheckQuestLinks};
     constexpr int GroupCount = static_cast<int>(std::size(Groups));
     std::array<std::vector<Finding>, GroupCount> found;
     SideBySide(GroupCount, [&](int g) {
