@@ -274,6 +274,44 @@ TEST_F(IndexHistoryTest, AddingAFileToTheIndexKeepsTheIndexAsItWas) {
     EXPECT_EQ(ReadVersion(kept[0]).value(), index);
 }
 
+// A new file never saved: its edits come back on a new file of that name.
+TEST_F(FileHistoryTest, EditsOfANewFileComeBackOnANewFile) {
+    openNew();
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The First Room"));
+    const QString kept = editor_->recoveryPath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }, 30000));
+    const std::string bytes = [&] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    EXPECT_NE(bytes.find("\nindex -1\n"), std::string::npos) << bytes;
+    // Gone as a crash takes it: the recovery file stays.
+    editor_->forceClose();
+    editor_.reset();
+    Settle();
+    QDir().mkpath(recoveryFolder());
+    QFile back(kept);
+    ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+    back.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    back.close();
+
+    formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
+    main.show();
+    messages_.answerYes();
+    main.offerRecovery();
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("Room 3000 (a new record) of ")))
+        << messages_.last().text.toStdString();
+    QWidget* room = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textName"))->text(),
+              QStringLiteral("The First Room"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("30.wld"))));
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    EXPECT_NE(roomFile().find("#3000\nThe First Room~\n"), std::string::npos) << roomFile();
+    main.closeOpenWindow();
+}
+
 // The room editor of a real zonewright process, killed as a crash would end it after an
 // edit, and the next start's offer in this process.
 class CrashTest : public UiTest {
