@@ -134,6 +134,32 @@ TEST_F(FileHistoryTest, RestoreAsksBeforeUnsavedEditsGo) {
     EXPECT_EQ(history->versionLines().size(), 1);
 }
 
+TEST_F(FileHistoryTest, AVersionThatDoesNotReadIsRefusedAndTheFileStays) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    rename(QStringLiteral("The Great Hall"));
+    const std::string saved = roomFile();
+    // The kept version was damaged since: its room has lost its sector.
+    const std::vector<KeptVersion> kept =
+        FileVersions(ToFsPath(configDir() + QStringLiteral("/history")))
+            .versions(ToFsPath(path(QStringLiteral("30.wld"))));
+    ASSERT_EQ(kept.size(), 1u);
+    {
+        QFile damaged(FromFsPath(kept[0].path));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("#3001\nThe Temple~\nA temple.\n~\n30 0\nS\n$\n");
+    }
+    formFileHistory* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ClickLine(Child<QListWidget>(history, QStringLiteral("listVersions")), 0);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonRestore")));
+    EXPECT_TRUE(messages_.last().text.startsWith(
+        QStringLiteral("The version cannot be restored.\n30.wld line 5: ")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(roomFile(), saved);
+    EXPECT_EQ(editor_->document()[1].name, "The Great Hall");
+    EXPECT_EQ(history->versionLines().size(), 1);
+}
+
 TEST_F(FileHistoryTest, EveryEditorOpensTheHistoryOfItsFile) {
     // Each kind's own editor on a file of its kind that was saved once.
     for (const WindowKind& kind : ProgramKinds()) {
@@ -201,9 +227,36 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
     }
 }
 
-// The zone editor keeps its header and the command on its fields; a start after the
-// program ended with them unsaved puts both back.
+// The zone editor: its history restores a zone file, and it keeps its header and the
+// command on its fields; a start after the program ended with them unsaved puts both back.
 class ZoneRecoveryTest : public ZoneFileUiTest<formZone> {};
+
+TEST_F(ZoneRecoveryTest, RestoreOfAZoneFileIsAStepUndoTakesBack) {
+    globals_.keepFilesIn(path(QStringLiteral("config")));
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("50.zon"));
+    const std::string read = readFile(QStringLiteral("50.zon"));
+    open(50);
+    messages_.clear();
+    type("textName", QStringLiteral("The Rose Garden"));
+    click("buttonSave");
+    const std::string saved = readFile(QStringLiteral("50.zon"));
+    ASSERT_NE(saved, read);
+
+    ASSERT_TRUE(click("buttonHistory"));
+    auto* history = FindWindowAs<formFileHistory>(QStringLiteral("formFileHistory"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->versionLines().size(), 1);
+    EXPECT_TRUE(history->versionLines()[0].endsWith(QStringLiteral("changed 50")));
+    ClickLine(Child<QListWidget>(history, QStringLiteral("listVersions")), 0);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonRestore")));
+    EXPECT_EQ(readFile(QStringLiteral("50.zon")), read);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonClose")));
+    Settle();
+    EXPECT_EQ(text("textName"), QStringLiteral("The Garden"));
+    editor_->Undo();
+    EXPECT_EQ(readFile(QStringLiteral("50.zon")), saved);
+    EXPECT_EQ(text("textName"), QStringLiteral("The Rose Garden"));
+}
 
 TEST_F(ZoneRecoveryTest, TheHeaderAndTheCommandOnTheFieldsAreRestored) {
     globals_.keepFilesIn(path(QStringLiteral("config")));
