@@ -87,6 +87,21 @@ TEST_F(FileHistoryTest, EachSaveKeepsTheFileAsItWasAndTheWindowShowsWhatChanged)
     EXPECT_EQ(FindWindow(QStringLiteral("formFileHistory")), nullptr);
 }
 
+TEST_F(FileHistoryTest, AWriteThatFailsKeepsNoVersion) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    const std::string read = roomFile();
+    // Nobody may write the file: the Save is refused, and the file stays as it is.
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("30.wld")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    rename(QStringLiteral("The Great Hall"));
+    EXPECT_TRUE(messages_.last().text.startsWith(QStringLiteral("The file was not saved.\n")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(roomFile(), read);
+    EXPECT_TRUE(FileVersions(ToFsPath(configDir() + QStringLiteral("/history")))
+                    .versions(ToFsPath(path(QStringLiteral("30.wld"))))
+                    .empty());
+}
+
 TEST_F(FileHistoryTest, RestoreWritesTheVersionAndUndoTakesItBack) {
     open(QStringLiteral("three-rooms.wld"), 1);
     const std::string read = roomFile();
