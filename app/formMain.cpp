@@ -477,6 +477,10 @@ void formMain::offerRecovery() {
             continue;
         }
         const Recovery& recovery = read.value();
+        // A program still running keeps its own.
+        if (!globals_.runEnded(QString::fromStdString(recovery.run))) {
+            continue;
+        }
         const QString file = QDir::toNativeSeparators(FromFsPath(recovery.file));
         const QString record =
             QStringLiteral("%1 %2%3")
@@ -505,6 +509,11 @@ void formMain::offerRecovery() {
                 this, QString(),
                 QStringLiteral("The edits to %1 of %2 cannot be restored.").arg(record, file));
         }
+    }
+    // The locks that runs which crashed without unsaved edits left behind go too.
+    for (const QString& lock :
+         QDir(globals_.recoveryDir).entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        globals_.runEnded(QFileInfo(lock).completeBaseName());
     }
 }
 

@@ -71,7 +71,8 @@ public:
     FileWindow* openPath(const QString& fileName, bool fresh = false);
 
     // Offers, one by one, to restore the unsaved edits that a run which did not end
-    // (a crash, a power cut) kept in the recovery folder, naming the file and the record;
+    // (a crash, a power cut) kept in the recovery folder, naming the file and the record
+    // (the edits of a run still going, this one or another program's, are left alone);
     // each recovery file is removed once the builder has chosen. A restored working copy
     // shows in its file's editor as unsaved edits.
     void offerRecovery();

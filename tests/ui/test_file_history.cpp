@@ -233,7 +233,8 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
         EXPECT_TRUE(bytes.starts_with(
             "ZoneWright recovery 1\nfile " +
             ToFsPath(QFileInfo(path(QStringLiteral("30.wld"))).canonicalFilePath()) +
-            "\nkind Room\nrecord 3002\nindex 1\n\n#3002\n"
+            "\nkind Room\nrecord 3002\nindex 1\nrun " + globals_.run.toStdString() +
+            "\n\n#3002\n"
             "The Kept Hall~\n"))
             << bytes;
         c.end();
@@ -297,6 +298,8 @@ TEST_F(ZoneRecoveryTest, TheHeaderAndTheCommandOnTheFieldsAreRestored) {
     ASSERT_FALSE(QFileInfo::exists(kept));
     writeFile(QFileInfo(kept).filePath().mid(dir_.path().size() + 1), bytes.toStdString());
 
+    // The next start: a run of its own.
+    globals_.keepFilesIn(path(QStringLiteral("config")));
     formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
     main.show();
     messages_.answerYes();
@@ -342,6 +345,26 @@ TEST_F(IndexHistoryTest, AddingAFileToTheIndexKeepsTheIndexAsItWas) {
     EXPECT_EQ(ReadVersion(kept[0]).value(), index);
 }
 
+// A second program on the same configuration leaves the edits of a program still running
+// alone, its own too.
+TEST_F(FileHistoryTest, TheEditsOfARunStillGoingAreNotOffered) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The Kept Hall"));
+    const QString kept = editor_->recoveryPath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }, 30000));
+    for (const bool secondProgram : {true, false}) {
+        SCOPED_TRACE(secondProgram ? "another program" : "this one");
+        Globals other;
+        other.keepFilesIn(configDir());
+        formMain main(secondProgram ? other : globals_, ProgramKinds(),
+                      path(QStringLiteral("config/recent.dat")));
+        main.show();
+        main.offerRecovery();
+        EXPECT_EQ(messages_.count(), 0u);
+        EXPECT_TRUE(QFileInfo::exists(kept));
+    }
+}
+
 // A new file never saved: its edits come back on a new file of that name.
 TEST_F(FileHistoryTest, EditsOfANewFileComeBackOnANewFile) {
     openNew();
@@ -363,6 +386,8 @@ TEST_F(FileHistoryTest, EditsOfANewFileComeBackOnANewFile) {
     back.write(bytes.data(), static_cast<qint64>(bytes.size()));
     back.close();
 
+    // The next start: a run of its own.
+    globals_.keepFilesIn(configDir());
     formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
     main.show();
     messages_.answerYes();
