@@ -189,6 +189,24 @@ TEST(DiffLines, ShowsTheChangedLinesWithTheirNeighbours) {
     EXPECT_EQ(FormatDiff(DiffLines(before, before)), "");
 }
 
+TEST(DiffLines, ADifferencePastTheLimitIsShownRemovedAndAddedWhole) {
+    // 2,100 lines changed between a shared first and last line: 2,101 squared pairs.
+    std::string before = "head\n";
+    std::string after = "head\n";
+    for (int i = 0; i < 2100; ++i) {
+        before += "old " + std::to_string(i) + "\n";
+        after += (i == 1000 ? "old 1000" : "new " + std::to_string(i)) + "\n";
+    }
+    before += "tail\n";
+    after += "tail\n";
+    const std::vector<DiffLine> lines = DiffLines(before, after);
+    ASSERT_EQ(lines.size(), 2u + 2 * 2100);
+    EXPECT_EQ(lines.front(), (DiffLine{DiffLine::Kind::Same, 1, "head"}));
+    EXPECT_EQ(lines[1], (DiffLine{DiffLine::Kind::Removed, 2, "old 0"}));
+    EXPECT_EQ(lines[2101], (DiffLine{DiffLine::Kind::Added, 2, "new 0"}));
+    EXPECT_EQ(lines.back(), (DiffLine{DiffLine::Kind::Same, 2102, "tail"}));
+}
+
 TEST(DiffLines, KeepsTheLinesBothTextsShare) {
     struct Case {
         const char* name;
