@@ -102,6 +102,18 @@ TEST_F(FileHistoryTest, AWriteThatFailsKeepsNoVersion) {
                     .empty());
 }
 
+TEST_F(FileHistoryTest, AVersionThatCannotBeKeptStopsNoSaveAndIsTold) {
+    // A file stands where the history folder would be.
+    writeFile(QStringLiteral("config/history"), "not a folder");
+    open(QStringLiteral("three-rooms.wld"), 1);
+    rename(QStringLiteral("The Great Hall"));
+    EXPECT_NE(roomFile().find("#3002\nThe Great Hall~\n"), std::string::npos);
+    EXPECT_TRUE(messages_.last().text.startsWith(
+        QStringLiteral("The file was saved, but its previous version could not be kept in the "
+                       "file history.\n")))
+        << messages_.last().text.toStdString();
+}
+
 TEST_F(FileHistoryTest, RestoreWritesTheVersionAndUndoTakesItBack) {
     open(QStringLiteral("three-rooms.wld"), 1);
     const std::string read = roomFile();
