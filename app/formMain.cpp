@@ -441,7 +441,7 @@ FileWindow* formMain::openFile(int wType, std::int32_t zone) {
     return adopt(std::move(editor));
 }
 
-FileWindow* formMain::openPath(const QString& fileName) {
+std::optional<std::pair<int, std::int32_t>> formMain::kindAndZone(const QString& fileName) {
     const QFileInfo info(fileName);
     const QString extension = QLatin1Char('.') + info.suffix();
     const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&extension](const WindowKind& k) {
@@ -449,21 +449,39 @@ FileWindow* formMain::openPath(const QString& fileName) {
     });
     if (kind == kinds_.end()) {
         cannotOpen(fileName, QStringLiteral("ZoneWright has no editor for this kind of file."));
-        return nullptr;
+        return std::nullopt;
     }
     const std::optional<std::int32_t> zone = ZoneNumberOf(info.fileName());
     if (!zone) {
         cannotOpen(fileName, QStringLiteral("The file name must begin with the zone number."));
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(kind - kinds_.begin()), *zone};
+}
+
+FileWindow* formMain::openPath(const QString& fileName, bool fresh) {
+    const std::optional<std::pair<int, std::int32_t>> found = kindAndZone(fileName);
+    if (!found) {
         return nullptr;
     }
+    const QFileInfo info(fileName);
     if (FileWindow* open = editorOf(info.absoluteFilePath())) {
         bringToFront(open);
         return open;
     }
-    const int wType = static_cast<int>(kind - kinds_.begin());
+    const auto [wType, zone] = *found;
     globals_.worldDir = info.absolutePath() + QLatin1Char('/');
     QDir::setCurrent(globals_.worldDir);
-    FileWindow* editor = openFile(wType, *zone);
+    if (fresh) {
+        std::unique_ptr<FileWindow> editor =
+            kinds_[static_cast<std::size_t>(wType)].makeEditor(globals_);
+        editor->NewFile(zone);
+        editor->setNewFileDialect(
+            NewFileDialect(kinds_, static_cast<std::size_t>(wType), globals_.worldDir)
+                .value_or(Dialect::Circle));
+        return adopt(std::move(editor));
+    }
+    FileWindow* editor = openFile(wType, zone);
     if (editor) {
         UpdateRecent(wType, globals_.worldDir, info.fileName());
     }
@@ -487,6 +505,10 @@ void formMain::offerRecovery() {
             continue;
         }
         const Recovery& recovery = read.value();
+        // A program still running keeps its own.
+        if (!globals_.runEnded(QString::fromStdString(recovery.run))) {
+            continue;
+        }
         const QString file = QDir::toNativeSeparators(FromFsPath(recovery.file));
         const QString record =
             QStringLiteral("%1 %2%3")
@@ -502,7 +524,9 @@ void formMain::offerRecovery() {
         if (!restore) {
             continue;
         }
-        FileWindow* editor = openPath(FromFsPath(recovery.file));
+        // Edits of a new file that was never saved come back on a new file.
+        const QString path = FromFsPath(recovery.file);
+        FileWindow* editor = openPath(path, !QFileInfo::exists(path));
         if (!editor) {
             continue;
         }
@@ -513,6 +537,11 @@ void formMain::offerRecovery() {
                 this, QString(),
                 QStringLiteral("The edits to %1 of %2 cannot be restored.").arg(record, file));
         }
+    }
+    // The locks that runs which crashed without unsaved edits left behind go too.
+    for (const QString& lock :
+         QDir(globals_.recoveryDir).entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        globals_.runEnded(QFileInfo(lock).completeBaseName());
     }
 }
 

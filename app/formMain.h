@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -67,11 +68,13 @@ public:
 
     // Opens the file at `fileName` in the editor of its kind (told by its extension), or
     // brings its window to the front when it is open already; nullptr, having said why,
-    // when it cannot be opened.
-    FileWindow* openPath(const QString& fileName);
+    // when it cannot be opened. `fresh`: a new file of that name, created at its first
+    // Save, in the dialect the folder's files tell.
+    FileWindow* openPath(const QString& fileName, bool fresh = false);
 
     // Offers, one by one, to restore the unsaved edits that a run which did not end
-    // (a crash, a power cut) kept in the recovery folder, naming the file and the record;
+    // (a crash, a power cut) kept in the recovery folder, naming the file and the record
+    // (the edits of a run still going, this one or another program's, are left alone);
     // each recovery file is removed once the builder has chosen. A restored working copy
     // shows in its file's editor as unsaved edits.
     void offerRecovery();
@@ -118,6 +121,9 @@ private:
     // When the folder of a new file has an index that does not list `fileName`, offers to
     // add it there.
     void offerIndex(const QString& fileName);
+    // The row of the kinds table and the zone number of the file at `fileName`; none
+    // (having said why) when no editor opens it.
+    std::optional<std::pair<int, std::int32_t>> kindAndZone(const QString& fileName);
     // The open editor of the file at `path`, or nullptr.
     FileWindow* editorOf(const QString& path) const;
     // Opens the file of `zone` of kind `wType` in the world folder, or brings its window

@@ -31,6 +31,7 @@ std::string FormatRecovery(const Recovery& recovery) {
     text += "\nkind " + recovery.kind;
     text += "\nrecord " + std::to_string(recovery.vnum);
     text += "\nindex " + std::to_string(recovery.index);
+    text += "\nrun " + recovery.run;
     text += "\n\n";
     text += recovery.text;
     return text;
@@ -56,7 +57,7 @@ Result<Recovery> ParseRecovery(std::string_view bytes, const std::string& name) 
     if (!next(text) || text != FirstLine) {
         return fail("\"" + std::string(FirstLine) + "\"");
     }
-    const char* const words[] = {"file", "kind", "record", "index"};
+    const char* const words[] = {"file", "kind", "record", "index", "run"};
     for (const char* word : words) {
         const std::string prefix = std::string(word) + " ";
         if (!next(text) || !text.starts_with(prefix)) {
@@ -68,6 +69,8 @@ Result<Recovery> ParseRecovery(std::string_view bytes, const std::string& name) 
             recovery.file = value;
         } else if (what == "kind") {
             recovery.kind = value;
+        } else if (what == "run") {
+            recovery.run = value;
         } else if (what == "record" ? !ReadNumber(value, recovery.vnum)
                                     : !ReadNumber(value, recovery.index)) {
             return fail("a number after \"" + prefix + "\"");

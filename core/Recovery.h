@@ -12,9 +12,9 @@ namespace zw {
 // What an editor with unsaved edits keeps in its recovery file, so that a crash or a
 // power cut loses none of them: the file it edits, the kind of record, the record on
 // the window (its number and where it stood in the file, -1 for a record not in the
-// file) and the working copy as the record's text.
+// file), the run of the program that keeps it, and the working copy as the record's text.
 //
-// A recovery file is plain text: a line naming the format, four lines of a word and its
+// A recovery file is plain text: a line naming the format, five lines of a word and its
 // value, an empty line, and the record's text to the end:
 //
 //     ZoneWright recovery 1
@@ -22,6 +22,7 @@ namespace zw {
 //     kind Room
 //     record 3001
 //     index 1
+//     run 4711-1
 //
 //     #3001
 //     ...
@@ -30,6 +31,7 @@ struct Recovery {
     std::string kind;
     std::int32_t vnum = -1;
     int index = -1;
+    std::string run; // the run of the program that keeps the file
     std::string text;
 
     bool operator==(const Recovery&) const = default;

@@ -166,8 +166,8 @@ void EditingSession::keepRecovery() {
     if (!copy) {
         return;
     }
-    const Recovery recovery{file_->path(), kind_.word.toStdString(), copy->vnum, copy->index,
-                            copy->text};
+    const Recovery recovery{file_->path(), kind_.word.toStdString(),   copy->vnum,
+                            copy->index,   globals_.run.toStdString(), copy->text};
     Status kept = QDir().mkpath(globals_.recoveryDir)
                       ? WriteFileAtomically(ToFsPath(path), FormatRecovery(recovery))
                       : Status(Error{ToFsPath(globals_.recoveryDir), 0, "cannot make the folder"});

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QLockFile;
+
 namespace zw {
 
 // The program-wide state: the world directory. `main` owns the one instance and hands it
@@ -21,6 +23,12 @@ struct Globals {
 
     // Where the editors keep the recovery files of their unsaved edits; empty: nowhere.
     QString recoveryDir;
+    // This run of the program, as its recovery files name it ("4711-1": the process and
+    // a count), and the lock it holds in the recovery folder while it runs
+    // (`4711-1.lock`): a run whose lock is still held has not ended, and its recovery
+    // files are not offered.
+    QString run;
+    std::shared_ptr<QLockFile> runLock;
 
     // Every change of an open file makes the world kept for the checks and names read that
     // file again, before any window hears of it.
@@ -28,8 +36,12 @@ struct Globals {
 
     // Keeps the history of every file written (each version a write replaces) in the
     // folder `history` of `configDir`, the user's configuration folder, and the recovery
-    // files of unsaved edits in its folder `recovery`. Until then neither is kept.
+    // files of unsaved edits in its folder `recovery`. Until then neither is kept. Each
+    // call starts a new run (the lock of the one before is let go).
     void keepFilesIn(const QString& configDir);
+    // Whether the run `other` is over: not this one, and its lock is no longer held by
+    // a process that runs (it crashed, or ended).
+    bool runEnded(const QString& other) const;
 
     // Makes the program directory the process's current directory.
     void ChProgDir() const;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace zw {
@@ -56,13 +57,12 @@ OpenFile::Write OpenFile::write(QWidget* window) {
 
 OpenFile::Write OpenFile::writeNow(QWidget* window) {
     const Result<std::string> text = format();
-    // The version the write replaces goes into the history first; a file the write would
-    // leave as it is keeps none.
-    Status kept = Done{};
+    // The bytes the write replaces go into the history once it has replaced them; a write
+    // that leaves the file as it is keeps none.
+    std::optional<std::string> replaced;
     if (text && versions_) {
-        if (const Result<std::string> old = ReadWholeFile(path_);
-            old && old.value() != text.value()) {
-            kept = versions_->keep(path_, old.value());
+        if (Result<std::string> old = ReadWholeFile(path_); old && old.value() != text.value()) {
+            replaced = std::move(old.value());
         }
     }
     Error unconfirmed;
@@ -79,8 +79,10 @@ OpenFile::Write OpenFile::writeNow(QWidget* window) {
         // The file was replaced: the document is what it holds now.
         ShowSavedUnconfirmed(window, unconfirmed);
     }
-    if (!kept) {
-        ShowNotKept(window, kept.error());
+    if (replaced) {
+        if (const Status kept = versions_->keep(path_, *replaced); !kept) {
+            ShowNotKept(window, kept.error());
+        }
     }
     if (const Status read = readBack(text.value()); !read) {
         ShowNotReadBack(window, read.error());

@@ -189,6 +189,24 @@ TEST(DiffLines, ShowsTheChangedLinesWithTheirNeighbours) {
     EXPECT_EQ(FormatDiff(DiffLines(before, before)), "");
 }
 
+TEST(DiffLines, ADifferencePastTheLimitIsShownRemovedAndAddedWhole) {
+    // 2,100 lines changed between a shared first and last line: 2,101 squared pairs.
+    std::string before = "head\n";
+    std::string after = "head\n";
+    for (int i = 0; i < 2100; ++i) {
+        before += "old " + std::to_string(i) + "\n";
+        after += (i == 1000 ? "old 1000" : "new " + std::to_string(i)) + "\n";
+    }
+    before += "tail\n";
+    after += "tail\n";
+    const std::vector<DiffLine> lines = DiffLines(before, after);
+    ASSERT_EQ(lines.size(), 2u + 2 * 2100);
+    EXPECT_EQ(lines.front(), (DiffLine{DiffLine::Kind::Same, 1, "head"}));
+    EXPECT_EQ(lines[1], (DiffLine{DiffLine::Kind::Removed, 2, "old 0"}));
+    EXPECT_EQ(lines[2101], (DiffLine{DiffLine::Kind::Added, 2, "new 0"}));
+    EXPECT_EQ(lines.back(), (DiffLine{DiffLine::Kind::Same, 2102, "tail"}));
+}
+
 TEST(DiffLines, KeepsTheLinesBothTextsShare) {
     struct Case {
         const char* name;
@@ -220,17 +238,21 @@ TEST(DiffLines, KeepsTheLinesBothTextsShare) {
 }
 
 TEST(Recovery, ReadsWhatItWrote) {
-    const zw::Recovery kept{"/mud/wld/30.wld", "Room", 3001, 1,
+    const zw::Recovery kept{"/mud/wld/30.wld",
+                            "Room",
+                            3001,
+                            1,
+                            "4711-1",
                             "#3001\nThe Temple~\nA temple.\n\n~\n30 0 0\nS\n"};
     const std::string text = zw::FormatRecovery(kept);
     EXPECT_TRUE(text.starts_with("ZoneWright recovery 1\nfile /mud/wld/30.wld\nkind Room\n"
-                                 "record 3001\nindex 1\n\n#3001\n"))
+                                 "record 3001\nindex 1\nrun 4711-1\n\n#3001\n"))
         << text;
     const zw::Result<zw::Recovery> read = zw::ParseRecovery(text, "x.recovery");
     ASSERT_TRUE(read.ok()) << zw::FormatError(read.error());
     EXPECT_EQ(read.value(), kept);
     // A record not yet in the file.
-    const zw::Recovery fresh{"30.wld", "Room", 3050, -1, ""};
+    const zw::Recovery fresh{"30.wld", "Room", 3050, -1, "1-2", ""};
     EXPECT_EQ(zw::ParseRecovery(zw::FormatRecovery(fresh), "x").value(), fresh);
 }
 
@@ -248,9 +270,11 @@ TEST(Recovery, RefusesABrokenFileWithItsLine) {
          "expected a number after \"record \""},
         {"ZoneWright recovery 1\nfile a\nkind Room\nrecord 1\nindex 2 \n", 5,
          "expected a number after \"index \""},
-        {"ZoneWright recovery 1\nfile \nkind Room\nrecord 1\nindex 2\n\n", 5,
+        {"ZoneWright recovery 1\nfile a\nkind Room\nrecord 1\nindex 2\n\n", 6,
+         "expected the line \"run ...\""},
+        {"ZoneWright recovery 1\nfile \nkind Room\nrecord 1\nindex 2\nrun 1\n\n", 6,
          "expected the path of the file after \"file \""},
-        {"ZoneWright recovery 1\nfile a\nkind Room\nrecord 1\nindex 2\n#1\n", 6,
+        {"ZoneWright recovery 1\nfile a\nkind Room\nrecord 1\nindex 2\nrun 1\n#1\n", 7,
          "expected an empty line before the record"},
     };
     for (const Case& c : cases) {

@@ -87,6 +87,33 @@ TEST_F(FileHistoryTest, EachSaveKeepsTheFileAsItWasAndTheWindowShowsWhatChanged)
     EXPECT_EQ(FindWindow(QStringLiteral("formFileHistory")), nullptr);
 }
 
+TEST_F(FileHistoryTest, AWriteThatFailsKeepsNoVersion) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    const std::string read = roomFile();
+    // Nobody may write the file: the Save is refused, and the file stays as it is.
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("30.wld")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    rename(QStringLiteral("The Great Hall"));
+    EXPECT_TRUE(messages_.last().text.startsWith(QStringLiteral("The file was not saved.\n")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(roomFile(), read);
+    EXPECT_TRUE(FileVersions(ToFsPath(configDir() + QStringLiteral("/history")))
+                    .versions(ToFsPath(path(QStringLiteral("30.wld"))))
+                    .empty());
+}
+
+TEST_F(FileHistoryTest, AVersionThatCannotBeKeptStopsNoSaveAndIsTold) {
+    // A file stands where the history folder would be.
+    writeFile(QStringLiteral("config/history"), "not a folder");
+    open(QStringLiteral("three-rooms.wld"), 1);
+    rename(QStringLiteral("The Great Hall"));
+    EXPECT_NE(roomFile().find("#3002\nThe Great Hall~\n"), std::string::npos);
+    EXPECT_TRUE(messages_.last().text.startsWith(
+        QStringLiteral("The file was saved, but its previous version could not be kept in the "
+                       "file history.\n")))
+        << messages_.last().text.toStdString();
+}
+
 TEST_F(FileHistoryTest, RestoreWritesTheVersionAndUndoTakesItBack) {
     open(QStringLiteral("three-rooms.wld"), 1);
     const std::string read = roomFile();
@@ -131,6 +158,32 @@ TEST_F(FileHistoryTest, RestoreAsksBeforeUnsavedEditsGo) {
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Changes to Room Not Saved.\nDiscard Changes?"));
     EXPECT_EQ(roomFile(), saved);
+    EXPECT_EQ(history->versionLines().size(), 1);
+}
+
+TEST_F(FileHistoryTest, AVersionThatDoesNotReadIsRefusedAndTheFileStays) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    rename(QStringLiteral("The Great Hall"));
+    const std::string saved = roomFile();
+    // The kept version was damaged since: its room has lost its sector.
+    const std::vector<KeptVersion> kept =
+        FileVersions(ToFsPath(configDir() + QStringLiteral("/history")))
+            .versions(ToFsPath(path(QStringLiteral("30.wld"))));
+    ASSERT_EQ(kept.size(), 1u);
+    {
+        QFile damaged(FromFsPath(kept[0].path));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("#3001\nThe Temple~\nA temple.\n~\n30 0\nS\n$\n");
+    }
+    formFileHistory* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ClickLine(Child<QListWidget>(history, QStringLiteral("listVersions")), 0);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonRestore")));
+    EXPECT_TRUE(messages_.last().text.startsWith(
+        QStringLiteral("The version cannot be restored.\n30.wld line 5: ")))
+        << messages_.last().text.toStdString();
+    EXPECT_EQ(roomFile(), saved);
+    EXPECT_EQ(editor_->document()[1].name, "The Great Hall");
     EXPECT_EQ(history->versionLines().size(), 1);
 }
 
@@ -192,7 +245,8 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
         EXPECT_TRUE(bytes.starts_with(
             "ZoneWright recovery 1\nfile " +
             ToFsPath(QFileInfo(path(QStringLiteral("30.wld"))).canonicalFilePath()) +
-            "\nkind Room\nrecord 3002\nindex 1\n\n#3002\n"
+            "\nkind Room\nrecord 3002\nindex 1\nrun " + globals_.run.toStdString() +
+            "\n\n#3002\n"
             "The Kept Hall~\n"))
             << bytes;
         c.end();
@@ -201,9 +255,36 @@ TEST_F(FileHistoryTest, UnsavedEditsAreKeptWhileTheyLastOnly) {
     }
 }
 
-// The zone editor keeps its header and the command on its fields; a start after the
-// program ended with them unsaved puts both back.
+// The zone editor: its history restores a zone file, and it keeps its header and the
+// command on its fields; a start after the program ended with them unsaved puts both back.
 class ZoneRecoveryTest : public ZoneFileUiTest<formZone> {};
+
+TEST_F(ZoneRecoveryTest, RestoreOfAZoneFileIsAStepUndoTakesBack) {
+    globals_.keepFilesIn(path(QStringLiteral("config")));
+    copyFixture(QStringLiteral("zones-ui/50.zon"), QStringLiteral("50.zon"));
+    const std::string read = readFile(QStringLiteral("50.zon"));
+    open(50);
+    messages_.clear();
+    type("textName", QStringLiteral("The Rose Garden"));
+    click("buttonSave");
+    const std::string saved = readFile(QStringLiteral("50.zon"));
+    ASSERT_NE(saved, read);
+
+    ASSERT_TRUE(click("buttonHistory"));
+    auto* history = FindWindowAs<formFileHistory>(QStringLiteral("formFileHistory"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->versionLines().size(), 1);
+    EXPECT_TRUE(history->versionLines()[0].endsWith(QStringLiteral("changed 50")));
+    ClickLine(Child<QListWidget>(history, QStringLiteral("listVersions")), 0);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonRestore")));
+    EXPECT_EQ(readFile(QStringLiteral("50.zon")), read);
+    ASSERT_TRUE(Click(history, QStringLiteral("buttonClose")));
+    Settle();
+    EXPECT_EQ(text("textName"), QStringLiteral("The Garden"));
+    editor_->Undo();
+    EXPECT_EQ(readFile(QStringLiteral("50.zon")), saved);
+    EXPECT_EQ(text("textName"), QStringLiteral("The Rose Garden"));
+}
 
 TEST_F(ZoneRecoveryTest, TheHeaderAndTheCommandOnTheFieldsAreRestored) {
     globals_.keepFilesIn(path(QStringLiteral("config")));
@@ -229,6 +310,8 @@ TEST_F(ZoneRecoveryTest, TheHeaderAndTheCommandOnTheFieldsAreRestored) {
     ASSERT_FALSE(QFileInfo::exists(kept));
     writeFile(QFileInfo(kept).filePath().mid(dir_.path().size() + 1), bytes.toStdString());
 
+    // The next start: a run of its own.
+    globals_.keepFilesIn(path(QStringLiteral("config")));
     formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
     main.show();
     messages_.answerYes();
@@ -272,6 +355,66 @@ TEST_F(IndexHistoryTest, AddingAFileToTheIndexKeepsTheIndexAsItWas) {
             .versions(ToFsPath(wld + QStringLiteral("index")));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadVersion(kept[0]).value(), index);
+}
+
+// A second program on the same configuration leaves the edits of a program still running
+// alone, its own too.
+TEST_F(FileHistoryTest, TheEditsOfARunStillGoingAreNotOffered) {
+    open(QStringLiteral("three-rooms.wld"), 1);
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The Kept Hall"));
+    const QString kept = editor_->recoveryPath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }, 30000));
+    for (const bool secondProgram : {true, false}) {
+        SCOPED_TRACE(secondProgram ? "another program" : "this one");
+        Globals other;
+        other.keepFilesIn(configDir());
+        formMain main(secondProgram ? other : globals_, ProgramKinds(),
+                      path(QStringLiteral("config/recent.dat")));
+        main.show();
+        main.offerRecovery();
+        EXPECT_EQ(messages_.count(), 0u);
+        EXPECT_TRUE(QFileInfo::exists(kept));
+    }
+}
+
+// A new file never saved: its edits come back on a new file of that name.
+TEST_F(FileHistoryTest, EditsOfANewFileComeBackOnANewFile) {
+    openNew();
+    Type(editor_.get(), QStringLiteral("textName"), QStringLiteral("The First Room"));
+    const QString kept = editor_->recoveryPath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(kept); }, 30000));
+    const std::string bytes = [&] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    EXPECT_NE(bytes.find("\nindex -1\n"), std::string::npos) << bytes;
+    // Gone as a crash takes it: the recovery file stays.
+    editor_->forceClose();
+    editor_.reset();
+    Settle();
+    QDir().mkpath(recoveryFolder());
+    QFile back(kept);
+    ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+    back.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    back.close();
+
+    // The next start: a run of its own.
+    globals_.keepFilesIn(configDir());
+    formMain main(globals_, ProgramKinds(), path(QStringLiteral("config/recent.dat")));
+    main.show();
+    messages_.answerYes();
+    main.offerRecovery();
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("Room 3000 (a new record) of ")))
+        << messages_.last().text.toStdString();
+    QWidget* room = FindWindow(QStringLiteral("formRoom"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textName"))->text(),
+              QStringLiteral("The First Room"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("30.wld"))));
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonSave")));
+    EXPECT_NE(roomFile().find("#3000\nThe First Room~\n"), std::string::npos) << roomFile();
+    main.closeOpenWindow();
 }
 
 // The room editor of a real zonewright process, killed as a crash would end it after an
