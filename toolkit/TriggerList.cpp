@@ -86,24 +86,26 @@ TriggerList::TriggerList(QWidget* parent, Globals& globals, std::int32_t attachT
       number_(MakeFixedField(frame_, "textTrigger")), picker_(new QComboBox(frame_)),
       add_(MakeButton(frame_, "buttonAddTrigger", "Add")),
       remove_(MakeButton(frame_, "buttonRemoveTrigger", "Remove")),
-      warning_(MakeLabel(frame_, "labelTriggerWarning", "")) {
+      warning_(MakeWrappingLabel(frame_, "labelTriggerWarning")) {
     // Trigger numbers as the zone files give them: 0 to 99999.
     MakeNumberField(number_, NumberRule{5, false, 0, 99999});
     picker_->setObjectName(QStringLiteral("comboTrigger"));
-    picker_->setMinimumWidth(200);
+    picker_->setMinimumWidth(140);
+    number_->setFixedWidth(number_->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 16);
     picker_->setMaxVisibleItems(20);
     MakeFindingPicker(picker_);
-    warning_->setWordWrap(true);
     QPalette palette = warning_->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     warning_->setPalette(palette);
     auto* grid = new QGridLayout(frame_);
-    grid->addWidget(list_, 0, 0, 1, 4);
+    // The number and its picker, then Add and Remove under them: the frame stays narrow
+    // enough to stand beside an editor's fields.
+    grid->addWidget(list_, 0, 0, 1, 3);
     grid->addWidget(number_, 1, 0);
-    grid->addWidget(picker_, 1, 1);
-    grid->addWidget(add_, 1, 2);
-    grid->addWidget(remove_, 1, 3);
-    grid->addWidget(warning_, 2, 0, 1, 4);
+    grid->addWidget(picker_, 1, 1, 1, 2);
+    grid->addWidget(add_, 2, 1);
+    grid->addWidget(remove_, 2, 2);
+    grid->addWidget(warning_, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     list_->setMinimumHeight(60);
     QObject::connect(add_, &QPushButton::clicked, frame_, [this] { add(); });

@@ -41,6 +41,13 @@ private:
     QPlainTextEdit* text_;
 };
 
+// A wrapping label the layouts size by its own size hints alone.
+class WrappingLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
@@ -116,6 +123,16 @@ QPlainTextEdit* PlaceFramedText(QGroupBox* frame, QPlainTextEdit* text, const ch
     KeepFileText(text);
     (new QVBoxLayout(frame))->addWidget(text);
     return text;
+}
+
+QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
+    auto* label = new WrappingLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+    return label;
 }
 
 QListWidget* MakeList(QWidget* parent, const QString& name) {

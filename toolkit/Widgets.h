@@ -60,6 +60,11 @@ QPlainTextEdit* MakeFramedText(QGroupBox* frame, const char* name, const QSize& 
 QPlainTextEdit* PlaceFramedText(QGroupBox* frame, QPlainTextEdit* text, const char* name,
                                 const QSize& minimum);
 
+// A label whose text wraps at its width, without the height-for-width layout Qt gives a
+// wrapping label: a window whose controls scroll would otherwise show its scroll bars as
+// soon as it is smaller than its controls' preferred size, not their least.
+QLabel* MakeWrappingLabel(QWidget* parent, const char* name);
+
 // A list of single lines in the fixed font; one line at a time can be selected.
 QListWidget* MakeList(QWidget* parent, const QString& name);
 

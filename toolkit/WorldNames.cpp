@@ -10,8 +10,7 @@
 namespace zw {
 
 NamesOfWorld::NamesOfWorld(Globals& globals, QWidget* parent) : QObject(parent), globals_(globals) {
-    label_ = MakeLabel(parent, "labelNames", "");
-    label_->setWordWrap(true);
+    label_ = MakeWrappingLabel(parent, "labelNames");
     connect(globals_.documents.get(), &DocumentManager::fileChanged, this,
             [this](OpenFile* file) { otherFileChanged(file); });
 }

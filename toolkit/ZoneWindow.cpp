@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zw {
 namespace {
@@ -46,17 +47,18 @@ QSize ControlsSize(const QWidget* window, const QScrollArea* scroll) {
 }
 
 // The size the window opens at: the one that shows its controls whole, as far as the
-// screen allows; where they are taller than that, wide enough for the scroll bar besides,
-// and likewise where they are wider.
+// screen allows; where they cannot be made small enough for that, wide enough for the
+// scroll bar besides (or high enough, where they are too wide).
 QSize OpeningSize(const QWidget* window, const QScrollArea* scroll) {
     const QSize room = RoomOnScreen(window);
     QSize size = ControlsSize(window, scroll);
     if (scroll) {
+        const QSize least = scroll->widget()->minimumSizeHint();
         const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        if (size.height() > room.height()) {
+        if (least.height() > room.height()) {
             size.rwidth() += bar;
         }
-        if (size.width() > room.width()) {
+        if (least.width() > room.width()) {
             size.rheight() += bar;
         }
     }
@@ -209,12 +211,19 @@ bool ZoneWindow::eventFilter(QObject* watched, QEvent* event) {
 void ZoneWindow::followControls() {
     const QSize least = scroll_->widget()->minimumSizeHint();
     // A window of a fixed size (the About box) stays as it is; otherwise it widens by as
-    // much as its controls' least size grew, never past its screen.
+    // much as its controls' least size grew, never past its screen, with room for a scroll
+    // bar the controls now need.
     if (minimumSize() != maximumSize()) {
+        const QSize room = RoomOnScreen(this);
         const QSize grown = (least - controlsLeast_).expandedTo(QSize(0, 0));
         setMinimumSize(ShrinksTo(this, scroll_));
-        if (!grown.isNull()) {
-            resize((size() + grown).boundedTo(RoomOnScreen(this)).expandedTo(size()));
+        QSize wanted = size() + grown;
+        const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (least.height() > room.height()) {
+            wanted.setWidth(std::max(wanted.width(), least.width() + bar));
+        }
+        if (!grown.isNull() || wanted != size()) {
+            resize(wanted.boundedTo(room).expandedTo(size()));
         }
     }
     controlsLeast_ = least;
@@ -321,7 +330,11 @@ void ZoneWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         // The controls are filled in by now: the window shows them whole, or as much as
         // the screen allows, unless the builder left a window of its name at another size.
-        resize(OpeningSize(this, scroll_));
+        // (A window of a fixed size, the About box, keeps it.)
+        if (minimumSize() != maximumSize()) {
+            setMinimumSize(ShrinksTo(this, scroll_));
+            resize(OpeningSize(this, scroll_));
+        }
         controlsLeast_ = scroll_->widget()->minimumSizeHint();
         const QByteArray place =
             QSettings(SettingsPath(), QSettings::IniFormat).value(PlaceKey(this)).toByteArray();

@@ -53,8 +53,7 @@ formFileHistory::formFileHistory(EditingSession& editor)
     UseFixedFont(textChanges_);
     (new QVBoxLayout(frameChanges))->addWidget(textChanges_);
 
-    labelStatus_ = MakeLabel(this, "labelStatus", "");
-    labelStatus_->setWordWrap(true);
+    labelStatus_ = MakeWrappingLabel(this, "labelStatus");
 
     buttonRestore_ = MakeButton(this, "buttonRestore", "Restore");
     buttonClose_ = MakeButton(this, "buttonClose", "Close");

@@ -72,7 +72,7 @@ const std::array<NumberDef, 15> NumberTable{{
     {"frameExperience", "textExperience", "Experience", RewardRule, &QuestRecord::experience},
     {"frameObject", "textObject", "Object Reward", VnumRule, &QuestRecord::object},
 }};
-constexpr int NumberColumns = 5;
+constexpr int NumberColumns = 3;
 // The quest a finding's item is about.
 constexpr int FindingVnumRole = Qt::UserRole;
 
@@ -100,19 +100,26 @@ formQuest::formQuest(Globals& globals)
     LimitTypedLength(description, 74);
     lines_ = {{name, &QuestRecord::name, {}}, {description, &QuestRecord::description, {}}};
 
-    auto* texts = new QVBoxLayout;
+    // The messages stand in one column beside the numbers: Tab goes through them after.
+    auto* textsColumn = new QWidget(this);
+    textsColumn->setObjectName(QStringLiteral("columnMessages"));
+    auto* texts = new QVBoxLayout(textsColumn);
+    texts->setContentsMargins(0, 0, 0, 0);
     for (const auto& [frame, box, caption, text] :
          {std::tuple{"frameInfo", "textInfo", "Accept Message", &QuestRecord::info},
           std::tuple{"frameDone", "textDone", "Completion Message", &QuestRecord::done},
           std::tuple{"frameQuit", "textQuit", "Quit Message", &QuestRecord::quit}}) {
-        QGroupBox* holder = MakeFrame(this, frame, caption);
+        QGroupBox* holder = MakeFrame(textsColumn, frame, caption);
         boxes_.push_back({MakeFramedText(holder, box, QSize(560, 70)), text, {}});
+        // A message is a few lines: its box may be narrower than a description's 80
+        // columns (it scrolls sideways), so that the window fits a laptop's screen.
+        boxes_.back().box->setMinimumSize(360, 60);
         CheckSpelling(boxes_.back().box);
         texts->addWidget(holder, 1);
     }
 
     auto* frameType = MakeFrame(this, "frameType", "Quest Type");
-    types_ = std::make_unique<OptionGroup>(frameType, QuestTypeTable, 4);
+    types_ = std::make_unique<OptionGroup>(frameType, QuestTypeTable, 3);
     types_->onClicked([this](int) { HasChanged(); });
     auto* frameFlags = MakeFrame(this, "frameFlags", "Flags");
     flags_ = std::make_unique<FlagBoxes>(frameFlags, QuestFlagTable, 1);
@@ -152,30 +159,30 @@ formQuest::formQuest(Globals& globals)
     auto* top = new QHBoxLayout;
     top->addWidget(frameVNum_);
     top->addWidget(frameName, 1);
-    top->addWidget(frameDescription, 2);
     auto* kind = new QHBoxLayout;
     kind->addWidget(frameType, 1);
     kind->addWidget(frameFlags);
-    auto* frameFindings = MakeFrame(this, "frameQuestFindings", "Quest Check");
+    auto* frameFindings = MakeFrame(textsColumn, "frameQuestFindings", "Quest Check");
     listQuestFindings_ = MakeList(frameFindings, QStringLiteral("listQuestFindings"));
-    listQuestFindings_->setMaximumHeight(listQuestFindings_->fontMetrics().height() * 4);
+    listQuestFindings_->setMaximumHeight(listQuestFindings_->fontMetrics().height() * 3);
     (new QVBoxLayout(frameFindings))->addWidget(listQuestFindings_);
     connect(listQuestFindings_, &QListWidget::itemActivated, this,
             [this](const QListWidgetItem* item) { goToFinding(item); });
-    auto* fields = new QVBoxLayout;
-    fields->addLayout(top);
-    fields->addLayout(kind);
-    fields->addLayout(numberGrid);
-    fields->addLayout(texts, 1);
-    fields->addWidget(frameFindings);
+    // The numbers left, the messages right, so that the window fits a laptop's screen.
+    auto* fields = new QGridLayout;
+    fields->addLayout(top, 0, 0);
+    fields->addWidget(frameDescription, 0, 1);
+    fields->addLayout(kind, 1, 0);
+    fields->addLayout(numberGrid, 2, 0);
+    fields->addWidget(textsColumn, 1, 1, 2, 1);
+    texts->addWidget(frameFindings);
+    fields->setColumnStretch(1, 1);
+    fields->setRowStretch(2, 1);
 
-    listSelect_->setMinimumWidth(240);
+    listSelect_->setMinimumWidth(180);
     layOutBesideList(fields);
     setEscapeButton(buttonDone_);
     setDefaultSize();
-    // The messages are a few lines as a rule: the window opens no taller than a common
-    // screen, and the boxes grow with it.
-    resize(width(), std::max(minimumHeight(), std::min(height(), 900)));
 }
 
 formQuest::~formQuest() = default;

@@ -52,7 +52,7 @@ formRoom::formRoom(Globals& globals) : DocumentEditor<RoomRecord>(globals, RoomK
     textName_ = MakeFramedField(frameName, "textName");
 
     auto* frameDesc = MakeFrame(this, "frameDesc", "Room Description");
-    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 180));
+    textDesc_ = MakeFramedText(frameDesc, "textDesc", QSize(560, 150));
     CheckSpelling(textDesc_);
 
     auto* frameSecType = MakeFrame(this, "frameSecType", "Sector Type");

@@ -109,7 +109,7 @@ void ShopFields::buildFirstColumn(QWidget* parent, QGroupBox* frameVNum) {
     textKeeper_ = NumberField(frameKeeper, "textKeeper", KeeperRule, 70);
     comboKeeper_ = new QComboBox(frameKeeper);
     comboKeeper_->setObjectName(QStringLiteral("comboKeeper"));
-    comboKeeper_->setMinimumWidth(240);
+    comboKeeper_->setMinimumWidth(170);
     comboKeeper_->setMaxVisibleItems(20);
     UseFixedFont(comboKeeper_);
     auto* keeper = new QHBoxLayout(frameKeeper);
@@ -155,9 +155,10 @@ void ShopFields::buildFirstColumn(QWidget* parent, QGroupBox* frameVNum) {
     column->addWidget(buildBuyTypes(parent), 1);
 
     auto* frameTemper = MakeFrame(parent, "frameTemper", "Temper (when a player cannot pay)");
-    temper_ = std::make_unique<OptionGroup>(frameTemper, ShopTemperTable, 3);
+    temper_ = std::make_unique<OptionGroup>(frameTemper, ShopTemperTable, 2);
     temper_->onClicked([this](int) { edited(); });
     column->addWidget(frameTemper);
+    column->addWidget(buildHours(parent));
     layout_->addLayout(column);
 }
 
@@ -223,7 +224,6 @@ void ShopFields::buildSecondColumn(QWidget* parent) {
                                             QStringLiteral("Rooms (where the keeper trades)"));
     rooms_->onEdited([this] { edited(); });
     column->addWidget(rooms_->frame(), 1);
-    column->addWidget(buildHours(parent));
     layout_->addLayout(column);
 }
 

@@ -25,7 +25,7 @@ std::string Name(const std::string& text, const char* fallback) {
 
 void GrowingList(QListWidget* list) {
     // Five lines to start with, whatever the list's own idea of its size.
-    list->setMinimumHeight(96);
+    list->setMinimumHeight(56);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 }
 
@@ -56,7 +56,7 @@ ShopVnumList::ShopVnumList(QWidget* parent, const QString& stem, const QString& 
     field_->setFixedWidth(70);
     picker_ = new QComboBox(frame_);
     picker_->setObjectName(QStringLiteral("combo") + stem);
-    picker_->setMinimumWidth(240);
+    picker_->setMinimumWidth(170);
     picker_->setMaxVisibleItems(20);
     UseFixedFont(picker_);
     buttonAdd_ = MakeButton(frame_, "", "Add");

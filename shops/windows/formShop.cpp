@@ -52,7 +52,7 @@ ShopRecord NewShopRecord(std::int32_t vnum) {
 } // namespace
 
 formShop::formShop(Globals& globals) : DocumentEditor<ShopRecord>(globals, ShopKind(), ShopFile) {
-    listSelect_->setMinimumWidth(260);
+    listSelect_->setMinimumWidth(200);
     worldNames_ = new NamesOfWorld(globals_, frameSelect_);
     auto* selectLayout = qobject_cast<QVBoxLayout*>(frameSelect_->layout());
     selectLayout->setStretchFactor(listSelect_, 1);

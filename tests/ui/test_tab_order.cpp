@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
@@ -117,7 +118,7 @@ void ExpectReadingOrder(QWidget* window) {
 // The window fits the laptop's screen: it opens within it and may be made no larger than
 // it; no control shown sticks out of the widget it lies in (a list without its right
 // border), and a list's lines that are wider than the list scroll sideways.
-void ExpectFits(QWidget* window) {
+void ExpectFits(QWidget* window, bool whole) {
     const std::string name = window->objectName().toStdString();
     const QSize screen(1280, 720);
     EXPECT_LE(window->width(), screen.width()) << name;
@@ -134,6 +135,14 @@ void ExpectFits(QWidget* window) {
             << Describe(w).toStdString() << " sticks out of " << Describe(parent).toStdString()
             << " in " << name;
     }
+    // At the size it opens at, it shows every control whole: nothing scrolls.
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("scrollWindow"));
+    if (scroll && whole) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+            << name << " scrolls sideways on a laptop's screen";
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+            << name << " scrolls up and down on a laptop's screen";
+    }
     for (auto* list : window->findChildren<QListWidget*>()) {
         if (list->isVisible() && list->count() > 0 &&
             list->sizeHintForColumn(0) > list->viewport()->width()) {
@@ -143,9 +152,10 @@ void ExpectFits(QWidget* window) {
     }
 }
 
-// Both rules of every window.
-void ExpectHabits(QWidget* window) {
-    ExpectFits(window);
+// Both rules of every window. A window the builder has grown (more rows shown) may scroll
+// up and down (`whole` false).
+void ExpectHabits(QWidget* window, bool whole = true) {
+    ExpectFits(window, whole);
     ExpectReadingOrder(window);
 }
 
@@ -284,7 +294,8 @@ TEST_F(TabOrder, EveryWindowFitsALaptopAndReadsTopToBottomLeftToRightThenTheButt
         diagonals->click();
         Settle();
         ASSERT_TRUE(Child<QWidget>(&room, QStringLiteral("checkExitNorthWest"))->isVisible());
-        ExpectHabits(&room);
+        // Ten exit rows need more than a laptop's height: the window scrolls now.
+        ExpectHabits(&room, false);
         room.forceClose();
         Settle();
     }

@@ -42,7 +42,7 @@ SessionKind TriggerKind() {
             .extension = QStringLiteral(".trg")};
 }
 
-constexpr int TypeColumns = 3;
+constexpr int TypeColumns = 5;
 // How long the script lint waits after an edit before it reads the script again.
 constexpr int LintDelayMs = 300;
 // The script line a finding's item is about.
@@ -81,7 +81,7 @@ formTrigger::formTrigger(Globals& globals)
     textArgument_ = MakeFramedField(frameArgument, "textArgument");
     auto* frameScript = MakeFrame(this, "frameScript", "Script");
     textScript_ = new ScriptEdit(frameScript);
-    PlaceFramedText(frameScript, textScript_, "textScript", QSize(560, 320));
+    PlaceFramedText(frameScript, textScript_, "textScript", QSize(560, 150));
     auto* buttonIndent = MakeButton(frameScript, "buttonIndent", "Indent");
     buttonIndent->setToolTip(QStringLiteral("Re-indent the whole script by its blocks"));
     connect(buttonIndent, &QPushButton::clicked, this, [this] { indentScript(); });
@@ -90,7 +90,7 @@ formTrigger::formTrigger(Globals& globals)
     scriptButtons->addStretch(1);
     static_cast<QVBoxLayout*>(frameScript->layout())->addLayout(scriptButtons);
     listScriptFindings_ = MakeList(frameScript, QStringLiteral("listScriptFindings"));
-    listScriptFindings_->setMaximumHeight(listScriptFindings_->fontMetrics().height() * 5);
+    listScriptFindings_->setMaximumHeight(listScriptFindings_->fontMetrics().height() * 4);
     frameScript->layout()->addWidget(listScriptFindings_);
     lintTimer_ = new QTimer(this);
     lintTimer_->setObjectName(QStringLiteral("timerScriptLint"));
@@ -118,11 +118,13 @@ formTrigger::formTrigger(Globals& globals)
     numbers->addWidget(frameVNum_);
     numbers->addWidget(frameName, 1);
     numbers->addWidget(frameNumArg);
+    auto* attachRow = new QHBoxLayout;
+    attachRow->addWidget(frameAttach);
+    attachRow->addWidget(frameArgument, 1);
     auto* fields = new QVBoxLayout;
     fields->addLayout(numbers);
-    fields->addWidget(frameAttach);
+    fields->addLayout(attachRow);
     fields->addWidget(frameTypes);
-    fields->addWidget(frameArgument);
     fields->addWidget(frameScript, 1);
 
     listSelect_->setMinimumWidth(260);

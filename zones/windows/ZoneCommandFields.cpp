@@ -42,7 +42,7 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
     QGroupBox* frame = frame_;
     auto* layout = new QVBoxLayout(frame);
     auto* frameType = MakeFrame(frame, "frameCommandType", "Type");
-    types_ = std::make_unique<OptionGroup>(frameType, CommandTypeTable, 3);
+    types_ = std::make_unique<OptionGroup>(frameType, CommandTypeTable, 5);
     types_->onClicked([this](int letter) {
         typeChosen(letter);
         if (new_ && !ifTouched_) {
@@ -97,15 +97,18 @@ ZoneCommandFields::ZoneCommandFields(QWidget* parent, const ZoneNames& names) : 
         QObject::connect(field, &QLineEdit::textEdited, frame, [this] { edited(); });
     }
     layout->addLayout(grid);
-    labelTriggerWarning_ = MakeLabel(frame, "labelTriggerWarning", "");
-    labelTriggerWarning_->setWordWrap(true);
+    labelTriggerWarning_ = MakeWrappingLabel(frame, "labelTriggerWarning");
     QPalette warning = labelTriggerWarning_->palette();
     warning.setColor(QPalette::WindowText, Qt::red);
     labelTriggerWarning_->setPalette(warning);
     labelTriggerWarning_->setVisible(false);
     layout->addWidget(labelTriggerWarning_);
     // The rows keep their place while a type hides some of them: the window keeps its size.
+    // (The trigger warning, seldom shown, takes its line only then.)
     for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (w == labelTriggerWarning_) {
+            continue;
+        }
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);

@@ -107,10 +107,8 @@ formNewZone::formNewZone(const QString& world, Made made) : made_(std::move(made
     grid->addWidget(frameLevels_, row++, 0, 1, 4);
 
     auto* frameFiles = MakeFrame(this, "frameFiles", "Files");
-    labelFiles_ = new QLabel(frameFiles);
-    labelFiles_->setObjectName(QStringLiteral("labelFiles"));
+    labelFiles_ = MakeWrappingLabel(frameFiles, "labelFiles");
     labelFiles_->setTextFormat(Qt::PlainText);
-    labelFiles_->setWordWrap(true);
     labelFiles_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     (new QVBoxLayout(frameFiles))->addWidget(labelFiles_);
 

@@ -138,7 +138,7 @@ void formZone::buildHeader() {
     int row = 0;
     const auto addRow = [&](const char* name, const char* caption, QWidget* field) {
         grid->addWidget(MakeLabel(frame, name, caption), row, 0);
-        grid->addWidget(field, row, 1, 1, 3);
+        grid->addWidget(field, row, 1, 1, 5);
         ++row;
     };
     textName_ = MakeTextField(frame, "textName");
@@ -152,30 +152,31 @@ void formZone::buildHeader() {
     grid->addWidget(textBottom_, row, 1);
     grid->addWidget(MakeLabel(frame, "labelTop", "Top VNum"), row, 2);
     grid->addWidget(textTop_, row, 3);
-    ++row;
     textLifespan_ = MakeZoneNumberField(frame, "textLifespan", NumberRule32);
-    addRow("labelLifespan", "Lifespan (minutes)", textLifespan_);
+    grid->addWidget(MakeLabel(frame, "labelLifespan", "Lifespan (minutes)"), row, 4);
+    grid->addWidget(textLifespan_, row, 5);
+    ++row;
 
     auto* frameReset = MakeFrame(frame, "frameResetMode", "Reset Mode");
     resetModes_ = std::make_unique<OptionGroup>(frameReset, ResetModeTable, 3);
     resetModes_->onClicked([this](int) { headerEdited(); });
-    grid->addWidget(frameReset, row++, 0, 1, 4);
+    grid->addWidget(frameReset, row, 0, 1, 3);
 
     frameDialect_ = MakeFrame(frame, "frameDialect", "Server");
     dialects_ = std::make_unique<OptionGroup>(frameDialect_, DialectTable, 2);
     dialects_->onClicked([this](int) { dialectChosen(); });
-    grid->addWidget(frameDialect_, row++, 0, 1, 4);
+    grid->addWidget(frameDialect_, row++, 3, 1, 3);
 
     frameZoneFlags_ = MakeFrame(frame, "frameZoneFlags", "Zone Flags");
     zoneFlags_ = std::make_unique<FlagBoxes>(frameZoneFlags_, ZoneFlagTable, 3);
     zoneFlags_->onClicked([this] { headerEdited(); });
-    grid->addWidget(frameZoneFlags_, row++, 0, 1, 4);
+    grid->addWidget(frameZoneFlags_, row, 0, 1, 3);
 
     const LevelRangeFields levels = MakeLevelRange(frame);
     frameLevels_ = levels.frame;
     textMinLevel_ = levels.lowest;
     textMaxLevel_ = levels.highest;
-    grid->addWidget(frameLevels_, row++, 0, 1, 4);
+    grid->addWidget(frameLevels_, row++, 3, 1, 3, Qt::AlignTop);
 
     for (QLineEdit* field : {textName_, textBuilders_, textBottom_, textTop_, textLifespan_,
                              textMinLevel_, textMaxLevel_}) {
