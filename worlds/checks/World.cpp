@@ -259,8 +259,9 @@ template <typename Record> void TakeTriggerUses(const Document<Record>& document
     }
 }
 
-// The triggers' scripts and attach types, and the line each script begins on: after the
-// trigger's bytes before it (the script is the last text of the trigger's bytes).
+// The triggers' scripts, attach types, types and numeric arguments, and the line each
+// script begins on: after the trigger's bytes before it (the script is the last text of
+// the trigger's bytes).
 void TakeScripts(TriggerDocument& document, WorldFile& file) {
     file.scripts.reserve(document.entries.size());
     file.scriptLines.reserve(document.entries.size());
@@ -276,6 +277,8 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
         TriggerRecord& kept = file.scripts.emplace_back();
         kept.vnum = entry.record.vnum;
         kept.attachType = entry.record.attachType;
+        kept.types = std::move(entry.record.types);
+        kept.numericArg = entry.record.numericArg;
         kept.script = std::move(entry.record.script);
     }
 }

@@ -111,8 +111,8 @@ struct WorldFile {
     // By record of a quest file that was read: the number of the quest's questmaster.
     std::vector<std::int32_t> questmasters;
     std::optional<ZoneDocument> zone;
-    // By record of a trigger file that was read: the trigger less its name and argument
-    // list, and the line of the file its script begins on.
+    // By record of a trigger file that was read: the trigger less its name and argument,
+    // and the line of the file its script begins on.
     std::vector<TriggerRecord> scripts;
     std::vector<int> scriptLines;
     // The dialect the file was read as: of a zone file, and of a file of rooms, mobiles or

@@ -44,12 +44,32 @@ bool InKindFolder(const fs::path& file, const fs::path& folder) {
 
 // Adds the names of one file of the world, or its error when it was not read.
 void AddNames(const WorldFile& file, ZoneNames& names) {
+    // Trigger files are not among the files the names are told to come from.
+    if (file.kind == WorldKind::Triggers) {
+        for (const TriggerRecord& trigger : file.scripts) {
+            names.scripts.emplace(trigger.vnum, ZoneNames::Script{trigger.attachType,
+                                                                  ReadFlagString(trigger.types),
+                                                                  trigger.numericArg});
+        }
+        return;
+    }
     const std::string bare = fs::path(file.name).filename().string();
     if (!file.read()) {
         names.skipped.push_back({bare, file.unreadableLine, file.unreadable});
         return;
     }
     names.filesRead.push_back(bare);
+    auto& scripts = file.kind == WorldKind::Rooms     ? names.roomScripts
+                    : file.kind == WorldKind::Mobiles ? names.mobileScripts
+                                                      : names.objectScripts;
+    // A vnum already named keeps its first record's triggers, as its name.
+    std::map<std::int32_t, std::vector<std::int32_t>> own;
+    for (const TriggerUse& use : file.triggers) {
+        own[use.owner].push_back(use.trigger);
+    }
+    for (auto& [owner, triggers] : own) {
+        scripts.emplace(owner, std::move(triggers));
+    }
     const std::size_t count = std::min(file.records.size(), file.names.size());
     for (std::size_t r = 0; r < count; ++r) {
         const std::int32_t vnum = file.records[r].vnum;
@@ -145,6 +165,11 @@ ZoneNames NamesFrom(const World& world, const std::string& path) {
             if (file.kind == kind && &file != first) {
                 AddNames(file, names);
             }
+        }
+    }
+    for (const WorldFile& file : world.files) {
+        if (file.kind == WorldKind::Triggers) {
+            AddNames(file, names);
         }
     }
     return names;

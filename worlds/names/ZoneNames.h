@@ -30,6 +30,22 @@ struct ZoneNames {
     // object's anti-good, anti-evil and anti-neutral flags (its extra flag bits).
     std::map<std::int32_t, std::int32_t> alignments;
     std::map<std::int32_t, FlagBits> objectExtras;
+    // tbaMUD's triggers, as far as a reset runs them: those each room's, mobile's and
+    // object's record names (by its vnum, in record order), and of each trigger what it
+    // attaches to (0 a mobile, 1 an object, 2 a room), when it fires (its type bits) and
+    // its numeric argument (for a load, wear or reset trigger, the percentage of times it
+    // runs).
+    struct Script {
+        std::int32_t attach = 0;
+        FlagBits types = 0;
+        std::int32_t chance = 0;
+
+        bool operator==(const Script&) const = default;
+    };
+    std::map<std::int32_t, std::vector<std::int32_t>> roomScripts;
+    std::map<std::int32_t, std::vector<std::int32_t>> mobileScripts;
+    std::map<std::int32_t, std::vector<std::int32_t>> objectScripts;
+    std::map<std::int32_t, Script> scripts;
 
     // The files read (by file name, "30.wld"), and the errors of those that could not be
     // (they are skipped).

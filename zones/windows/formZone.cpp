@@ -618,8 +618,37 @@ void formZone::clearAllAsked() {
 }
 
 void formZone::openPreview() {
+    // The world's zones in boot order, this one as the editor holds it.
+    SaveChecker::BootZones boot;
+    if (globals_.saveChecks) {
+        boot = globals_.saveChecks->bootZonesOf(ToFsPath(filePath()));
+    }
+    std::vector<const ZoneDocument*> zones;
+    for (const ZoneDocument& zone : boot.zones) {
+        zones.push_back(&zone);
+    }
+    QString placement;
+    std::size_t self = 0;
+    if (boot.self >= 0) {
+        self = static_cast<std::size_t>(boot.self);
+        zones[self] = &document();
+    } else {
+        // Not in the index: shown where Add to Index would put it, in zone number order.
+        const auto at = std::find_if(zones.begin(), zones.end(), [&](const ZoneDocument* zone) {
+            return zone->header.number > document().header.number;
+        });
+        self = static_cast<std::size_t>(at - zones.begin());
+        zones.insert(at, &document());
+        if (zones.size() > 1) {
+            placement = QStringLiteral("The zone index does not name this file, so the server "
+                                       "does not load it: shown as if the index named it at "
+                                       "its place in zone number order.");
+        }
+    }
     auto preview = std::make_unique<formZonePreview>();
-    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(document(), names()));
+    preview->SetupForm(QFileInfo(filePath()).fileName(),
+                       PreviewBoot(zones, self, names(), ResetMoment::Boot),
+                       PreviewBoot(zones, self, names(), ResetMoment::NextReset), placement);
     openChild(std::move(preview));
 }
 
