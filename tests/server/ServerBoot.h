@@ -112,6 +112,16 @@ struct Rewrite {
 // (or that has no index) is passed over.
 Rewrite RewriteWorld(const fs::path& world, std::span<const char* const> kinds = CheckedKinds);
 
+// What stood in each room of `world` after every zone of it reset once, in the order of
+// the zone index, as the server's boot resets them: the lines ResetDump.c (linked into
+// the server built from its own sources) writes from the server's lists, or why there
+// are none. tbaMUD's triggers run no scripts there (see ResetDump.c).
+struct ResetDump {
+    std::string failure;
+    std::string text;
+};
+ResetDump DumpResets(const ServerDef& server, const fs::path& world);
+
 // The file names an index lists, in its order.
 std::vector<std::string> IndexEntries(const fs::path& index);
 
