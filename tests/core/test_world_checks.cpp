@@ -121,6 +121,18 @@ const Case Cases[] = {
     {"equip-twice", "equip-twice", "clean", "1.zon", 10,
      "mobile 100 is equipped twice at position 16 (objects 101 and 102)"},
     {"keeper-room", "keeper-room", "clean", "1.zon", 4, "into room 101, where the shop"},
+    {"room-outside-file-zone", "room-outside-file-zone", "clean", "1.wld", 11,
+     "room 101 lies outside the span 100-100 of zone 1 (1.zon), so the server puts it in zone "
+     "2: raise the top of zone 1 to 101 or more (in 1.zon), or give the room a number of the "
+     "span"},
+    {"never-loads", "never-loads", "clean", "2.zon", 4,
+     "zone 2: the M command never loads mobile 100 at boot: the maximum of 1 is reached "
+     "(loaded by zone 1)"},
+    {"alignment-refuses", "alignment-refuses", "clean", "1.zon", 5,
+     "equips mobile 100 (alignment 0) with object 101 on wield, which is anti-neutral: the "
+     "mobile is zapped and carries it instead"},
+    {"wear-position", "wear-position", "clean", "1.zon", 5,
+     "equips mobile 100 with object 101 on head, where the object cannot be worn"},
     {"one-way-exit", "one-way-exit", "clean", "1.wld", 10,
      "the east exit leads to room 102, which has no exit back"},
     {"return-direction", "return-direction", "clean", "1.wld", 6,
@@ -711,14 +723,34 @@ TEST(StockWorld, CircleMudFigures) {
     ASSERT_TRUE(world.ok());
     std::map<std::string, int> counts;
     std::vector<std::string> keys;
+    std::vector<std::string> boot;
     for (const Finding& finding : CheckWorld(world.value())) {
         ++counts[finding.check];
+        if ((finding.name == "zon/15.zon" && finding.check == "alignment-refuses") ||
+            (finding.name == "zon/50.zon" && finding.line == 17)) {
+            boot.push_back(finding.name + ":" + std::to_string(finding.line) + " " +
+                           finding.message);
+        }
         if (finding.check == "missing-key") {
             keys.push_back(finding.name + ":" + std::to_string(finding.line) + " " +
                            finding.message);
         }
         EXPECT_NE(finding.severity, Severity::Error) << FormatFinding(finding);
     }
+    // What the boot's resets load: the commands a maximum stops (the same the server's own
+    // resets leave out, see the server test of the preview), the refused and misplaced
+    // equipment.
+    EXPECT_EQ(counts["never-loads"], 22);
+    EXPECT_EQ(counts["alignment-refuses"], 2);
+    EXPECT_EQ(counts["wear-position"], 8);
+    EXPECT_EQ(counts["room-outside-file-zone"], 0)
+        << "72.wld holds zone 73's rooms, which has none";
+    EXPECT_EQ(boot, (std::vector<std::string>{
+                        "zon/50.zon:17 zone 50: the E command never loads object 3022 at boot: "
+                        "the maximum of 25 is reached (loaded by zones 25, 30, 31)",
+                        "zon/15.zon:19 zone 15: the E command equips mobile 1505 (alignment 0) "
+                        "with object 1508 on hold, which is anti-neutral: the mobile is zapped "
+                        "and carries it instead"}));
     EXPECT_EQ(counts["one-way-exit"], 215);
     EXPECT_EQ(counts["return-direction"], 150);
     EXPECT_EQ(counts["one-sided-door"], 3);

@@ -50,5 +50,6 @@ void CheckReferences(FindingSink& sink); // numbers nothing holds
 void CheckGeometry(FindingSink& sink);   // exits and doors between rooms
 void CheckZoneLogic(FindingSink& sink);  // what zone commands depend on
 void CheckScripts(FindingSink& sink);    // triggers' scripts and the records they are given to
+void CheckResets(FindingSink& sink);     // what the zones' resets at boot load, and where
 
 } // namespace zw::checks

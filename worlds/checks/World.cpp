@@ -371,6 +371,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
                 file.objectExtras.push_back(ReadFlagString(entry.record.effectFlags));
+                file.objectWears.push_back(ReadFlagString(entry.record.wearFlags));
             }
         } else {
             refuse(read.error());

@@ -93,6 +93,7 @@ struct WorldFile {
     std::vector<WorldRoom> rooms;         // by record
     std::vector<int> objectApplies;       // by record: how many applies the object has
     std::vector<FlagBits> objectExtras;   // by record: the object's extra (effect) flag bits
+    std::vector<FlagBits> objectWears;    // by record: the object's wear flag bits
     std::vector<std::int32_t> alignments; // by record of a mobile file: the alignment
     std::vector<ReadNote> notes;          // what the reader found the server reads otherwise
     // What the server logs of the file's records as it loads them (flag bits it does not

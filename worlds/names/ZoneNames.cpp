@@ -42,8 +42,9 @@ bool InKindFolder(const fs::path& file, const fs::path& folder) {
     return false;
 }
 
-// Adds the names of one file of the world, or its error when it was not read.
-void AddNames(const WorldFile& file, ZoneNames& names) {
+// Adds the names of one file of the world, or its error when it was not read; without
+// `texts`, every name is empty (what a reset needs of the records is the rest).
+void AddNames(const WorldFile& file, ZoneNames& names, bool texts = true) {
     // Trigger files are not among the files the names are told to come from.
     if (file.kind == WorldKind::Triggers) {
         for (const TriggerRecord& trigger : file.scripts) {
@@ -73,7 +74,8 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
     const std::size_t count = std::min(file.records.size(), file.names.size());
     for (std::size_t r = 0; r < count; ++r) {
         const std::int32_t vnum = file.records[r].vnum;
-        const std::string& name = file.names[r];
+        static const std::string none;
+        const std::string& name = texts ? file.names[r] : none;
         switch (file.kind) {
         case WorldKind::Rooms: {
             ZoneNames::Room room{name, 0};
@@ -170,6 +172,18 @@ ZoneNames NamesFrom(const World& world, const std::string& path) {
     for (const WorldFile& file : world.files) {
         if (file.kind == WorldKind::Triggers) {
             AddNames(file, names);
+        }
+    }
+    return names;
+}
+
+ZoneNames ResetNamesFrom(const World& world) {
+    ZoneNames names;
+    for (const WorldFile& file : world.files) {
+        const bool named = std::find(std::begin(NamedKinds), std::end(NamedKinds), file.kind) !=
+                           std::end(NamedKinds);
+        if ((named && file.indexed) || file.kind == WorldKind::Triggers) {
+            AddNames(file, names, false);
         }
     }
     return names;

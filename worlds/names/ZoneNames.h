@@ -77,6 +77,10 @@ std::string NamesFolderOf(const std::string& path);
 // kinds in the order the servers load them; a vnum already named keeps its first name.
 ZoneNames NamesFrom(const World& world, const std::string& path);
 
+// What the server's resets go by of every file of `world` it loads (those its indexes
+// name), as NamesFrom takes it, less the names themselves: each name is empty.
+ZoneNames ResetNamesFrom(const World& world);
+
 // The same from the world read now. An editor asks SaveChecker::namesOf instead, which
 // reads again only the files that changed since it last read the world.
 ZoneNames LoadZoneNames(const std::string& path);
