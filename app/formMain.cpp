@@ -9,6 +9,7 @@
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
+#include "worlds/windows/ServerBootRun.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSettings>
 #include <algorithm>
 
 namespace zw {
@@ -147,6 +149,9 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    QAction* bootCheck = tools->addAction(QStringLiteral("Boot in Server..."));
+    bootCheck->setObjectName(QStringLiteral("menuToolsBootCheck"));
+    connect(bootCheck, &QAction::triggered, this, [this] { openBootCheck(); });
 
     windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("menuWindow"));
@@ -484,6 +489,12 @@ void formMain::openWorldCheck() {
     if (!choice) {
         return;
     }
+    if (const Status checked = showWorldCheck()->check(choice->fullName); !checked) {
+        cannotOpen(choice->fullName, ToDisplay(FormatError(checked.error())));
+    }
+}
+
+formWorldCheck* formMain::showWorldCheck() {
     if (!worldCheck_) {
         worldCheck_ = std::make_unique<formWorldCheck>(
             [this](const Finding& finding) { openFinding(finding); });
@@ -494,8 +505,67 @@ void formMain::openWorldCheck() {
     }
     worldCheck_->show();
     worldCheck_->raise();
-    if (const Status checked = worldCheck_->check(choice->fullName); !checked) {
-        cannotOpen(choice->fullName, ToDisplay(FormatError(checked.error())));
+    return worldCheck_.get();
+}
+
+void formMain::openBootCheck() {
+    if (bootRun_ && bootRun_->running()) {
+        ShowMessage(this, QStringLiteral("Boot in Server"),
+                    QStringLiteral("A boot is running already: its findings come first."));
+        return;
+    }
+    QSettings settings(QFileInfo(recentFile_).dir().filePath(QStringLiteral("zonewright.ini")),
+                       QSettings::IniFormat);
+    QString server = settings.value(QStringLiteral("boot/serverFolder")).toString();
+    if (ServerBootRun::ProgramOf(server).isEmpty()) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Choose the Folder of Your Server (with bin/circle)");
+        request.initialDir = server.isEmpty() ? QDir::homePath() : server;
+        request.folder = true;
+        const std::optional<FileChoice> chosen = FileDialogs().choose(this, request);
+        if (!chosen) {
+            return;
+        }
+        if (ServerBootRun::ProgramOf(chosen->fullName).isEmpty()) {
+            cannotOpen(chosen->fullName,
+                       QStringLiteral("The folder holds no server program bin/circle."));
+            return;
+        }
+        server = chosen->fullName;
+        settings.setValue(QStringLiteral("boot/serverFolder"), server);
+    }
+    QDir last(globals_.worldDir);
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (last.dirName() == QString::fromLatin1(info.folder)) {
+            last.cdUp();
+            break;
+        }
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Boot in Server");
+    request.initialDir = last.absolutePath();
+    request.folder = true;
+    const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
+    if (!choice) {
+        return;
+    }
+    const QString world = choice->fullName;
+    // What the editors hold, in place of the files on disk.
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const std::shared_ptr<OpenFile>& file : globals_.documents->files()) {
+        if (const Result<std::string> text = file->format()) {
+            documents.emplace_back(file->path(), text.value());
+        }
+    }
+    bootRun_ = std::make_unique<ServerBootRun>();
+    formWorldCheck* window = showWorldCheck();
+    connect(bootRun_.get(), &ServerBootRun::finished, window, [this, window, world] {
+        window->showBoot(world, bootRun_->findings(), bootRun_->summary());
+    });
+    window->showBooting(world);
+    if (const Status started = bootRun_->start(server, world, documents); !started) {
+        window->showBoot(world, {}, QStringLiteral("not booted"));
+        cannotOpen(world, ToDisplay(FormatError(started.error())));
     }
 }
 

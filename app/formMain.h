@@ -18,6 +18,8 @@ class QMenu;
 
 namespace zw {
 
+class ServerBootRun;
+
 // The zone number a file name stands for: the text before the first "." (the whole name
 // when there is none) as a 32-bit decimal number with an optional sign. "30.wld" and
 // "30.old.wld" give 30, "030.wld" gives 30; "abc.wld", "x30.wld" and "30x.wld" give none.
@@ -85,6 +87,11 @@ private:
     void openAbout();
     // Tools > Check World...: asks for the world folder and shows its findings.
     void openWorldCheck();
+    // Tools > Boot in Server: the world chosen booted in the builder's own server (its
+    // folder asked once and kept in the settings beside the recent-files list), with the
+    // open documents in place, and its SYSERR lines listed in the Check World window.
+    void openBootCheck();
+    formWorldCheck* showWorldCheck();
     // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
@@ -112,6 +119,7 @@ private:
     ChildWindow about_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
+    std::unique_ptr<ServerBootRun> bootRun_;
 };
 
 } // namespace zw

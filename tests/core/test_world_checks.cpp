@@ -5,6 +5,7 @@
 #include "core/FileRead.h"
 #include "rooms/records/RoomReader.h"
 #include "worlds/checks/SaveChecks.h"
+#include "worlds/checks/ServerLog.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/names/ZoneNames.h"
 
@@ -756,6 +757,56 @@ TEST(StockWorld, CircleMudFigures) {
     EXPECT_EQ(counts["one-sided-door"], 3);
     EXPECT_EQ(keys, (std::vector<std::string>{"wld/120.wld:997 room 12038: the north exit's door "
                                               "takes key 12104, which is no object of the world"}));
+}
+
+// The SYSERR lines of a server's boot as findings, each at the file, line and record the
+// line tells, in the order logged; other lines are not the server's complaints.
+TEST(ServerLog, EachSyserrIsAFindingWhereItsLineTellsIt) {
+    const World world = Read("clean");
+    const struct {
+        std::string log;
+        const char* name; // "": the world as a whole
+        int line;
+        std::int32_t vnum;
+        std::string message;
+    } cases[] = {
+        {"Mon Jan  4 06:00:00 :: SYSERR: zone file: Invalid vnum 150, cmd disabled\n"
+         "Mon Jan  4 06:00:00 :: SYSERR: ...offending cmd: 'M' cmd in zone #1, line 4\n",
+         "1.zon", 4, 1,
+         "SYSERR: zone file: Invalid vnum 150, cmd disabled (offending cmd: 'M' cmd in zone #1, "
+         "line 4)"},
+        {":: SYSERR: Room #101 is below zone 0 (bot=0, top=99).\n", "1.wld", 11, 101,
+         "SYSERR: Room #101 is below zone 0 (bot=0, top=99)."},
+        {":: SYSERR: Format error in mob #100, second line after S flag\n", "1.mob", 1, 100,
+         "SYSERR: Format error in mob #100, second line after S flag"},
+        {":: SYSERR: Format error in world/1.zon, line 7: 'X 0 1 2'\n", "1.zon", 7, -1,
+         "SYSERR: Format error in world/1.zon, line 7: 'X 0 1 2'"},
+        {":: SYSERR: Format error in object file 1.obj near object #103\n", "1.obj", 17, 103,
+         "SYSERR: Format error in object file 1.obj near object #103"},
+        {"Resetting #1: Test zone (rooms 100-199).\n"
+         ":: SYSERR:  Mortal start room does not exist.  Change in config.c.\n",
+         "", 0, -1, "SYSERR:  Mortal start room does not exist.  Change in config.c."},
+        {":: SYSERR: Room #150 is below zone 1 (bot=100, top=149).\n", "", 0, -1,
+         "SYSERR: Room #150 is below zone 1 (bot=100, top=149)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        const std::vector<Finding> found = ServerLogFindings(c.log, world);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].check, "server-boot");
+        EXPECT_EQ(found[0].severity, Severity::Error);
+        EXPECT_EQ(found[0].name, c.name);
+        EXPECT_EQ(found[0].line, c.line);
+        EXPECT_EQ(found[0].vnum, c.vnum);
+        EXPECT_EQ(found[0].message, c.message);
+    }
+    // Two in a row, and a zone error the server logged without its command line.
+    const std::vector<Finding> found = ServerLogFindings(
+        ":: SYSERR: zone file: door does not exist\n:: SYSERR: Room #100 has a fault\n", world);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].message, "SYSERR: zone file: door does not exist");
+    EXPECT_EQ(found[0].name, "");
+    EXPECT_EQ(found[1].name, "1.wld");
 }
 
 } // namespace

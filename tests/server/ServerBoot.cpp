@@ -147,6 +147,11 @@ std::string WhyNoServer(const ServerDef& server) {
     return "";
 }
 
+fs::path BuiltServer(const ServerDef& server, std::string& failure) {
+    failure = EnsureBuilt(server);
+    return failure.empty() ? BuildDir() / server.name : fs::path();
+}
+
 Boot ReadBoot(int status, const std::string& output) {
     Boot boot;
     boot.status = status;

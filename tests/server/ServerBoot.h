@@ -66,6 +66,11 @@ struct Boot {
     std::string output;               // all syntax-check printed
 };
 
+// Builds `server` from its sources into the build folder unless it is built there
+// already, as a builder's own server stands: its folder holds bin/circle and lib/. The
+// folder, or "" with `failure` saying why.
+fs::path BuiltServer(const ServerDef& server, std::string& failure);
+
 // Reads syntax-check's output (`status` is its exit status).
 Boot ReadBoot(int status, const std::string& output);
 
