@@ -1,7 +1,9 @@
 /* Linked into a server built from its own sources, with the linker's --wrap on
  * destroy_db, which the syntax-check mode (-c) calls right after boot_world: resets every
- * zone in zone table order, as the full boot does, and writes what then stands in each
- * room to the file named by ZW_RESET_DUMP, one line a room and one a thing in it:
+ * zone in zone table order, as the full boot does (ZW_RESET_ROUNDS times over, once by
+ * default: no player in the game, every later round finds what the rounds before it
+ * loaded), and writes what then stands in each room to the file named by ZW_RESET_DUMP,
+ * one line a room and one a thing in it:
  *
  *   R <zone> <room>                  every room, with the number of its zone
  *   T <room> (M3000 (O3021@16) (O3052 (O3053)))
@@ -92,13 +94,16 @@ static void dump_world(FILE *out)
 void __wrap_destroy_db(void)
 {
   const char *path = getenv("ZW_RESET_DUMP");
+  const char *rounds = getenv("ZW_RESET_ROUNDS");
+  int round, count = rounds ? atoi(rounds) : 1;
   zone_rnum z;
 
   if (path) {
     FILE *out = fopen(path, "w");
 
-    for (z = 0; z <= top_of_zone_table; z++)
-      reset_zone(z);
+    for (round = 0; round < count; round++)
+      for (z = 0; z <= top_of_zone_table; z++)
+        reset_zone(z);
     if (out) {
       dump_world(out);
       fclose(out);

@@ -217,7 +217,7 @@ Boot BootWorld(const ServerDef& server, const fs::path& world) {
            << added.mobs << ", " << added.objs << "), the server said: " << boot.serverLine;
 }
 
-ResetDump DumpResets(const ServerDef& server, const fs::path& world) {
+ResetDump DumpResets(const ServerDef& server, const fs::path& world, int rounds) {
     ResetDump dump;
     if (const std::string failed = EnsureBuilt(server); !failed.empty()) {
         dump.failure = failed;
@@ -253,9 +253,9 @@ ResetDump DumpResets(const ServerDef& server, const fs::path& world) {
     const fs::path out = lib.path().parent_path() / "resets.txt";
     fs::copy(world, lib.path() / "world", fs::copy_options::recursive);
     const Run run =
-        RunShell("cd " + Quote(cache.string()) + " && " + "ZW_RESET_DUMP=" + Quote(out.string()) +
-                 " timeout 300 " + Quote(program.string()) + " -c -d " +
-                 Quote(lib.path().string()) + " >/dev/null");
+        RunShell("cd " + Quote(cache.string()) + " && ZW_RESET_ROUNDS=" + std::to_string(rounds) +
+                 " ZW_RESET_DUMP=" + Quote(out.string()) + " timeout 300 " +
+                 Quote(program.string()) + " -c -d " + Quote(lib.path().string()) + " >/dev/null");
     std::ifstream in(out, std::ios::binary);
     dump.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (run.status != 0 || dump.text.empty()) {

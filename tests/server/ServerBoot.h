@@ -125,7 +125,8 @@ struct ResetDump {
     std::string failure;
     std::string text;
 };
-ResetDump DumpResets(const ServerDef& server, const fs::path& world);
+// With `rounds` above 1, every zone resets that many times over, in the same order.
+ResetDump DumpResets(const ServerDef& server, const fs::path& world, int rounds = 1);
 
 // The file names an index lists, in its order.
 std::vector<std::string> IndexEntries(const fs::path& index);

@@ -13,6 +13,8 @@
 #include "zones/records/ZonePreview.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -93,13 +95,15 @@ std::string ObjectText(const ResetRun& run, int index) {
     return text + ")";
 }
 
-// The same of the preview's run of every zone in boot order.
-std::map<std::int32_t, Things> Preview(const World& world) {
+// The same of the preview's run of every zone in boot order, `rounds` times over.
+std::map<std::int32_t, Things> Preview(const World& world, int rounds) {
     const std::vector<const ZoneDocument*> zones = BootOrder(world);
     const ZoneNames names = NamesFrom(world, "");
     ResetRun run(names);
-    for (const ZoneDocument* zone : zones) {
-        run.reset(*zone);
+    for (int round = 0; round < rounds; ++round) {
+        for (const ZoneDocument* zone : zones) {
+            run.reset(*zone);
+        }
     }
     std::map<std::int32_t, Things> rooms;
     for (std::int32_t room : run.rooms()) {
@@ -137,25 +141,17 @@ std::string Lines(const Things& things) {
     return text.empty() ? "\n      (nothing)" : text;
 }
 
-class BootPreview : public ::testing::TestWithParam<ServerDef> {
-protected:
-    void SetUp() override {
-        if (const std::string why = WhyNoServer(GetParam()); !why.empty()) {
-            GTEST_SKIP() << "skipped: " << why;
-        }
-    }
-};
-
-TEST_P(BootPreview, EveryStockZoneAsTheServerResetsIt) {
-    const ServerDef& server = GetParam();
-    const ResetDump dump = DumpResets(server, StockWorld(server));
+// Every zone of `folder` reset `rounds` times over in `server` and in the preview: each
+// zone the same in both, or a failure naming the rooms that differ.
+void Compare(const ServerDef& server, const fs::path& folder, int rounds) {
+    const ResetDump dump = DumpResets(server, folder, rounds);
     ASSERT_EQ(dump.failure, "");
     const RoomState served = ReadDump(dump.text);
     ASSERT_FALSE(served.zoneOf.empty());
 
-    const Result<World> world = ReadWorld(StockWorld(server).string());
+    const Result<World> world = ReadWorld(folder.string());
     ASSERT_TRUE(world.ok());
-    const std::map<std::int32_t, Things> previewed = Preview(world.value());
+    const std::map<std::int32_t, Things> previewed = Preview(world.value(), rounds);
 
     // By zone: the rooms whose things differ.
     std::map<std::int32_t, std::vector<std::int32_t>> differing;
@@ -174,7 +170,8 @@ TEST_P(BootPreview, EveryStockZoneAsTheServerResetsIt) {
         EXPECT_TRUE(served.zoneOf.count(room))
             << "the preview loads into room " << room << ", which the server does not have";
     }
-    std::cout << server.name << ": " << zones.size() - differing.size() << " of " << zones.size()
+    std::cout << server.name << ", " << rounds << (rounds == 1 ? " reset: " : " resets: ")
+              << zones.size() - differing.size() << " of " << zones.size()
               << " zones as the server resets them\n";
     for (const auto& [zone, rooms] : differing) {
         std::string shown;
@@ -189,8 +186,62 @@ TEST_P(BootPreview, EveryStockZoneAsTheServerResetsIt) {
     }
 }
 
+class BootPreview : public ::testing::TestWithParam<ServerDef> {
+protected:
+    void SetUp() override {
+        if (const std::string why = WhyNoServer(GetParam()); !why.empty()) {
+            GTEST_SKIP() << "skipped: " << why;
+        }
+    }
+};
+
+TEST_P(BootPreview, EveryStockZoneAsTheServerResetsIt) {
+    Compare(GetParam(), StockWorld(GetParam()), 1);
+}
+
+// A second round of resets with no player in the game, as the next reset finds the
+// world: the maximums meet what the boot loaded, and the commands the server disabled
+// on the first round no longer run.
+TEST_P(BootPreview, EveryStockZoneAtTheNextResetAsTheServerResetsIt) {
+    Compare(GetParam(), StockWorld(GetParam()), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, BootPreview, ::testing::Values(CircleMud, TbaMud),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A zone of CircleMUD commands that fail, added to the stock world: a P whose container
+// is not in the game, a G with no mobile before it and a D on an exit the room lacks are
+// disabled as they run (the P's object loaded all the same, the D leaving the flag set),
+// so that the second round of resets runs less of the zone than the first; the sword's
+// maximum of 1 gives it to the first guard only.
+TEST(BootPreviewOfFailures, DisabledCommandsAsTheServerRunsThemTwice) {
+    if (const std::string why = WhyNoServer(CircleMud); !why.empty()) {
+        GTEST_SKIP() << "skipped: " << why;
+    }
+    WorldCopy world(StockWorld(CircleMud));
+    const fs::path fixture = fs::path(ZW_TEST_DATA) / "servers" / "zone-45";
+    for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    ASSERT_EQ(AddFiles(world.path(), fixture), "");
+    std::ofstream(world.path() / "zon" / "45.zon", std::ios::binary | std::ios::trunc)
+        << "#45\nThe failing zone~\n4500 4599 30 2\n"
+           "P 0 4501 5 4500\n" // no sword in the game: disabled
+           "O 1 4501 5 4500\n" // not run
+           "D 0 4500 0 1\n"    // no exit: disabled, the flag still set
+           "O 1 4501 5 4501\n" // runs on the first round only
+           "G 0 4500 5\n"      // no mobile yet: disabled
+           "O 1 4500 5 4500\n" // not run
+           "M 0 4500 2 4500\n" // a guard each round
+           "E 1 4500 1 16\n"   // the first guard's sword
+           "M 0 3001 1 4501\n" // zone 30's mobile: its maximum is reached
+           "G 1 4501 5\n"
+           "S\n$\n";
+    for (const int rounds : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(rounds) + " rounds");
+        Compare(CircleMud, world.path(), rounds);
+    }
+}
 
 } // namespace
 } // namespace zw::test::server
