@@ -245,6 +245,22 @@ TEST_F(ZoneEditor, PreviewShowsTheZoneAfterTheBootAndAtTheNextReset) {
                      QStringLiteral("line 5 (E): the command before it did not run")}));
     EXPECT_TRUE(notes->text().contains(QStringLiteral("One lifespan after the boot")));
     EXPECT_TRUE(notes->text().contains(QStringLiteral("scripts")));
+    EXPECT_FALSE(notes->text().contains(QStringLiteral("does not name this file")));
+    ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
+
+    // Left out of the index, zone 41 is shown where Add to Index would put it, after zone
+    // 40, and the window says the server does not load it.
+    writeFile(QStringLiteral("zon/index"), "40.zon\n$\n");
+    click("buttonPreview");
+    preview = FindWindow(QStringLiteral("formZonePreview"));
+    ASSERT_NE(preview, nullptr);
+    tree = Child<QTreeWidget>(preview, QStringLiteral("treePreview"));
+    notes = Child<QLabel>(preview, QStringLiteral("labelNotes"));
+    EXPECT_TRUE(notes->text().contains(
+        QStringLiteral("The zone index does not name this file, so the server does not load it")));
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("4100 The Far Field"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield")}));
     ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
 }
 
