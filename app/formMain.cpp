@@ -570,6 +570,9 @@ void formMain::openBootCheck() {
 }
 
 void formMain::openFinding(const Finding& finding) {
+    if (finding.file.empty()) {
+        return; // about the world as a whole (a server's line that names no file)
+    }
     const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&finding](const WindowKind& k) {
         return k.worldKind == finding.kind && k.makeEditor;
     });

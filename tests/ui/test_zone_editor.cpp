@@ -5,6 +5,7 @@
 #include "ZoneUiTest.h"
 #include "worlds/checks/WorldChecks.h"
 #include "zones/records/ZoneReader.h"
+#include "zones/records/ZoneWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +248,34 @@ TEST_F(ZoneEditor, PreviewShowsTheZoneAfterTheBootAndAtTheNextReset) {
     EXPECT_TRUE(notes->text().contains(QStringLiteral("scripts")));
     EXPECT_FALSE(notes->text().contains(QStringLiteral("does not name this file")));
     ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
+
+    // Zone 40 open in another window with its guard's command changed to load bread, not
+    // saved yet: the preview takes it as that window holds it, and at the next reset zone
+    // 41 has both guards.
+    auto forty = std::make_shared<OpenDocument<ZoneDocument>>(
+        path(QStringLiteral("zon/40.zon")).toStdString(), QStringLiteral("zone"),
+        [](std::string_view data, const std::string& name) { return ParseZone(data, name); },
+        [](const ZoneDocument& doc) { return FormatZone(doc); });
+    ASSERT_TRUE(forty->readFromDisk().ok());
+    ZoneCommand& guard = forty->document().command(0);
+    guard.type = 'O';
+    guard.arg1 = 4002;
+    guard.arg2 = 1;
+    guard.arg3 = 4000;
+    guard.raw.clear();
+    globals_.documents->add(forty);
+    click("buttonPreview");
+    preview = FindWindow(QStringLiteral("formZonePreview"));
+    ASSERT_NE(preview, nullptr);
+    tree = Child<QTreeWidget>(preview, QStringLiteral("treePreview"));
+    Child<QComboBox>(preview, QStringLiteral("comboMoment"))->setCurrentIndex(1);
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("4100 The Far Field"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield")}));
+    ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
+    forty.reset();
 
     // Left out of the index, zone 41 is shown where Add to Index would put it, after zone
     // 40, and the window says the server does not load it.

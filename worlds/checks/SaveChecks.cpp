@@ -160,6 +160,7 @@ SaveChecker::BootZones SaveChecker::bootZonesOf(const std::string& path) {
                 boot.self = static_cast<int>(boot.zones.size());
             }
             boot.zones.push_back(*file.zone);
+            boot.paths.push_back(file.path);
         }
     }
     return boot;

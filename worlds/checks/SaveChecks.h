@@ -58,6 +58,7 @@ public:
     // that folder cannot be listed.
     struct BootZones {
         std::vector<ZoneDocument> zones;
+        std::vector<std::string> paths; // beside `zones`: each one's file
         int self = -1;
     };
     BootZones bootZonesOf(const std::string& path);

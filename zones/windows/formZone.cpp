@@ -618,14 +618,20 @@ void formZone::clearAllAsked() {
 }
 
 void formZone::openPreview() {
-    // The world's zones in boot order, this one as the editor holds it.
     SaveChecker::BootZones boot;
     if (globals_.saveChecks) {
         boot = globals_.saveChecks->bootZonesOf(ToFsPath(filePath()));
     }
+    // The world's zones in boot order, each as an editor holds it when one is open.
     std::vector<const ZoneDocument*> zones;
-    for (const ZoneDocument& zone : boot.zones) {
-        zones.push_back(&zone);
+    std::vector<std::shared_ptr<File>> open; // held while the preview is made
+    for (std::size_t i = 0; i < boot.zones.size(); ++i) {
+        if (auto file = globals_.documents->findAs<ZoneDocument>(boot.paths[i])) {
+            zones.push_back(&file->document());
+            open.push_back(std::move(file));
+        } else {
+            zones.push_back(&boot.zones[i]);
+        }
     }
     QString placement;
     std::size_t self = 0;
