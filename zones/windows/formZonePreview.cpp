@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zw {
 namespace {
@@ -34,11 +35,12 @@ formZonePreview::formZonePreview() {
     treePreview_ = new QTreeWidget(this);
     treePreview_->setObjectName(QStringLiteral("treePreview"));
     treePreview_->setHeaderHidden(true);
-    treePreview_->setMinimumSize(560, 480);
+    treePreview_->setMinimumSize(560, 320);
     treePreview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UseFixedFont(treePreview_);
     labelNotes_ = MakeLabel(this, "labelNotes", "");
     labelNotes_->setWordWrap(true);
+    labelNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     buttonClose_ = MakeButton(this, "buttonClose", "Close");
     auto* momentRow = new QHBoxLayout;
     momentRow->addWidget(labelMoment);
@@ -46,7 +48,7 @@ formZonePreview::formZonePreview() {
     momentRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(momentRow);
-    layout->addWidget(treePreview_);
+    layout->addWidget(treePreview_, 1);
     layout->addWidget(labelNotes_);
     layout->addLayout(MakeButtonRow({}, {buttonClose_}));
     connect(comboMoment_, &QComboBox::currentIndexChanged, this, [this] { showMoment(); });
@@ -89,6 +91,11 @@ void formZonePreview::showMoment() {
         "each load, wear or reset script the server runs, and how often (its percentage): "
         "what such a script loads, purges or moves is not shown.");
     labelNotes_->setText(notes.join(QStringLiteral("\n\n")));
+    // A wrapped label asks no height of the window by itself: the notes get the lines
+    // they need at the tree's width.
+    labelNotes_->setMinimumHeight(
+        labelNotes_->heightForWidth(std::max(labelNotes_->width(), treePreview_->minimumWidth())) +
+        labelNotes_->fontMetrics().lineSpacing());
 }
 
 } // namespace zw
