@@ -743,7 +743,7 @@ TEST(StockWorld, CircleMudFigures) {
     // equipment.
     EXPECT_EQ(counts["never-loads"], 22);
     EXPECT_EQ(counts["alignment-refuses"], 2);
-    EXPECT_EQ(counts["wear-position"], 8);
+    EXPECT_EQ(counts["wear-position"], 7);
     EXPECT_EQ(counts["room-outside-file-zone"], 0)
         << "72.wld holds zone 73's rooms, which has none";
     EXPECT_EQ(boot, (std::vector<std::string>{
@@ -757,6 +757,38 @@ TEST(StockWorld, CircleMudFigures) {
     EXPECT_EQ(counts["one-sided-door"], 3);
     EXPECT_EQ(keys, (std::vector<std::string>{"wld/120.wld:997 room 12038: the north exit's door "
                                               "takes key 12104, which is no object of the world"}));
+}
+
+// An E at a position is wearable as a player's wear and hold commands allow it: the light
+// position takes a light, the hold position a holdable object or a scroll, wand, staff or
+// potion without the flag, and every other position the object's own wear flag.
+TEST(WorldChecks, WearPositionFollowsTheServersWearAndHoldCommands) {
+    const struct {
+        int type;
+        const char* wears;
+        int position;
+        bool finding;
+    } cases[] = {
+        {1, "a", 0, false},    {11, "ad", 0, true},  {11, "ad", 5, false}, {2, "a", 17, false},
+        {3, "a", 17, false},   {4, "a", 17, false},  {10, "a", 17, false}, {13, "a", 17, true},
+        {13, "ao", 17, false}, {5, "an", 16, false}, {5, "an", 17, true},  {9, "ab", 2, false},
+        {9, "ab", 3, true},    {9, "am", 15, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.wears + " at " + std::to_string(c.position));
+        const ScratchWorld dir({
+            {"1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+            {"1.mob", "#100\nkeeper~\na keeper~\nA keeper stands here.\n~\nHe looks busy.\n~\n"
+                      "0 0 0 S\n1 20 10 1d1+1 1d2+0\n0 0\n8 8 1\n$\n"},
+            {"1.obj", "#101\nthing~\na thing~\nA thing lies here.~\n~\n" + std::to_string(c.type) +
+                          " 0 " + c.wears + "\n0 0 0 0\n1 1 0\n$\n"},
+            {"1.zon", "#1\nTest zone~\n100 199 10 2\nM 0 100 1 100\nE 1 101 10 " +
+                          std::to_string(c.position) + "\nS\n$\n"},
+        });
+        const Result<World> world = ReadWorld(dir.path());
+        ASSERT_TRUE(world.ok());
+        EXPECT_EQ(Only(world.value(), "wear-position").size(), c.finding ? 1u : 0u);
+    }
 }
 
 // The SYSERR lines of a server's boot as findings, each at the file, line and record the

@@ -174,13 +174,13 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
     QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
     ASSERT_NE(window, nullptr);
-    // 24 warnings and 8 notes of them are about what the zones' resets load at boot.
+    // 24 warnings and 7 notes of them are about what the zones' resets load at boot.
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-              QStringLiteral("0 errors, 41 warnings, 380 notes"));
+              QStringLiteral("0 errors, 41 warnings, 379 notes"));
     Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
     EXPECT_EQ(
         Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-        QStringLiteral("0 errors, 41 warnings, 380 notes; shown: 0 errors, 6 warnings, 0 notes"));
+        QStringLiteral("0 errors, 41 warnings, 379 notes; shown: 0 errors, 6 warnings, 0 notes"));
     // The first door finding selected, whole under the list.
     auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
     const std::vector<QTreeWidgetItem*> doors = shown(list);

@@ -19,11 +19,27 @@ std::string Stem(const WorldFile& file) {
 }
 
 // The wear flag an object needs to be worn at each equipment position, as the servers'
-// wear command asks: a light is used by whatever can be taken, a held object needs the
-// hold flag.
+// wear and hold commands ask (the light and hold positions are told by WearableAt).
 constexpr char WearLetterAt[] = {'a', 'b', 'b', 'c', 'c', 'd', 'e', 'f', 'g',
                                  'h', 'i', 'j', 'k', 'l', 'm', 'm', 'n', 'o'};
 static_assert(std::size(WearLetterAt) == WearPositions.size());
+
+// The object types the servers' hold command treats apart: a light goes to the light
+// position, and a scroll, wand, staff or potion is held without the hold flag.
+constexpr std::int16_t Light = 1, Scroll = 2, Wand = 3, Staff = 4, Potion = 10;
+constexpr int LightPosition = 0, HoldPosition = 17;
+
+// Whether a player could wear an object of `type` with `wears` at `position`.
+bool WearableAt(FlagBits wears, std::int16_t type, int position) {
+    if (position == LightPosition) {
+        return type == Light;
+    }
+    if (position == HoldPosition && type != Light &&
+        (type == Scroll || type == Wand || type == Staff || type == Potion)) {
+        return true;
+    }
+    return (wears & FlagBit(WearLetterAt[static_cast<std::size_t>(position)])) != 0;
+}
 
 // The rooms of a file named for a zone ("45.wld" for "45.zon") outside that zone's span:
 // the server puts such a room into the first zone whose top is above it. Only a zone
@@ -85,16 +101,17 @@ void CheckFileSpans(FindingSink& sink) {
     }
 }
 
-// The wear flag bits of object `vnum` as the server reads it (its first holder), or
-// nullptr when no file read holds it.
-const FlagBits* WearsOf(const World& world, std::int32_t vnum) {
+// Whether a player could wear object `vnum` (its first holder, as the server reads it) at
+// `position`; also when no file read holds it, which another check reports.
+bool WearableAt(const World& world, std::int32_t vnum, int position) {
     for (const VnumHolder& holder : world.holders(WorldKind::Objects, vnum)) {
         const WorldFile& file = world.files[static_cast<std::size_t>(holder.file)];
-        if (static_cast<std::size_t>(holder.record) < file.objectWears.size()) {
-            return &file.objectWears[static_cast<std::size_t>(holder.record)];
+        const auto record = static_cast<std::size_t>(holder.record);
+        if (record < file.objectWears.size() && record < file.objectTypes.size()) {
+            return WearableAt(file.objectWears[record], file.objectTypes[record], position);
         }
     }
-    return nullptr;
+    return true;
 }
 
 // The E commands one at a time, with the mobile of the M before each.
@@ -141,9 +158,7 @@ void CheckEquipment(FindingSink& sink, const ZoneNames& names) {
                                  ": the mobile is zapped and carries it instead");
                 }
             }
-            const FlagBits* wears = WearsOf(world, c.arg1);
-            if (sink.runs("wear-position") && wears &&
-                !(*wears & FlagBit(WearLetterAt[static_cast<std::size_t>(c.arg3)]))) {
+            if (sink.runs("wear-position") && !WearableAt(world, c.arg1, c.arg3)) {
                 sink.Add("wear-position", f, c.line, WorldKind::Zones, number,
                          zone + "the E command equips mobile " + std::to_string(mobile) +
                              " with object " + std::to_string(c.arg1) + " on " + position +

@@ -372,6 +372,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
                 file.objectExtras.push_back(ReadFlagString(entry.record.effectFlags));
                 file.objectWears.push_back(ReadFlagString(entry.record.wearFlags));
+                file.objectTypes.push_back(entry.record.type);
             }
         } else {
             refuse(read.error());

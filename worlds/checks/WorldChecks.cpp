@@ -103,7 +103,8 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"alignment-refuses", Severity::Warning,
      "an E whose object the mobile's alignment refuses (the mobile carries it instead)"},
     {"wear-position", Severity::Note,
-     "an E at a position the object cannot be worn at (the server equips it anyway)"},
+     "an E at a position where a player could not wear the object (the server equips it "
+     "anyway)"},
     {"keeper-room", Severity::Warning,
      "a shop keeper loaded into a room that is not the shop's, or a shop without a room"},
     {"one-way-exit", Severity::Note, "an exit whose room has no exit back"},
