@@ -82,6 +82,17 @@ std::string MaximumReached(std::int32_t max, std::int32_t zone,
     return text;
 }
 
+// The commands of `doc` in file order, each looked up once.
+std::vector<const ZoneCommand*> CommandsOf(const ZoneDocument& doc) {
+    std::vector<const ZoneCommand*> commands;
+    for (const ZoneEntry& entry : doc.entries) {
+        if (entry.isCommand) {
+            commands.push_back(&entry.command);
+        }
+    }
+    return commands;
+}
+
 template <typename Map> const typename Map::mapped_type& Lookup(const Map& map, std::int32_t key) {
     static const typename Map::mapped_type none{};
     const auto found = map.find(key);
@@ -186,11 +197,12 @@ std::vector<ResetSkip> ResetRun::reset(const ZoneDocument& doc) {
     int mob = -1;  // the mobile loaded last (G and E go to it)
     int tmob = -1; // what T and V attach to (tbaMUD)
     int tobj = -1;
-    const int count = doc.commandCount();
+    const std::vector<const ZoneCommand*> commands = CommandsOf(doc);
+    const int count = static_cast<int>(commands.size());
     std::vector<bool>& disabled = disabled_[zone];
     disabled.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const ZoneCommand& c = doc.command(i);
+        const ZoneCommand& c = *commands[static_cast<std::size_t>(i)];
         const auto skip = [&](const std::string& why) { skipped.push_back({i, why, false, {}}); };
         // What the server disables as it runs it is a comment from then on.
         const auto disable = [&](const std::string& why) {
@@ -470,8 +482,9 @@ std::vector<PreviewNode> Tree(const ResetRun& run, const ZoneDocument& doc, cons
     }
     if (!skipped.empty()) {
         PreviewNode notRun{"Not run", {}};
+        const std::vector<const ZoneCommand*> commands = CommandsOf(doc);
         for (const ResetSkip& skip : skipped) {
-            const ZoneCommand& c = doc.command(skip.command);
+            const ZoneCommand& c = *commands[static_cast<std::size_t>(skip.command)];
             notRun.children.push_back(
                 {(c.line > 0 ? "line " + Num(c.line) : "command " + Num(skip.command + 1)) + " (" +
                      std::string(1, c.type) + "): " + skip.why,
