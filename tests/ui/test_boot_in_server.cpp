@@ -1,7 +1,8 @@
-// Tools > Boot in Server with the real CircleMUD server, built from its sources as a
-// builder's own server stands (bin/circle and lib/): the world chosen boots on a scratch
-// copy with the open documents in place, and each SYSERR line is a finding of the Check
-// World window at its file and line. The server's folder is asked once and kept.
+// Tools > Boot in Server with the real CircleMUD and tbaMUD servers, each built from its
+// sources as a builder's own server stands (bin/circle and lib/): the world chosen boots
+// on a scratch copy with the open documents in place, and each SYSERR line is a finding
+// of the Check World window at its file and line. The server's folder is asked once and
+// kept.
 
 #include "server/ServerBoot.h"
 #include "ui/ShellTest.h"
@@ -20,24 +21,26 @@ namespace {
 
 namespace fs = std::filesystem;
 using server::CircleMud;
+using server::ServerDef;
+using server::TbaMud;
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class BootInServer : public ShellTest {
+class BootInServer : public ShellTest, public ::testing::WithParamInterface<ServerDef> {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        if (const std::string why = server::WhyNoServer(CircleMud); !why.empty()) {
+        if (const std::string why = server::WhyNoServer(GetParam()); !why.empty()) {
             GTEST_SKIP() << "skipped: " << why;
         }
         std::string failure;
-        server_ = server::BuiltServer(CircleMud, failure);
+        server_ = server::BuiltServer(GetParam(), failure);
         ASSERT_EQ(failure, "");
         world_ = fs::path(path(QStringLiteral("world")).toStdString());
-        fs::copy(server::StockWorld(CircleMud), world_, fs::copy_options::recursive);
+        fs::copy(server::StockWorld(GetParam()), world_, fs::copy_options::recursive);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(world_)) {
             fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
         }
@@ -73,8 +76,8 @@ protected:
     ScriptedMessages messages_;
 };
 
-TEST_F(BootInServer, BootsTheOpenDocumentsAndListsEachSyserrAtItsLine) {
-    // Zone 30 open, its first command changed to load mobile 3999, which no file holds;
+TEST_P(BootInServer, BootsTheOpenDocumentsAndListsEachSyserrAtItsLine) {
+    // Zone 30 open, its first M command changed to load mobile 3999, which no file holds;
     // the file on disk stays as it was.
     const fs::path zone = world_ / "zon" / "30.zon";
     const std::string onDisk = Bytes(zone);
@@ -83,8 +86,13 @@ TEST_F(BootInServer, BootsTheOpenDocumentsAndListsEachSyserrAtItsLine) {
         [](std::string_view data, const std::string& name) { return ParseZone(data, name); },
         [](const ZoneDocument& doc) { return FormatZone(doc); });
     ASSERT_TRUE(open->readFromDisk().ok());
-    ZoneCommand& first = open->document().command(0);
-    ASSERT_EQ(first.type, 'M');
+    int m = 0;
+    while (m < open->document().commandCount() && open->document().command(m).type != 'M') {
+        ++m;
+    }
+    ASSERT_LT(m, open->document().commandCount());
+    ZoneCommand& first = open->document().command(m);
+    const std::int32_t mobile = first.arg1;
     first.arg1 = 3999;
     first.raw.clear(); // written anew
     const int line = first.line;
@@ -107,7 +115,7 @@ TEST_F(BootInServer, BootsTheOpenDocumentsAndListsEachSyserrAtItsLine) {
     EXPECT_EQ(Bytes(zone), onDisk);
 
     // Put right, the world boots clean; the server's folder is not asked again.
-    first.arg1 = 3000;
+    first.arg1 = mobile;
     const std::size_t asked = dialogs_.requests().size();
     boot();
     EXPECT_EQ(dialogs_.requests().size(), asked + 1) << "only the world was asked";
@@ -117,7 +125,7 @@ TEST_F(BootInServer, BootsTheOpenDocumentsAndListsEachSyserrAtItsLine) {
         << "the server's own lib folder has no world put in it";
 }
 
-TEST_F(BootInServer, AFolderWithoutTheServerProgramIsRefused) {
+TEST_P(BootInServer, AFolderWithoutTheServerProgramIsRefused) {
     startMain();
     dialogs_.choose(QString::fromStdString(world_.string())); // no bin/circle there
     EXPECT_TRUE(trigger(QStringLiteral("menuToolsBootCheck")));
@@ -125,6 +133,9 @@ TEST_F(BootInServer, AFolderWithoutTheServerProgramIsRefused) {
     EXPECT_TRUE(messages_.last().text.contains(QStringLiteral("no server program bin/circle")));
     EXPECT_EQ(FindWindow(QStringLiteral("formWorldCheck")), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, BootInServer, ::testing::Values(CircleMud, TbaMud),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zw::test
