@@ -14,7 +14,9 @@
 #include "toolkit/FolderDialect.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Settings.h"
 #include "toolkit/Spelling.h"
+#include "worlds/windows/ServerBootRun.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -161,6 +164,9 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    QAction* bootCheck = tools->addAction(QStringLiteral("Boot in Server..."));
+    bootCheck->setObjectName(QStringLiteral("menuToolsBootCheck"));
+    connect(bootCheck, &QAction::triggered, this, [this] { openBootCheck(); });
     QAction* worldMap = tools->addAction(QStringLiteral("World Map..."));
     worldMap->setObjectName(QStringLiteral("menuToolsWorldMap"));
     connect(worldMap, &QAction::triggered, this, [this] { openWorldMap(); });
@@ -671,6 +677,12 @@ void formMain::openWorldCheck() {
     if (folder.isEmpty()) {
         return;
     }
+    if (const Status checked = showWorldCheck()->check(folder); !checked) {
+        cannotOpen(folder, ToDisplay(FormatError(checked.error())));
+    }
+}
+
+formWorldCheck* formMain::showWorldCheck() {
     if (!worldCheck_) {
         worldCheck_ = std::make_unique<formWorldCheck>(
             [this](const Finding& finding) { openFinding(finding); });
@@ -681,9 +693,7 @@ void formMain::openWorldCheck() {
     }
     worldCheck_->show();
     worldCheck_->raise();
-    if (const Status checked = worldCheck_->check(folder); !checked) {
-        cannotOpen(folder, ToDisplay(FormatError(checked.error())));
-    }
+    return worldCheck_.get();
 }
 
 void formMain::openWorldMap() {
@@ -725,7 +735,58 @@ void formMain::openZoneMap(const QString& roomFile) {
     }
 }
 
+void formMain::openBootCheck() {
+    if (bootRun_ && bootRun_->running()) {
+        ShowMessage(this, QStringLiteral("Boot in Server"),
+                    QStringLiteral("A boot is running already: its findings come first."));
+        return;
+    }
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    QString server = settings.value(QStringLiteral("boot/serverFolder")).toString();
+    if (ServerBootRun::ProgramOf(server).isEmpty()) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Choose the Folder of Your Server (with bin/circle)");
+        request.initialDir = server.isEmpty() ? QDir::homePath() : server;
+        request.folder = true;
+        const std::optional<FileChoice> chosen = FileDialogs().choose(this, request);
+        if (!chosen) {
+            return;
+        }
+        if (ServerBootRun::ProgramOf(chosen->fullName).isEmpty()) {
+            cannotOpen(chosen->fullName,
+                       QStringLiteral("The folder holds no server program bin/circle."));
+            return;
+        }
+        server = chosen->fullName;
+        settings.setValue(QStringLiteral("boot/serverFolder"), server);
+    }
+    const QString world = chooseWorldFolder(QStringLiteral("Boot in Server"));
+    if (world.isEmpty()) {
+        return;
+    }
+    // What the editors hold, in place of the files on disk.
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const std::shared_ptr<OpenFile>& file : globals_.documents->files()) {
+        if (const Result<std::string> text = file->format()) {
+            documents.emplace_back(file->path(), text.value());
+        }
+    }
+    bootRun_ = std::make_unique<ServerBootRun>();
+    formWorldCheck* window = showWorldCheck();
+    connect(bootRun_.get(), &ServerBootRun::finished, window, [this, window, world] {
+        window->showBoot(world, bootRun_->findings(), bootRun_->summary());
+    });
+    window->showBooting(world);
+    if (const Status started = bootRun_->start(server, world, documents); !started) {
+        window->showBoot(world, {}, QStringLiteral("not booted"));
+        cannotOpen(world, ToDisplay(FormatError(started.error())));
+    }
+}
+
 void formMain::openFinding(const Finding& finding) {
+    if (finding.file.empty()) {
+        return; // about the world as a whole (a server's line that names no file)
+    }
     const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&finding](const WindowKind& k) {
         return k.worldKind == finding.kind && k.makeEditor;
     });

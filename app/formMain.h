@@ -20,6 +20,8 @@ class QMenu;
 
 namespace zw {
 
+class ServerBootRun;
+
 // The zone number a file name stands for: the text before the first "." (the whole name
 // when there is none) as a 32-bit decimal number with an optional sign. "30.wld" and
 // "30.old.wld" give 30, "030.wld" gives 30; "abc.wld", "x30.wld" and "30x.wld" give none.
@@ -114,6 +116,11 @@ private:
     // Asks for a world folder under `title`, starting at the last file's world; empty when
     // the builder chose none.
     QString chooseWorldFolder(const QString& title);
+    // Tools > Boot in Server: the world chosen booted in the builder's own server (its
+    // folder asked once and kept in settings.ini beside the recent-files list), with the
+    // open documents in place, and its SYSERR lines listed in the Check World window.
+    void openBootCheck();
+    formWorldCheck* showWorldCheck();
     // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<formWorldCheck> worldCheck_;
     std::unique_ptr<formWorldMap> worldMap_;
     std::vector<std::unique_ptr<ZoneWindow>> kept_; // the kinds' commands' windows
+    std::unique_ptr<ServerBootRun> bootRun_;
 };
 
 } // namespace zw

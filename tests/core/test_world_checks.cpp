@@ -5,6 +5,7 @@
 #include "core/FileRead.h"
 #include "rooms/records/RoomReader.h"
 #include "worlds/checks/SaveChecks.h"
+#include "worlds/checks/ServerLog.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/names/ZoneNames.h"
 
@@ -133,6 +134,18 @@ const Case Cases[] = {
     {"equip-twice", "equip-twice", "clean", "1.zon", 10,
      "mobile 100 is equipped twice at position 16 (objects 101 and 102)"},
     {"keeper-room", "keeper-room", "clean", "1.zon", 4, "into room 101, where the shop"},
+    {"room-outside-file-zone", "room-outside-file-zone", "clean", "1.wld", 11,
+     "room 101 lies outside the span 100-100 of zone 1 (1.zon), so the server puts it in zone "
+     "2: raise the top of zone 1 to 101 or more (in 1.zon), or give the room a number of the "
+     "span"},
+    {"never-loads", "never-loads", "clean", "2.zon", 4,
+     "zone 2: the M command never loads mobile 100 at boot: the maximum of 1 is reached "
+     "(loaded by zone 1)"},
+    {"alignment-refuses", "alignment-refuses", "clean", "1.zon", 5,
+     "equips mobile 100 (alignment 0) with object 101 on wield, which is anti-neutral: the "
+     "mobile is zapped and carries it instead"},
+    {"wear-position", "wear-position", "clean", "1.zon", 5,
+     "equips mobile 100 with object 101 on head, where the object cannot be worn"},
     {"one-way-exit", "one-way-exit", "clean", "1.wld", 10,
      "the east exit leads to room 102, which has no exit back"},
     {"return-direction", "return-direction", "clean", "1.wld", 6,
@@ -766,19 +779,121 @@ TEST(StockWorld, CircleMudFigures) {
     ASSERT_TRUE(world.ok());
     std::map<std::string, int> counts;
     std::vector<std::string> keys;
+    std::vector<std::string> boot;
     for (const Finding& finding : CheckWorld(world.value())) {
         ++counts[finding.check];
+        if ((finding.name == "zon/15.zon" && finding.check == "alignment-refuses") ||
+            (finding.name == "zon/50.zon" && finding.line == 17)) {
+            boot.push_back(finding.name + ":" + std::to_string(finding.line) + " " +
+                           finding.message);
+        }
         if (finding.check == "missing-key") {
             keys.push_back(finding.name + ":" + std::to_string(finding.line) + " " +
                            finding.message);
         }
         EXPECT_NE(finding.severity, Severity::Error) << FormatFinding(finding);
     }
+    // What the boot's resets load: the commands a maximum stops (the same the server's own
+    // resets leave out, see the server test of the preview), the refused and misplaced
+    // equipment.
+    EXPECT_EQ(counts["never-loads"], 22);
+    EXPECT_EQ(counts["alignment-refuses"], 2);
+    EXPECT_EQ(counts["wear-position"], 7);
+    EXPECT_EQ(counts["room-outside-file-zone"], 0)
+        << "72.wld holds zone 73's rooms, which has none";
+    EXPECT_EQ(boot, (std::vector<std::string>{
+                        "zon/50.zon:17 zone 50: the E command never loads object 3022 at boot: "
+                        "the maximum of 25 is reached (loaded by zones 25, 30, 31)",
+                        "zon/15.zon:19 zone 15: the E command equips mobile 1505 (alignment 0) "
+                        "with object 1508 on hold, which is anti-neutral: the mobile is zapped "
+                        "and carries it instead"}));
     EXPECT_EQ(counts["one-way-exit"], 215);
     EXPECT_EQ(counts["return-direction"], 150);
     EXPECT_EQ(counts["one-sided-door"], 3);
     EXPECT_EQ(keys, (std::vector<std::string>{"wld/120.wld:997 room 12038: the north exit's door "
                                               "takes key 12104, which is no object of the world"}));
+}
+
+// An E at a position is wearable as a player's wear and hold commands allow it: the light
+// position takes a light, the hold position a holdable object or a scroll, wand, staff or
+// potion without the flag, and every other position the object's own wear flag.
+TEST(WorldChecks, WearPositionFollowsTheServersWearAndHoldCommands) {
+    const struct {
+        int type;
+        const char* wears;
+        int position;
+        bool finding;
+    } cases[] = {
+        {1, "a", 0, false},    {11, "ad", 0, true},  {11, "ad", 5, false}, {2, "a", 17, false},
+        {3, "a", 17, false},   {4, "a", 17, false},  {10, "a", 17, false}, {13, "a", 17, true},
+        {13, "ao", 17, false}, {5, "an", 16, false}, {5, "an", 17, true},  {9, "ab", 2, false},
+        {9, "ab", 3, true},    {9, "am", 15, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.wears + " at " + std::to_string(c.position));
+        const ScratchWorld dir({
+            {"1.wld", "#100\nThe hall~\nA place.\n~\n1 0 0\nS\n$\n"},
+            {"1.mob", "#100\nkeeper~\na keeper~\nA keeper stands here.\n~\nHe looks busy.\n~\n"
+                      "0 0 0 S\n1 20 10 1d1+1 1d2+0\n0 0\n8 8 1\n$\n"},
+            {"1.obj", "#101\nthing~\na thing~\nA thing lies here.~\n~\n" + std::to_string(c.type) +
+                          " 0 " + c.wears + "\n0 0 0 0\n1 1 0\n$\n"},
+            {"1.zon", "#1\nTest zone~\n100 199 10 2\nM 0 100 1 100\nE 1 101 10 " +
+                          std::to_string(c.position) + "\nS\n$\n"},
+        });
+        const Result<World> world = ReadWorld(dir.path());
+        ASSERT_TRUE(world.ok());
+        EXPECT_EQ(Only(world.value(), "wear-position").size(), c.finding ? 1u : 0u);
+    }
+}
+
+// The SYSERR lines of a server's boot as findings, each at the file, line and record the
+// line tells, in the order logged; other lines are not the server's complaints.
+TEST(ServerLog, EachSyserrIsAFindingWhereItsLineTellsIt) {
+    const World world = Read("clean");
+    const struct {
+        std::string log;
+        const char* name; // "": the world as a whole
+        int line;
+        std::int32_t vnum;
+        std::string message;
+    } cases[] = {
+        {"Mon Jan  4 06:00:00 :: SYSERR: zone file: Invalid vnum 150, cmd disabled\n"
+         "Mon Jan  4 06:00:00 :: SYSERR: ...offending cmd: 'M' cmd in zone #1, line 4\n",
+         "1.zon", 4, 1,
+         "SYSERR: zone file: Invalid vnum 150, cmd disabled (offending cmd: 'M' cmd in zone #1, "
+         "line 4)"},
+        {":: SYSERR: Room #101 is below zone 0 (bot=0, top=99).\n", "1.wld", 11, 101,
+         "SYSERR: Room #101 is below zone 0 (bot=0, top=99)."},
+        {":: SYSERR: Format error in mob #100, second line after S flag\n", "1.mob", 1, 100,
+         "SYSERR: Format error in mob #100, second line after S flag"},
+        {":: SYSERR: Format error in world/1.zon, line 7: 'X 0 1 2'\n", "1.zon", 7, -1,
+         "SYSERR: Format error in world/1.zon, line 7: 'X 0 1 2'"},
+        {":: SYSERR: Format error in object file 1.obj near object #103\n", "1.obj", 17, 103,
+         "SYSERR: Format error in object file 1.obj near object #103"},
+        {"Resetting #1: Test zone (rooms 100-199).\n"
+         ":: SYSERR:  Mortal start room does not exist.  Change in config.c.\n",
+         "", 0, -1, "SYSERR:  Mortal start room does not exist.  Change in config.c."},
+        {":: SYSERR: Room #150 is below zone 1 (bot=100, top=149).\n", "", 0, -1,
+         "SYSERR: Room #150 is below zone 1 (bot=100, top=149)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        const std::vector<Finding> found = ServerLogFindings(c.log, world);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].check, "server-boot");
+        EXPECT_EQ(found[0].severity, Severity::Error);
+        EXPECT_EQ(found[0].name, c.name);
+        EXPECT_EQ(found[0].line, c.line);
+        EXPECT_EQ(found[0].vnum, c.vnum);
+        EXPECT_EQ(found[0].message, c.message);
+    }
+    // Two in a row, and a zone error the server logged without its command line.
+    const std::vector<Finding> found = ServerLogFindings(
+        ":: SYSERR: zone file: door does not exist\n:: SYSERR: Room #100 has a fault\n", world);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].message, "SYSERR: zone file: door does not exist");
+    EXPECT_EQ(found[0].name, "");
+    EXPECT_EQ(found[1].name, "1.wld");
 }
 
 } // namespace

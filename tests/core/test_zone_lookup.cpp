@@ -323,7 +323,7 @@ TEST(ZonePreview, IfFlagChainsAndMaximumsDecideWhatLoads) {
         {"Not run",
          {{"line 5 (M): the maximum of 1 is reached", {}},
           {"line 6 (G): the command before it did not run", {}},
-          {"line 12 (D): the room has no such exit", {}},
+          {"line 12 (D): the room has no such exit: the server disables the command", {}},
           {"line 15 (E): the mobile already wears something on wield", {}}}},
     };
     EXPECT_EQ(PreviewReset(doc, Names()), expected);
@@ -340,16 +340,16 @@ TEST(ZonePreview, AFailedOrDisabledCommandStopsTheNextIfFlagCommand) {
     } cases[] = {
         {"G with no mobile before it",
          "G 0 4001 5\n",
-         {"line 4 (G): no mobile was loaded before it"}},
+         {"line 4 (G): no mobile was loaded before it: the server disables the command"}},
         {"E with no mobile before it",
          "E 0 4000 5 16\n",
-         {"line 4 (E): no mobile was loaded before it"}},
+         {"line 4 (E): no mobile was loaded before it: the server disables the command"}},
         {"E at a position that does not exist",
          "M 0 4000 1 4000\nE 1 4000 5 18\n",
          {"line 5 (E): equipment position 18 does not exist"}},
         {"P whose container is not in the game",
          "P 0 4002 5 4001\n",
-         {"line 4 (P): the container 4001 is not in the game"}},
+         {"line 4 (P): the container 4001 is not in the game: the server disables the command"}},
         {"an object no file holds",
          "O 0 4003 1 4000\n",
          {"line 4 (O): object 4003 is in no world file: the server disables the command"}},
@@ -451,6 +451,154 @@ TEST(ZonePreview, EquipmentTheAlignmentRefusesIsCarried) {
         EXPECT_EQ(guard.size() == 2 && guard[1].text == "wears 4002 a loaf of bread on wield",
                   c.line == carried);
     }
+}
+
+// Zone 41 booted after zone 40: the server's maximums count every mobile and object in
+// the game, whichever zone loaded it, so what zone 40 loaded (and did not remove) stops
+// zone 41's loads; G and E still give only to a mobile of zone 41's own reset.
+TEST(ZonePreview, ZonesBootedBeforeCountAgainstTheMaximums) {
+    const std::string yard = "4100 " + *Names().roomName(4100);
+    const struct {
+        const char* what;
+        std::string forty;             // zone 40's commands
+        std::string fortyOne;          // zone 41's, from line 4
+        std::vector<PreviewNode> tree; // zone 41's preview after the boot
+    } cases[] = {
+        {"a mobile zone 40 loaded",
+         "M 0 4000 1 4000\n",
+         "M 0 4000 1 4100\nG 1 4002 5\n",
+         {{"Not run",
+           {{"line 4 (M): the maximum of 1 is reached (loaded by zone 40)", {}},
+            {"line 5 (G): the command before it did not run", {}}}}}},
+        {"an object a mobile of zone 40 carries",
+         "M 0 4000 1 4000\nG 1 4002 1\n",
+         "O 0 4002 1 4100\n",
+         {{"Not run", {{"line 4 (O): the maximum of 1 is reached (loaded by zone 40)", {}}}}}},
+        {"zones 40 and 41 both hold what reached it",
+         "O 0 4002 2 4000\n",
+         "O 0 4002 2 4100\nO 0 4002 2 4100\n",
+         {{yard, {{"object 4002 a loaf of bread", {}}}},
+          {"Not run", {{"line 5 (O): the maximum of 2 is reached (loaded by zones 40, 41)", {}}}}}},
+        {"a maximum above what zone 40 loaded",
+         "O 0 4002 2 4000\n",
+         "O 0 4002 2 4100\n",
+         {{yard, {{"object 4002 a loaf of bread", {}}}}}},
+        {"objects zone 40 removed again, with what they held",
+         "O 0 4001 1 4000\nP 1 4002 1 4001\nR 0 4000 4001\n",
+         "O 0 4002 1 4100\n",
+         {{yard, {{"object 4002 a loaf of bread", {}}}}}},
+        {"a container zone 40 put in its room",
+         "O 0 4001 5 4000\n",
+         "P 0 4002 5 4001\n",
+         {{"4000 The Gate House",
+           {{"object 4001 a leather bag (zone 40)", {{"holds 4002 a loaf of bread", {}}}}}}}},
+        {"a G after zone 40's mobile",
+         "M 0 4000 1 4000\n",
+         "G 0 4002 5\n",
+         {{"Not run",
+           {{"line 4 (G): no mobile was loaded before it: the server disables the command", {}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoneDocument forty = Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.forty + "S\n$\n");
+        const ZoneDocument fortyOne =
+            Read("#41\nThe Yard~\n4100 4199 30 2\n" + c.fortyOne + "S\n$\n");
+        const std::vector<const ZoneDocument*> zones{&forty, &fortyOne};
+        EXPECT_EQ(PreviewBoot(zones, 1, Names(), ResetMoment::Boot), c.tree);
+        // Booted first, zone 41 meets no maximum of zone 40's.
+        const std::vector<const ZoneDocument*> alone{&fortyOne, &forty};
+        const std::vector<PreviewNode> first = PreviewBoot(alone, 0, Names(), ResetMoment::Boot);
+        EXPECT_EQ(first, PreviewReset(fortyOne, Names()));
+    }
+}
+
+// One lifespan after the boot, what the boot loaded is still in the game (no player took
+// it): a zone's second reset loads up to the maximums only, and the commands the server
+// disabled on the first reset no longer run.
+TEST(ZonePreview, TheNextResetFindsWhatTheBootLoaded) {
+    const PreviewNode guardWithSword{"mobile 4000 the gate guard",
+                                     {{"wears 4000 a short sword on wield", {}}}};
+    const struct {
+        const char* what;
+        std::string commands;
+        std::vector<PreviewNode> boot;
+        std::vector<PreviewNode> next;
+    } cases[] = {
+        {"a maximum of two: the second guard comes",
+         "M 0 4000 2 4000\nE 1 4000 5 16\n",
+         {{"4000 The Gate House", {guardWithSword}}},
+         {{"4000 The Gate House", {guardWithSword, guardWithSword}}}},
+        {"a maximum of one: the guard of the boot stays alone",
+         "M 0 4000 1 4000\nE 1 4000 5 16\n",
+         {{"4000 The Gate House", {guardWithSword}}},
+         {{"4000 The Gate House", {guardWithSword}},
+          {"Not run",
+           {{"line 4 (M): the maximum of 1 is reached", {}},
+            {"line 5 (E): the command before it did not run", {}}}}}},
+        {"a door that is not there: the flag is set the first time only",
+         "D 0 4000 2 1\nO 1 4002 5 4000\n",
+         {{"4000 The Gate House", {{"object 4002 a loaf of bread", {}}}},
+          {"Not run",
+           {{"line 4 (D): the room has no such exit: the server disables the command", {}}}}},
+         {{"4000 The Gate House", {{"object 4002 a loaf of bread", {}}}},
+          {"Not run",
+           {{"line 4 (D): the server disabled it on an earlier reset", {}},
+            {"line 5 (O): the command before it did not run", {}}}}}},
+        {"a container not in the game: its object is loaded the first time only",
+         "P 0 4002 1 4001\nO 0 4002 1 4000\n",
+         {{"Not run",
+           {{"line 4 (P): the container 4001 is not in the game: the server disables the command",
+             {}},
+            {"line 5 (O): the maximum of 1 is reached", {}}}}},
+         {{"Not run",
+           {{"line 4 (P): the server disabled it on an earlier reset", {}},
+            {"line 5 (O): the maximum of 1 is reached", {}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZoneDocument forty = Read("#40\nThe Gate~\n4000 4099 30 2\n" + c.commands + "S\n$\n");
+        const std::vector<const ZoneDocument*> zones{&forty};
+        EXPECT_EQ(PreviewBoot(zones, 0, Names(), ResetMoment::Boot), c.boot);
+        EXPECT_EQ(PreviewBoot(zones, 0, Names(), ResetMoment::NextReset), c.next);
+    }
+}
+
+// The preview runs no scripts; where the server would run one at this reset (a mobile's or
+// object's load trigger, an object's wear trigger on an E, a reset trigger of a room of
+// the zone), the line says so, with the percentage of times it runs. Other triggers, and
+// rooms outside the zone's span, run nothing at a reset.
+TEST(ZonePreview, TellsTheScriptsTheResetRuns) {
+    ZoneNames names = Names();
+    names.mobileScripts[4000] = {4010, 4014};
+    names.objectScripts[4000] = {4012, 4013};
+    names.roomScripts[4000] = {4011};
+    names.roomScripts[4001] = {4011};
+    names.scripts[4010] = {0, FlagBit('n'), 50};  // load
+    names.scripts[4011] = {2, FlagBit('f'), 100}; // reset
+    names.scripts[4012] = {1, FlagBit('j'), 0};   // wear
+    names.scripts[4013] = {1, FlagBit('n'), 10};  // load
+    names.scripts[4014] = {0, FlagBit('g'), 100}; // greet: not run by a reset
+    const std::string notShown = ": what it does is not shown";
+    const ZoneDocument doc = Read("#40\nThe Gate~\n4000 4050 30 2\n"
+                                  "M 0 4000 1 4000\nE 1 4000 5 16\nO 0 4000 5 4001\nS\n$\n");
+    ZoneDocument outside = doc;
+    outside.header.top = 4000; // room 4001 is another zone's
+    const std::vector<PreviewNode> wornSword{
+        {"script 4013 runs as it loads (10% of the time)" + notShown, {}},
+        {"script 4012 runs as it is worn, and may refuse it" + notShown, {}}};
+    const PreviewNode guard{"mobile 4000 the gate guard",
+                            {{"script 4010 runs as it loads (50% of the time)" + notShown, {}},
+                             {"wears 4000 a short sword on wield", wornSword}}};
+    const PreviewNode reset{"script 4011 runs after the reset (100% of the time)" + notShown, {}};
+    const PreviewNode floorSword{
+        "object 4000 a short sword",
+        {{"script 4013 runs as it loads (10% of the time)" + notShown, {}}}};
+    const std::vector<PreviewNode> tree = PreviewReset(doc, names);
+    EXPECT_EQ(tree, (std::vector<PreviewNode>{{"4000 The Gate House", {guard, reset}},
+                                              {"4001 The Courtyard", {floorSword, reset}}}));
+    EXPECT_EQ(PreviewReset(outside, names),
+              (std::vector<PreviewNode>{{"4000 The Gate House", {guard, reset}},
+                                        {"4001 The Courtyard", {floorSword}}}));
 }
 
 } // namespace

@@ -147,6 +147,11 @@ std::string WhyNoServer(const ServerDef& server) {
     return "";
 }
 
+fs::path BuiltServer(const ServerDef& server, std::string& failure) {
+    failure = EnsureBuilt(server);
+    return failure.empty() ? BuildDir() / server.name : fs::path();
+}
+
 Boot ReadBoot(int status, const std::string& output) {
     Boot boot;
     boot.status = status;
@@ -210,6 +215,55 @@ Boot BootWorld(const ServerDef& server, const fs::path& world) {
            << "expected " << want.rooms << " rooms, " << want.mobs << " mobs, " << want.objs
            << " objs (the baseline's " << baseline.serverLine << " plus " << added.rooms << ", "
            << added.mobs << ", " << added.objs << "), the server said: " << boot.serverLine;
+}
+
+ResetDump DumpResets(const ServerDef& server, const fs::path& world, int rounds) {
+    ResetDump dump;
+    if (const std::string failed = EnsureBuilt(server); !failed.empty()) {
+        dump.failure = failed;
+        return dump;
+    }
+    const fs::path cache = BuildDir() / server.name;
+    const fs::path program = cache / "bin" / "reset-dump";
+    {
+        BuildLock lock(BuildDir() / (std::string(server.name) + "-dump.lock"));
+        if (::access(program.c_str(), X_OK) != 0) {
+            // The server's own objects and the dump, whose hooks take the place of
+            // destroy_db and of tbaMUD's script runs.
+            std::string wraps = "-Wl,--wrap=destroy_db";
+            if (std::string(server.name) == TbaMud.name) {
+                for (const char* hook :
+                     {"load_mtrigger", "load_otrigger", "reset_wtrigger", "wear_otrigger"}) {
+                    wraps += std::string(" -Wl,--wrap=") + hook;
+                }
+            }
+            const Run build =
+                RunShell("cd " + Quote((cache / "src").string()) + " && gcc -w -O2 -I. -c " +
+                         Quote(std::string(ZW_SOURCE_DIR) + "/tests/server/ResetDump.c") +
+                         " -o ../reset-dump.o && gcc -o " + Quote(program.string()) +
+                         " *.o ../reset-dump.o " + wraps + " $(sed -n 's/^LIBS *= *//p' Makefile)");
+            if (build.status != 0) {
+                dump.failure = "linking the reset dump into the " + std::string(server.name) +
+                               " server failed: " + build.output;
+                return dump;
+            }
+        }
+    }
+    WorldCopy lib(ServersDir() / server.source / "lib");
+    const fs::path out = lib.path().parent_path() / "resets.txt";
+    fs::copy(world, lib.path() / "world", fs::copy_options::recursive);
+    const Run run =
+        RunShell("cd " + Quote(cache.string()) + " && ZW_RESET_ROUNDS=" + std::to_string(rounds) +
+                 " ZW_RESET_DUMP=" + Quote(out.string()) + " timeout 300 " +
+                 Quote(program.string()) + " -c -d " + Quote(lib.path().string()) + " >/dev/null");
+    std::ifstream in(out, std::ios::binary);
+    dump.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (run.status != 0 || dump.text.empty()) {
+        dump.failure = "the " + std::string(server.name) + " server's reset dump exited with " +
+                       std::to_string(run.status) + " and wrote " +
+                       std::to_string(dump.text.size()) + " bytes: " + run.output;
+    }
+    return dump;
 }
 
 WorldCopy::WorldCopy(const fs::path& from) {

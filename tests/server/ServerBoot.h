@@ -66,6 +66,11 @@ struct Boot {
     std::string output;               // all syntax-check printed
 };
 
+// Builds `server` from its sources into the build folder unless it is built there
+// already, as a builder's own server stands: its folder holds bin/circle and lib/. The
+// folder, or "" with `failure` saying why.
+fs::path BuiltServer(const ServerDef& server, std::string& failure);
+
 // Reads syntax-check's output (`status` is its exit status).
 Boot ReadBoot(int status, const std::string& output);
 
@@ -111,6 +116,17 @@ struct Rewrite {
 // output; the files it refuses are left as they are. A kind whose index names no file
 // (or that has no index) is passed over.
 Rewrite RewriteWorld(const fs::path& world, std::span<const char* const> kinds = CheckedKinds);
+
+// What stood in each room of `world` after every zone of it reset once, in the order of
+// the zone index, as the server's boot resets them: the lines ResetDump.c (linked into
+// the server built from its own sources) writes from the server's lists, or why there
+// are none. tbaMUD's triggers run no scripts there (see ResetDump.c).
+struct ResetDump {
+    std::string failure;
+    std::string text;
+};
+// With `rounds` above 1, every zone resets that many times over, in the same order.
+ResetDump DumpResets(const ServerDef& server, const fs::path& world, int rounds = 1);
 
 // The file names an index lists, in its order.
 std::vector<std::string> IndexEntries(const fs::path& index);

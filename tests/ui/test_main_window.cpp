@@ -102,6 +102,7 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          "&Tools",
          true,
          {{QStringLiteral("menuToolsCheckWorld"), QStringLiteral("Check World...")},
+          {QStringLiteral("menuToolsBootCheck"), QStringLiteral("Boot in Server...")},
           {QStringLiteral("menuToolsWorldMap"), QStringLiteral("World Map...")},
           {QString(), QString(), true},
           {QStringLiteral("menuToolsSpelling"), QStringLiteral("Check &Spelling")}}},

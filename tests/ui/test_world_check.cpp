@@ -9,6 +9,8 @@
 #include "worlds/windows/formWorldCheck.h"
 #include "zones/windows/formZone.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
@@ -172,12 +174,13 @@ TEST_F(WorldCheckTest, ShowsTheStockWorldsFindings) {
     ASSERT_TRUE(trigger(QStringLiteral("menuToolsCheckWorld")));
     QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
     ASSERT_NE(window, nullptr);
+    // 24 warnings and 7 notes of them are about what the zones' resets load at boot.
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-              QStringLiteral("0 errors, 17 warnings, 372 notes"));
+              QStringLiteral("0 errors, 41 warnings, 379 notes"));
     Type(window, QStringLiteral("editFilter"), QStringLiteral("door"));
     EXPECT_EQ(
         Child<QLabel>(window, QStringLiteral("labelCounts"))->text(),
-        QStringLiteral("0 errors, 17 warnings, 372 notes; shown: 0 errors, 6 warnings, 0 notes"));
+        QStringLiteral("0 errors, 41 warnings, 379 notes; shown: 0 errors, 6 warnings, 0 notes"));
     // The first door finding selected, whole under the list.
     auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
     const std::vector<QTreeWidgetItem*> doors = shown(list);
@@ -491,6 +494,57 @@ TEST_F(WorldCheckTest, SaveAsksBeforeItDuplicatesANumberOfAnotherFile) {
     EXPECT_NE(readFile(QStringLiteral("world/2.wld")).find("#205"), std::string::npos);
     room->forceClose();
     Settle();
+}
+
+// Boot in Server with a stand-in for the builder's server, which ends only when the test
+// lets it: meanwhile the window says the world is booting, its progress bar busy; then its
+// one SYSERR line is listed at the room it names. The stand-in complains of a wrong call
+// (-c -d LIB), a scratch lib without the world or the server's own etc/, and a run outside
+// the server's folder, each in a SYSERR line of its own.
+TEST_F(WorldCheckTest, BootInServerShowsTheBootRunningThenItsSyserrLines) {
+    const QString folder = world("clean");
+    const QString server = this->folder(QStringLiteral("server"));
+    QDir(server).mkpath(QStringLiteral("lib/etc"));
+    QDir(server).mkpath(QStringLiteral("bin"));
+    writeFile(QStringLiteral("server/lib/etc/config"), "\n");
+    const QString go = path(QStringLiteral("go"));
+    const QString program = writeFile(
+        QStringLiteral("server/bin/circle"),
+        "#!/bin/sh\n"
+        "while [ ! -e \"$ZW_STAND_IN_GO\" ]; do sleep 0.02; done\n"
+        "[ \"$1 $2\" = \"-c -d\" ] || echo \"SYSERR: wrong call: $*\"\n"
+        "[ -f \"$3/world/1.wld\" ] && [ -f \"$3/etc/config\" ] || echo \"SYSERR: no lib at $3\"\n"
+        "[ -x \"$PWD/bin/circle\" ] || echo \"SYSERR: run in $PWD\"\n"
+        "echo \"Mon Jan  4 06:00:00 :: SYSERR: Room #101 is below zone 0 (bot=0, top=99).\"\n"
+        "exit 1\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    qputenv("ZW_STAND_IN_GO", go.toLocal8Bit());
+
+    startReal();
+    dialogs_.choose(server);
+    dialogs_.choose(folder);
+    ASSERT_TRUE(trigger(QStringLiteral("menuToolsBootCheck")));
+    QWidget* window = FindWindow(QStringLiteral("formWorldCheck"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Boot in Server - ") + folder + QStringLiteral(" (booting)"));
+    auto* progress = Child<QProgressBar>(window, QStringLiteral("progressRead"));
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->maximum(), 0) << "busy: the server tells nothing until it ends";
+
+    writeFile(QStringLiteral("go"), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !progress->isVisible(); }, 60000));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Boot in Server - ") + folder +
+                  QStringLiteral(": 1 SYSERR line; the server exited with status 1"));
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listFindings"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    EXPECT_EQ(item->text(1), QStringLiteral("1.wld"));
+    EXPECT_EQ(item->text(2), QStringLiteral("11"));
+    EXPECT_EQ(item->text(3), QStringLiteral("server-boot"));
+    EXPECT_EQ(item->text(4), QStringLiteral("SYSERR: Room #101 is below zone 0 (bot=0, top=99)."));
+    qunsetenv("ZW_STAND_IN_GO");
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "ZoneUiTest.h"
 #include "worlds/checks/WorldChecks.h"
 #include "zones/records/ZoneReader.h"
+#include "zones/records/ZoneWriter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -191,6 +196,101 @@ TEST_F(ZoneEditor, PreviewShowsTheResetAsATree) {
     SavePicture(preview, QStringLiteral("formZonePreview"));
     ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
     EXPECT_TRUE(editor_->isEnabled());
+}
+
+// Zone 41 boots after zone 40, which loaded one of the two guards zone 41 allows: after
+// the boot zone 41 has its own guard; at the next reset both guards are in the game, and
+// the line tells which zones loaded them.
+TEST_F(ZoneEditor, PreviewShowsTheZoneAfterTheBootAndAtTheNextReset) {
+    const QDir data(QStringLiteral(ZW_TEST_DATA "/zones"));
+    for (const char* name : {"wld/40.wld", "wld/41.wld", "mob/40.mob", "obj/40.obj"}) {
+        ASSERT_TRUE(
+            QFile::copy(data.filePath(QString::fromLatin1(name)), path(QString::fromLatin1(name))));
+    }
+    writeFile(QStringLiteral("wld/index"), "40.wld\n41.wld\n$\n");
+    writeFile(QStringLiteral("mob/index"), "40.mob\n$\n");
+    writeFile(QStringLiteral("obj/index"), "40.obj\n$\n");
+    writeFile(QStringLiteral("zon/index"), "40.zon\n41.zon\n$\n");
+    writeFile(QStringLiteral("zon/40.zon"),
+              "#40\nThe Gate~\n4000 4099 30 2\nM 0 4000 1 4000\nE 1 4000 5 16\nS\n$\n");
+    writeFile(QStringLiteral("zon/41.zon"),
+              "#41\nThe Field~\n4100 4199 30 2\nM 0 4000 2 4100\nE 1 4000 5 16\nS\n$\n");
+    open(41);
+    click("buttonPreview");
+    QWidget* preview = FindWindow(QStringLiteral("formZonePreview"));
+    ASSERT_NE(preview, nullptr);
+    auto* tree = Child<QTreeWidget>(preview, QStringLiteral("treePreview"));
+    auto* moment = Child<QComboBox>(preview, QStringLiteral("comboMoment"));
+    auto* notes = Child<QLabel>(preview, QStringLiteral("labelNotes"));
+    ASSERT_TRUE(tree && moment && notes);
+    const auto lines = [&] {
+        QStringList all;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            all << (*it)->text(0);
+        }
+        return all;
+    };
+    EXPECT_EQ(moment->currentText(), QStringLiteral("After the boot"));
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("4100 The Far Field"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield")}));
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("the zones before it")));
+    moment->setCurrentIndex(1);
+    EXPECT_EQ(
+        lines(),
+        (QStringList{QStringLiteral("4100 The Far Field"),
+                     QStringLiteral("mobile 4000 the gate guard"),
+                     QStringLiteral("wears 4000 a short sword on wield"), QStringLiteral("Not run"),
+                     QStringLiteral("line 4 (M): the maximum of 2 is reached (loaded by "
+                                    "zones 40, 41)"),
+                     QStringLiteral("line 5 (E): the command before it did not run")}));
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("One lifespan after the boot")));
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("scripts")));
+    EXPECT_FALSE(notes->text().contains(QStringLiteral("does not name this file")));
+    ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
+
+    // Zone 40 open in another window with its guard's command changed to load bread, not
+    // saved yet: the preview takes it as that window holds it, and at the next reset zone
+    // 41 has both guards.
+    auto forty = std::make_shared<OpenDocument<ZoneDocument>>(
+        path(QStringLiteral("zon/40.zon")).toStdString(), QStringLiteral("zone"),
+        [](std::string_view data, const std::string& name) { return ParseZone(data, name); },
+        [](const ZoneDocument& doc) { return FormatZone(doc); });
+    ASSERT_TRUE(forty->readFromDisk().ok());
+    ZoneCommand& guard = forty->document().command(0);
+    guard.type = 'O';
+    guard.arg1 = 4002;
+    guard.arg2 = 1;
+    guard.arg3 = 4000;
+    guard.raw.clear();
+    globals_.documents->add(forty);
+    click("buttonPreview");
+    preview = FindWindow(QStringLiteral("formZonePreview"));
+    ASSERT_NE(preview, nullptr);
+    tree = Child<QTreeWidget>(preview, QStringLiteral("treePreview"));
+    Child<QComboBox>(preview, QStringLiteral("comboMoment"))->setCurrentIndex(1);
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("4100 The Far Field"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield")}));
+    ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
+    forty.reset();
+
+    // Left out of the index, zone 41 is shown where Add to Index would put it, after zone
+    // 40, and the window says the server does not load it.
+    writeFile(QStringLiteral("zon/index"), "40.zon\n$\n");
+    click("buttonPreview");
+    preview = FindWindow(QStringLiteral("formZonePreview"));
+    ASSERT_NE(preview, nullptr);
+    tree = Child<QTreeWidget>(preview, QStringLiteral("treePreview"));
+    notes = Child<QLabel>(preview, QStringLiteral("labelNotes"));
+    EXPECT_TRUE(notes->text().contains(
+        QStringLiteral("The zone index does not name this file, so the server does not load it")));
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("4100 The Far Field"),
+                                    QStringLiteral("mobile 4000 the gate guard"),
+                                    QStringLiteral("wears 4000 a short sword on wield")}));
+    ASSERT_TRUE(Click(preview, QStringLiteral("buttonClose")));
 }
 
 TEST_F(ZoneEditor, DoneAndCancelAskAsTheOtherEditorsDo) {

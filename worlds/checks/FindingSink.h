@@ -51,5 +51,6 @@ void CheckGeometry(FindingSink& sink);   // exits and doors between rooms
 void CheckZoneLogic(FindingSink& sink);  // what zone commands depend on
 void CheckScripts(FindingSink& sink);    // triggers' scripts and the records they are given to
 void CheckQuestLinks(FindingSink& sink); // what quests name, and the quests around them
+void CheckResets(FindingSink& sink);     // what the zones' resets at boot load, and where
 
 } // namespace zw::checks

@@ -187,6 +187,27 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
     return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
 }
 
+SaveChecker::BootZones SaveChecker::bootZonesOf(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const std::string folder = NamesFolderOf(path);
+    refresh(folder);
+    BootZones boot;
+    if (!fresh_) {
+        return boot;
+    }
+    const WorldPlace place = WorldPlaceOf(path);
+    for (const WorldFile& file : world_.files) {
+        if (file.kind == WorldKind::Zones && file.indexed && file.zone) {
+            if (place.folder == folder && file.name == place.name) {
+                boot.self = static_cast<int>(boot.zones.size());
+            }
+            boot.zones.push_back(*file.zone);
+            boot.paths.push_back(file.path);
+        }
+    }
+    return boot;
+}
+
 bool SaveChecker::withSaved(const PendingSave& save,
                             const std::function<void(WorldKind kind)>& check, Saved* kept) {
     const WorldPlace place = WorldPlaceOf(save.path);

@@ -67,6 +67,16 @@ public:
     // The variables the triggers of the world of `path` make global (AddScriptGlobals),
     // as on disk; nothing when its folder cannot be listed.
     std::optional<ScriptNames> scriptGlobalsOf(const std::string& path);
+    // The zone files of the world kept of NamesFolderOf(path), as on disk, in the order
+    // the server boots them (BootOrder), and the place of the zone file at `path` among
+    // them (-1 when its index does not name it, or it is not the world's); no zones when
+    // that folder cannot be listed.
+    struct BootZones {
+        std::vector<ZoneDocument> zones;
+        std::vector<std::string> paths; // beside `zones`: each one's file
+        int self = -1;
+    };
+    BootZones bootZonesOf(const std::string& path);
 
     // The file at `path` was just written here: the next check or names read it again,
     // whatever its size and time say (a write within the clock's tick keeps its time).

@@ -259,8 +259,9 @@ template <typename Record> void TakeTriggerUses(const Document<Record>& document
     }
 }
 
-// The triggers' scripts and attach types, and the line each script begins on: after the
-// trigger's bytes before it (the script is the last text of the trigger's bytes).
+// The triggers' scripts, attach types, types and numeric arguments, and the line each
+// script begins on: after the trigger's bytes before it (the script is the last text of
+// the trigger's bytes).
 void TakeScripts(TriggerDocument& document, WorldFile& file) {
     file.scripts.reserve(document.entries.size());
     file.scriptLines.reserve(document.entries.size());
@@ -278,6 +279,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
         kept.name = std::move(entry.record.name);
         kept.attachType = entry.record.attachType;
         kept.types = std::move(entry.record.types);
+        kept.numericArg = entry.record.numericArg;
         kept.script = std::move(entry.record.script);
     }
 }
@@ -370,6 +372,8 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             for (const Entry<ObjectRecord>& entry : read.value().entries) {
                 file.objectApplies.push_back(static_cast<int>(entry.record.affects.size()));
                 file.objectExtras.push_back(ReadFlagString(entry.record.effectFlags));
+                file.objectWears.push_back(ReadFlagString(entry.record.wearFlags));
+                file.objectTypes.push_back(entry.record.type);
             }
         } else {
             refuse(read.error());

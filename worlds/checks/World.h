@@ -91,11 +91,13 @@ struct WorldFile {
     // filled. The rest of a record is let go as soon as the file is read (a world holds
     // tens of thousands of records); of the texts of rooms, mobiles and objects only the
     // names are kept, even while a file is read (Texts::Names).
-    std::vector<WorldRoom> rooms;         // by record
-    std::vector<int> objectApplies;       // by record: how many applies the object has
-    std::vector<FlagBits> objectExtras;   // by record: the object's extra (effect) flag bits
-    std::vector<std::int32_t> alignments; // by record of a mobile file: the alignment
-    std::vector<ReadNote> notes;          // what the reader found the server reads otherwise
+    std::vector<WorldRoom> rooms;          // by record
+    std::vector<int> objectApplies;        // by record: how many applies the object has
+    std::vector<FlagBits> objectExtras;    // by record: the object's extra (effect) flag bits
+    std::vector<FlagBits> objectWears;     // by record: the object's wear flag bits
+    std::vector<std::int16_t> objectTypes; // by record: the object's type
+    std::vector<std::int32_t> alignments;  // by record of a mobile file: the alignment
+    std::vector<ReadNote> notes;           // what the reader found the server reads otherwise
     // What the server logs of the file's records as it loads them (flag bits it does not
     // know, an object's negative weight), each under the check that reports it.
     struct BootWarning {
@@ -114,8 +116,8 @@ struct WorldFile {
     // By record of a quest file that was read: the quest.
     std::vector<QuestRecord> quests;
     std::optional<ZoneDocument> zone;
-    // By record of a trigger file that was read: the trigger less its numeric argument
-    // and argument list, and the line of the file its script begins on.
+    // By record of a trigger file that was read: the trigger less its argument list, and
+    // the line of the file its script begins on.
     std::vector<TriggerRecord> scripts;
     std::vector<int> scriptLines;
     // The dialect the file was read as: of a zone file, and of a file of rooms, mobiles or

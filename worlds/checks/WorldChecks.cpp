@@ -106,6 +106,17 @@ const std::vector<WorldCheck> WorldCheckTable = {
     {"door-on-plain-exit", Severity::Warning,
      "a D command closing an exit that has no door (the exit stays closed for good)"},
     {"equip-twice", Severity::Warning, "two E commands of one mobile at the same position"},
+    {"room-outside-file-zone", Severity::Warning,
+     "a room whose number lies outside the span of the zone its file is named for (the "
+     "server puts it in another zone, one with a room file of its own)"},
+    {"never-loads", Severity::Warning,
+     "a command that never loads at boot: its maximum is reached already, by the zones "
+     "before it or its own commands"},
+    {"alignment-refuses", Severity::Warning,
+     "an E whose object the mobile's alignment refuses (the mobile carries it instead)"},
+    {"wear-position", Severity::Note,
+     "an E at a position where a player could not wear the object (the server equips it "
+     "anyway)"},
     {"keeper-room", Severity::Warning,
      "a shop keeper loaded into a room that is not the shop's, or a shop without a room"},
     {"one-way-exit", Severity::Note, "an exit whose room has no exit back"},
@@ -146,7 +157,7 @@ std::vector<Finding> CheckWorld(const World& world, const CheckSelection& select
     static constexpr Group Groups[] = {checks::CheckFiles,      checks::CheckBoot,
                                        checks::CheckReferences, checks::CheckGeometry,
                                        checks::CheckZoneLogic,  checks::CheckScripts,
-                                       checks::CheckQuestLinks};
+                                       checks::CheckQuestLinks, checks::CheckResets};
     constexpr int GroupCount = static_cast<int>(std::size(Groups));
     std::array<std::vector<Finding>, GroupCount> found;
     SideBySide(GroupCount, [&](int g) {

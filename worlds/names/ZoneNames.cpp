@@ -42,8 +42,21 @@ bool InKindFolder(const fs::path& file, const fs::path& folder) {
     return false;
 }
 
-// Adds the names of one file of the world, or its error when it was not read.
-void AddNames(const WorldFile& file, ZoneNames& names) {
+// Adds the names of one file of the world, or its error when it was not read; without
+// `texts`, every name is empty (what a reset needs of the records is the rest).
+void AddNames(const WorldFile& file, ZoneNames& names, bool texts = true) {
+    // Trigger files are not among the files the names are told to come from.
+    if (file.kind == WorldKind::Triggers) {
+        for (const TriggerRecord& trigger : file.scripts) {
+            names.scripts.emplace(trigger.vnum, ZoneNames::Script{trigger.attachType,
+                                                                  ReadFlagString(trigger.types),
+                                                                  trigger.numericArg});
+            names.triggers.emplace(
+                trigger.vnum,
+                ZoneNames::Trigger{texts ? trigger.name : std::string(), trigger.attachType});
+        }
+        return;
+    }
     const std::string bare = fs::path(file.name).filename().string();
     if (!file.read()) {
         names.skipped.push_back({bare, file.unreadableLine, file.unreadable});
@@ -52,10 +65,22 @@ void AddNames(const WorldFile& file, ZoneNames& names) {
     names.filesRead.push_back(bare);
     names.places.push_back(file.name);
     const int index = static_cast<int>(names.places.size()) - 1;
+    auto& scripts = file.kind == WorldKind::Rooms     ? names.roomScripts
+                    : file.kind == WorldKind::Mobiles ? names.mobileScripts
+                                                      : names.objectScripts;
+    // A vnum already named keeps its first record's triggers, as its name.
+    std::map<std::int32_t, std::vector<std::int32_t>> own;
+    for (const TriggerUse& use : file.triggers) {
+        own[use.owner].push_back(use.trigger);
+    }
+    for (auto& [owner, triggers] : own) {
+        scripts.emplace(owner, std::move(triggers));
+    }
     const std::size_t count = std::min(file.records.size(), file.names.size());
     for (std::size_t r = 0; r < count; ++r) {
         const std::int32_t vnum = file.records[r].vnum;
-        const std::string& name = file.names[r];
+        static const std::string none;
+        const std::string& name = texts ? file.names[r] : none;
         switch (file.kind) {
         case WorldKind::Rooms: {
             ZoneNames::Room room{name, 0, 0, index};
@@ -101,15 +126,8 @@ const std::string* ZoneNames::roomName(std::int32_t vnum) const {
     const Room* room = Find(rooms, vnum);
     return room ? &room->name : nullptr;
 }
-const std::string* ZoneNames::roomFile(std::int32_t vnum) const {
-    const Room* room = Find(rooms, vnum);
-    return room && room->file >= 0 ? &places[static_cast<std::size_t>(room->file)] : nullptr;
-}
 const std::string* ZoneNames::mobileName(std::int32_t vnum) const {
     return Find(mobiles, vnum);
-}
-const ZoneNames::Trigger* ZoneNames::trigger(std::int32_t vnum) const {
-    return Find(triggers, vnum);
 }
 const std::string* ZoneNames::objectName(std::int32_t vnum) const {
     return Find(objects, vnum);
@@ -137,6 +155,15 @@ std::string NamesFolderOf(const std::string& path) {
     return place.folder;
 }
 
+const std::string* ZoneNames::roomFile(std::int32_t vnum) const {
+    const Room* room = Find(rooms, vnum);
+    return room && room->file >= 0 ? &places[static_cast<std::size_t>(room->file)] : nullptr;
+}
+
+const ZoneNames::Trigger* ZoneNames::trigger(std::int32_t vnum) const {
+    return Find(triggers, vnum);
+}
+
 ZoneNames NamesFrom(const World& world, const std::string& path) {
     ZoneNames names;
     const std::string stem = fs::path(path).stem().string();
@@ -156,15 +183,21 @@ ZoneNames NamesFrom(const World& world, const std::string& path) {
             }
         }
     }
-    // The triggers the rooms, mobiles and objects attach; the files are not counted among
-    // those the names come from.
     for (const WorldFile& file : world.files) {
-        if (file.kind != WorldKind::Triggers || !file.read()) {
-            continue;
+        if (file.kind == WorldKind::Triggers) {
+            AddNames(file, names);
         }
-        for (const TriggerRecord& trigger : file.scripts) {
-            names.triggers.emplace(trigger.vnum,
-                                   ZoneNames::Trigger{trigger.name, trigger.attachType});
+    }
+    return names;
+}
+
+ZoneNames ResetNamesFrom(const World& world) {
+    ZoneNames names;
+    for (const WorldFile& file : world.files) {
+        const bool named = std::find(std::begin(NamedKinds), std::end(NamedKinds), file.kind) !=
+                           std::end(NamedKinds);
+        if ((named && file.indexed) || file.kind == WorldKind::Triggers) {
+            AddNames(file, names, false);
         }
     }
     return names;

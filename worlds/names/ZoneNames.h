@@ -40,6 +40,22 @@ struct ZoneNames {
     // object's anti-good, anti-evil and anti-neutral flags (its extra flag bits).
     std::map<std::int32_t, std::int32_t> alignments;
     std::map<std::int32_t, FlagBits> objectExtras;
+    // tbaMUD's triggers, as far as a reset runs them: those each room's, mobile's and
+    // object's record names (by its vnum, in record order), and of each trigger what it
+    // attaches to (0 a mobile, 1 an object, 2 a room), when it fires (its type bits) and
+    // its numeric argument (for a load, wear or reset trigger, the percentage of times it
+    // runs).
+    struct Script {
+        std::int32_t attach = 0;
+        FlagBits types = 0;
+        std::int32_t chance = 0;
+
+        bool operator==(const Script&) const = default;
+    };
+    std::map<std::int32_t, std::vector<std::int32_t>> roomScripts;
+    std::map<std::int32_t, std::vector<std::int32_t>> mobileScripts;
+    std::map<std::int32_t, std::vector<std::int32_t>> objectScripts;
+    std::map<std::int32_t, Script> scripts;
 
     // The files read (by file name, "30.wld"), and the errors of those that could not be
     // (they are skipped).
@@ -76,6 +92,10 @@ std::string NamesFolderOf(const std::string& path);
 // as the file, "30.wld" for "30.zon" or "30.shp"), then the world's other files of those
 // kinds in the order the servers load them; a vnum already named keeps its first name.
 ZoneNames NamesFrom(const World& world, const std::string& path);
+
+// What the server's resets go by of every file of `world` it loads (those its indexes
+// name), as NamesFrom takes it, less the names themselves: each name is empty.
+ZoneNames ResetNamesFrom(const World& world);
 
 // The same from the world read now. An editor asks SaveChecker::namesOf instead, which
 // reads again only the files that changed since it last read the world.

@@ -170,7 +170,7 @@ formWorldCheck::formWorldCheck(std::function<void(const Finding&)> open) : open_
 }
 
 void formWorldCheck::fileChanged(const std::string& path) {
-    if (folder_.isEmpty() || recheckDue_) {
+    if (folder_.isEmpty() || recheckDue_ || booted_) {
         return;
     }
     const QString changed = QDir::cleanPath(QFileInfo(FromFsPath(path)).absoluteFilePath());
@@ -206,7 +206,30 @@ Status formWorldCheck::check(const QString& folder) {
     progress_->setMaximum(static_cast<int>(world.value().files.size()));
     progress_->setValue(progress_->maximum());
     findings_ = CheckWorld(world.value());
+    booted_ = false;
     setWindowTitle(QStringLiteral("Check World - ") + folder);
+    fill(folder);
+    return Done{};
+}
+
+void formWorldCheck::showBooting(const QString& folder) {
+    setWindowTitle(QStringLiteral("Boot in Server - ") + folder + QStringLiteral(" (booting)"));
+    progress_->setRange(0, 0); // busy: the server tells nothing until it ends
+    progress_->setVisible(true);
+}
+
+void formWorldCheck::showBoot(const QString& folder, std::vector<Finding> findings,
+                              const QString& summary) {
+    progress_->setRange(0, 1);
+    progress_->setVisible(false);
+    folder_ = folder;
+    findings_ = std::move(findings);
+    booted_ = true;
+    setWindowTitle(QStringLiteral("Boot in Server - ") + folder + QStringLiteral(": ") + summary);
+    fill(folder);
+}
+
+void formWorldCheck::fill(const QString& folder) {
     // Another world's findings start unfiltered; the same world checked again keeps the
     // filter the builder typed.
     const QString checkedWorld = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -237,7 +260,6 @@ Status formWorldCheck::check(const QString& folder) {
         list_->resizeColumnToContents(c);
     }
     applyFilter();
-    return Done{};
 }
 
 void formWorldCheck::applyFilter() {

@@ -29,6 +29,13 @@ public:
     // the one shown start with the filter cleared.
     Status check(const QString& folder);
 
+    // Shows that the world in `folder` is booting in the builder's server (Boot in
+    // Server), with a busy progress bar, until showBoot.
+    void showBooting(const QString& folder);
+    // Shows `findings`, the SYSERR lines of the boot of the world in `folder`, with
+    // `summary` (what the boot came to) in the title.
+    void showBoot(const QString& folder, std::vector<Finding> findings, const QString& summary);
+
     const std::vector<Finding>& findings() const { return findings_; }
     // The folder checked last; empty before the first check.
     const QString& folder() const { return folder_; }
@@ -39,6 +46,8 @@ public:
     void fileChanged(const std::string& path);
 
 private:
+    // Lists `findings_`, the world's in `folder`.
+    void fill(const QString& folder);
     void applyFilter();
     // The details line: the selected finding, if the filter shows it.
     void showDetails();
@@ -48,6 +57,7 @@ private:
     QString folder_;
     QString checkedWorld_; // the folder whose findings are shown, cleaned
     bool recheckDue_ = false;
+    bool booted_ = false; // the findings shown are a boot's, which a file change leaves
     std::vector<Finding> findings_;
     QTreeWidget* list_ = nullptr;
     QLineEdit* filter_ = nullptr;

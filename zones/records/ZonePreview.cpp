@@ -3,10 +3,11 @@
 #include "zones/records/ZoneTables.h"
 
 #include <algorithm>
-#include <map>
 
 namespace zw {
 namespace {
+
+using Where = ResetObject::Where;
 
 std::string Num(std::int32_t n) {
     return std::to_string(n);
@@ -15,79 +16,6 @@ std::string Num(std::int32_t n) {
 std::string Named(const std::string* name, std::int32_t vnum) {
     return Num(vnum) + " " + (name ? *name : std::string("(missing)"));
 }
-
-// The world one reset builds, as the server's lists hold it.
-struct ResetWorld {
-    struct Object {
-        std::int32_t vnum = 0;
-        std::int32_t room = 0; // on the floor of this room, when `where` is Floor
-        int holder = -1;       // the container's or mobile's index
-        int position = -1;     // worn on this position, or -1: carried
-        int refused = -1;      // carried: the position an E command could not wear it on
-        enum { Floor, InObject, OnMobile, Nowhere, Gone } where = Floor;
-        std::vector<std::int32_t> triggers;
-    };
-    struct Mobile {
-        std::int32_t vnum = 0;
-        std::int32_t room = 0;
-        std::vector<std::int32_t> triggers;
-    };
-    std::vector<Object> objects;
-    std::vector<Mobile> mobiles;
-    std::vector<std::int32_t> roomOrder;
-    struct Door {
-        int direction = 0;
-        int state = 0;
-        bool plain = false; // a plain exit: no door to open again
-    };
-    std::map<std::int32_t, std::vector<Door>> doors;
-    std::map<std::int32_t, std::vector<std::int32_t>> roomTriggers;
-    std::map<std::int32_t, int> count;       // objects of each vnum in the game
-    std::map<std::int32_t, int> mobileCount; // mobiles of each vnum in the game
-
-    void mention(std::int32_t room) {
-        if (std::find(roomOrder.begin(), roomOrder.end(), room) == roomOrder.end()) {
-            roomOrder.push_back(room);
-        }
-    }
-    int& objects_of(std::int32_t vnum) { return count[vnum]; }
-    int& mobiles_of(std::int32_t vnum) { return mobileCount[vnum]; }
-
-    // The newest object of `vnum` still in the game (the server's object list holds the
-    // newest first), or -1.
-    int newest(std::int32_t vnum, bool onFloorOf = false, std::int32_t room = 0) const {
-        for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i) {
-            const Object& o = objects[static_cast<std::size_t>(i)];
-            if (o.vnum == vnum && o.where != Object::Gone &&
-                (!onFloorOf || (o.where == Object::Floor && o.room == room))) {
-                return i;
-            }
-        }
-        return -1;
-    }
-    // Whether mobile `mob` wears an object on `position`.
-    bool wearing(int mob, int position) const {
-        return std::any_of(objects.begin(), objects.end(), [&](const Object& o) {
-            return o.where == Object::OnMobile && o.holder == mob && o.position == position;
-        });
-    }
-    void remove(int index) {
-        objects[static_cast<std::size_t>(index)].where = Object::Gone;
-        --count[objects[static_cast<std::size_t>(index)].vnum];
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (objects[i].where == Object::InObject && objects[i].holder == index) {
-                remove(static_cast<int>(i));
-            }
-        }
-    }
-    int load(std::int32_t vnum) {
-        Object object;
-        object.vnum = vnum;
-        objects.push_back(object);
-        ++count[vnum];
-        return static_cast<int>(objects.size()) - 1;
-    }
-};
 
 // The first number of the command no world file read holds, in the words of the preview
 // ("object 4050"), or "". A kind no file was read for names nothing missing: the preview
@@ -140,54 +68,156 @@ bool RefusesAlignment(const ZoneNames& names, std::int32_t object, std::int32_t 
            ((extras->second & FlagBit('l')) && !good && !evil);
 }
 
-void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
-    for (std::int32_t t : triggers) {
-        node.children.push_back({"trigger " + Num(t), {}});
+std::string MaximumReached(std::int32_t max, std::int32_t zone,
+                           const std::vector<std::int32_t>& reachedBy) {
+    std::string text = "the maximum of " + Num(max) + " is reached";
+    if (std::any_of(reachedBy.begin(), reachedBy.end(),
+                    [&](std::int32_t z) { return z != zone; })) {
+        text += reachedBy.size() == 1 ? " (loaded by zone " : " (loaded by zones ";
+        for (std::size_t i = 0; i < reachedBy.size(); ++i) {
+            text += (i ? ", " : "") + Num(reachedBy[i]);
+        }
+        text += ")";
     }
+    return text;
 }
 
-PreviewNode ObjectNode(const ResetWorld& world, const ZoneNames& names, int index,
-                       const std::string& verb) {
-    const ResetWorld::Object& o = world.objects[static_cast<std::size_t>(index)];
-    std::string text = verb + " " + Named(names.objectName(o.vnum), o.vnum);
-    if (o.where == ResetWorld::Object::OnMobile && o.position >= 0) {
-        text += " on " + std::string(NameAt(WearPositions, o.position));
-    } else if (o.where == ResetWorld::Object::OnMobile && o.refused >= 0) {
-        text += " (not worn on " + std::string(NameAt(WearPositions, o.refused)) +
-                ": it refuses the mobile's alignment)";
-    }
-    PreviewNode node{text, {}};
-    for (std::size_t i = 0; i < world.objects.size(); ++i) {
-        const ResetWorld::Object& inner = world.objects[i];
-        if (inner.where == ResetWorld::Object::InObject && inner.holder == index) {
-            node.children.push_back(ObjectNode(world, names, static_cast<int>(i), "holds"));
+// The commands of `doc` in file order, each looked up once.
+std::vector<const ZoneCommand*> CommandsOf(const ZoneDocument& doc) {
+    std::vector<const ZoneCommand*> commands;
+    for (const ZoneEntry& entry : doc.entries) {
+        if (entry.isCommand) {
+            commands.push_back(&entry.command);
         }
     }
-    AddTriggers(node, o.triggers);
-    return node;
+    return commands;
+}
+
+template <typename Map> const typename Map::mapped_type& Lookup(const Map& map, std::int32_t key) {
+    static const typename Map::mapped_type none{};
+    const auto found = map.find(key);
+    return found == map.end() ? none : found->second;
 }
 
 } // namespace
 
-std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& names) {
-    ResetWorld world;
-    PreviewNode notRun{"Not run", {}};
+ResetRun::ResetRun(const ZoneNames& names) : names_(names) {}
+
+const std::vector<int>& ResetRun::floorOf(std::int32_t room) const {
+    return Lookup(floors_, room);
+}
+const std::vector<int>& ResetRun::mobilesIn(std::int32_t room) const {
+    return Lookup(people_, room);
+}
+const std::map<int, ResetDoor>& ResetRun::doorsOf(std::int32_t room) const {
+    return Lookup(doors_, room);
+}
+const std::vector<std::int32_t>& ResetRun::roomTriggers(std::int32_t room) const {
+    return Lookup(roomTriggers_, room);
+}
+
+const std::vector<std::int32_t>& ResetRun::roomsOf(std::int32_t zone) const {
+    return Lookup(zoneRooms_, zone);
+}
+
+void ResetRun::mention(std::int32_t room, std::int32_t zone) {
+    for (std::vector<std::int32_t>* list : {&zoneRooms_[zone], &rooms_}) {
+        if (std::find(list->begin(), list->end(), room) == list->end()) {
+            list->push_back(room);
+        }
+    }
+}
+
+std::int32_t ResetRun::roomOfObject(int index) const {
+    while (index >= 0) {
+        const ResetObject& object = objects_[static_cast<std::size_t>(index)];
+        switch (object.where) {
+        case Where::Floor:
+            return object.room;
+        case Where::OnMobile:
+            return mobiles_[static_cast<std::size_t>(object.holder)].room;
+        case Where::InObject:
+            index = object.holder;
+            break;
+        default:
+            return -1;
+        }
+    }
+    return -1;
+}
+
+int ResetRun::load(std::int32_t vnum, std::int32_t zone) {
+    ResetObject object;
+    object.vnum = vnum;
+    object.zone = zone;
+    objects_.push_back(std::move(object));
+    const int index = static_cast<int>(objects_.size()) - 1;
+    live_[vnum].push_back(index);
+    return index;
+}
+
+void ResetRun::remove(int index) {
+    ResetObject& object = objects_[static_cast<std::size_t>(index)];
+    if (object.where == Where::Floor) {
+        std::vector<int>& floor = floors_[object.room];
+        floor.erase(std::find(floor.begin(), floor.end(), index));
+    }
+    object.where = Where::Gone;
+    std::vector<int>& live = live_[object.vnum];
+    live.erase(std::find(live.begin(), live.end(), index));
+    const std::vector<int> contents = object.contents;
+    for (int inner : contents) {
+        remove(inner);
+    }
+}
+
+// The newest object of `vnum` in the game, wherever it is (the server's object list holds
+// the newest first), or -1.
+int ResetRun::newest(std::int32_t vnum) const {
+    const std::vector<int>& live = Lookup(live_, vnum);
+    return live.empty() ? -1 : live.back();
+}
+
+std::vector<std::int32_t> ResetRun::zonesHolding(std::int32_t vnum, bool mobile) const {
+    std::vector<std::int32_t> zones;
+    for (int i : Lookup(mobile ? liveMobiles_ : live_, vnum)) {
+        const std::int32_t zone = mobile ? mobiles_[static_cast<std::size_t>(i)].zone
+                                         : objects_[static_cast<std::size_t>(i)].zone;
+        if (std::find(zones.begin(), zones.end(), zone) == zones.end()) {
+            zones.push_back(zone);
+        }
+    }
+    return zones;
+}
+
+std::vector<ResetSkip> ResetRun::reset(const ZoneDocument& doc) {
+    std::vector<ResetSkip> skipped;
+    const std::int32_t zone = doc.header.number;
     bool last = false;
     int mob = -1;  // the mobile loaded last (G and E go to it)
     int tmob = -1; // what T and V attach to (tbaMUD)
     int tobj = -1;
-    const std::vector<ZoneCommand> commands = doc.commands();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const ZoneCommand& c = commands[i];
-        const std::string which =
-            (c.line > 0 ? "line " + Num(c.line) : "command " + Num(static_cast<int>(i) + 1)) +
-            " (" + std::string(1, c.type) + "): ";
-        const auto skip = [&](const std::string& why) {
-            notRun.children.push_back({which + why, {}});
+    const std::vector<const ZoneCommand*> commands = CommandsOf(doc);
+    const int count = static_cast<int>(commands.size());
+    std::vector<bool>& disabled = disabled_[zone];
+    disabled.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const ZoneCommand& c = *commands[static_cast<std::size_t>(i)];
+        const auto skip = [&](const std::string& why) { skipped.push_back({i, why, false, {}}); };
+        // What the server disables as it runs it is a comment from then on.
+        const auto disable = [&](const std::string& why) {
+            skip(why + ": the server disables the command");
+            disabled[static_cast<std::size_t>(i)] = true;
+            last = false;
+        };
+        const auto maximum = [&](bool mobile) {
+            std::vector<std::int32_t> by = zonesHolding(c.arg1, mobile);
+            skipped.push_back({i, MaximumReached(c.arg2, zone, by), true, by});
+            last = false;
         };
         // The server disables at boot a command naming a number no world file holds; run,
         // a disabled command clears the flag like a failed one.
-        if (const std::string missing = MissingVnum(c, names); !missing.empty()) {
+        if (const std::string missing = MissingVnum(c, names_); !missing.empty()) {
             skip(missing + " is in no world file: the server disables the command");
             last = false;
             continue;
@@ -196,92 +226,102 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             skip("the command before it did not run");
             continue;
         }
+        if (disabled[static_cast<std::size_t>(i)]) {
+            skip("the server disabled it on an earlier reset");
+            last = false;
+            continue;
+        }
+        if ((c.type == 'T' || c.type == 'V') && doc.dialect == Dialect::Circle) {
+            disable("CircleMUD has no " + std::string(1, c.type) + " command");
+            continue;
+        }
         switch (c.type) {
-        case 'M':
-            if (world.mobiles_of(c.arg1) < c.arg2) {
-                ++world.mobiles_of(c.arg1);
-                world.mobiles.push_back({c.arg1, c.arg3, {}});
-                world.mention(c.arg3);
-                mob = tmob = static_cast<int>(world.mobiles.size()) - 1;
+        case 'M': {
+            std::vector<int>& live = liveMobiles_[c.arg1];
+            if (static_cast<std::int32_t>(live.size()) < c.arg2) {
+                mobiles_.push_back({c.arg1, zone, c.arg3, {}, 0, {}});
+                const int m = static_cast<int>(mobiles_.size()) - 1;
+                live.push_back(m);
+                people_[c.arg3].push_back(m);
+                mention(c.arg3, zone);
+                mob = tmob = m;
                 last = true;
             } else {
-                skip("the maximum of " + Num(c.arg2) + " is reached");
-                last = false;
+                maximum(true);
             }
             tobj = -1;
             break;
+        }
         case 'O':
         case 'P':
         case 'G':
         case 'E': {
             if ((c.type == 'G' || c.type == 'E') && mob < 0) {
-                skip("no mobile was loaded before it");
-                last = false;
+                disable("no mobile was loaded before it");
                 break;
             }
-            if (world.objects_of(c.arg1) >= c.arg2) {
-                skip("the maximum of " + Num(c.arg2) + " is reached");
-                last = false;
-                tmob = -1;
+            tmob = -1;
+            if (static_cast<std::int32_t>(Lookup(live_, c.arg1).size()) >= c.arg2) {
+                maximum(false);
                 break;
             }
             if (c.type == 'E' && (c.arg3 < 0 || c.arg3 >= static_cast<int>(WearPositions.size()))) {
                 skip("equipment position " + Num(c.arg3) + " does not exist");
                 last = false;
-                tmob = -1;
                 break;
             }
-            int container = -1;
-            if (c.type == 'P' && (container = world.newest(c.arg3)) < 0) {
-                world.load(c.arg1); // the server loads it before it looks for the container
-                world.objects.back().where = ResetWorld::Object::Nowhere;
-                skip("the container " + Num(c.arg3) + " is not in the game");
-                last = false;
+            const int container = c.type == 'P' ? newest(c.arg3) : -1;
+            const int o = load(c.arg1, zone);
+            ResetObject& object = objects_[static_cast<std::size_t>(o)];
+            if (c.type == 'P' && container < 0) {
+                // The server loads it before it looks for the container; it stays nowhere.
+                disable("the container " + Num(c.arg3) + " is not in the game");
                 break;
-            }
-            const int o = world.load(c.arg1);
-            ResetWorld::Object& object = world.objects[static_cast<std::size_t>(o)];
-            if (c.type == 'E' && world.wearing(mob, c.arg3)) {
-                // The server refuses to equip a taken position; the object stays nowhere.
-                object.where = ResetWorld::Object::Nowhere;
-                skip("the mobile already wears something on " +
-                     std::string(NameAt(WearPositions, c.arg3)));
-                tobj = o;
-                tmob = -1;
-                last = true;
-                break;
-            }
-            if (c.type == 'O') {
-                object.where =
-                    c.arg3 == -1 ? ResetWorld::Object::Nowhere : ResetWorld::Object::Floor;
-                object.room = c.arg3;
-                if (c.arg3 != -1) {
-                    world.mention(c.arg3);
-                }
-            } else if (c.type == 'P') {
-                object.where = ResetWorld::Object::InObject;
-                object.holder = container;
-            } else {
-                object.where = ResetWorld::Object::OnMobile;
-                object.holder = mob;
-                object.position = c.type == 'E' ? c.arg3 : -1;
-                if (c.type == 'E' &&
-                    RefusesAlignment(names, c.arg1,
-                                     world.mobiles[static_cast<std::size_t>(mob)].vnum)) {
-                    // The server zaps it off the mobile into its inventory.
-                    object.position = -1;
-                    object.refused = c.arg3;
-                }
             }
             tobj = o;
-            tmob = -1;
             last = true;
+            if (c.type == 'O') {
+                if (c.arg3 != -1) {
+                    object.where = Where::Floor;
+                    object.room = c.arg3;
+                    floors_[c.arg3].push_back(o);
+                    mention(c.arg3, zone);
+                }
+            } else if (c.type == 'P') {
+                object.where = Where::InObject;
+                object.holder = container;
+                objects_[static_cast<std::size_t>(container)].contents.push_back(o);
+                if (const std::int32_t room = roomOfObject(container); room >= 0) {
+                    mention(room, zone);
+                }
+            } else {
+                ResetMobile& mobile = mobiles_[static_cast<std::size_t>(mob)];
+                if (c.type == 'E' && (mobile.worn & (1u << c.arg3))) {
+                    // The server refuses to equip a taken position; the object stays nowhere.
+                    skip("the mobile already wears something on " +
+                         std::string(NameAt(WearPositions, c.arg3)));
+                    break;
+                }
+                object.where = Where::OnMobile;
+                object.holder = mob;
+                mobile.objects.push_back(o);
+                if (c.type == 'E' && RefusesAlignment(names_, c.arg1, mobile.vnum)) {
+                    // The server zaps it off the mobile into its inventory.
+                    object.refused = c.arg3;
+                } else if (c.type == 'E') {
+                    object.position = c.arg3;
+                    mobile.worn |= 1u << c.arg3;
+                }
+            }
             break;
         }
         case 'R': {
-            const int o = world.newest(c.arg2, true, c.arg1);
-            if (o >= 0) {
-                world.remove(o);
+            const std::vector<int>& floor = Lookup(floors_, c.arg1);
+            const auto found = std::find_if(floor.rbegin(), floor.rend(), [&](int o) {
+                return objects_[static_cast<std::size_t>(o)].vnum == c.arg2;
+            });
+            if (found != floor.rend()) {
+                remove(*found);
             }
             last = true;
             tmob = tobj = -1;
@@ -289,32 +329,36 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
         }
         case 'D': {
             const bool direction = c.arg2 >= 0 && c.arg2 < static_cast<int>(Directions.size());
-            const auto room = names.rooms.find(c.arg1);
-            if (!direction ||
-                (room != names.rooms.end() && !(room->second.exits & (1u << c.arg2)))) {
-                skip("the room has no such exit");
-            } else {
-                // A plain exit takes the closed bit all the same; with no door to open it
-                // stays closed for good.
-                const bool plain =
-                    room != names.rooms.end() && !(room->second.doors & (1u << c.arg2));
-                world.mention(c.arg1);
-                world.doors[c.arg1].push_back({c.arg2, c.arg3, plain});
-            }
-            last = true;
+            const auto room = names_.rooms.find(c.arg1);
+            last = true; // even when the door is not there: the server disables it and goes on
             tmob = tobj = -1;
+            if (!direction ||
+                (room != names_.rooms.end() && !(room->second.exits & (1u << c.arg2)))) {
+                skip("the room has no such exit: the server disables the command");
+                disabled[static_cast<std::size_t>(i)] = true;
+                break;
+            }
+            if (c.arg3 < 0 || c.arg3 > 2) {
+                skip("door state " + Num(c.arg3) + " is none the server sets: it leaves the door");
+                break;
+            }
+            // A plain exit takes the closed bit all the same; with no door to open it
+            // stays closed for good.
+            const bool plain = room != names_.rooms.end() && !(room->second.doors & (1u << c.arg2));
+            mention(c.arg1, zone);
+            doors_[c.arg1][c.arg2] = {c.arg3, plain};
             break;
         }
         case 'T':
         case 'V': {
             std::vector<std::int32_t>* list = nullptr;
             if (c.arg1 == 0 && tmob >= 0) {
-                list = &world.mobiles[static_cast<std::size_t>(tmob)].triggers;
+                list = &mobiles_[static_cast<std::size_t>(tmob)].triggers;
             } else if (c.arg1 == 1 && tobj >= 0) {
-                list = &world.objects[static_cast<std::size_t>(tobj)].triggers;
+                list = &objects_[static_cast<std::size_t>(tobj)].triggers;
             } else if (c.arg1 == 2) {
-                world.mention(c.arg3);
-                list = &world.roomTriggers[c.arg3];
+                mention(c.arg3, zone);
+                list = &roomTriggers_[c.arg3];
             }
             if (list == nullptr) {
                 skip("nothing to attach it to");
@@ -327,54 +371,149 @@ std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& 
             break;
         }
         default:
+            disable("the server knows no command " + std::string(1, c.type));
             break;
         }
     }
+    return skipped;
+}
 
+namespace {
+
+void AddTriggers(PreviewNode& node, const std::vector<std::int32_t>& triggers) {
+    for (std::int32_t t : triggers) {
+        node.children.push_back({"trigger " + Num(t), {}});
+    }
+}
+
+// The lines of the scripts the server runs on `vnum` (of `owners`) when the type bit
+// `type` fires: "script 3001 runs as it loads (50% of the time): what it does is not
+// shown". A script's chance is its trigger's numeric argument.
+void AddScripts(PreviewNode& node, const ZoneNames& names,
+                const std::map<std::int32_t, std::vector<std::int32_t>>& owners, std::int32_t vnum,
+                char type, const char* when) {
+    const auto found = owners.find(vnum);
+    if (found == owners.end()) {
+        return;
+    }
+    for (std::int32_t t : found->second) {
+        const auto script = names.scripts.find(t);
+        if (script == names.scripts.end() || !(script->second.types & FlagBit(type))) {
+            continue;
+        }
+        std::string text = "script " + Num(t) + " runs " + when;
+        if (type != 'j') {
+            text += " (" + Num(script->second.chance) + "% of the time)";
+        }
+        node.children.push_back({text + ": what it does is not shown", {}});
+    }
+}
+
+std::string FromZone(std::int32_t loadedBy, std::int32_t zone) {
+    return loadedBy == zone ? std::string() : " (zone " + Num(loadedBy) + ")";
+}
+
+PreviewNode ObjectNode(const ResetRun& run, const ZoneNames& names, int index,
+                       const std::string& verb, std::int32_t zone) {
+    const ResetObject& o = run.objects()[static_cast<std::size_t>(index)];
+    std::string text = verb + " " + Named(names.objectName(o.vnum), o.vnum);
+    if (o.position >= 0) {
+        text += " on " + std::string(NameAt(WearPositions, o.position));
+    } else if (o.refused >= 0) {
+        text += " (not worn on " + std::string(NameAt(WearPositions, o.refused)) +
+                ": it refuses the mobile's alignment)";
+    }
+    text += FromZone(o.zone, zone);
+    PreviewNode node{text, {}};
+    if (o.where != Where::Nowhere) {
+        AddScripts(node, names, names.objectScripts, o.vnum, 'n', "as it loads");
+    }
+    if (o.position >= 0 || o.refused >= 0) {
+        AddScripts(node, names, names.objectScripts, o.vnum, 'j',
+                   "as it is worn, and may refuse it");
+    }
+    for (int inner : o.contents) {
+        node.children.push_back(ObjectNode(run, names, inner, "holds", zone));
+    }
+    AddTriggers(node, o.triggers);
+    return node;
+}
+
+// The tree of the rooms the last reset of `run` named, and the commands it did not run.
+std::vector<PreviewNode> Tree(const ResetRun& run, const ZoneDocument& doc, const ZoneNames& names,
+                              const std::vector<ResetSkip>& skipped) {
+    const std::int32_t zone = doc.header.number;
     std::vector<PreviewNode> tree;
-    for (std::int32_t room : world.roomOrder) {
+    for (std::int32_t room : run.roomsOf(zone)) {
         PreviewNode node{Named(names.roomName(room), room), {}};
-        for (std::size_t m = 0; m < world.mobiles.size(); ++m) {
-            const ResetWorld::Mobile& mobile = world.mobiles[m];
-            if (mobile.room != room) {
-                continue;
-            }
-            PreviewNode mobNode{"mobile " + Named(names.mobileName(mobile.vnum), mobile.vnum), {}};
-            for (std::size_t o = 0; o < world.objects.size(); ++o) {
-                const ResetWorld::Object& object = world.objects[o];
-                if (object.where == ResetWorld::Object::OnMobile &&
-                    object.holder == static_cast<int>(m)) {
-                    mobNode.children.push_back(
-                        ObjectNode(world, names, static_cast<int>(o),
-                                   object.position >= 0 ? "wears" : "carries"));
-                }
+        for (int m : run.mobilesIn(room)) {
+            const ResetMobile& mobile = run.mobiles()[static_cast<std::size_t>(m)];
+            PreviewNode mobNode{"mobile " + Named(names.mobileName(mobile.vnum), mobile.vnum) +
+                                    FromZone(mobile.zone, zone),
+                                {}};
+            AddScripts(mobNode, names, names.mobileScripts, mobile.vnum, 'n', "as it loads");
+            for (int o : mobile.objects) {
+                const ResetObject& object = run.objects()[static_cast<std::size_t>(o)];
+                mobNode.children.push_back(
+                    ObjectNode(run, names, o, object.position >= 0 ? "wears" : "carries", zone));
             }
             AddTriggers(mobNode, mobile.triggers);
             node.children.push_back(std::move(mobNode));
         }
-        for (std::size_t o = 0; o < world.objects.size(); ++o) {
-            const ResetWorld::Object& object = world.objects[o];
-            if (object.where == ResetWorld::Object::Floor && object.room == room) {
-                node.children.push_back(ObjectNode(world, names, static_cast<int>(o), "object"));
-            }
+        for (int o : run.floorOf(room)) {
+            node.children.push_back(ObjectNode(run, names, o, "object", zone));
         }
-        for (const ResetWorld::Door& door : world.doors[room]) {
-            std::string text =
-                "door " + std::string(NameAt(Directions, door.direction)) + ": " +
-                (door.state >= 0 && door.state <= 2 ? std::string(NameAt(DoorStates, door.state))
-                                                    : "state " + Num(door.state));
-            if (door.plain && (door.state == 1 || door.state == 2)) {
+        for (const auto& [direction, door] : run.doorsOf(room)) {
+            std::string text = "door " + std::string(NameAt(Directions, direction)) + ": " +
+                               std::string(NameAt(DoorStates, door.state));
+            if (door.plain && door.state != 0) {
                 text += " (a plain exit: it has no door, so it cannot be opened)";
             }
             node.children.push_back({text, {}});
         }
-        AddTriggers(node, world.roomTriggers[room]);
+        AddTriggers(node, run.roomTriggers(room));
+        if (room >= doc.header.bottom && room <= doc.header.top) {
+            AddScripts(node, names, names.roomScripts, room, 'f', "after the reset");
+            std::map<std::int32_t, std::vector<std::int32_t>> attached{
+                {room, run.roomTriggers(room)}};
+            AddScripts(node, names, attached, room, 'f', "after the reset");
+        }
         tree.push_back(std::move(node));
     }
-    if (!notRun.children.empty()) {
+    if (!skipped.empty()) {
+        PreviewNode notRun{"Not run", {}};
+        const std::vector<const ZoneCommand*> commands = CommandsOf(doc);
+        for (const ResetSkip& skip : skipped) {
+            const ZoneCommand& c = *commands[static_cast<std::size_t>(skip.command)];
+            notRun.children.push_back(
+                {(c.line > 0 ? "line " + Num(c.line) : "command " + Num(skip.command + 1)) + " (" +
+                     std::string(1, c.type) + "): " + skip.why,
+                 {}});
+        }
         tree.push_back(std::move(notRun));
     }
     return tree;
+}
+
+} // namespace
+
+std::vector<PreviewNode> PreviewReset(const ZoneDocument& doc, const ZoneNames& names) {
+    ResetRun run(names);
+    const std::vector<ResetSkip> skipped = run.reset(doc);
+    return Tree(run, doc, names, skipped);
+}
+
+std::vector<PreviewNode> PreviewBoot(std::span<const ZoneDocument* const> zones, std::size_t self,
+                                     const ZoneNames& names, ResetMoment moment) {
+    ResetRun run(names);
+    const std::size_t until = moment == ResetMoment::Boot ? self : zones.size();
+    for (std::size_t i = 0; i < until && i < zones.size(); ++i) {
+        if (i != self || moment == ResetMoment::NextReset) {
+            run.reset(*zones[i]);
+        }
+    }
+    const std::vector<ResetSkip> skipped = run.reset(*zones[self]);
+    return Tree(run, *zones[self], names, skipped);
 }
 
 } // namespace zw

@@ -677,8 +677,43 @@ void formZone::clearAllAsked() {
 }
 
 void formZone::openPreview() {
+    SaveChecker::BootZones boot;
+    if (globals_.saveChecks) {
+        boot = globals_.saveChecks->bootZonesOf(ToFsPath(filePath()));
+    }
+    // The world's zones in boot order, each as an editor holds it when one is open.
+    std::vector<const ZoneDocument*> zones;
+    std::vector<std::shared_ptr<File>> open; // held while the preview is made
+    for (std::size_t i = 0; i < boot.zones.size(); ++i) {
+        if (auto file = globals_.documents->findAs<ZoneDocument>(boot.paths[i])) {
+            zones.push_back(&file->document());
+            open.push_back(std::move(file));
+        } else {
+            zones.push_back(&boot.zones[i]);
+        }
+    }
+    QString placement;
+    std::size_t self = 0;
+    if (boot.self >= 0) {
+        self = static_cast<std::size_t>(boot.self);
+        zones[self] = &document();
+    } else {
+        // Not in the index: shown where Add to Index would put it, in zone number order.
+        const auto at = std::find_if(zones.begin(), zones.end(), [&](const ZoneDocument* zone) {
+            return zone->header.number > document().header.number;
+        });
+        self = static_cast<std::size_t>(at - zones.begin());
+        zones.insert(at, &document());
+        if (zones.size() > 1) {
+            placement = QStringLiteral("The zone index does not name this file, so the server "
+                                       "does not load it: shown as if the index named it at "
+                                       "its place in zone number order.");
+        }
+    }
     auto preview = std::make_unique<formZonePreview>();
-    preview->SetupForm(QFileInfo(filePath()).fileName(), PreviewReset(document(), names()));
+    preview->SetupForm(QFileInfo(filePath()).fileName(),
+                       PreviewBoot(zones, self, names(), ResetMoment::Boot),
+                       PreviewBoot(zones, self, names(), ResetMoment::NextReset), placement);
     openChild(std::move(preview));
 }
 

@@ -31,7 +31,9 @@ class ZoneCommandFields;
 // and Move Down, each a step of the file's history. Every write is read back, so that
 // the document holds the file's lines as written and their numbers. The checks run at
 // Open (one message listing every finding) and at Save (the saved command's findings);
-// Preview shows what one reset creates.
+// Preview shows what the zone holds after the world's boot and at its next reset, the
+// world's other zones run in boot order (as their open editors hold them, else as on
+// disk).
 class formZone : public EditingSession {
     Q_OBJECT
 public:
