@@ -20,7 +20,8 @@ struct Globals {
     std::shared_ptr<DocumentManager> documents = std::make_shared<DocumentManager>();
 
     // Every change of an open file makes the world kept for the checks and names read that
-    // file again, before any window hears of it.
+    // file again, before any window hears of it; each file opened has its world read and
+    // checked on another thread, ahead of its first Save.
     Globals();
 
     // Makes the program directory the process's current directory.

@@ -186,6 +186,15 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
     return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
 }
 
+void SaveChecker::prepare(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(path).folder);
+    if (fresh_ && !checked_) {
+        findings_ = CheckWorld(world_);
+        checked_ = true;
+    }
+}
+
 std::vector<std::string> SaveChecker::errorsOf(const PendingSave& save) {
     const std::lock_guard<std::mutex> guard(lock_);
     const WorldPlace place = WorldPlaceOf(save.path);

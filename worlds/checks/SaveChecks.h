@@ -49,6 +49,11 @@ public:
     // [duplicate-vnum]", one line per finding.
     std::vector<std::string> errorsOf(const PendingSave& save);
 
+    // Reads and checks the world the file at `path` belongs to, as its first Save's check
+    // would, so that the check of that Save reads again only what changed since. Safe to
+    // run on another thread than the Saves: each call waits for the one before.
+    void prepare(const std::string& path);
+
     // The names for the zone or shop file at `path` (NamesFrom) from the world kept of
     // NamesFolderOf(path), brought up to date with the files on disk first; empty names
     // when that folder cannot be listed.
