@@ -582,7 +582,7 @@ Referrers ReferrersOf(const World& world) {
 
 // What of an unindexed file the files the server loads need: the records they refer to,
 // or for a zone, the rooms in its span.
-std::string NeededOf(const World& world, const WorldFile& file, const Referrers& referrers) {
+std::string NeededOf(const World& world, const WorldFile& file, const Referrers* referrers) {
     if (file.kind == WorldKind::Zones) {
         if (!file.zone) {
             return {};
@@ -611,7 +611,8 @@ std::string NeededOf(const World& world, const WorldFile& file, const Referrers&
     std::string named;
     std::size_t count = 0;
     for (const RecordPlace& record : file.records) {
-        const std::optional<std::string> where = referrers.Find(world, file.kind, record.vnum);
+        const std::optional<std::string> where =
+            referrers ? referrers->Find(world, file.kind, record.vnum) : std::nullopt;
         if (!where) {
             continue;
         }
@@ -728,7 +729,7 @@ void CheckFiles(FindingSink& sink) {
                      std::string("no index names this file: the server never loads it (add it "
                                  "to ") +
                          InfoOf(file.kind).folder + "/index)" +
-                         NeededOf(world, file, referrers ? *referrers : Referrers{}));
+                         NeededOf(world, file, referrers ? &*referrers : nullptr));
         }
     }
     if (sink.runs("index-order")) {
