@@ -54,7 +54,16 @@ std::vector<Finding> NewFindings(const std::vector<Finding>& before,
                                  const std::vector<Finding>& after) {
     using Key = std::tuple<std::string_view, std::string_view, WorldKind, std::int32_t>;
     const auto key = [](const Finding& f) { return Key{f.check, f.name, f.kind, f.vnum}; };
-    std::map<Key, int> had;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<std::string_view>{}(std::get<0>(k));
+            h = h * 31 + std::hash<std::string_view>{}(std::get<1>(k));
+            h = h * 31 + static_cast<std::size_t>(std::get<2>(k));
+            return h * 31 + std::hash<std::int32_t>{}(std::get<3>(k));
+        }
+    };
+    std::unordered_map<Key, int, KeyHash> had;
+    had.reserve(before.size());
     for (const Finding& finding : before) {
         ++had[key(finding)];
     }

@@ -105,12 +105,16 @@ const std::vector<WorldCheck> WorldCheckTable = {
 };
 
 const WorldCheck* FindWorldCheck(std::string_view name) {
-    for (const WorldCheck& check : WorldCheckTable) {
-        if (name == check.name) {
-            return &check;
+    // Looked up for every finding: a world of many findings asks thousands of times.
+    static const std::unordered_map<std::string_view, const WorldCheck*> byName = [] {
+        std::unordered_map<std::string_view, const WorldCheck*> rows;
+        for (const WorldCheck& check : WorldCheckTable) {
+            rows.emplace(check.name, &check);
         }
-    }
-    return nullptr;
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 bool CheckSelection::runs(std::string_view name) const {
