@@ -19,21 +19,21 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZONEWRIGHT_BENCH=ON -DZONEWRIGHT_TESTS=OFF >/dev/null
 cmake --build "$build" -j3 >/dev/null
 
+selected=("$@")
+# Whether the benchmark `$1` is to run: every one when no word was given.
 wanted() {
-    [ $# -eq 0 ] && return 0
-    local name=$1; shift
+    [ ${#selected[@]} -eq 0 ] && return 0
     for word in "${selected[@]}"; do
-        [[ $name == *"$word"* ]] && return 0
+        [[ $1 == *"$word"* ]] && return 0
     done
     return 1
 }
-selected=("$@")
 
 # Google Benchmark's table keeps each run's counters on its line: target_ms beside the
 # time, heap/file beside heap/file_target, MB beside target_MB.
 run() {
     local name=$1; shift
-    wanted "$name" "${selected[@]}" || return 0
+    wanted "$name" || return 0
     echo
     echo "== $name"
     "$build/bench/$name" "$@"
