@@ -5,16 +5,23 @@
 
 #include "bench/GeneratedZone.h"
 #include "rooms/windows/formRoom.h"
+#include "shops/windows/formShop.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Messages.h"
+#include "toolkit/Paths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -30,6 +37,22 @@ public:
 };
 
 constexpr double FrameMs = 1000.0 / 60;
+
+// A figure of this process's memory from /proc/self/status in megabytes ("VmRSS:" now,
+// "VmHWM:" its peak since the peak was reset through /proc/self/clear_refs).
+double StatusMb(const std::string& wanted) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == wanted) {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
 
 // A folder holding one generated room file of `rooms` rooms, its world.
 struct Desk {
@@ -93,6 +116,48 @@ void BM_EditorSaveOne(benchmark::State& state) {
     state.counters["target_ms"] = FrameMs;
 }
 BENCHMARK(BM_EditorSaveOne)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The shop editor opening stock shop file 315.shp of the tbaMUD world, whose pickers offer
+// every mobile and object of the world: the world read once before, as an editor open
+// beside it would have; the resident set's growth at its peak beside the file's size.
+void BM_ShopEditorOpenStock(benchmark::State& state) {
+    const char* dir = std::getenv("ZW_TBA_WORLD_DIR");
+    const QString shops =
+        QString::fromLocal8Bit(dir ? dir : "../shared/tba-world") + QStringLiteral("/shp/");
+    const QFileInfo file(shops + QStringLiteral("315.shp"));
+    if (!file.exists()) {
+        state.SkipWithError("no tbaMUD world: set ZW_TBA_WORLD_DIR");
+        return;
+    }
+    Globals globals;
+    globals.worldDir = shops;
+    (void)globals.saveChecks->namesOf(ToFsPath(file.filePath()));
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const double before = StatusMb("VmRSS:");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        state.ResumeTiming();
+        auto editor = std::make_unique<formShop>(globals);
+        const Status read = editor->LoadFile(315);
+        if (!read) {
+            state.SkipWithError(FormatError(read.error()).c_str());
+            break;
+        }
+        editor->LoadRecord(0);
+        state.PauseTiming();
+        grown = std::max(grown, StatusMb("VmHWM:") - before);
+        editor->forceClose();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = grown;
+    state.counters["file_KB"] = static_cast<double>(file.size()) / 1024;
+    state.counters["target_MB"] = 4.0 * static_cast<double>(file.size()) / (1024 * 1024);
+    state.counters["target_ms"] = FrameMs;
+}
+BENCHMARK(BM_ShopEditorOpenStock)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

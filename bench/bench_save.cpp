@@ -4,6 +4,7 @@
 // file's size (targets: the 600,000-line room in under 1 s and under twice the file).
 //   build-bench/bench/bench_save   (ZW_WORLD_DIR for stock room 3001 with long extras)
 
+#include "bench/HeapCount.h"
 #include "core/FileRead.h"
 #include "rooms/records/RoomReader.h"
 #include "rooms/records/RoomWriter.h"
@@ -12,54 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <malloc.h>
-#include <new>
 #include <string>
-
-namespace {
-
-// The heap in use and its peak since the last reset, counted by the allocation functions
-// below.
-std::size_t heapNow = 0;
-std::size_t heapPeak = 0;
-
-void* Allocate(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) {
-        throw std::bad_alloc();
-    }
-    heapNow += malloc_usable_size(p);
-    heapPeak = std::max(heapPeak, heapNow);
-    return p;
-}
-
-void Free(void* p) {
-    if (p != nullptr) {
-        heapNow -= malloc_usable_size(p);
-        std::free(p);
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    Free(p);
-}
-void operator delete[](void* p) noexcept {
-    Free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Free(p);
-}
 
 namespace {
 
@@ -94,10 +48,10 @@ void TimeSave(benchmark::State& state, const std::string& file, std::int32_t vnu
     }
     double peak = 0;
     for (auto _ : state) {
-        const std::size_t base = heapNow;
-        heapPeak = base;
+        const std::size_t base = bench::HeapInUse();
+        bench::ResetHeapPeak();
         Result<std::string> written = FormatRooms(document, 30);
-        peak = std::max(peak, static_cast<double>(heapPeak - base));
+        peak = std::max(peak, static_cast<double>(bench::HeapPeak() - base));
         benchmark::DoNotOptimize(written);
     }
     state.counters["lines"] = static_cast<double>(std::count(file.begin(), file.end(), '\n'));

@@ -107,10 +107,20 @@ void SaveOnTbaWorld(const fs::path& dir, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         later.push_back(Seconds([&] { (void)checker.errorsOf(save); }));
     }
+    // As the editor does it: the world read ahead when the file opens, on its own thread.
+    zw::SaveChecker ahead;
+    const double reading = Seconds([&] { ahead.prepare(path); });
+    const double firstAfter = Seconds([&] { (void)ahead.errorsOf(save); });
+    constexpr double FrameMs = 1000.0 / 60;
     std::printf("an editor's Save of wld/30.wld checked against the tbaMUD world:\n");
-    std::printf("  the first:                  %8.1f ms\n", first * 1e3);
-    std::printf("  those after it:             %8.1f ms (median of %d)\n", Median(later) * 1e3,
-                rounds);
+    std::printf("  the first, the world unread: %7.1f ms\n", first * 1e3);
+    std::printf("  the world read ahead as the file opens: %.1f ms, on its own thread\n",
+                reading * 1e3);
+    std::printf("  the first after it:          %7.1f ms (one frame, %.1f ms: %s)\n",
+                firstAfter * 1e3, FrameMs, firstAfter * 1e3 <= FrameMs ? "met" : "NOT met");
+    const double next = Median(later) * 1e3;
+    std::printf("  those after it:              %7.1f ms (median of %d; one frame: %s)\n", next,
+                rounds, next <= FrameMs ? "met" : "NOT met");
 }
 
 // Runs `argv` in `dir` with its output discarded, pinned to `cores` processors; its exit

@@ -2,21 +2,10 @@
 
 #include "core/CommonLines.h"
 
+#include <algorithm>
+
 namespace zw {
 namespace {
-
-// A text cut into its lines, each with its line break (the last one may have none).
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t nl = text.find('\n', from);
-        nl = nl == std::string_view::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(from, nl - from));
-        from = nl;
-    }
-    return lines;
-}
 
 // A line without its line break.
 std::string_view Content(std::string_view line) {
@@ -27,6 +16,33 @@ std::string_view Content(std::string_view line) {
         }
     }
     return line;
+}
+
+// A text cut into its lines, each without its line break (Content): one view per line,
+// which Whole gives back with its break.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t nl = text.find('\n', from);
+        nl = nl == std::string_view::npos ? text.size() : nl + 1;
+        lines.push_back(Content(text.substr(from, nl - from)));
+        from = nl;
+    }
+    return lines;
+}
+
+// The line of `text` whose content is `line` (a view into `text`), with its line break.
+std::string_view Whole(std::string_view text, std::string_view line) {
+    std::size_t end = static_cast<std::size_t>(line.data() - text.data()) + line.size();
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
+        end += 2;
+    } else if (end < text.size() && text[end] == '\n') {
+        end += 1;
+    }
+    const std::size_t from = static_cast<std::size_t>(line.data() - text.data());
+    return text.substr(from, end - from);
 }
 
 bool IsBlank(char c) {
@@ -80,16 +96,18 @@ bool ReadsAs(std::string_view line, std::string_view canonical) {
 
 std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
                                std::string_view fresh, const std::vector<bool>& comments) {
-    const std::vector<std::string_view> freshLines = Lines(fresh);
     if (before.empty()) {
         return std::string(fresh);
     }
+    // One view per line of each text: a record may hold hundreds of thousands of lines.
+    const std::vector<std::string_view> freshLines = Lines(fresh);
     const std::vector<std::string_view> rawLines = Lines(raw);
     const std::vector<std::string_view> beforeLines = Lines(before);
     const auto isComment = [&](std::size_t k) { return k < comments.size() && comments[k]; };
 
     // The raw lines that hold the record (not its comments).
     std::vector<int> recordLines;
+    recordLines.reserve(rawLines.size());
     for (std::size_t k = 0; k < rawLines.size(); ++k) {
         if (!isComment(k)) {
             recordLines.push_back(static_cast<int>(k));
@@ -103,62 +121,52 @@ std::string KeepUnchangedLines(std::string_view raw, std::string_view before,
     std::vector<int> source(beforeLines.size(), -1);
     bool lineByLine = recordLines.size() == beforeLines.size();
     for (std::size_t i = 0; lineByLine && i < beforeLines.size(); ++i) {
-        const std::string_view line = Content(rawLines[static_cast<std::size_t>(recordLines[i])]);
-        lineByLine = ReadsAs(line, Content(beforeLines[i]));
+        lineByLine = ReadsAs(rawLines[static_cast<std::size_t>(recordLines[i])], beforeLines[i]);
     }
     if (lineByLine) {
         for (std::size_t i = 0; i < beforeLines.size(); ++i) {
             source[i] = recordLines[i];
         }
     } else {
-        std::vector<std::string_view> beforeContent;
         std::vector<std::string_view> recordContent;
-        for (std::string_view line : beforeLines) {
-            beforeContent.push_back(Content(line));
-        }
+        recordContent.reserve(recordLines.size());
         for (int k : recordLines) {
-            recordContent.push_back(Content(rawLines[static_cast<std::size_t>(k)]));
+            recordContent.push_back(rawLines[static_cast<std::size_t>(k)]);
         }
-        for (const auto& [i, k] : CommonLines(beforeContent, recordContent)) {
+        for (const auto& [i, k] : CommonLines(beforeLines, recordContent)) {
             source[static_cast<std::size_t>(i)] = recordLines[static_cast<std::size_t>(k)];
         }
     }
 
     // Lines of the new text that say what a line of the old one said keep its raw form.
-    std::vector<std::string_view> beforeContent;
-    std::vector<std::string_view> freshContent;
-    for (std::string_view line : beforeLines) {
-        beforeContent.push_back(Content(line));
-    }
-    for (std::string_view line : freshLines) {
-        freshContent.push_back(Content(line));
-    }
     std::vector<int> keep(freshLines.size(), -1);
-    for (const auto& [i, j] : CommonLines(beforeContent, freshContent)) {
+    for (const auto& [i, j] : CommonLines(beforeLines, freshLines)) {
         keep[static_cast<std::size_t>(j)] = source[static_cast<std::size_t>(i)];
     }
 
     std::string out;
+    out.reserve(std::max(raw.size(), fresh.size()));
+    const auto rawLine = [&](int k) { return Whole(raw, rawLines[static_cast<std::size_t>(k)]); };
     int next = 0; // the first raw line not yet passed
     const auto commentsUpTo = [&](int end) {
         for (; next < end; ++next) {
             if (isComment(static_cast<std::size_t>(next))) {
-                out += rawLines[static_cast<std::size_t>(next)];
+                out += rawLine(next);
             }
         }
     };
     // The comments before the record stay before it.
     while (next < static_cast<int>(rawLines.size()) && isComment(static_cast<std::size_t>(next))) {
-        out += rawLines[static_cast<std::size_t>(next++)];
+        out += rawLine(next++);
     }
     for (std::size_t j = 0; j < freshLines.size(); ++j) {
         const int k = keep[j];
         if (k >= next) {
             commentsUpTo(k);
-            out += rawLines[static_cast<std::size_t>(k)];
+            out += rawLine(k);
             next = k + 1;
         } else {
-            out += freshLines[j];
+            out += Whole(fresh, freshLines[j]);
         }
     }
     commentsUpTo(static_cast<int>(rawLines.size()));

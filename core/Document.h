@@ -204,15 +204,24 @@ template <typename Record>
 std::string KeepUnchangedLines(const RecordKind<Record>& kind, std::string_view raw,
                                const Record& record, std::string fresh, int zone, LineEnd lineEnd,
                                Dialect dialect) {
-    Result<Document<Record>> read = kind.parseIn(FileAround(kind, raw, dialect), "", dialect);
-    if (!read || read.value().size() != 1) {
-        return fresh;
+    // Each read is let go before the next is made: a record may be as large as a file.
+    std::string kept;
+    {
+        Record asRead;
+        {
+            Result<Document<Record>> read =
+                kind.parseIn(FileAround(kind, raw, dialect), "", dialect);
+            if (!read || read.value().size() != 1) {
+                return fresh;
+            }
+            asRead = std::move(read.value().entries.front().record);
+        }
+        const std::string before = FormatRecord(kind, asRead, zone, lineEnd, dialect);
+        kept = KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, asRead, dialect));
     }
-    const std::string before = FormatRecord(kind, read.value()[0], zone, lineEnd, dialect);
-    std::string kept =
-        KeepUnchangedLines(raw, before, fresh, CommentLines(kind, raw, read.value()[0], dialect));
-    Result<Document<Record>> back = kind.parseIn(FileAround(kind, kept, dialect), "", dialect);
-    if (!back || back.value().size() != 1 || !(back.value()[0] == record)) {
+    if (const Result<Document<Record>> back =
+            kind.parseIn(FileAround(kind, kept, dialect), "", dialect);
+        !back || back.value().size() != 1 || !(back.value()[0] == record)) {
         return fresh;
     }
     if (kept != fresh) {

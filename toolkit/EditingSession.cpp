@@ -21,9 +21,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zw {
 
@@ -302,9 +305,14 @@ void EditingSession::fillList() {
     // The selection goes with the old lines: a Delete needs a line chosen again.
     listSelect_->clear();
     const int count = itemCount();
+    // Added at once, the lines are one insertion for the list's model and its view, where
+    // one by one a file of tens of thousands of records made as many.
+    QStringList lines;
+    lines.reserve(count);
     for (int i = 0; i < count; ++i) {
-        listSelect_->addItem(itemLine(i));
+        lines << itemLine(i);
     }
+    listSelect_->addItems(lines);
     ApplyFind(textFind_, listSelect_);
     selectionChanged();
 }
@@ -335,9 +343,37 @@ void EditingSession::selectionChanged() {
     buttonDelete_->setEnabled(one);
 }
 
+namespace {
+
+// The width the widest of the list's lines asks for. A long list has only its longest
+// lines measured: laying out every line of tens of thousands takes longer than a frame,
+// and the widest line is among the longest.
+int WidestLine(const QListWidget* list) {
+    constexpr int Measured = 256;
+    const int count = list->count();
+    if (count <= Measured) {
+        return list->sizeHintForColumn(0);
+    }
+    std::vector<std::pair<qsizetype, int>> lengths; // (length, row)
+    lengths.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        lengths.emplace_back(list->item(row)->text().size(), row);
+    }
+    std::nth_element(lengths.begin(), lengths.begin() + Measured, lengths.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (auto it = lengths.begin(); it != lengths.begin() + Measured; ++it) {
+        const QModelIndex index = list->model()->index(it->second, 0);
+        widest = std::max(widest, list->sizeHintForIndex(index).width());
+    }
+    return widest;
+}
+
+} // namespace
+
 void EditingSession::fitListToNames() {
     // Whole names at the window's default size, up to 60 columns.
-    const int widest = std::min(listSelect_->sizeHintForColumn(0),
+    const int widest = std::min(WidestLine(listSelect_),
                                 listSelect_->fontMetrics().horizontalAdvance(QString(60, 'x')));
     const int wanted = widest + 2 * listSelect_->frameWidth() +
                        listSelect_->verticalScrollBar()->sizeHint().width() + 8;

@@ -31,7 +31,8 @@ struct Globals {
     std::shared_ptr<QLockFile> runLock;
 
     // Every change of an open file makes the world kept for the checks and names read that
-    // file again, before any window hears of it.
+    // file again, before any window hears of it; each file opened has its world read and
+    // checked on another thread, ahead of its first Save.
     Globals();
 
     // Keeps the history of every file written (each version a write replaces) in the

@@ -280,6 +280,7 @@ void DocumentManager::add(const std::shared_ptr<OpenFile>& file) {
                 emit fileChanged(f, change);
             });
     watch(file->path());
+    emit fileOpened(file.get());
 }
 
 std::vector<std::shared_ptr<OpenFile>> DocumentManager::files() const {

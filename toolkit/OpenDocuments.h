@@ -248,6 +248,8 @@ public:
 signals:
     // The document of `file` changed (any open file).
     void fileChanged(zw::OpenFile* file, const zw::DocumentChange& change);
+    // `file` was added: a file opened, or a new one made.
+    void fileOpened(zw::OpenFile* file);
 
 private:
     void watch(const std::string& path);

@@ -4,12 +4,16 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Widgets.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace zw {
 namespace {
@@ -21,6 +25,57 @@ std::string Name(const std::string& text, const char* fallback) {
     return text.empty() ? fallback : text;
 }
 
+// The entries of a number picker: a "vnum name" line per number, in number order, with the
+// number as its data (Qt::UserRole). A world offers thousands of numbers; each is held as
+// its line and its number, not as an item of many roles, and all are set at once.
+class VnumModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void fill(const std::map<std::int32_t, std::string>* names) {
+        beginResetModel();
+        vnums_.clear();
+        lines_.clear();
+        if (names) {
+            vnums_.reserve(names->size());
+            lines_.reserve(static_cast<qsizetype>(names->size()));
+            for (const auto& [vnum, name] : *names) {
+                vnums_.push_back(vnum);
+                lines_.push_back(QString::number(vnum) + QLatin1Char(' ') +
+                                 ToDisplay(Name(name, "(no name)")));
+            }
+        }
+        endResetModel();
+    }
+    // The row of `vnum`, or -1.
+    int rowOf(std::int32_t vnum) const {
+        const auto found = std::lower_bound(vnums_.begin(), vnums_.end(), vnum);
+        return found != vnums_.end() && *found == vnum ? static_cast<int>(found - vnums_.begin())
+                                                       : -1;
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return {};
+        }
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return lines_[index.row()];
+        }
+        if (role == Qt::UserRole) {
+            return QVariant::fromValue(
+                static_cast<qlonglong>(vnums_[static_cast<std::size_t>(index.row())]));
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::int32_t> vnums_;
+    QStringList lines_;
+};
+
 } // namespace
 
 void GrowingList(QListWidget* list) {
@@ -30,19 +85,20 @@ void GrowingList(QListWidget* list) {
 }
 
 void FillVnumPicker(QComboBox* picker, const std::map<std::int32_t, std::string>* names) {
-    picker->clear();
-    if (!names) {
-        return;
+    auto* model = dynamic_cast<VnumModel*>(picker->model());
+    if (!model) {
+        model = new VnumModel(picker);
+        picker->setModel(model);
     }
-    for (const auto& [vnum, name] : *names) {
-        picker->addItem(QString::number(vnum) + QLatin1Char(' ') +
-                            ToDisplay(Name(name, "(no name)")),
-                        QVariant::fromValue(static_cast<qlonglong>(vnum)));
-    }
+    model->fill(names);
     picker->setCurrentIndex(-1);
 }
 
 void SelectVnum(QComboBox* picker, std::int32_t vnum) {
+    if (const auto* model = dynamic_cast<const VnumModel*>(picker->model())) {
+        picker->setCurrentIndex(model->rowOf(vnum));
+        return;
+    }
     picker->setCurrentIndex(picker->findData(QVariant::fromValue(static_cast<qlonglong>(vnum))));
 }
 

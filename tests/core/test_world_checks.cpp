@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -610,6 +611,23 @@ TEST(SaveChecker, AFileWrittenAfterItsCheckIsTheWorldTheNextSaveIsCheckedAgainst
         EXPECT_EQ(checker.errorsOf({world.path("4.wld"), Room150, 150}), c.room150);
         EXPECT_EQ(checker.errorsOf({world.path("4.wld"), room160, 160}), c.room160);
     }
+}
+
+TEST(SaveChecker, AWorldReadAheadStillSeesWhatChangesBeforeTheSave) {
+    // An editor has the world of a file it opens read and checked on another thread, ahead
+    // of its first Save: that Save's check must still see the world as it then is.
+    const ScratchWorld world("clean");
+    SaveChecker checker;
+    const PendingSave save{world.path("3.wld"), Room150, 150};
+    std::thread ahead([&] { checker.prepare(world.path("1.wld")); });
+    ahead.join();
+    EXPECT_TRUE(checker.errorsOf(save).empty());
+    world.write("4.wld", Room150); // another program adds a file holding room 150
+    std::thread again([&] { checker.prepare(world.path("1.wld")); });
+    const std::vector<std::string> errors = checker.errorsOf(save);
+    again.join();
+    EXPECT_EQ(errors, (std::vector<std::string>{"room 150 is also at 3.wld line 1; the server "
+                                                "finds only one of them [duplicate-vnum]"}));
 }
 
 // The zone editor asks for the names of the world before any Save: the world read for them

@@ -55,7 +55,16 @@ std::vector<Finding> NewFindings(const std::vector<Finding>& before,
                                  const std::vector<Finding>& after) {
     using Key = std::tuple<std::string_view, std::string_view, WorldKind, std::int32_t>;
     const auto key = [](const Finding& f) { return Key{f.check, f.name, f.kind, f.vnum}; };
-    std::map<Key, int> had;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<std::string_view>{}(std::get<0>(k));
+            h = h * 31 + std::hash<std::string_view>{}(std::get<1>(k));
+            h = h * 31 + static_cast<std::size_t>(std::get<2>(k));
+            return h * 31 + std::hash<std::int32_t>{}(std::get<3>(k));
+        }
+    };
+    std::unordered_map<Key, int, KeyHash> had;
+    had.reserve(before.size());
     for (const Finding& finding : before) {
         ++had[key(finding)];
     }
@@ -185,6 +194,15 @@ ZoneNames SaveChecker::namesOf(const std::string& path) {
     const std::lock_guard<std::mutex> guard(lock_);
     refresh(NamesFolderOf(path));
     return fresh_ ? NamesFrom(world_, path) : ZoneNames{};
+}
+
+void SaveChecker::prepare(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    refresh(WorldPlaceOf(path).folder);
+    if (fresh_ && !checked_) {
+        findings_ = CheckWorld(world_);
+        checked_ = true;
+    }
 }
 
 SaveChecker::BootZones SaveChecker::bootZonesOf(const std::string& path) {

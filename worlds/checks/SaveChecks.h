@@ -51,6 +51,11 @@ public:
     // [duplicate-vnum]", one line per finding.
     std::vector<std::string> errorsOf(const PendingSave& save);
 
+    // Reads and checks the world the file at `path` belongs to, as its first Save's check
+    // would, so that the check of that Save reads again only what changed since. Safe to
+    // run on another thread than the Saves: each call waits for the one before.
+    void prepare(const std::string& path);
+
     // The findings of the checks `selection` runs that the Save would create and that
     // concern the saved record (its kind and number), whatever their severity.
     std::vector<Finding> findingsOf(const PendingSave& save, const CheckSelection& selection);

@@ -127,12 +127,16 @@ const std::vector<WorldCheck> WorldCheckTable = {
 };
 
 const WorldCheck* FindWorldCheck(std::string_view name) {
-    for (const WorldCheck& check : WorldCheckTable) {
-        if (name == check.name) {
-            return &check;
+    // Looked up for every finding: a world of many findings asks thousands of times.
+    static const std::unordered_map<std::string_view, const WorldCheck*> byName = [] {
+        std::unordered_map<std::string_view, const WorldCheck*> rows;
+        for (const WorldCheck& check : WorldCheckTable) {
+            rows.emplace(check.name, &check);
         }
-    }
-    return nullptr;
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 bool CheckSelection::runs(std::string_view name) const {
@@ -605,7 +609,7 @@ Referrers ReferrersOf(const World& world) {
 
 // What of an unindexed file the files the server loads need: the records they refer to,
 // or for a zone, the rooms in its span.
-std::string NeededOf(const World& world, const WorldFile& file, const Referrers& referrers) {
+std::string NeededOf(const World& world, const WorldFile& file, const Referrers* referrers) {
     if (file.kind == WorldKind::Zones) {
         if (!file.zone) {
             return {};
@@ -634,7 +638,8 @@ std::string NeededOf(const World& world, const WorldFile& file, const Referrers&
     std::string named;
     std::size_t count = 0;
     for (const RecordPlace& record : file.records) {
-        const std::optional<std::string> where = referrers.Find(world, file.kind, record.vnum);
+        const std::optional<std::string> where =
+            referrers ? referrers->Find(world, file.kind, record.vnum) : std::nullopt;
         if (!where) {
             continue;
         }
@@ -751,7 +756,7 @@ void CheckFiles(FindingSink& sink) {
                      std::string("no index names this file: the server never loads it (add it "
                                  "to ") +
                          InfoOf(file.kind).folder + "/index)" +
-                         NeededOf(world, file, referrers ? *referrers : Referrers{}));
+                         NeededOf(world, file, referrers ? &*referrers : nullptr));
         }
     }
     if (sink.runs("index-order")) {
