@@ -160,6 +160,19 @@ TEST_F(ZoneMove, ListsWhatItChangesBeforeItDoes) {
     EXPECT_EQ(files(), Fixture) << "planning wrote a file";
 }
 
+TEST_F(ZoneMove, WarnsOfNumbersOfTheNewSpanThatNoRecordHolds) {
+    // Zone 20 loads object 3050, which no file holds: moved to 30, zone 10's 1050 would
+    // answer to it.
+    write("zon/20.zon", "#20\nTwenty~\n2000 2150 30 2\nO 0 3050 1 2000\nS\n$\n");
+    const Result<ZoneMovePlan> plan = PlanZoneMove(read(), 10, 30);
+    ASSERT_TRUE(plan.ok());
+    ASSERT_EQ(plan.value().captured.size(), 1u);
+    EXPECT_EQ(DescribePlan(plan.value()).back(),
+              "warning: zon/20.zon:4: the O command at line 4 of 20.zon names object 3050, which "
+              "no record holds: after the move it names the zone's object 1050 (there or not)");
+    EXPECT_TRUE(PlanZoneMove(read(), 10, 40).value().captured.empty());
+}
+
 struct RefusalCase {
     const char* what;
     std::int32_t zone;

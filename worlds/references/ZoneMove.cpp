@@ -260,6 +260,13 @@ Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::in
                 change.numbers.push_back({use, *moved, DescribeUse(use, file.kind, file.name)});
             }
         }
+        for (const NumberUse& use : numbers.file(f).uses) {
+            if (IsReference(use) && use.kind != WorldKind::Zones && plan.span.holds(use.vnum) &&
+                !plan.from.holds(use.vnum) && !world.has(use.kind, use.vnum)) {
+                plan.captured.push_back({use, use.vnum, DescribeUse(use, file.kind, file.name)});
+                plan.capturedFiles.push_back(file.name);
+            }
+        }
         const std::optional<std::string> newName = RenamedFor(file.name, zone, to);
         if (change.numbers.empty() && !newName) {
             continue;
@@ -378,6 +385,16 @@ std::vector<std::string> DescribePlan(const ZoneMovePlan& plan) {
                             number.where + ": " + std::to_string(number.use.vnum) + " -> " +
                             std::to_string(number.to));
         }
+    }
+    for (std::size_t i = 0; i < plan.captured.size(); ++i) {
+        const NumberChange& number = plan.captured[i];
+        const std::int32_t was = number.use.vnum - plan.offset;
+        lines.push_back("warning: " + plan.capturedFiles[i] + ":" +
+                        std::to_string(number.use.line) + ": " + number.where + " names " +
+                        InfoOf(number.use.kind).noun + " " + std::to_string(number.use.vnum) +
+                        ", which no record holds: after the move it names the zone's " +
+                        InfoOf(number.use.kind).noun + " " + std::to_string(was) +
+                        " (there or not)");
     }
     return lines;
 }

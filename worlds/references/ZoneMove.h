@@ -51,6 +51,10 @@ struct ZoneMovePlan {
     ZoneSpan span; // the new one
     Dialect dialect = Dialect::Circle;
     std::vector<FileChange> files; // renamed files, other files, then the indexes
+    // Numbers of the new span that the world names but no record holds: after the move
+    // they name the zone's records ("%load% mob 800" of a script, when 700 becomes 800).
+    std::vector<NumberChange> captured;
+    std::vector<std::string> capturedFiles; // beside `captured`
 
     // Whether `vnum` (a record's number, not a zone's) is one the move renumbers.
     bool moves(std::int32_t vnum) const { return from.holds(vnum); }
@@ -67,7 +71,7 @@ Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::in
 
 // What the plan will change, a line each: the files renamed and how many numbers each
 // changes, and each number of the other files ("zon/30.zon:12: the M command at line
-// 12 of 30.zon: 7105 -> 17105").
+// 12 of 30.zon: 7105 -> 17105"), then the numbers it captures.
 std::vector<std::string> DescribePlan(const ZoneMovePlan& plan);
 
 // How a move touches the disk: writing a file atomically and removing one. Tests give
