@@ -76,6 +76,9 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
       recent_(static_cast<int>(kinds_.size())),
       recentItems_(kinds_.size() * RecentPerKind, nullptr) {
     setObjectName(QStringLiteral("formMain"));
+    globals_.showReferences = [this](const std::string& path, WorldKind kind, std::int32_t vnum) {
+        openReferences(path, kind, vnum);
+    };
     setCentralWidget(new QWidget(this));
     buildMenus();
     setFixedSize(MainWindowSize);
@@ -104,6 +107,7 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
 formMain::~formMain() {
     // The editors go before the check window, which their files may still tell of changes.
     editors_.clear();
+    globals_.showReferences = nullptr;
 }
 
 void formMain::buildMenus() {
@@ -499,6 +503,28 @@ void formMain::openWorldCheck() {
     }
 }
 
+void formMain::openReferences(const std::string& path, WorldKind kind, std::int32_t vnum) {
+    // The world of a file of the servers' layout (wld/30.wld) is the folder above it.
+    QDir folder = QFileInfo(FromFsPath(path)).absoluteDir();
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (folder.dirName() == QString::fromLatin1(info.folder)) {
+            folder.cdUp();
+            break;
+        }
+    }
+    if (!references_) {
+        references_ =
+            std::make_unique<formReferences>([this](const Finding& place) { openFinding(place); });
+    }
+    const std::string world = folder.absolutePath().toStdString();
+    if (const Status shown = references_->showReferences(world, kind, vnum); !shown) {
+        cannotOpen(folder.absolutePath(), ToDisplay(FormatError(shown.error())));
+        return;
+    }
+    references_->show();
+    bringToFront(references_.get());
+}
+
 void formMain::openFinding(const Finding& finding) {
     const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&finding](const WindowKind& k) {
         return k.worldKind == finding.kind && k.makeEditor;
@@ -557,6 +583,9 @@ void formMain::closeEvent(QCloseEvent* event) {
     }
     if (worldCheck_) {
         worldCheck_->close();
+    }
+    if (references_) {
+        references_->close();
     }
     QMainWindow::closeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "toolkit/Globals.h"
 #include "toolkit/WindowKind.h"
 #include "toolkit/ZoneWindow.h"
+#include "worlds/windows/formReferences.h"
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
@@ -56,6 +57,8 @@ public:
     std::vector<FileWindow*> openEditors() const;
     // The world check window, or nullptr when none was opened.
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
+    // The References window, or nullptr when none was opened.
+    formReferences* references() const { return references_.get(); }
 
     // Closes every open window as the program's end does: the windows an editor opened as
     // their close boxes would (each asking its own question), and each editor that holds
@@ -85,6 +88,9 @@ private:
     void openAbout();
     // Tools > Check World...: asks for the world folder and shows its findings.
     void openWorldCheck();
+    // An editor's References: what names record `vnum` of `kind` in the world of the
+    // file at `path` (its folder, or the world above a kind's folder).
+    void openReferences(const std::string& path, WorldKind kind, std::int32_t vnum);
     // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
@@ -112,6 +118,7 @@ private:
     ChildWindow about_{this};
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
+    std::unique_ptr<formReferences> references_;
 };
 
 } // namespace zw

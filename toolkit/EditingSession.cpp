@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -45,6 +46,8 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     buttonClearAll_ = MakeButton(this, "buttonClearAll", "Clear All");
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
+    buttonReferences_ = MakeButton(this, "buttonReferences", "References");
+    buttonReferences_->setVisible(false);
     buttonSave_->setEnabled(false);
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
@@ -56,6 +59,13 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     connect(buttonClearAll_, &QPushButton::clicked, this, [this] { clearAllAsked(); });
     connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(buttonReferences_, &QPushButton::clicked, this, [this] { showReferences(); });
+    auto* references = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(references, &QShortcut::activated, this, [this] {
+        if (!buttonReferences_->isHidden()) {
+            buttonReferences_->click();
+        }
+    });
     connect(listSelect_, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     connect(listSelect_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
     PressOnDelete(listSelect_, buttonDelete_);
@@ -278,8 +288,8 @@ void EditingSession::forgetTyping() {
 
 QHBoxLayout* EditingSession::makeEditorButtonRow(std::initializer_list<QPushButton*> more) const {
     auto* row = new QHBoxLayout;
-    for (QPushButton* button :
-         {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
+    for (QPushButton* button : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_,
+                                buttonClearAll_, buttonReferences_}) {
         row->addWidget(button);
     }
     for (QPushButton* button : more) {

@@ -85,6 +85,8 @@ protected:
     QPushButton* buttonClearAll_;
     QPushButton* buttonCancel_;
     QPushButton* buttonDone_;
+    // What names the item on the window (Ctrl+R too); hidden unless an editor shows it.
+    QPushButton* buttonReferences_;
     // The status line along the bottom: the file's full path and dialect, and what the
     // last command did. The editor puts it into its layout, below everything else.
     QStatusBar* statusLine_;
@@ -160,6 +162,8 @@ protected:
     virtual void documentChanged(const DocumentChange&) {}
     // Enables the buttons that follow the list's selection.
     virtual void selectionChanged();
+    // Shows what names the item on the window (References).
+    virtual void showReferences() {}
     // Saves, deletes the selected item, starts a new one, clears the fields.
     virtual void Save() = 0;
     virtual void deleteSelected() = 0;

@@ -28,6 +28,29 @@ RecordEditor::RecordEditor(Globals& globals, SessionKind kind, bool focusVNumAft
             buttonSave_->setEnabled(false);
         }
     });
+    buttonReferences_->setVisible(globals_.showReferences && namedKind());
+}
+
+std::optional<WorldKind> RecordEditor::namedKind() const {
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (kind_.extension == QLatin1String(info.extension)) {
+            // Other records name rooms, mobiles, objects, triggers and quests by number.
+            if (info.kind == WorldKind::Zones || info.kind == WorldKind::Shops) {
+                return std::nullopt;
+            }
+            return info.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+void RecordEditor::showReferences() {
+    const std::optional<WorldKind> kind = namedKind();
+    if (!kind || !globals_.showReferences) {
+        return;
+    }
+    const std::int32_t vnum = current_ < documentSize() ? vnumAt(current_) : vnumField();
+    globals_.showReferences(openFile() ? openFile()->path() : zonePath(zoneNumber()), *kind, vnum);
 }
 
 QString RecordEditor::recordName(std::int32_t vnum) const {

@@ -130,8 +130,12 @@ protected:
     void newItem() override;
     void editSelected() override;
     void clearAllAsked() override;
+    // Shows what names the record on the window: the one of the VNum field.
+    void showReferences() override;
 
 private:
+    // The kind of record the editor edits, when other records name that kind.
+    std::optional<WorldKind> namedKind() const;
     // Opens the file of `zone`: read (or shared), or a new one.
     Status open(int zone, bool fresh);
     QString recordName(std::int32_t vnum) const;

@@ -1,0 +1,118 @@
+// The References window: opened by an editor's References button and by Ctrl+R on the
+// record the editor shows, every place of the world that names it grouped by the kind of
+// file, and a double-click into the editor of that place.
+
+#include "ShellTest.h"
+#include "rooms/windows/formRoom.h"
+#include "worlds/windows/formReferences.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+
+namespace zw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReferencesTest : public ShellTest {
+protected:
+    bool copyStockWorld() {
+        const char* stock = std::getenv("ZW_WORLD_DIR");
+        if (stock == nullptr || !fs::is_directory(fs::path(stock) / "zon")) {
+            return false;
+        }
+        const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
+        fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+        return true;
+    }
+    formRoom* openRooms() {
+        EditorFactories editors = StandInEditors();
+        editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+            return std::make_unique<formRoom>(g);
+        };
+        startMain(std::move(editors));
+        dialogs_.choose(path(QStringLiteral("world/wld/30.wld")));
+        EXPECT_TRUE(trigger(QStringLiteral("menuRoomOpen")));
+        return qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    }
+    // Each group's caption and its lines, "WHERE  WHAT".
+    static QStringList Lines(QTreeWidget* list) {
+        QStringList lines;
+        for (int g = 0; g < list->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = list->topLevelItem(g);
+            lines << group->text(0);
+            for (int i = 0; i < group->childCount(); ++i) {
+                lines << QStringLiteral("  ") + group->child(i)->text(0) + QStringLiteral("  ") +
+                             group->child(i)->text(1);
+            }
+        }
+        return lines;
+    }
+    ScriptedFileDialogs dialogs_;
+    ScriptedMessages messages_;
+};
+
+TEST_F(ReferencesTest, ListsWhatNamesTheRoomAndOpensItsEditorThere) {
+    if (!copyStockWorld()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    room->LoadRecord(1);
+    ASSERT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("3001"));
+    auto* button = Child<QPushButton>(room, QStringLiteral("buttonReferences"));
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonReferences")));
+    Settle();
+
+    auto* window = FindWindowAs<formReferences>(QStringLiteral("formReferences"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    auto* list = Child<QTreeWidget>(window, QStringLiteral("listReferences"));
+    ASSERT_NE(list, nullptr);
+    const QStringList expected = {
+        QStringLiteral("Zone commands (2)"),
+        QStringLiteral("  zon/30.zon:150  the R command at line 150 of 30.zon"),
+        QStringLiteral("  zon/30.zon:151  the O command at line 151 of 30.zon"),
+        QStringLiteral("Rooms (exits and keys) (7)"),
+        QStringLiteral("  wld/0.wld:11  the up exit of room 0"),
+        QStringLiteral("  wld/12.wld:90  the down exit of room 1204"),
+        QStringLiteral("  wld/25.wld:3324  the up exit of room 2683"),
+        QStringLiteral("  wld/30.wld:13  the east exit of room 3000"),
+        QStringLiteral("  wld/30.wld:130  the north exit of room 3005"),
+        QStringLiteral("  wld/30.wld:1189  the south exit of room 3054"),
+        QStringLiteral("  wld/30.wld:1371  the west exit of room 3063"),
+    };
+    EXPECT_EQ(Lines(list), expected);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelReferences"))->text(),
+              QStringLiteral("room 3001: 9 references"));
+
+    // A double-click on the exit of room 3005 shows that room in the editor.
+    QTreeWidgetItem* exit = list->topLevelItem(1)->child(4);
+    ASSERT_EQ(exit->text(0), QStringLiteral("wld/30.wld:130"));
+    list->scrollToItem(exit);
+    const QPoint at = list->visualItemRect(exit).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_EQ(messages_.count(), 0u) << messages_.last().text.toStdString();
+    EXPECT_EQ(Child<QLineEdit>(room, QStringLiteral("textVNum"))->text(), QStringLiteral("3005"));
+
+    // Ctrl+R lists what names the room the editor now shows.
+    room->activateWindow();
+    QTest::keyClick(room, Qt::Key_R, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelReferences"))->text(),
+              QStringLiteral("room 3005: 7 references"));
+    room->forceClose();
+    Settle();
+}
+
+} // namespace
+} // namespace zw::test
