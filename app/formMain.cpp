@@ -151,6 +151,9 @@ void formMain::buildMenus() {
     QAction* checkWorld = tools->addAction(QStringLiteral("Check World..."));
     checkWorld->setObjectName(QStringLiteral("menuToolsCheckWorld"));
     connect(checkWorld, &QAction::triggered, this, [this] { openWorldCheck(); });
+    QAction* moveZone = tools->addAction(QStringLiteral("Move Zone..."));
+    moveZone->setObjectName(QStringLiteral("menuToolsMoveZone"));
+    connect(moveZone, &QAction::triggered, this, [this] { openMoveZone(); });
 
     windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("menuWindow"));
@@ -503,6 +506,32 @@ void formMain::openWorldCheck() {
     }
 }
 
+void formMain::openMoveZone() {
+    QDir last(globals_.worldDir);
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (last.dirName() == QString::fromLatin1(info.folder)) {
+            last.cdUp();
+            break;
+        }
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Move Zone");
+    request.initialDir = last.absolutePath();
+    request.folder = true;
+    const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
+    if (!choice) {
+        return;
+    }
+    if (!moveZone_) {
+        moveZone_ = std::make_unique<formMoveZone>(
+            [this](const std::string& path) { return globals_.documents->find(path) != nullptr; },
+            [this] { globals_.documents->checkDisk(); });
+    }
+    moveZone_->setWorld(choice->fullName);
+    moveZone_->show();
+    bringToFront(moveZone_.get());
+}
+
 void formMain::openReferences(const std::string& path, WorldKind kind, std::int32_t vnum) {
     // The world of a file of the servers' layout (wld/30.wld) is the folder above it.
     QDir folder = QFileInfo(FromFsPath(path)).absoluteDir();
@@ -586,6 +615,9 @@ void formMain::closeEvent(QCloseEvent* event) {
     }
     if (references_) {
         references_->close();
+    }
+    if (moveZone_) {
+        moveZone_->close();
     }
     QMainWindow::closeEvent(event);
 }

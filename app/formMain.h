@@ -5,6 +5,7 @@
 #include "toolkit/Globals.h"
 #include "toolkit/WindowKind.h"
 #include "toolkit/ZoneWindow.h"
+#include "worlds/windows/formMoveZone.h"
 #include "worlds/windows/formReferences.h"
 #include "worlds/windows/formWorldCheck.h"
 
@@ -59,6 +60,8 @@ public:
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
     // The References window, or nullptr when none was opened.
     formReferences* references() const { return references_.get(); }
+    // The Move Zone window, or nullptr when none was opened.
+    formMoveZone* moveZone() const { return moveZone_.get(); }
 
     // Closes every open window as the program's end does: the windows an editor opened as
     // their close boxes would (each asking its own question), and each editor that holds
@@ -88,6 +91,8 @@ private:
     void openAbout();
     // Tools > Check World...: asks for the world folder and shows its findings.
     void openWorldCheck();
+    // Tools > Move Zone...: asks for the world folder and shows the move's window.
+    void openMoveZone();
     // An editor's References: what names record `vnum` of `kind` in the world of the
     // file at `path` (its folder, or the world above a kind's folder).
     void openReferences(const std::string& path, WorldKind kind, std::int32_t vnum);
@@ -119,6 +124,7 @@ private:
     QString lastFolder_; // of the last file chosen or opened in this run, with its separator
     std::unique_ptr<formWorldCheck> worldCheck_;
     std::unique_ptr<formReferences> references_;
+    std::unique_ptr<formMoveZone> moveZone_;
 };
 
 } // namespace zw
