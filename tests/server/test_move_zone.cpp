@@ -227,5 +227,76 @@ TEST_P(MoveZone, BootsTheSameAndEveryNumberPointsWhereItDid) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, MoveZone, ::testing::ValuesIn(Cases));
 
+// A room, a mobile and an object of CircleMUD's zone 30 renumbered by zonewright-check
+// --renumber, each moved to its place in number order: the server boots the result with
+// no SYSERR and the same counts, and every number that named them names the new one.
+TEST(Renumber, StockRecordsBootTheSameRenumbered) {
+    if (const std::string why = WhyNoServer(CircleMud); !why.empty()) {
+        GTEST_SKIP() << "skipped: " << why;
+    }
+    const Boot baseline = BootWorld(CircleMud, StockWorld(CircleMud));
+    ASSERT_TRUE(BootedClean(baseline));
+    WorldCopy world(StockWorld(CircleMud));
+    for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    struct Change {
+        WorldKind kind;
+        const char* noun;
+        std::int32_t from;
+        std::int32_t to;
+    };
+    const Change changes[] = {
+        {WorldKind::Rooms, "room", 3005, 3098},
+        {WorldKind::Mobiles, "mobile", 3003, 3097},
+        {WorldKind::Objects, "object", 3020, 3090},
+    };
+    std::string failure;
+    const auto numbers = [&](const Change* only) {
+        return Numbers(
+            world.path(),
+            [&](const std::string& name, const NumberUse& use) {
+                std::int32_t vnum = use.vnum;
+                for (const Change& c : changes) {
+                    const bool span = use.role == NumberRole::ZoneBottom ||
+                                      use.role == NumberRole::ZoneTop ||
+                                      use.role == NumberRole::RoomZone;
+                    if ((only == nullptr || only == &c) && !span && use.kind == c.kind &&
+                        use.vnum == c.from) {
+                        vnum = c.to;
+                    }
+                }
+                // Lines move with a record: compare what is named, not where.
+                return std::pair(name, vnum);
+            },
+            failure);
+    };
+    // Without the lines: a renumbered record moves within its file.
+    const auto withoutLines = [](std::vector<std::string> lines) {
+        for (std::string& line : lines) {
+            line.erase(line.find(':'), line.find(' ') - line.find(':'));
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const std::vector<std::string> expected = withoutLines(numbers(nullptr));
+    ASSERT_EQ(failure, "");
+    for (const Change& c : changes) {
+        const server::Run run = RunShell(Quote(ZW_CHECK_TOOL) + " --world " +
+                                         Quote(world.path().string()) + " --renumber " + c.noun +
+                                         " " + std::to_string(c.from) + " " + std::to_string(c.to));
+        ASSERT_EQ(run.status, 0) << run.output;
+    }
+    const Boot boot = BootWorld(CircleMud, world.path());
+    std::cout << "circlemud renumbered: " << boot.serverLine << "\n";
+    EXPECT_TRUE(BootedClean(boot));
+    EXPECT_TRUE(CountsAre(boot, baseline));
+    std::vector<std::string> after = withoutLines(Numbers(
+        world.path(),
+        [](const std::string& name, const NumberUse& use) { return std::pair(name, use.vnum); },
+        failure));
+    EXPECT_EQ(after, expected);
+}
+
 } // namespace
 } // namespace zw::test::server

@@ -79,12 +79,39 @@ int RunWhereUsed(const ReferenceOptions& options) {
     return std::cout ? 0 : 1;
 }
 
+namespace {
+
+// Lists the plan and, unless it is a dry run, writes it.
+int Carry(const ReferenceOptions& options, const Result<ZoneMovePlan>& plan, bool zone);
+
+} // namespace
+
 int RunMoveZone(const ReferenceOptions& options) {
     const Result<World> world = Read(options.folder);
     if (!world) {
         return 1;
     }
-    const Result<ZoneMovePlan> plan = PlanZoneMove(world.value(), options.from, options.to);
+    return Carry(options, PlanZoneMove(world.value(), options.from, options.to), true);
+}
+
+int RunRenumber(const ReferenceOptions& options) {
+    const std::optional<WorldKind> kind = KindNamed(options.kind);
+    if (!kind) {
+        std::cerr << "zonewright-check: --renumber takes room, mobile, object, trigger or "
+                     "quest, not '"
+                  << EscapeControlBytes(options.kind) << "'\n";
+        return 2;
+    }
+    const Result<World> world = Read(options.folder);
+    if (!world) {
+        return 1;
+    }
+    return Carry(options, PlanRenumber(world.value(), *kind, options.from, options.to), false);
+}
+
+namespace {
+
+int Carry(const ReferenceOptions& options, const Result<ZoneMovePlan>& plan, bool zone) {
     if (!plan) {
         std::cerr << "zonewright-check: refused: " << FormatError(plan.error()) << "\n";
         return 1;
@@ -92,7 +119,17 @@ int RunMoveZone(const ReferenceOptions& options) {
     for (const std::string& line : DescribePlan(plan.value())) {
         std::cout << EscapeControlBytes(line) << "\n";
     }
-    ListServerNumbers(options, plan.value());
+    if (zone) {
+        ListServerNumbers(options, plan.value());
+    } else if (!options.server.empty()) {
+        const Result<std::vector<ServerNumber>> numbers = ReadServerNumbers(options.server);
+        for (const ServerNumber& number : numbers ? numbers.value() : std::vector<ServerNumber>{}) {
+            if (number.kind == *plan.value().record && number.vnum == options.from) {
+                std::cout << "the server's code names it; change it where it stands:\n  "
+                          << EscapeControlBytes(FormatServerNumber(number)) << "\n";
+            }
+        }
+    }
     if (options.dryRun) {
         std::cout << "dry run: nothing written\n";
         return 0;
@@ -103,9 +140,12 @@ int RunMoveZone(const ReferenceOptions& options) {
                   << " (every file written is put back)\n";
         return 1;
     }
-    std::cout << "moved: " << plan.value().files.size() << " files written\n";
+    std::cout << (zone ? "moved: " : "renumbered: ") << plan.value().files.size()
+              << " files written\n";
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
+
+} // namespace
 
 } // namespace zw::check

@@ -11,7 +11,7 @@ struct ReferenceOptions {
     std::string folder;
     std::string kind; // "room", "mobile", "object", "trigger", "quest"
     std::int32_t vnum = 0;
-    std::int32_t from = 0; // the zone to move
+    std::int32_t from = 0; // the zone to move, or the record to renumber (with `kind`)
     std::int32_t to = 0;   // its new number
     bool dryRun = false;
     std::string server; // the server's folder, "" when not given
@@ -24,5 +24,7 @@ int RunWhereUsed(const ReferenceOptions& options);
 // Moves the zone, or with `dryRun` only lists what it would change; the exit status: 0
 // when moved (or listed), 1 when refused or a write failed (every file put back).
 int RunMoveZone(const ReferenceOptions& options);
+// Renumbers record `from` of `kind` to `to` the same way.
+int RunRenumber(const ReferenceOptions& options);
 
 } // namespace zw::check

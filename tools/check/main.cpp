@@ -31,6 +31,7 @@ constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [-
        zonewright-check --world DIR [--json] [--werror] [--only NAME,...] [--skip NAME,...]
        zonewright-check --world DIR --where-used room|mobile|object|trigger|quest VNUM
        zonewright-check --world DIR --move-zone N M [--dry-run] [--server DIR]
+       zonewright-check --world DIR --renumber room|mobile|object|trigger|quest V W [--dry-run]
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
 one line per file, "30.wld: 57 rooms (CircleMUD 3)", "30.mob: 12 mobiles (tbaMUD)",
@@ -119,6 +120,11 @@ the server's folder (its src/ and lib/), lists the numbers of the zone its code 
 (config.c's start and donation rooms, spec_assign.c, castle.c; lib/etc/config), which
 the builder must change there.
 
+Renumbering a record: --renumber KIND V W gives record V the number W, within its zone's
+span: its "#" line and every number of the world that names it, the record moved to its
+place in number order in its file; a number W another record holds is refused, as is
+one outside the span. --dry-run lists and writes nothing.
+
 The checks:
 )usage";
 
@@ -131,6 +137,7 @@ struct Options {
     ReferenceOptions references;
     bool whereUsed = false;
     bool moveZone = false;
+    bool renumber = false;
 };
 
 // A number of the command line; false (after saying so) when it is none.
@@ -321,6 +328,18 @@ int main(int argc, char** argv) {
                 }
                 i += 2;
             }
+        } else if (arg == "--renumber") {
+            if (i + 3 >= argc) {
+                std::cerr << "zonewright-check: --renumber needs a kind and two numbers\n";
+                return 2;
+            }
+            options.renumber = true;
+            options.references.kind = argv[++i];
+            if (!TakeNumber(argv[i + 1], options.references.from) ||
+                !TakeNumber(argv[i + 2], options.references.to)) {
+                return 2;
+            }
+            i += 2;
         } else if (arg == "--dry-run") {
             options.references.dryRun = true;
         } else if (arg == "--server") {
@@ -338,30 +357,35 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const bool referenceMode = options.whereUsed || options.moveZone;
+    const bool referenceMode = options.whereUsed || options.moveZone || options.renumber;
     if (referenceMode && !options.worldMode) {
-        std::cerr << "zonewright-check: --where-used and --move-zone go with --world\n";
+        std::cerr << "zonewright-check: --where-used, --move-zone and --renumber go with "
+                     "--world\n";
         return 2;
     }
-    if ((options.references.dryRun || !options.references.server.empty()) && !options.moveZone) {
-        std::cerr << "zonewright-check: --dry-run and --server go with --move-zone\n";
+    if ((options.references.dryRun || !options.references.server.empty()) && !options.moveZone &&
+        !options.renumber) {
+        std::cerr << "zonewright-check: --dry-run and --server go with --move-zone or "
+                     "--renumber\n";
         return 2;
     }
-    if (options.whereUsed && options.moveZone) {
-        std::cerr << "zonewright-check: --where-used and --move-zone are two runs\n";
+    if (int{options.whereUsed} + int{options.moveZone} + int{options.renumber} > 1) {
+        std::cerr << "zonewright-check: --where-used, --move-zone and --renumber are separate "
+                     "runs\n";
         return 2;
     }
     if (referenceMode) {
         if (!options.files.empty() || !options.rewriteDir.empty() || options.json ||
             options.world.warningsFail || !options.world.only.empty() ||
             !options.world.skip.empty()) {
-            std::cerr << "zonewright-check: --where-used and --move-zone take no files and no "
-                         "other option\n";
+            std::cerr << "zonewright-check: --where-used, --move-zone and --renumber take no "
+                         "files and no other option\n";
             return 2;
         }
         options.references.folder = options.world.folder;
-        return options.whereUsed ? RunWhereUsed(options.references)
-                                 : RunMoveZone(options.references);
+        return options.whereUsed  ? RunWhereUsed(options.references)
+               : options.renumber ? RunRenumber(options.references)
+                                  : RunMoveZone(options.references);
     }
     if (options.worldMode) {
         if (!options.files.empty() || !options.rewriteDir.empty()) {

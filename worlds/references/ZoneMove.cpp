@@ -39,6 +39,13 @@ std::optional<std::string> RenamedFor(const std::string& name, std::int32_t zone
 
 // What `use` becomes, or nullopt when the move leaves it.
 std::optional<std::int32_t> MovedNumber(const NumberUse& use, const ZoneMovePlan& plan) {
+    if (plan.record) {
+        const bool span = use.role == NumberRole::ZoneBottom || use.role == NumberRole::ZoneTop ||
+                          use.role == NumberRole::RoomZone;
+        return !span && use.kind == *plan.record && use.vnum == plan.recordFrom
+                   ? std::optional(plan.recordTo)
+                   : std::nullopt;
+    }
     switch (use.role) {
     case NumberRole::RoomZone:
         return use.vnum == plan.zone ? std::optional(plan.to) : std::nullopt;
@@ -146,6 +153,8 @@ bool Overlap(const ZoneSpan& a, const ZoneSpan& b) {
     return a.bottom <= b.top && b.bottom <= a.top;
 }
 
+Result<ZoneMovePlan> Rewrite(const World& world, ZoneMovePlan plan, const std::string& toWhat);
+
 Error Refused(const std::string& file, const std::string& why) {
     return Error{file, 0, why};
 }
@@ -231,6 +240,16 @@ Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::in
         }
     }
 
+    return Rewrite(world, std::move(plan), toWhat);
+}
+
+namespace {
+
+// The files of the world the plan changes: every number MovedNumber moves, the files of
+// a moved zone renamed and their index lines moved.
+Result<ZoneMovePlan> Rewrite(const World& world, ZoneMovePlan plan, const std::string& toWhat) {
+    const std::int32_t zone = plan.zone;
+    const std::int32_t to = plan.to;
     // Every file's text and numbers, side by side.
     const int count = static_cast<int>(world.files.size());
     std::vector<std::string> texts(static_cast<std::size_t>(count));
@@ -261,13 +280,17 @@ Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::in
             }
         }
         for (const NumberUse& use : numbers.file(f).uses) {
-            if (IsReference(use) && use.kind != WorldKind::Zones && plan.span.holds(use.vnum) &&
-                !plan.from.holds(use.vnum) && !world.has(use.kind, use.vnum)) {
+            const bool captures = plan.record
+                                      ? use.kind == *plan.record && use.vnum == plan.recordTo
+                                      : use.kind != WorldKind::Zones && plan.span.holds(use.vnum) &&
+                                            !plan.from.holds(use.vnum);
+            if (IsReference(use) && captures && !world.has(use.kind, use.vnum)) {
                 plan.captured.push_back({use, use.vnum, DescribeUse(use, file.kind, file.name)});
                 plan.capturedFiles.push_back(file.name);
             }
         }
-        const std::optional<std::string> newName = RenamedFor(file.name, zone, to);
+        const std::optional<std::string> newName =
+            plan.record ? std::nullopt : RenamedFor(file.name, zone, to);
         if (change.numbers.empty() && !newName) {
             continue;
         }
@@ -359,11 +382,125 @@ Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::in
     return plan;
 }
 
+// `text` with the record of `vnum` (a file of `kind`) moved to its place in number order:
+// its bytes, from its "#" line to the next record's (or the "$" line), before the first
+// other record of a higher number, or after the last.
+std::string InNumberOrder(WorldKind kind, const std::string& text, std::int32_t vnum) {
+    const auto records = [kind](std::string_view of) {
+        std::vector<NumberUse> found;
+        for (const NumberUse& use : ScanNumbers(kind, of)) {
+            if (use.role == NumberRole::Record) {
+                found.push_back(use);
+            }
+        }
+        return found;
+    };
+    // Where the records end: the "$" line after the last one.
+    const auto end = [](std::string_view of, std::size_t last) {
+        std::size_t at = of.find("\n$", last);
+        return at == std::string_view::npos ? of.size() : at + 1;
+    };
+    const std::vector<NumberUse> all = records(text);
+    const auto self = std::find_if(all.begin(), all.end(),
+                                   [&](const NumberUse& use) { return use.vnum == vnum; });
+    if (self == all.end()) {
+        return text;
+    }
+    const std::size_t start = self->offset - 1;
+    const std::size_t stop = self + 1 != all.end() ? (self + 1)->offset - 1 : end(text, start);
+    const std::string block = text.substr(start, stop - start);
+    const std::string rest = text.substr(0, start) + text.substr(stop);
+    const std::vector<NumberUse> others = records(rest);
+    std::size_t at = others.empty() ? end(rest, 0) : end(rest, others.back().offset - 1);
+    for (const NumberUse& other : others) {
+        if (other.vnum > vnum) {
+            at = other.offset - 1;
+            break;
+        }
+    }
+    return rest.substr(0, at) + block + rest.substr(at);
+}
+
+} // namespace
+
+Result<ZoneMovePlan> PlanRenumber(const World& world, WorldKind kind, std::int32_t from,
+                                  std::int32_t to) {
+    const std::string noun = InfoOf(kind).noun;
+    const std::string what =
+        "renumbering " + noun + " " + std::to_string(from) + " to " + std::to_string(to);
+    if (kind == WorldKind::Zones || kind == WorldKind::Shops) {
+        return Refused(world.folder, what + ": only rooms, mobiles, objects, triggers and "
+                                            "quests are renumbered");
+    }
+    const std::span<const VnumHolder> holders = world.holders(kind, from);
+    if (holders.empty()) {
+        return Refused(world.folder,
+                       what + ": no " + noun + " file holds " + noun + " " + std::to_string(from));
+    }
+    const auto place = [&](const VnumHolder& holder) {
+        const WorldFile& file = world.files[static_cast<std::size_t>(holder.file)];
+        return file.name + " line " +
+               std::to_string(file.records[static_cast<std::size_t>(holder.record)].line);
+    };
+    if (holders.size() > 1) {
+        return Refused(world.files[static_cast<std::size_t>(holders[0].file)].name,
+                       what + ": " + std::to_string(holders.size()) + " records hold it (" +
+                           place(holders[0]) + ", " + place(holders[1]) + ")");
+    }
+    const WorldFile& file = world.files[static_cast<std::size_t>(holders[0].file)];
+    if (to == from) {
+        return Refused(file.name, what + ": it is " + noun + " " + std::to_string(to) + " already");
+    }
+    if (const std::span<const VnumHolder> taken = world.holders(kind, to); !taken.empty()) {
+        return Refused(file.name, what + ": " + noun + " " + std::to_string(to) +
+                                      " is there already (" + place(taken[0]) + ")");
+    }
+    const std::vector<ZoneOf> zones = ZonesOf(world);
+    const auto zone = std::find_if(zones.begin(), zones.end(),
+                                   [&](const ZoneOf& z) { return z.span.holds(from); });
+    if (zone == zones.end()) {
+        return Refused(file.name, what + ": no zone's span holds " + std::to_string(from));
+    }
+    if (!zone->span.holds(to)) {
+        return Refused(file.name, what + ": " + std::to_string(to) + " lies outside zone " +
+                                      std::to_string(zone->number) + "'s span (" +
+                                      Span(zone->span) + ")");
+    }
+    ZoneMovePlan plan;
+    plan.zone = plan.to = zone->number;
+    plan.from = plan.span = zone->span;
+    plan.dialect = file.dialect.value_or(Dialect::Circle);
+    if (to < 0 || to > HighestVnum(plan.dialect)) {
+        return Refused(file.name, what + ": the " + std::string(DialectName(plan.dialect)) +
+                                      " server keeps numbers 0 to " +
+                                      std::to_string(HighestVnum(plan.dialect)));
+    }
+    plan.record = kind;
+    plan.recordFrom = from;
+    plan.recordTo = to;
+    Result<ZoneMovePlan> planned = Rewrite(world, std::move(plan), what);
+    if (!planned) {
+        return planned;
+    }
+    for (FileChange& change : planned.value().files) {
+        if (change.path == file.path) {
+            change.after = InNumberOrder(kind, change.after, to);
+        }
+    }
+    return planned;
+}
+
 std::vector<std::string> DescribePlan(const ZoneMovePlan& plan) {
     std::vector<std::string> lines;
-    lines.push_back("zone " + std::to_string(plan.zone) + " (" + Span(plan.from) +
-                    ") becomes zone " + std::to_string(plan.to) + " (" + Span(plan.span) +
-                    "): every number moves by " + std::to_string(plan.offset));
+    if (plan.record) {
+        lines.push_back(std::string(InfoOf(*plan.record).noun) + " " +
+                        std::to_string(plan.recordFrom) + " becomes " + InfoOf(*plan.record).noun +
+                        " " + std::to_string(plan.recordTo));
+    } else {
+        lines.push_back("zone " + std::to_string(plan.zone) + " (" + Span(plan.from) +
+                        ") becomes zone " + std::to_string(plan.to) + " (" + Span(plan.span) +
+                        "): every number moves by " + std::to_string(plan.offset));
+    }
     for (const FileChange& change : plan.files) {
         if (change.index) {
             lines.push_back(change.name +
@@ -388,13 +525,13 @@ std::vector<std::string> DescribePlan(const ZoneMovePlan& plan) {
     }
     for (std::size_t i = 0; i < plan.captured.size(); ++i) {
         const NumberChange& number = plan.captured[i];
-        const std::int32_t was = number.use.vnum - plan.offset;
+        const std::int32_t was = plan.record ? plan.recordFrom : number.use.vnum - plan.offset;
         lines.push_back("warning: " + plan.capturedFiles[i] + ":" +
                         std::to_string(number.use.line) + ": " + number.where + " names " +
                         InfoOf(number.use.kind).noun + " " + std::to_string(number.use.vnum) +
                         ", which no record holds: after the move it names the zone's " +
                         InfoOf(number.use.kind).noun + " " + std::to_string(was) +
-                        " (there or not)");
+                        (plan.record ? "" : " (there or not)"));
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,12 @@ struct ZoneMovePlan {
     std::vector<NumberChange> captured;
     std::vector<std::string> capturedFiles; // beside `captured`
 
+    // A renumbering of one record (PlanRenumber) in place of a zone's move: its kind, its
+    // number and its new one.
+    std::optional<WorldKind> record;
+    std::int32_t recordFrom = 0;
+    std::int32_t recordTo = 0;
+
     // Whether `vnum` (a record's number, not a zone's) is one the move renumbers.
     bool moves(std::int32_t vnum) const { return from.holds(vnum); }
 };
@@ -68,6 +75,15 @@ struct ZoneMovePlan {
 // range or overlaps another zone's span or holds a record of the world, a new file name
 // is taken, or a file the readers refused names a number of the zone.
 Result<ZoneMovePlan> PlanZoneMove(const World& world, std::int32_t zone, std::int32_t to);
+
+// Works out renumbering record `from` of `kind` (a room, mobile, object, trigger or quest)
+// to `to`: its "#" line and every number of the world that names it rewritten, and the
+// record moved to its place in number order in its file. Refused when no record or more
+// than one holds `from`, a record of the kind holds `to` already, `to` lies outside the
+// span of the zone that holds `from` or the server's numbers, or a file to write is
+// read-only or refused by its reader.
+Result<ZoneMovePlan> PlanRenumber(const World& world, WorldKind kind, std::int32_t from,
+                                  std::int32_t to);
 
 // What the plan will change, a line each: the files renamed and how many numbers each
 // changes, and each number of the other files ("zon/30.zon:12: the M command at line
