@@ -48,6 +48,8 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonReferences_ = MakeButton(this, "buttonReferences", "References");
     buttonReferences_->setVisible(false);
+    buttonRenumber_ = MakeButton(this, "buttonRenumber", "Renumber");
+    buttonRenumber_->setVisible(false);
     buttonSave_->setEnabled(false);
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
@@ -60,6 +62,7 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     connect(buttonDone_, &QPushButton::clicked, this, [this] { doneClicked(); });
     connect(buttonCancel_, &QPushButton::clicked, this, [this] { cancel(); });
     connect(buttonReferences_, &QPushButton::clicked, this, [this] { showReferences(); });
+    connect(buttonRenumber_, &QPushButton::clicked, this, [this] { renumber(); });
     auto* references = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(references, &QShortcut::activated, this, [this] {
         if (!buttonReferences_->isHidden()) {

@@ -87,6 +87,9 @@ protected:
     QPushButton* buttonDone_;
     // What names the item on the window (Ctrl+R too); hidden unless an editor shows it.
     QPushButton* buttonReferences_;
+    // Gives the item on the window another number everywhere; hidden unless an editor
+    // shows it.
+    QPushButton* buttonRenumber_;
     // The status line along the bottom: the file's full path and dialect, and what the
     // last command did. The editor puts it into its layout, below everything else.
     QStatusBar* statusLine_;
@@ -164,6 +167,8 @@ protected:
     virtual void selectionChanged();
     // Shows what names the item on the window (References).
     virtual void showReferences() {}
+    // Renumbers the item on the window (Renumber).
+    virtual void renumber() {}
     // Saves, deletes the selected item, starts a new one, clears the fields.
     virtual void Save() = 0;
     virtual void deleteSelected() = 0;

@@ -1,11 +1,13 @@
 #include "toolkit/RecordEditor.h"
 
+#include "core/AtomicWrite.h"
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 #include "worlds/checks/WorldChecks.h"
+#include "worlds/references/ZoneMove.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace zw {
 
@@ -29,6 +33,7 @@ RecordEditor::RecordEditor(Globals& globals, SessionKind kind, bool focusVNumAft
         }
     });
     buttonReferences_->setVisible(globals_.showReferences && namedKind());
+    buttonRenumber_->setVisible(namedKind().has_value());
 }
 
 std::optional<WorldKind> RecordEditor::namedKind() const {
@@ -42,6 +47,122 @@ std::optional<WorldKind> RecordEditor::namedKind() const {
         }
     }
     return std::nullopt;
+}
+
+void RecordEditor::renumber() {
+    const std::optional<WorldKind> kind = namedKind();
+    const QString caption = QStringLiteral("Renumber");
+    if (!kind || !openFile() || current_ >= documentSize()) {
+        ShowMessage(this, caption,
+                    QStringLiteral("Only a saved %1 is renumbered.").arg(kind_.word));
+        return;
+    }
+    const std::int32_t from = vnumAt(current_);
+    bool typed = false;
+    const std::int32_t to = textVNum_->text().trimmed().toInt(&typed);
+    if (!typed || to == from) {
+        ShowMessage(this, caption,
+                    QStringLiteral("Type the new number of %1 in VNum, then Renumber.")
+                        .arg(recordName(from)));
+        return;
+    }
+    const std::string path = openFile()->path();
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (folder.filename() == info.folder) {
+            folder = folder.parent_path();
+            break;
+        }
+    }
+    const Result<World> world = ReadWorld(folder.string());
+    Result<ZoneMovePlan> plan =
+        world ? PlanRenumber(world.value(), *kind, from, to) : Result<ZoneMovePlan>(world.error());
+    if (!plan) {
+        ShowMessage(this, caption, ToDisplay(plan.error().message));
+        return;
+    }
+    struct Other {
+        std::string path;
+        std::string before;
+        std::string after;
+    };
+    auto others = std::make_shared<std::vector<Other>>();
+    const std::string* own = nullptr;
+    int numbers = 0;
+    for (const FileChange& change : plan.value().files) {
+        numbers += static_cast<int>(change.numbers.size());
+        if (DocumentManager::Key(change.path) == DocumentManager::Key(path)) {
+            own = &change.after;
+        } else if (globals_.documents->find(change.path)) {
+            ShowMessage(this, caption,
+                        QStringLiteral("%1 names %2 and is open in another window: close it "
+                                       "first.")
+                            .arg(ToDisplay(change.name), recordName(from)));
+            return;
+        } else {
+            others->push_back({change.path, change.before, change.after});
+        }
+    }
+    if (own == nullptr) {
+        return;
+    }
+    if (!AskYesNo(this, caption,
+                  QStringLiteral("Renumber %1 to %2?\n%3 numbers in %4 files are rewritten.")
+                      .arg(recordName(from))
+                      .arg(to)
+                      .arg(numbers)
+                      .arg(plan.value().files.size()))) {
+        return;
+    }
+    // The other files first: when one cannot be written, those written are put back.
+    const auto writeOthers = [others](bool after) {
+        for (const Other& other : *others) {
+            if (!WriteFileAtomically(other.path, after ? other.after : other.before)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!writeOthers(true)) {
+        writeOthers(false);
+        ShowMessage(this, caption,
+                    QStringLiteral("%1 was not renumbered: a file that names it could not be "
+                                   "written.")
+                        .arg(recordName(from)));
+        return;
+    }
+    Result<HistoryStep> replaced = replaceDocument(*own);
+    if (!replaced) {
+        writeOthers(false);
+        ShowMessage(this, caption, ToDisplay(FormatError(replaced.error())));
+        return;
+    }
+    HistoryStep step = std::move(replaced.value());
+    step.text = QStringLiteral("Renumber ") + recordName(from) + QStringLiteral(" to ") +
+                QString::number(to);
+    step.vnum = to;
+    step.undo = [undo = step.undo, writeOthers] {
+        writeOthers(false);
+        undo();
+    };
+    step.redo = [redo = step.redo, writeOthers] {
+        writeOthers(true);
+        redo();
+    };
+    if (!commit(std::move(step),
+                QStringLiteral("Renumbered ") + recordName(from) + QStringLiteral(" to ") +
+                    QString::number(to),
+                [writeOthers] { writeOthers(false); })) {
+        return;
+    }
+    globals_.documents->checkDisk();
+    forgetChanges();
+    for (int i = 0; i < documentSize(); ++i) {
+        if (vnumAt(i) == to) {
+            LoadRecord(i);
+            break;
+        }
+    }
 }
 
 void RecordEditor::showReferences() {

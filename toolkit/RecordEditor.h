@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Document.h"
+#include "core/FileError.h"
 #include "core/Result.h"
 #include "core/ZoneSpan.h"
 #include "toolkit/EditingSession.h"
@@ -132,6 +133,13 @@ protected:
     void clearAllAsked() override;
     // Shows what names the record on the window: the one of the VNum field.
     void showReferences() override;
+    // Gives the record on the window, as saved, the number typed in VNum: in its file and
+    // in every file of its world that names it, one step of this file's history (its
+    // undo and redo write the other files back and forth too).
+    void renumber() override;
+    // Puts the document's records and head as `text` reads, giving the step that takes
+    // the document back and makes it again; the error when the text does not read.
+    virtual Result<HistoryStep> replaceDocument(const std::string& text) = 0;
 
 private:
     // The kind of record the editor edits, when other records name that kind.
@@ -256,6 +264,21 @@ protected:
     std::function<void()> keepWorking() override {
         auto copy = std::make_shared<Record>(working_);
         return [this, copy] { working_ = *copy; };
+    }
+    Result<HistoryStep> replaceDocument(const std::string& text) override {
+        Result<Document<Record>> parsed = file_.parse(text, BareFileName(shared_->path()));
+        if (!parsed) {
+            return parsed.error();
+        }
+        File* f = shared_.get();
+        auto before = std::make_shared<const Document<Record>>(f->document());
+        auto after = std::make_shared<const Document<Record>>(std::move(parsed.value()));
+        f->document() = *after;
+        HistoryStep step;
+        step.bytes = 2 * text.size();
+        step.undo = [f, before] { f->document() = *before; };
+        step.redo = [f, after] { f->document() = *after; };
+        return step;
     }
     void onFinished() override {
         RecordEditor::onFinished();

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using test::Fixture;
 using test::Moved;
 using test::ReadBytes;
+using test::RenumberedRoom;
 
 class ZoneMove : public ::testing::Test {
 protected:
@@ -217,21 +218,7 @@ TEST_F(ZoneMove, RenumbersOneRecordEverywhereAndPutsItInNumberOrder) {
     const Result<ZoneMovePlan> plan = PlanRenumber(read(), WorldKind::Rooms, 1000, 1060);
     ASSERT_TRUE(plan.ok()) << FormatError(plan.error());
     ASSERT_TRUE(ApplyZoneMove(plan.value()).ok());
-    std::map<std::string, std::string> expected = Fixture;
-    // Room 1000, not mobile 1000 nor the texts that say 1000.
-    expected["zon/10.zon"] =
-        "#10\nTen~\n1000 1099 30 2\n* the keeper 1000\nM 0 1000 1 1001 keeper\n"
-        "G 1 1010 1\nP 0 1011 1 1010\nO 0 2010 1 1060\nS\n$\n";
-    expected["zon/20.zon"] = "#20\nTwenty~\n2000 2150 30 2\nM 0 1000 2 2000 a ten mobile in "
-                             "twenty\nO 0 1010 1 2000\nD 0 1060 0 1\nS\n$\n";
-    expected["wld/10.wld"] =
-        "#1001\nNorth~\n~\n10 0 0\nD2\n~\n~\n0 -1 1060\nD1\n~\n~\n0 -1 2000\n"
-        "S\n#1060\nHall~\nA hall. Room 1001 is north.\n1000\n~\n10 0 0\nD0\n~\n"
-        "door~\n1 1011 1001\nS\n$\n";
-    expected["shp/10.shp"] = "CircleMUD v3.0 Shop File~\n#1000~\n1011\n-1\n1.1\n0.9\n-1\n%s a~\n"
-                             "%s b~\n%s c~\n%s d~\n%s e~\n%s f %d~\n%s g %d~\n0\n0\n1000\n0\n"
-                             "1060\n-1\n0\n28\n0\n0\n$~\n";
-    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(files(), RenumberedRoom());
 
     // And back: the room goes before 1001 again, and every file is as it was.
     const Result<ZoneMovePlan> back = PlanRenumber(read(), WorldKind::Rooms, 1060, 1000);

@@ -1,0 +1,114 @@
+// Renumber in the room editor: the number typed in VNum given to the room everywhere (its
+// file, the zone commands, exits and shops of other files that name it), the room moved to
+// its place in number order, in one step of the file's history that Undo and Redo take
+// back and make again in every file.
+
+#include "ShellTest.h"
+#include "core/ZoneMoveFixture.h"
+#include "rooms/windows/formRoom.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace zw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenumberTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        world_ = fs::path(path(QStringLiteral("world")).toStdString());
+        for (const auto& [name, text] : Fixture) {
+            fs::create_directories((world_ / name).parent_path());
+            std::ofstream(world_ / name, std::ios::binary) << text;
+        }
+    }
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(world_)) {
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                found[fs::relative(entry.path(), world_).string()] = {
+                    std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            }
+        }
+        return found;
+    }
+    formRoom* openRooms() {
+        EditorFactories editors = StandInEditors();
+        editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
+            return std::make_unique<formRoom>(g);
+        };
+        startMain(std::move(editors));
+        dialogs_.choose(path(QStringLiteral("world/wld/10.wld")));
+        EXPECT_TRUE(trigger(QStringLiteral("menuRoomOpen")));
+        return qobject_cast<formRoom*>(FindWindow(QStringLiteral("formRoom")));
+    }
+    QString vnum(formRoom* room) {
+        return Child<QLineEdit>(room, QStringLiteral("textVNum"))->text();
+    }
+
+    fs::path world_;
+    ScriptedFileDialogs dialogs_;
+    ScriptedMessages messages_;
+};
+
+TEST_F(RenumberTest, RenumbersARoomInEveryFileAndUndoesAndRedoesIt) {
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    room->LoadRecord(0);
+    ASSERT_EQ(vnum(room), QStringLiteral("1000"));
+    auto* button = Child<QPushButton>(room, QStringLiteral("buttonRenumber"));
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+
+    Type(room, QStringLiteral("textVNum"), QStringLiteral("1060"));
+    messages_.answerYes();
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Renumber Room 1000 to 1060?\n5 numbers in 4 files are rewritten."));
+    EXPECT_EQ(files(), RenumberedRoom());
+    EXPECT_EQ(vnum(room), QStringLiteral("1060"));
+    EXPECT_EQ(room->currentIndex(), 1);
+    EXPECT_FALSE(room->isChanged());
+
+    room->Undo();
+    EXPECT_EQ(files(), Fixture);
+    room->Redo();
+    EXPECT_EQ(files(), RenumberedRoom());
+    room->Undo();
+    EXPECT_EQ(files(), Fixture);
+    room->forceClose();
+    Settle();
+}
+
+TEST_F(RenumberTest, RefusesANumberTakenOrOutsideTheZoneNamingIt) {
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    room->LoadRecord(0);
+    struct Case {
+        const char* to;
+        QString message;
+    };
+    const Case cases[] = {
+        {"1001", QStringLiteral("renumbering room 1000 to 1001: room 1001 is there already "
+                                "(wld/10.wld line 12)")},
+        {"1200", QStringLiteral("renumbering room 1000 to 1200: 1200 lies outside zone 10's "
+                                "span (1000-1099)")},
+        {"1000", QStringLiteral("Type the new number of Room 1000 in VNum, then Renumber.")},
+    };
+    for (const Case& c : cases) {
+        Type(room, QStringLiteral("textVNum"), QString::fromLatin1(c.to));
+        ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+        EXPECT_EQ(messages_.last().text, c.message);
+        EXPECT_EQ(files(), Fixture);
+    }
+    room->forceClose();
+    Settle();
+}
+
+} // namespace
+} // namespace zw::test
