@@ -586,10 +586,12 @@ void ScanQuests(Walker& walk) {
         const WorldKind target = type == ObjectFind || type == ObjectReturn ? WorldKind::Objects
                                  : type == RoomFind || type == RoomClear    ? WorldKind::Rooms
                                                                             : WorldKind::Mobiles;
-        walk.addNumber(head[3], target, NumberRole::QuestTarget, quest);
-        walk.addNumber(head[4], WorldKind::Quests, NumberRole::QuestPrevious, quest);
-        walk.addNumber(head[5], WorldKind::Quests, NumberRole::QuestNext, quest);
-        walk.addNumber(head[6], WorldKind::Objects, NumberRole::QuestPrereq, quest);
+        // tbaMUD's quest editor writes "nothing" as 65535, its 16 bits' top value, or -1.
+        constexpr std::int32_t Nothing = 65535;
+        walk.addNumber(head[3], target, NumberRole::QuestTarget, quest, -1, Nothing);
+        walk.addNumber(head[4], WorldKind::Quests, NumberRole::QuestPrevious, quest, -1, Nothing);
+        walk.addNumber(head[5], WorldKind::Quests, NumberRole::QuestNext, quest, -1, Nothing);
+        walk.addNumber(head[6], WorldKind::Objects, NumberRole::QuestPrereq, quest, -1, Nothing);
         if (!walk.dataLine(found, offset)) {
             return;
         }
@@ -600,9 +602,9 @@ void ScanQuests(Walker& walk) {
         if (!walk.dataLine(found, offset)) {
             return;
         }
-        // gold, experience, object; 65535 is "nothing" to tbaMUD's 16 bits too
+        // gold, experience, object
         walk.addNumber(Words<3>(found, offset)[2], WorldKind::Objects, NumberRole::QuestReward,
-                       quest, -1, 65535);
+                       quest, -1, Nothing);
     }
 }
 
