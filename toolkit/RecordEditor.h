@@ -6,6 +6,7 @@
 #include "core/ZoneSpan.h"
 #include "toolkit/EditingSession.h"
 #include "toolkit/Globals.h"
+#include "worlds/checks/World.h"
 
 #include <QString>
 #include <QStringList>
@@ -142,6 +143,25 @@ protected:
     virtual Result<HistoryStep> replaceDocument(const std::string& text) = 0;
 
 private:
+    // A file of the world a change across files writes besides the editor's own.
+    struct OtherFile {
+        std::string path;
+        std::string before;
+        std::string after;
+    };
+    // The world folder of a file: its folder, or the one above a kind's folder.
+    static std::string WorldFolderOf(const std::string& path);
+    // Writes `others` and puts `own` as the editor's document, one step of its history
+    // (`stepText`) whose undo and redo write the other files back and forth; false
+    // (everything put back, having said why) when a file could not be written.
+    bool commitAcrossFiles(const std::string& own,
+                           const std::shared_ptr<std::vector<OtherFile>>& others,
+                           const QString& caption, const QString& stepText, const QString& done,
+                           std::int32_t vnum);
+    // Deletes record `vnum` with what names it (Delete's Remove References).
+    void deleteWithReferences(const World& world, WorldKind kind, std::int32_t vnum);
+    // Deletes record `row`, asked already.
+    void deleteRow(int row);
     // The kind of record the editor edits, when other records name that kind.
     std::optional<WorldKind> namedKind() const;
     // Opens the file of `zone`: read (or shared), or a new one.

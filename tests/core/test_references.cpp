@@ -120,7 +120,8 @@ TEST(ScanNumbers, FollowsEachKindsGrammar) {
          WorldKind::Quests,
          "#100\nMice~\nmice~\nKill.\n~\nDone~\nQuit~\n3 179 0 194 -1 101 -1\n0 0 1 34 60 -1 3\n"
          "10 0 65535\nS\n#101\nBring~\nb~\ni~\nd~\nq~\n5 179 0 3020 100 -1 3021\n"
-         "0 0 1 34 60 3005 3\n10 0 3022\nS\n#102\nGo~\ng~\ni~\nd~\nq~\n1 179 0 3001 65535 -1 65535\n"
+         "0 0 1 34 60 3005 3\n10 0 3022\nS\n#102\nGo~\ng~\ni~\nd~\nq~\n1 179 0 3001 65535 -1 "
+         "65535\n"
          "0 0 0 0 0 0 0\n0 0 -1\nS\n$~\n",
          {"1 quest 100 record", "8 mobile 179 questmaster", "8 mobile 194 target",
           "8 quest 101 next", "12 quest 101 record", "18 mobile 179 questmaster",

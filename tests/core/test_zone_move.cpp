@@ -7,6 +7,7 @@
 #include "CoreTestSupport.h"
 #include "core/ZoneMoveFixture.h"
 #include "worlds/checks/World.h"
+#include "worlds/references/ReferenceIndex.h"
 #include "worlds/references/ServerNumbers.h"
 #include "worlds/references/ZoneMove.h"
 
@@ -253,6 +254,34 @@ TEST_F(ZoneMove, RefusesARenumberingBeforeTouchingAnything) {
         EXPECT_EQ(plan.error().message, c.message);
     }
     EXPECT_EQ(files(), Fixture);
+}
+
+TEST_F(ZoneMove, RemovesWhatNamesARecordAndLeavesTheRest) {
+    const World world = read();
+    const Result<ZoneMovePlan> plan = PlanRemoveReferences(world, WorldKind::Objects, 1011);
+    ASSERT_TRUE(plan.ok());
+    std::vector<NumberUse> named;
+    const ReferenceIndex index = IndexReferences(world);
+    for (const Reference& reference : index.find(WorldKind::Objects, 1011)) {
+        named.push_back(reference.use);
+    }
+    EXPECT_EQ(ReferenceSummary(WorldKind::Objects, 1011, named),
+              "Object 1011 is named by 1 zone command, 1 shop product and 3 other places, "
+              "which stay");
+    ASSERT_TRUE(ApplyZoneMove(plan.value()).ok());
+    std::map<std::string, std::string> expected = Fixture;
+    // The P command and the product line go; the door's key and the containers' keys stay.
+    expected["zon/10.zon"] =
+        "#10\nTen~\n1000 1099 30 2\n* the keeper 1000\nM 0 1000 1 1001 keeper\n"
+        "G 1 1010 1\nO 0 2010 1 1000\nS\n$\n";
+    expected["shp/10.shp"] = "CircleMUD v3.0 Shop File~\n#1000~\n-1\n1.1\n0.9\n-1\n%s a~\n%s b~\n"
+                             "%s c~\n%s d~\n%s e~\n%s f %d~\n%s g %d~\n0\n0\n1000\n0\n1000\n-1\n"
+                             "0\n28\n0\n0\n$~\n";
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(WithoutRecord(WorldKind::Objects, Fixture.at("obj/10.obj"), 1010),
+              "#1011\nkey~\na key~\nA key is here.~\n~\n18 0 1\n0 0 0 0\n1 0 0\n$\n");
+    EXPECT_EQ(WithoutRecord(WorldKind::Objects, Fixture.at("obj/10.obj"), 1011),
+              "#1010\nchest~\na chest~\nA chest is here.~\n~\n15 0 1\n10 0 1011 0\n5 0 0\n$\n");
 }
 
 // The numbers of the stock CircleMUD server's code that zone 30 holds.

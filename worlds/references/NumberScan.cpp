@@ -201,6 +201,7 @@ void ScanRooms(Walker& walk) {
             } else if (found[0] == 'D' && found.size() >= 2 && found[1] >= '0' && found[1] <= '9') {
                 NumberUse exit = room;
                 exit.detail = static_cast<char>(found[1] - '0');
+                exit.block = offset;
                 if (!walk.skipString() || !walk.skipString() || !walk.dataLine(found, offset)) {
                     return;
                 }

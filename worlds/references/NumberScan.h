@@ -46,8 +46,9 @@ struct NumberUse {
     // Of an exit, its direction (0-9); of a zone command, its letter; of a script, the
     // command word (ScriptWord).
     char detail = 0;
-    int argument = 0; // of a zone command: 1 to 3; of a script: its line in the script
-    int record = -1;  // the record it stands in, by its place in the file
+    int argument = 0;        // of a zone command: 1 to 3; of a script: its line in the script
+    int record = -1;         // the record it stands in, by its place in the file
+    std::uint32_t block = 0; // of an exit: the offset of its "D" line
 };
 
 // The command words of scripts that name a record by number.

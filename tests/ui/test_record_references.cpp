@@ -1,7 +1,8 @@
-// Renumber in the room editor: the number typed in VNum given to the room everywhere (its
-// file, the zone commands, exits and shops of other files that name it), the room moved to
-// its place in number order, in one step of the file's history that Undo and Redo take
-// back and make again in every file.
+// The room editor's Renumber and Delete of a room other records name: the number typed in
+// VNum given to the room everywhere (its file, the zone commands, exits and shops of other
+// files that name it), the room moved to its place in number order; Delete's Remove
+// References taking away the exits and zone commands that name it. Each is one step of the
+// file's history that Undo and Redo take back and make again in every file.
 
 #include "ShellTest.h"
 #include "core/ZoneMoveFixture.h"
@@ -106,6 +107,48 @@ TEST_F(RenumberTest, RefusesANumberTakenOrOutsideTheZoneNamingIt) {
         EXPECT_EQ(messages_.last().text, c.message);
         EXPECT_EQ(files(), Fixture);
     }
+    room->forceClose();
+    Settle();
+}
+
+TEST_F(RenumberTest, DeleteRemovesTheExitsAndCommandsThatNameTheRoom) {
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    auto* rooms = Child<QListWidget>(room, QStringLiteral("listRoomSelect"));
+    ClickLine(rooms, 1);
+    ASSERT_EQ(rooms->selectedItems().size(), 1);
+    ASSERT_TRUE(rooms->selectedItems().constFirst()->text().startsWith(QStringLiteral("1001")));
+
+    // Cancel leaves everything.
+    messages_.answer(MessageAnswer::Cancel);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonDelete")));
+    ASSERT_EQ(messages_.count(), 1u);
+    EXPECT_EQ(messages_.last().buttons, MessageButtons::DeleteRemoveCancel);
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Room 1001 is named by 2 exits and 1 zone command.\nDelete it, or "
+                             "delete it and remove the references?"));
+    EXPECT_EQ(files(), Fixture);
+
+    messages_.answer(MessageAnswer::RemoveReferences);
+    ClickLine(Child<QListWidget>(room, QStringLiteral("listRoomSelect")), 1);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonDelete")));
+    std::map<std::string, std::string> expected = Fixture;
+    // The M command and the G that hangs on it; the P after them runs on its own.
+    expected["zon/10.zon"] =
+        "#10\nTen~\n1000 1099 30 2\n* the keeper 1000\nP 0 1011 1 1010\nO 0 2010 1 1000\nS\n$\n";
+    expected["wld/10.wld"] = "#1000\nHall~\nA hall. Room 1001 is north.\n1000\n~\n10 0 0\nS\n$\n";
+    expected["wld/20.wld"] = "#2000\nTwenty~\n~\n20 0 0\nS\n$\n";
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(Child<QListWidget>(room, QStringLiteral("listRoomSelect"))->count(), 1);
+
+    room->Undo();
+    EXPECT_EQ(files(), Fixture);
+    EXPECT_EQ(Child<QListWidget>(room, QStringLiteral("listRoomSelect"))->count(), 2);
+    room->Redo();
+    EXPECT_EQ(files(), expected);
+    room->Undo();
+    EXPECT_EQ(files(), Fixture);
+    EXPECT_EQ(messages_.unused(), 0u);
     room->forceClose();
     Settle();
 }
