@@ -6,6 +6,8 @@
 
 #include "ShellTest.h"
 #include "core/ZoneMoveFixture.h"
+#include "mobiles/windows/formMobile.h"
+#include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 
 #include <filesystem>
@@ -84,6 +86,88 @@ TEST_F(RenumberTest, RenumbersARoomInEveryFileAndUndoesAndRedoesIt) {
     EXPECT_EQ(files(), Fixture);
     room->forceClose();
     Settle();
+}
+
+// A mobile and an object renumbered through their editors: each file that names them.
+struct RenumberCase {
+    const char* what;
+    const char* menu;
+    const char* file;
+    const char* window;
+    int row;
+    const char* to;
+    std::map<std::string, std::string> changed; // the files as the renumbering leaves them
+};
+
+TEST_F(RenumberTest, RenumbersAMobileAndAnObjectThroughTheirEditors) {
+    const RenumberCase cases[] = {
+        {"mobile 1000, the shop's keeper",
+         "menuMobileOpen",
+         "world/mob/10.mob",
+         "formMobile",
+         0,
+         "1050",
+         {{"mob/10.mob", "#1050\nkeeper~\nthe keeper~\nThe keeper stands here.\n~\n~\n0 0 0 S\n"
+                         "1 20 10 1d1+1 1d1+1\n0 0\n8 8 1\n$\n"},
+          {"zon/10.zon", "#10\nTen~\n1000 1099 30 2\n* the keeper 1000\nM 0 1050 1 1001 keeper\n"
+                         "G 1 1010 1\nP 0 1011 1 1010\nO 0 2010 1 1000\nS\n$\n"},
+          {"zon/20.zon", "#20\nTwenty~\n2000 2150 30 2\nM 0 1050 2 2000 a ten mobile in twenty\n"
+                         "O 0 1010 1 2000\nD 0 1000 0 1\nS\n$\n"},
+          {"shp/10.shp", "CircleMUD v3.0 Shop File~\n#1000~\n1011\n-1\n1.1\n0.9\n-1\n%s a~\n"
+                         "%s b~\n%s c~\n%s d~\n%s e~\n%s f %d~\n%s g %d~\n0\n0\n1050\n0\n"
+                         "1000\n-1\n0\n28\n0\n0\n$~\n"}}},
+        {"object 1011, a key, a product and what a container takes",
+         "menuObjectOpen",
+         "world/obj/10.obj",
+         "formObject",
+         1,
+         "1005",
+         {{"obj/10.obj", "#1005\nkey~\na key~\nA key is here.~\n~\n18 0 1\n0 0 0 0\n1 0 0\n"
+                         "#1010\nchest~\na chest~\nA chest is here.~\n~\n15 0 1\n10 0 1005 0\n"
+                         "5 0 0\n$\n"},
+          {"obj/20.obj", "#2010\nbox~\na box~\nA box.~\n~\n15 0 1\n10 0 1005 0\n5 0 0\n$\n"},
+          {"zon/10.zon", "#10\nTen~\n1000 1099 30 2\n* the keeper 1000\nM 0 1000 1 1001 keeper\n"
+                         "G 1 1010 1\nP 0 1005 1 1010\nO 0 2010 1 1000\nS\n$\n"},
+          {"wld/10.wld", "#1000\nHall~\nA hall. Room 1001 is north.\n1000\n~\n10 0 0\nD0\n~\n"
+                         "door~\n1 1005 1001\nS\n#1001\nNorth~\n~\n10 0 0\nD2\n~\n~\n0 -1 1000\n"
+                         "D1\n~\n~\n0 -1 2000\nS\n$\n"},
+          {"shp/10.shp", "CircleMUD v3.0 Shop File~\n#1000~\n1005\n-1\n1.1\n0.9\n-1\n%s a~\n"
+                         "%s b~\n%s c~\n%s d~\n%s e~\n%s f %d~\n%s g %d~\n0\n0\n1000\n0\n"
+                         "1000\n-1\n0\n28\n0\n0\n$~\n"}}},
+    };
+    EditorFactories editors = StandInEditors();
+    editors.mobile = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formMobile>(g);
+    };
+    editors.object = [](Globals& g) -> std::unique_ptr<FileWindow> {
+        return std::make_unique<formObject>(g);
+    };
+    startMain(std::move(editors));
+    for (const RenumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.choose(path(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(trigger(QString::fromLatin1(c.menu)));
+        auto* editor = qobject_cast<RecordEditor*>(FindWindow(QString::fromLatin1(c.window)));
+        ASSERT_NE(editor, nullptr);
+        editor->LoadRecord(c.row);
+        Type(editor, QStringLiteral("textVNum"), QString::fromLatin1(c.to));
+        messages_.answerYes();
+        ASSERT_TRUE(Click(editor, QStringLiteral("buttonRenumber")));
+        std::map<std::string, std::string> expected = Fixture;
+        for (const auto& [name, text] : c.changed) {
+            expected[name] = text;
+        }
+        EXPECT_EQ(files(), expected);
+        editor->Undo();
+        EXPECT_EQ(files(), Fixture);
+        editor->Redo();
+        EXPECT_EQ(files(), expected);
+        editor->Undo();
+        EXPECT_EQ(files(), Fixture);
+        editor->forceClose();
+        Settle();
+    }
+    EXPECT_EQ(messages_.unused(), 0u);
 }
 
 TEST_F(RenumberTest, RefusesANumberTakenOrOutsideTheZoneNamingIt) {

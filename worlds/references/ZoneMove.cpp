@@ -395,8 +395,11 @@ std::string InNumberOrder(WorldKind kind, const std::string& text, std::int32_t 
         }
         return found;
     };
-    // Where the records end: the "$" line after the last one.
+    // Where the records end: the "$" line after the last one (or at `last`).
     const auto end = [](std::string_view of, std::size_t last) {
+        if (of.substr(last).starts_with('$') && (last == 0 || of[last - 1] == '\n')) {
+            return last;
+        }
         std::size_t at = of.find("\n$", last);
         return at == std::string_view::npos ? of.size() : at + 1;
     };
