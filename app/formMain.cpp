@@ -544,6 +544,9 @@ void formMain::openReferences(const std::string& path, WorldKind kind, std::int3
     if (!references_) {
         references_ =
             std::make_unique<formReferences>([this](const Finding& place) { openFinding(place); });
+        // The list follows every change of an open file of its world.
+        connect(globals_.documents.get(), &DocumentManager::fileChanged, references_.get(),
+                [this](OpenFile* file) { references_->fileChanged(file->path()); });
     }
     const std::string world = folder.absolutePath().toStdString();
     if (const Status shown = references_->showReferences(world, kind, vnum); !shown) {

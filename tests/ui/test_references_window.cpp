@@ -7,6 +7,7 @@
 #include "worlds/windows/formReferences.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -110,6 +111,36 @@ TEST_F(ReferencesTest, ListsWhatNamesTheRoomAndOpensItsEditorThere) {
     Settle();
     EXPECT_EQ(Child<QLabel>(window, QStringLiteral("labelReferences"))->text(),
               QStringLiteral("room 3005: 7 references"));
+    room->forceClose();
+    Settle();
+}
+
+TEST_F(ReferencesTest, FollowsTheChangesOfTheWorldsFiles) {
+    if (!copyStockWorld()) {
+        GTEST_SKIP() << "the stock CircleMUD world is not there (set ZW_WORLD_DIR)";
+    }
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    room->LoadRecord(1);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonReferences")));
+    Settle();
+    auto* window = FindWindowAs<formReferences>(QStringLiteral("formReferences"));
+    ASSERT_NE(window, nullptr);
+    auto* label = Child<QLabel>(window, QStringLiteral("labelReferences"));
+    ASSERT_EQ(label->text(), QStringLiteral("room 3001: 9 references"));
+
+    // Room 3005, whose north exit leads to 3001, deleted (others name it: its Delete asks
+    // with them, and Delete leaves them).
+    auto* rooms = Child<QListWidget>(room, QStringLiteral("listRoomSelect"));
+    ClickLine(rooms, 5);
+    ASSERT_TRUE(rooms->selectedItems().constFirst()->text().startsWith(QStringLiteral("3005")));
+    messages_.answerYes();
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonDelete")));
+    Settle();
+    EXPECT_EQ(label->text(), QStringLiteral("room 3001: 8 references"));
+    room->Undo();
+    Settle();
+    EXPECT_EQ(label->text(), QStringLiteral("room 3001: 9 references"));
     room->forceClose();
     Settle();
 }

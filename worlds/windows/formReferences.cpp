@@ -4,8 +4,10 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 namespace zw {
@@ -61,6 +63,8 @@ Status formReferences::showReferences(const std::string& folder, WorldKind kind,
     references_.clear();
     fileKinds_.clear();
     folder_ = folder;
+    kind_ = kind;
+    vnum_ = vnum;
     const Result<World> world = ReadWorld(folder);
     if (!world) {
         title_->setText(QString());
@@ -101,6 +105,24 @@ Status formReferences::showReferences(const std::string& folder, WorldKind kind,
     }
     list_->resizeColumnToContents(0);
     return Done{};
+}
+
+void formReferences::fileChanged(const std::string& path) {
+    if (folder_.empty() || refreshDue_) {
+        return;
+    }
+    const std::filesystem::path world = std::filesystem::weakly_canonical(folder_);
+    const std::filesystem::path changed = std::filesystem::weakly_canonical(path);
+    const auto [end, at] =
+        std::mismatch(world.begin(), world.end(), changed.begin(), changed.end());
+    if (end != world.end()) {
+        return;
+    }
+    refreshDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshDue_ = false;
+        (void)showReferences(folder_, kind_, vnum_);
+    });
 }
 
 void formReferences::openItem(QTreeWidgetItem* item) {

@@ -31,11 +31,18 @@ public:
 
     const std::vector<Reference>& references() const { return references_; }
 
+    // The file at `path` changed (a Save, a Delete, an undo or redo): when it lies in the
+    // world shown, the list is made again, once the events at hand are done.
+    void fileChanged(const std::string& path);
+
 private:
     void openItem(QTreeWidgetItem* item);
 
     std::function<void(const Finding&)> open_;
     std::string folder_;
+    WorldKind kind_ = WorldKind::Rooms;
+    std::int32_t vnum_ = 0;
+    bool refreshDue_ = false;
     std::vector<Reference> references_;
     std::vector<WorldKind> fileKinds_; // beside references_
     QLabel* title_ = nullptr;
