@@ -145,5 +145,61 @@ TEST_F(ReferencesTest, FollowsTheChangesOfTheWorldsFiles) {
     Settle();
 }
 
+// Every editor of a kind other records name has References and Renumber; the zone and
+// shop editors, whose records nothing names by number, have neither.
+TEST_F(ReferencesTest, EveryEditorOfANamedKindHasTheButtons) {
+    const char* tba = std::getenv("ZW_TBA_WORLD_DIR");
+    if (tba == nullptr || !fs::is_directory(fs::path(tba) / "trg")) {
+        GTEST_SKIP() << "the stock tbaMUD world is not there (set ZW_TBA_WORLD_DIR)";
+    }
+    const fs::path copy = fs::path(path(QStringLiteral("tba")).toStdString());
+    fs::copy(fs::path(tba), copy, fs::copy_options::recursive);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    struct Case {
+        const char* menu;
+        const char* file;
+        const char* window;
+        bool buttons;
+        const char* label; // what References lists first, "" for none
+    };
+    const Case cases[] = {
+        {"menuRoomOpen", "tba/wld/30.wld", "formRoom", true, "room 3000: "},
+        {"menuMobileOpen", "tba/mob/30.mob", "formMobile", true, "mobile 3000: "},
+        {"menuObjectOpen", "tba/obj/30.obj", "formObject", true, "object 3000: "},
+        {"menuTriggerOpen", "tba/trg/30.trg", "formTrigger", true, "trigger 3000: "},
+        {"menuQuestOpen", "tba/qst/1.qst", "formQuest", true, "quest 100: "},
+        {"menuZoneOpen", "tba/zon/30.zon", "formZone", false, ""},
+        {"menuShopOpen", "tba/shp/30.shp", "formShop", false, ""},
+    };
+    startMain(StandInEditors());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        dialogs_.choose(path(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(trigger(QString::fromLatin1(c.menu)));
+        QWidget* editor = FindWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(editor, nullptr);
+        for (const char* name : {"buttonReferences", "buttonRenumber"}) {
+            auto* button = Child<QPushButton>(editor, QString::fromLatin1(name));
+            EXPECT_EQ(button != nullptr && button->isVisible(), c.buttons) << name;
+        }
+        if (c.buttons) {
+            ASSERT_TRUE(Click(editor, QStringLiteral("buttonReferences")));
+            Settle();
+            auto* window = FindWindowAs<formReferences>(QStringLiteral("formReferences"));
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("labelReferences"))
+                            ->text()
+                            .startsWith(QString::fromLatin1(c.label)))
+                << Child<QLabel>(window, QStringLiteral("labelReferences"))->text().toStdString();
+        }
+        if (auto* file = qobject_cast<FileWindow*>(editor)) {
+            file->forceClose();
+        }
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace zw::test
