@@ -9,6 +9,7 @@
 #include "toolkit/Widgets.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/references/ReferenceIndex.h"
+#include "worlds/references/RemoveReferences.h"
 #include "worlds/references/ZoneMove.h"
 
 #include <QGroupBox>

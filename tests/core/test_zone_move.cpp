@@ -8,6 +8,7 @@
 #include "core/ZoneMoveFixture.h"
 #include "worlds/checks/World.h"
 #include "worlds/references/ReferenceIndex.h"
+#include "worlds/references/RemoveReferences.h"
 #include "worlds/references/ServerNumbers.h"
 #include "worlds/references/ZoneMove.h"
 
