@@ -366,5 +366,44 @@ TEST(ReferenceIndex, FindsWhatTheReadersSeeInTheStockCircleWorld) {
     }
 }
 
+#ifdef ZW_CHECK_TOOL
+// zonewright-check --where-used prints a line for each place the readers see naming the
+// record, and their count.
+TEST(WhereUsed, TheCheckerPrintsWhatTheReadersSeeInTheStockCircleWorld) {
+    const char* dir = std::getenv("ZW_WORLD_DIR");
+    if (dir == nullptr || !fs::is_directory(dir)) {
+        GTEST_SKIP() << "ZW_WORLD_DIR is not set to the stock CircleMUD world";
+    }
+    const Result<World> world = ReadWorld(dir);
+    ASSERT_TRUE(world.ok());
+    const StockCase cases[] = {
+        {WorldKind::Rooms, 3001}, {WorldKind::Mobiles, 3005}, {WorldKind::Objects, 3020}};
+    for (const StockCase& c : cases) {
+        const std::string noun = InfoOf(c.kind).noun;
+        const fs::path out = fs::temp_directory_path() / "zw-where-used.txt";
+        const std::string command = std::string(ZW_CHECK_TOOL) + " --world '" + dir +
+                                    "' --where-used " + noun + " " + std::to_string(c.vnum) +
+                                    " > '" + out.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::istringstream lines(test::ReadBytes(out));
+        fs::remove(out);
+        int notes = 0;
+        std::string last;
+        const std::string names = " names " + noun + " " + std::to_string(c.vnum);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(": note: ") != std::string::npos) {
+                ++notes;
+                EXPECT_TRUE(line.ends_with(names)) << line;
+            }
+            last = line;
+        }
+        const std::size_t expected = CountedFromReaders(world.value(), c.kind, c.vnum).size();
+        EXPECT_EQ(static_cast<std::size_t>(notes), expected) << noun << " " << c.vnum;
+        EXPECT_EQ(last, noun + " " + std::to_string(c.vnum) + ": " + std::to_string(expected) +
+                            (expected == 1 ? " reference" : " references"));
+    }
+}
+#endif
+
 } // namespace
 } // namespace zw
