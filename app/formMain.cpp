@@ -87,6 +87,9 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
       recent_(static_cast<int>(kinds_.size())),
       recentItems_(kinds_.size() * RecentPerKind, nullptr) {
     setObjectName(QStringLiteral("formMain"));
+    globals_.showReferences = [this](const std::string& path, WorldKind kind, std::int32_t vnum) {
+        openReferences(path, kind, vnum);
+    };
     setCentralWidget(new QWidget(this));
     buildMenus();
     setFixedSize(MainWindowSize);
@@ -115,6 +118,7 @@ formMain::formMain(Globals& globals, std::vector<WindowKind> kinds, QString rece
 formMain::~formMain() {
     // The editors go before the check window, which their files may still tell of changes.
     editors_.clear();
+    globals_.showReferences = nullptr;
 }
 
 void formMain::buildMenus() {
@@ -170,6 +174,9 @@ void formMain::buildMenus() {
     QAction* worldMap = tools->addAction(QStringLiteral("World Map..."));
     worldMap->setObjectName(QStringLiteral("menuToolsWorldMap"));
     connect(worldMap, &QAction::triggered, this, [this] { openWorldMap(); });
+    QAction* moveZone = tools->addAction(QStringLiteral("Move Zone..."));
+    moveZone->setObjectName(QStringLiteral("menuToolsMoveZone"));
+    connect(moveZone, &QAction::triggered, this, [this] { openMoveZone(); });
     tools->addSeparator();
     QAction* spelling = tools->addAction(QStringLiteral("Check &Spelling"));
     spelling->setObjectName(QStringLiteral("menuToolsSpelling"));
@@ -783,6 +790,57 @@ void formMain::openBootCheck() {
     }
 }
 
+void formMain::openMoveZone() {
+    QDir last(globals_.worldDir);
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (last.dirName() == QString::fromLatin1(info.folder)) {
+            last.cdUp();
+            break;
+        }
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("Move Zone");
+    request.initialDir = last.absolutePath();
+    request.folder = true;
+    const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
+    if (!choice) {
+        return;
+    }
+    if (!moveZone_) {
+        moveZone_ = std::make_unique<formMoveZone>(
+            [this](const std::string& path) { return globals_.documents->find(path) != nullptr; },
+            [this] { globals_.documents->checkDisk(); });
+    }
+    moveZone_->setWorld(choice->fullName);
+    moveZone_->show();
+    bringToFront(moveZone_.get());
+}
+
+void formMain::openReferences(const std::string& path, WorldKind kind, std::int32_t vnum) {
+    // The world of a file of the servers' layout (wld/30.wld) is the folder above it.
+    QDir folder = QFileInfo(FromFsPath(path)).absoluteDir();
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (folder.dirName() == QString::fromLatin1(info.folder)) {
+            folder.cdUp();
+            break;
+        }
+    }
+    if (!references_) {
+        references_ =
+            std::make_unique<formReferences>([this](const Finding& place) { openFinding(place); });
+        // The list follows every change of an open file of its world.
+        connect(globals_.documents.get(), &DocumentManager::fileChanged, references_.get(),
+                [this](OpenFile* file) { references_->fileChanged(file->path()); });
+    }
+    const std::string world = folder.absolutePath().toStdString();
+    if (const Status shown = references_->showReferences(world, kind, vnum); !shown) {
+        cannotOpen(folder.absolutePath(), ToDisplay(FormatError(shown.error())));
+        return;
+    }
+    references_->show();
+    bringToFront(references_.get());
+}
+
 void formMain::openFinding(const Finding& finding) {
     if (finding.file.empty()) {
         return; // about the world as a whole (a server's line that names no file)
@@ -847,6 +905,12 @@ void formMain::closeEvent(QCloseEvent* event) {
     }
     if (worldMap_) {
         worldMap_->forceClose();
+    }
+    if (references_) {
+        references_->close();
+    }
+    if (moveZone_) {
+        moveZone_->close();
     }
     QMainWindow::closeEvent(event);
 }

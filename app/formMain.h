@@ -6,6 +6,8 @@
 #include "toolkit/Globals.h"
 #include "toolkit/WindowKind.h"
 #include "toolkit/ZoneWindow.h"
+#include "worlds/windows/formMoveZone.h"
+#include "worlds/windows/formReferences.h"
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
@@ -61,6 +63,10 @@ public:
     // The world check window, or nullptr when none was opened.
     formWorldCheck* worldCheck() const { return worldCheck_.get(); }
     formWorldMap* worldMap() const { return worldMap_.get(); }
+    // The References window, or nullptr when none was opened.
+    formReferences* references() const { return references_.get(); }
+    // The Move Zone window, or nullptr when none was opened.
+    formMoveZone* moveZone() const { return moveZone_.get(); }
 
     // Closes every open window as the program's end does: the windows an editor opened as
     // their close boxes would (each asking its own question), and each editor that holds
@@ -121,6 +127,11 @@ private:
     // open documents in place, and its SYSERR lines listed in the Check World window.
     void openBootCheck();
     formWorldCheck* showWorldCheck();
+    // Tools > Move Zone...: asks for the world folder and shows the move's window.
+    void openMoveZone();
+    // An editor's References: what names record `vnum` of `kind` in the world of the
+    // file at `path` (its folder, or the world above a kind's folder).
+    void openReferences(const std::string& path, WorldKind kind, std::int32_t vnum);
     // Opens the file of `finding` in its editor at its record or command.
     void openFinding(const Finding& finding);
     // Says that `fileName` cannot be opened, and why.
@@ -154,6 +165,8 @@ private:
     std::unique_ptr<formWorldMap> worldMap_;
     std::vector<std::unique_ptr<ZoneWindow>> kept_; // the kinds' commands' windows
     std::unique_ptr<ServerBootRun> bootRun_;
+    std::unique_ptr<formReferences> references_;
+    std::unique_ptr<formMoveZone> moveZone_;
 };
 
 } // namespace zw

@@ -48,3 +48,4 @@ run bench_map
 run bench_world
 run bench_world_map --benchmark_counters_tabular=true
 run bench_preview --benchmark_counters_tabular=true
+run bench_references

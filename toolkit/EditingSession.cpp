@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTextEdit>
@@ -54,6 +55,10 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     buttonCancel_ = MakeButton(this, "buttonCancel", "Cancel");
     buttonDone_ = MakeButton(this, "buttonDone", "Done");
     buttonHistory_ = MakeButton(this, "buttonHistory", "History");
+    buttonReferences_ = MakeButton(this, "buttonReferences", "References");
+    buttonReferences_->setVisible(false);
+    buttonRenumber_ = MakeButton(this, "buttonRenumber", "Renumber");
+    buttonRenumber_->setVisible(false);
     buttonSave_->setEnabled(false);
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
@@ -69,6 +74,14 @@ EditingSession::EditingSession(Globals& globals, SessionKind kind)
     recoveryTimer_.setSingleShot(true);
     recoveryTimer_.setInterval(RecoveryIdleMs);
     connect(&recoveryTimer_, &QTimer::timeout, this, [this] { keepRecovery(); });
+    connect(buttonReferences_, &QPushButton::clicked, this, [this] { showReferences(); });
+    connect(buttonRenumber_, &QPushButton::clicked, this, [this] { renumber(); });
+    auto* references = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(references, &QShortcut::activated, this, [this] {
+        if (!buttonReferences_->isHidden()) {
+            buttonReferences_->click();
+        }
+    });
     connect(listSelect_, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     connect(listSelect_, &QListWidget::itemDoubleClicked, this, [this] { editSelected(); });
     PressOnDelete(listSelect_, buttonDelete_);
@@ -396,8 +409,8 @@ void EditingSession::forgetTyping() {
 
 QHBoxLayout* EditingSession::makeEditorButtonRow(std::initializer_list<QPushButton*> more) const {
     auto* row = new QHBoxLayout;
-    for (QPushButton* button :
-         {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_, buttonClearAll_}) {
+    for (QPushButton* button : {buttonNew_, buttonSave_, buttonEdit_, buttonDelete_,
+                                buttonClearAll_, buttonReferences_}) {
         row->addWidget(button);
     }
     for (QPushButton* button : more) {

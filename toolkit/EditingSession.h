@@ -116,6 +116,11 @@ protected:
     QPushButton* buttonDone_;
     // Opens the file's File History window.
     QPushButton* buttonHistory_;
+    // What names the item on the window (Ctrl+R too); hidden unless an editor shows it.
+    QPushButton* buttonReferences_;
+    // Gives the item on the window another number everywhere; hidden unless an editor
+    // shows it.
+    QPushButton* buttonRenumber_;
     // The status line along the bottom: the file's full path and dialect, and what the
     // last command did. The editor puts it into its layout, below everything else.
     QStatusBar* statusLine_;
@@ -194,6 +199,10 @@ protected:
     virtual void documentChanged(const DocumentChange&) {}
     // Enables the buttons that follow the list's selection.
     virtual void selectionChanged();
+    // Shows what names the item on the window (References).
+    virtual void showReferences() {}
+    // Renumbers the item on the window (Renumber).
+    virtual void renumber() {}
     // Saves, deletes the selected item, starts a new one, clears the fields.
     virtual void Save() = 0;
     virtual void deleteSelected() = 0;

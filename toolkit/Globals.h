@@ -4,7 +4,10 @@
 #include "worlds/checks/SaveChecks.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QLockFile;
 
@@ -20,6 +23,10 @@ struct Globals {
     std::shared_ptr<SaveChecker> saveChecks = std::make_shared<SaveChecker>();
     // Every file open in any window, each once.
     std::shared_ptr<DocumentManager> documents = std::make_shared<DocumentManager>();
+    // Shows what names record `vnum` of `kind` in the world of the file at `path` (the
+    // main window's References); none where no such window is (an editor shows no
+    // References button then).
+    std::function<void(const std::string& path, WorldKind kind, std::int32_t vnum)> showReferences;
 
     // Where the editors keep the recovery files of their unsaved edits; empty: nowhere.
     QString recoveryDir;

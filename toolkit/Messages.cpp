@@ -41,6 +41,19 @@ public:
             }
             return box.clickedButton() == reload ? MessageAnswer::Reload : MessageAnswer::Cancel;
         }
+        if (request.buttons == MessageButtons::DeleteRemoveCancel) {
+            QPushButton* remove = box.addButton(QStringLiteral("Delete and Remove References"),
+                                                QMessageBox::DestructiveRole);
+            QPushButton* only = box.addButton(QStringLiteral("Delete"), QMessageBox::AcceptRole);
+            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+            box.setDefaultButton(cancel);
+            box.setEscapeButton(cancel);
+            box.exec();
+            if (box.clickedButton() == remove) {
+                return MessageAnswer::RemoveReferences;
+            }
+            return box.clickedButton() == only ? MessageAnswer::Yes : MessageAnswer::Cancel;
+        }
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return MessageAnswer::Ok;
@@ -66,6 +79,11 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
 
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
     return Messages().show(parent, {title, text, MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+MessageAnswer AskDeleteOrRemoveReferences(QWidget* parent, const QString& title,
+                                          const QString& text) {
+    return Messages().show(parent, {title, text, MessageButtons::DeleteRemoveCancel});
 }
 
 MessageAnswer AskOverwriteOrReload(QWidget* parent, const QString& title, const QString& text) {

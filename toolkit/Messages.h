@@ -6,8 +6,8 @@ class QWidget;
 
 namespace zw {
 
-enum class MessageButtons { Ok, YesNo, OverwriteReloadCancel };
-enum class MessageAnswer { Ok, Yes, No, Overwrite, Reload, Cancel };
+enum class MessageButtons { Ok, YesNo, OverwriteReloadCancel, DeleteRemoveCancel };
+enum class MessageAnswer { Ok, Yes, No, Overwrite, Reload, Cancel, RemoveReferences };
 
 struct MessageRequest {
     QString title; // empty: the application title
@@ -33,6 +33,10 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 // A Yes/No box; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 
+// A Delete / Remove References / Cancel box, Cancel the default: Yes for Delete,
+// RemoveReferences, or Cancel.
+MessageAnswer AskDeleteOrRemoveReferences(QWidget* parent, const QString& title,
+                                          const QString& text);
 // An Overwrite / Reload / Cancel box, Cancel the default.
 MessageAnswer AskOverwriteOrReload(QWidget* parent, const QString& title, const QString& text);
 

@@ -1,11 +1,16 @@
 #include "toolkit/RecordEditor.h"
 
+#include "core/AtomicWrite.h"
+#include "core/FileRead.h"
 #include "toolkit/EditorHabits.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Widgets.h"
 #include "worlds/checks/WorldChecks.h"
+#include "worlds/references/ReferenceIndex.h"
+#include "worlds/references/RemoveReferences.h"
+#include "worlds/references/ZoneMove.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace zw {
 
@@ -28,6 +35,193 @@ RecordEditor::RecordEditor(Globals& globals, SessionKind kind, bool focusVNumAft
             buttonSave_->setEnabled(false);
         }
     });
+    buttonReferences_->setVisible(globals_.showReferences && namedKind());
+    buttonRenumber_->setVisible(namedKind().has_value());
+}
+
+std::optional<WorldKind> RecordEditor::namedKind() const {
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (kind_.extension == QLatin1String(info.extension)) {
+            // Other records name rooms, mobiles, objects, triggers and quests by number.
+            if (info.kind == WorldKind::Zones || info.kind == WorldKind::Shops) {
+                return std::nullopt;
+            }
+            return info.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string RecordEditor::WorldFolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const WorldKindInfo& info : WorldKinds) {
+        if (folder.filename() == info.folder) {
+            return folder.parent_path().string();
+        }
+    }
+    return folder.string();
+}
+
+bool RecordEditor::commitAcrossFiles(const std::string& own,
+                                     const std::shared_ptr<std::vector<OtherFile>>& others,
+                                     const QString& caption, const QString& stepText,
+                                     const QString& done, std::int32_t vnum) {
+    // The other files first: when one cannot be written, those written are put back.
+    const auto writeOthers = [others](bool after) {
+        for (const OtherFile& other : *others) {
+            if (!WriteFileAtomically(other.path, after ? other.after : other.before)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!writeOthers(true)) {
+        writeOthers(false);
+        ShowMessage(this, caption,
+                    QStringLiteral("Nothing was changed: a file of the world could not be "
+                                   "written."));
+        return false;
+    }
+    Result<HistoryStep> replaced = replaceDocument(own);
+    if (!replaced) {
+        writeOthers(false);
+        ShowMessage(this, caption, ToDisplay(FormatError(replaced.error())));
+        return false;
+    }
+    HistoryStep step = std::move(replaced.value());
+    step.text = stepText;
+    step.vnum = vnum;
+    step.undo = [undo = step.undo, writeOthers] {
+        writeOthers(false);
+        undo();
+    };
+    step.redo = [redo = step.redo, writeOthers] {
+        writeOthers(true);
+        redo();
+    };
+    if (!commit(std::move(step), done, [writeOthers] { writeOthers(false); })) {
+        return false;
+    }
+    globals_.documents->checkDisk();
+    return true;
+}
+
+void RecordEditor::deleteWithReferences(const World& world, WorldKind kind, std::int32_t vnum) {
+    const QString caption = QStringLiteral("Confirm Delete");
+    const Result<ZoneMovePlan> plan = PlanRemoveReferences(world, kind, vnum);
+    if (!plan) {
+        ShowMessage(this, caption, ToDisplay(plan.error().message));
+        return;
+    }
+    const std::string path = openFile()->path();
+    auto others = std::make_shared<std::vector<OtherFile>>();
+    const Result<std::string> ownText = ReadWholeFile(path);
+    if (!ownText) {
+        ShowMessage(this, caption, ToDisplay(FormatError(ownText.error())));
+        return;
+    }
+    std::string own = ownText.value();
+    for (const FileChange& change : plan.value().files) {
+        if (DocumentManager::Key(change.path) == DocumentManager::Key(path)) {
+            own = change.after;
+        } else if (globals_.documents->find(change.path)) {
+            ShowMessage(this, caption,
+                        QStringLiteral("%1 names %2 and is open in another window: close it "
+                                       "first.")
+                            .arg(ToDisplay(change.name), recordName(vnum)));
+            return;
+        } else {
+            others->push_back({change.path, change.before, change.after});
+        }
+    }
+    own = WithoutRecord(kind, own, vnum);
+    if (commitAcrossFiles(
+            own, others, caption,
+            QStringLiteral("Delete ") + recordName(vnum) + QStringLiteral(" and what names it"),
+            QStringLiteral("Deleted ") + recordName(vnum) + QStringLiteral(" and what named it"),
+            vnum)) {
+        forgetChanges();
+        showAfterStep(nullptr, false);
+    }
+}
+
+void RecordEditor::renumber() {
+    const std::optional<WorldKind> kind = namedKind();
+    const QString caption = QStringLiteral("Renumber");
+    if (!kind || !openFile() || current_ >= documentSize()) {
+        ShowMessage(this, caption,
+                    QStringLiteral("Only a saved %1 is renumbered.").arg(kind_.word));
+        return;
+    }
+    const std::int32_t from = vnumAt(current_);
+    bool typed = false;
+    const std::int32_t to = textVNum_->text().trimmed().toInt(&typed);
+    if (!typed || to == from) {
+        ShowMessage(this, caption,
+                    QStringLiteral("Type the new number of %1 in VNum, then Renumber.")
+                        .arg(recordName(from)));
+        return;
+    }
+    const std::string path = openFile()->path();
+    const Result<World> world = ReadWorld(WorldFolderOf(path));
+    Result<ZoneMovePlan> plan =
+        world ? PlanRenumber(world.value(), *kind, from, to) : Result<ZoneMovePlan>(world.error());
+    if (!plan) {
+        ShowMessage(this, caption, ToDisplay(plan.error().message));
+        return;
+    }
+    auto others = std::make_shared<std::vector<OtherFile>>();
+    const std::string* own = nullptr;
+    int numbers = 0;
+    for (const FileChange& change : plan.value().files) {
+        numbers += static_cast<int>(change.numbers.size());
+        if (DocumentManager::Key(change.path) == DocumentManager::Key(path)) {
+            own = &change.after;
+        } else if (globals_.documents->find(change.path)) {
+            ShowMessage(this, caption,
+                        QStringLiteral("%1 names %2 and is open in another window: close it "
+                                       "first.")
+                            .arg(ToDisplay(change.name), recordName(from)));
+            return;
+        } else {
+            others->push_back({change.path, change.before, change.after});
+        }
+    }
+    if (own == nullptr) {
+        return;
+    }
+    if (!AskYesNo(this, caption,
+                  QStringLiteral("Renumber %1 to %2?\n%3 numbers in %4 files are rewritten.")
+                      .arg(recordName(from))
+                      .arg(to)
+                      .arg(numbers)
+                      .arg(plan.value().files.size()))) {
+        return;
+    }
+    if (!commitAcrossFiles(*own, others, caption,
+                           QStringLiteral("Renumber ") + recordName(from) + QStringLiteral(" to ") +
+                               QString::number(to),
+                           QStringLiteral("Renumbered ") + recordName(from) +
+                               QStringLiteral(" to ") + QString::number(to),
+                           to)) {
+        return;
+    }
+    forgetChanges();
+    for (int i = 0; i < documentSize(); ++i) {
+        if (vnumAt(i) == to) {
+            LoadRecord(i);
+            break;
+        }
+    }
+}
+
+void RecordEditor::showReferences() {
+    const std::optional<WorldKind> kind = namedKind();
+    if (!kind || !globals_.showReferences) {
+        return;
+    }
+    const std::int32_t vnum = current_ < documentSize() ? vnumAt(current_) : vnumField();
+    globals_.showReferences(openFile() ? openFile()->path() : zonePath(zoneNumber()), *kind, vnum);
 }
 
 QString RecordEditor::recordName(std::int32_t vnum) const {
@@ -244,10 +438,43 @@ void RecordEditor::deleteSelected() {
     if (row < 0 || row >= documentSize()) {
         return;
     }
+    // A record other records name: Delete asks with what names it, and may take those
+    // references away with it.
+    if (const std::optional<WorldKind> kind = namedKind(); kind && openFile()) {
+        const std::int32_t vnum = vnumAt(row);
+        const Result<World> world = ReadWorld(WorldFolderOf(openFile()->path()));
+        std::vector<NumberUse> named;
+        if (world) {
+            for (const Reference& reference : IndexReferences(world.value()).find(*kind, vnum)) {
+                // What the record itself holds goes with it.
+                const WorldKind fileKind =
+                    world.value().files[static_cast<std::size_t>(reference.file)].kind;
+                if (!(fileKind == *kind && reference.use.owner == vnum)) {
+                    named.push_back(reference.use);
+                }
+            }
+        }
+        if (!named.empty()) {
+            const MessageAnswer answer = AskDeleteOrRemoveReferences(
+                this, QStringLiteral("Confirm Delete"),
+                ToDisplay(ReferenceSummary(*kind, vnum, named)) +
+                    QStringLiteral(".\nDelete it, or delete it and remove the references?"));
+            if (answer == MessageAnswer::RemoveReferences) {
+                deleteWithReferences(world.value(), *kind, vnum);
+            } else if (answer == MessageAnswer::Yes) {
+                deleteRow(row);
+            }
+            return;
+        }
+    }
     if (!AskYesNo(this, QStringLiteral("Confirm Delete"),
                   title(QStringLiteral("Really Delete This %1?")))) {
         return;
     }
+    deleteRow(row);
+}
+
+void RecordEditor::deleteRow(int row) {
     buttonEdit_->setEnabled(false);
     buttonDelete_->setEnabled(false);
     const int currentBefore = current_;

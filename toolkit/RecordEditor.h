@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Document.h"
+#include "core/FileError.h"
 #include "core/Result.h"
 #include "core/ZoneSpan.h"
 #include "toolkit/EditingSession.h"
 #include "toolkit/Globals.h"
+#include "worlds/checks/World.h"
 
 #include <QString>
 #include <QStringList>
@@ -138,8 +140,38 @@ protected:
     void newItem() override;
     void editSelected() override;
     void clearAllAsked() override;
+    // Shows what names the record on the window: the one of the VNum field.
+    void showReferences() override;
+    // Gives the record on the window, as saved, the number typed in VNum: in its file and
+    // in every file of its world that names it, one step of this file's history (its
+    // undo and redo write the other files back and forth too).
+    void renumber() override;
+    // Puts the document's records and head as `text` reads, giving the step that takes
+    // the document back and makes it again; the error when the text does not read.
+    virtual Result<HistoryStep> replaceDocument(const std::string& text) = 0;
 
 private:
+    // A file of the world a change across files writes besides the editor's own.
+    struct OtherFile {
+        std::string path;
+        std::string before;
+        std::string after;
+    };
+    // The world folder of a file: its folder, or the one above a kind's folder.
+    static std::string WorldFolderOf(const std::string& path);
+    // Writes `others` and puts `own` as the editor's document, one step of its history
+    // (`stepText`) whose undo and redo write the other files back and forth; false
+    // (everything put back, having said why) when a file could not be written.
+    bool commitAcrossFiles(const std::string& own,
+                           const std::shared_ptr<std::vector<OtherFile>>& others,
+                           const QString& caption, const QString& stepText, const QString& done,
+                           std::int32_t vnum);
+    // Deletes record `vnum` with what names it (Delete's Remove References).
+    void deleteWithReferences(const World& world, WorldKind kind, std::int32_t vnum);
+    // Deletes record `row`, asked already.
+    void deleteRow(int row);
+    // The kind of record the editor edits, when other records name that kind.
+    std::optional<WorldKind> namedKind() const;
     // Opens the file of `zone`: read (or shared), or a new one.
     Status open(int zone, bool fresh);
     QString recordName(std::int32_t vnum) const;
@@ -288,6 +320,21 @@ protected:
         }
         working_ = read.value()[0];
         return true;
+    }
+    Result<HistoryStep> replaceDocument(const std::string& text) override {
+        Result<Document<Record>> parsed = file_.parse(text, BareFileName(shared_->path()));
+        if (!parsed) {
+            return parsed.error();
+        }
+        File* f = shared_.get();
+        auto before = std::make_shared<const Document<Record>>(f->document());
+        auto after = std::make_shared<const Document<Record>>(std::move(parsed.value()));
+        f->document() = *after;
+        HistoryStep step;
+        step.bytes = 2 * text.size();
+        step.undo = [f, before] { f->document() = *before; };
+        step.redo = [f, after] { f->document() = *after; };
+        return step;
     }
     void onFinished() override {
         RecordEditor::onFinished();

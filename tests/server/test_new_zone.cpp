@@ -41,7 +41,7 @@ NewZoneRequest Request(const fs::path& world, Dialect dialect, std::int32_t numb
     request.header.number = number;
     request.header.name = "The Builder's Zone";
     request.header.builders = "Ayla";
-    const auto span = ProposedSpan(ZonesOfWorld(request.world), number);
+    const auto span = ProposedSpan(ZonesOfWorld(request.world), number, dialect);
     EXPECT_TRUE(span.has_value()) << number;
     request.header.bottom = span ? span->first : number * 100;
     request.header.top = span ? span->second : number * 100 + 99;
@@ -50,12 +50,12 @@ NewZoneRequest Request(const fs::path& world, Dialect dialect, std::int32_t numb
 
 // The first zone number from `from` on that no zone of the world has and whose hundred
 // starts free.
-std::int32_t FreeNumber(const fs::path& world, std::int32_t from) {
+std::int32_t FreeNumber(const fs::path& world, std::int32_t from, Dialect dialect) {
     const std::vector<ZoneOfWorld> zones = ZonesOfWorld(world.string());
     for (std::int32_t n = from;; ++n) {
         const bool taken = std::any_of(zones.begin(), zones.end(),
                                        [n](const ZoneOfWorld& z) { return z.number == n; });
-        if (!taken && ProposedSpan(zones, n)) {
+        if (!taken && ProposedSpan(zones, n, dialect)) {
             return n;
         }
     }
@@ -76,7 +76,7 @@ TEST_P(NewZoneBoots, CleanWithOneRoomMoreAndTakenBackLeavesTheWorldAsItWas) {
 
     const bool tba = std::string(server.name) == "tbamud";
     // CircleMUD has no zone 45; tbaMUD has one, so its new zone takes a free number.
-    const std::int32_t number = tba ? FreeNumber(world.path(), 45) : 45;
+    const std::int32_t number = tba ? FreeNumber(world.path(), 45, Dialect::Tba) : 45;
     const Result<NewZonePlan> plan =
         PlanNewZone(Request(world.path(), tba ? Dialect::Tba : Dialect::Circle, number));
     ASSERT_TRUE(plan.ok()) << FormatError(plan.error());
@@ -151,14 +151,19 @@ protected:
 TEST_F(NewZoneRefused, OfferedSpansStopShortOfTheNextZone) {
     const std::vector<ZoneOfWorld> zones = ZonesOfWorld(root_.string());
     ASSERT_EQ(zones.size(), 2u);
-    EXPECT_EQ(ProposedSpan(zones, 29), (std::pair<std::int32_t, std::int32_t>{2900, 2999}));
-    EXPECT_EQ(ProposedSpan(zones, 30), std::nullopt);
+    const Dialect tba = Dialect::Tba;
+    EXPECT_EQ(ProposedSpan(zones, 29, tba), (std::pair<std::int32_t, std::int32_t>{2900, 2999}));
+    EXPECT_EQ(ProposedSpan(zones, 30, tba), std::nullopt);
     // 31's own zone file leaves 3100 to 3149 free, but zone 31 exists: its number is taken,
     // which PlanNewZone refuses.
-    EXPECT_EQ(ProposedSpan(zones, 31), (std::pair<std::int32_t, std::int32_t>{3100, 3149}));
-    // The last zone stops short of the number the servers keep for "nowhere".
-    EXPECT_EQ(ProposedSpan(zones, 655), (std::pair<std::int32_t, std::int32_t>{65500, 65534}));
-    EXPECT_EQ(ProposedSpan(zones, 656), std::nullopt);
+    EXPECT_EQ(ProposedSpan(zones, 31, tba), (std::pair<std::int32_t, std::int32_t>{3100, 3149}));
+    // The last zone stops where the server's numbers end: tbaMUD keeps 65535 for
+    // "nowhere", CircleMUD's numbers are signed 16 bits.
+    EXPECT_EQ(ProposedSpan(zones, 655, tba), (std::pair<std::int32_t, std::int32_t>{65500, 65534}));
+    EXPECT_EQ(ProposedSpan(zones, 656, tba), std::nullopt);
+    EXPECT_EQ(ProposedSpan(zones, 327, Dialect::Circle),
+              (std::pair<std::int32_t, std::int32_t>{32700, 32767}));
+    EXPECT_EQ(ProposedSpan(zones, 328, Dialect::Circle), std::nullopt);
 }
 
 TEST_F(NewZoneRefused, BeforeAnythingIsWrittenAndNamesWhy) {
@@ -170,7 +175,7 @@ TEST_F(NewZoneRefused, BeforeAnythingIsWrittenAndNamesWhy) {
         {request(30, 3000, 3099), "zone 30 exists already (30.zon)"},
         {request(32, 3050, 3120), "overlaps zone 30 (3000 to 3099, 30.zon)"},
         {request(32, 3200, 3100), "must run upwards"},
-        {request(700, 70000, 70099), "the zone number must lie from 0 to 655"},
+        {request(700, 70000, 70099), "the zone number must lie from 0 to 327"},
         {request(33, 3300, 3399), "mob/33.mob exists already"},
     };
     const std::map<std::string, std::string> before = Snapshot(root_);

@@ -748,7 +748,8 @@ TYPED_TEST(DeskHabits, ShortcutsPressTheirButtons) {
     ClickLine(this->list(), 0);
     this->messages_.answerNo();
     this->chord(this->list(), Qt::Key_Delete, Qt::NoModifier);
-    EXPECT_EQ(this->messages_.last().text, "Really Delete This " + k.word + "?");
+    // The question of Delete (which, of a record that others name, says what names it).
+    EXPECT_EQ(this->messages_.last().title, QStringLiteral("Confirm Delete"));
     EXPECT_EQ(this->list()->count(), 3);
     const std::string before = this->file();
     this->messages_.answerYes();

@@ -104,6 +104,7 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          {{QStringLiteral("menuToolsCheckWorld"), QStringLiteral("Check World...")},
           {QStringLiteral("menuToolsBootCheck"), QStringLiteral("Boot in Server...")},
           {QStringLiteral("menuToolsWorldMap"), QStringLiteral("World Map...")},
+          {QStringLiteral("menuToolsMoveZone"), QStringLiteral("Move Zone...")},
           {QString(), QString(), true},
           {QStringLiteral("menuToolsSpelling"), QStringLiteral("Check &Spelling")}}},
         {"menuWindow",

@@ -229,7 +229,11 @@ TEST_F(RecordWorkflow, DeletingTheFirstOfThreeKeepsTheOthersExactly) {
     messages_.answerNo();
     Click(room, QStringLiteral("buttonDelete"));
     EXPECT_EQ(messages_.last().title, QStringLiteral("Confirm Delete"));
-    EXPECT_EQ(messages_.last().text, QStringLiteral("Really Delete This Room?"));
+    // The other two rooms lead to it: Delete says so, and its Delete (Yes) leaves them.
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Room 3001 is named by 2 exits.\nDelete it, or delete it and "
+                             "remove the references?"));
+    EXPECT_EQ(messages_.last().buttons, MessageButtons::DeleteRemoveCancel);
     EXPECT_EQ(list()->count(), 3);
 
     Type(room, QStringLiteral("textName"), QStringLiteral("Edited before delete"));

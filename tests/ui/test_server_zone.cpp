@@ -622,7 +622,7 @@ TEST_F(ServerZone, ANewZoneAddedToTheIndexesWhereNewOffersBootsInEachServer) {
         const std::vector<ZoneOfWorld> zones = ZonesOfWorld(world.path().string());
         while (std::any_of(zones.begin(), zones.end(),
                            [zone](const ZoneOfWorld& z) { return z.number == zone; }) ||
-               !ProposedSpan(zones, zone)) {
+               !ProposedSpan(zones, zone, tba ? Dialect::Tba : Dialect::Circle)) {
             ++zone;
         }
         const QString n = QString::number(zone);

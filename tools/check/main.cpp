@@ -5,10 +5,14 @@
 #include "core/Result.h"
 #include "core/TextReader.h"
 #include "tools/check/RecordJson.h"
+#include "tools/check/ReferenceMode.h"
 #include "tools/check/WorldFile.h"
 #include "tools/check/WorldMode.h"
 #include "worlds/checks/WorldChecks.h"
 
+#include <climits>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -25,6 +29,9 @@ using namespace zw::check;
 
 constexpr const char* Usage = R"usage(Usage: zonewright-check [--rewrite DIR] [--json] FILE...
        zonewright-check --world DIR [--json] [--werror] [--only NAME,...] [--skip NAME,...]
+       zonewright-check --world DIR --where-used room|mobile|object|trigger|quest VNUM
+       zonewright-check --world DIR --move-zone N M [--dry-run] [--server DIR]
+       zonewright-check --world DIR --renumber room|mobile|object|trigger|quest V W [--dry-run]
 
 Reads each world file the way the ZoneWright editor does and reports what it found:
 one line per file, "30.wld: 57 rooms (CircleMUD 3)", "30.mob: 12 mobiles (tbaMUD)",
@@ -96,6 +103,28 @@ a note what is worth a look.
 The exit status is 1 when an error was found (with --werror, a warning too) or DIR cannot
 be read, 0 otherwise, 2 when the command line is wrong.
 
+Where used: --where-used KIND VNUM prints each place of the world that names the record,
+"FILE:LINE: note: the north exit of room 3014 names room 3001", then how many: exits and
+door keys, zone commands, shops' keepers, products and rooms, "T" lines, containers' keys,
+quests, and the commands of trigger scripts that name a number (load, teleport, door, at,
+goto, transform, zoneecho, attach, detach).
+
+Moving a zone: --move-zone N M gives zone N the number M: its records of every kind move
+by (M - N) x 100, every number of the world that names them with them, its header and
+span, the rooms' zone numbers; its files are renamed (N.wld to M.wld) and their index
+lines moved to their place in number order. It lists what it changes first, and refuses
+before writing anything a span that overlaps another zone's, leaves the server's range or
+holds a record, or a file name that is taken. Every file is written atomically; when one
+fails, every file written is put back. --dry-run lists and writes nothing. --server DIR,
+the server's folder (its src/ and lib/), lists the numbers of the zone its code names
+(config.c's start and donation rooms, spec_assign.c, castle.c; lib/etc/config), which
+the builder must change there.
+
+Renumbering a record: --renumber KIND V W gives record V the number W, within its zone's
+span: its "#" line and every number of the world that names it, the record moved to its
+place in number order in its file; a number W another record holds is refused, as is
+one outside the span. --dry-run lists and writes nothing.
+
 The checks:
 )usage";
 
@@ -105,7 +134,27 @@ struct Options {
     bool worldMode = false;
     std::string rewriteDir;
     bool json = false;
+    ReferenceOptions references;
+    bool whereUsed = false;
+    bool moveZone = false;
+    bool renumber = false;
 };
+
+// A number of the command line; false (after saying so) when it is none.
+bool TakeNumber(const char* text, std::int32_t& value) {
+    const std::string word = text;
+    std::size_t used = 0;
+    try {
+        const long parsed = std::stol(word, &used);
+        if (used == word.size() && parsed >= INT32_MIN && parsed <= INT32_MAX) {
+            value = static_cast<std::int32_t>(parsed);
+            return true;
+        }
+    } catch (const std::exception&) {
+    }
+    std::cerr << "zonewright-check: '" << EscapeControlBytes(word) << "' is no number\n";
+    return false;
+}
 
 template <typename Record> const char* KindName(const KindDocument<Record>& read) {
     return read.kind->name;
@@ -258,6 +307,47 @@ int main(int argc, char** argv) {
                                        arg == "--only" ? options.world.only : options.world.skip)) {
                 return 2;
             }
+        } else if (arg == "--where-used" || arg == "--move-zone") {
+            if (i + 2 >= argc) {
+                std::cerr << "zonewright-check: " << arg << " needs "
+                          << (arg == "--move-zone" ? "two zone numbers" : "a kind and a number")
+                          << "\n";
+                return 2;
+            }
+            if (arg == "--where-used") {
+                options.whereUsed = true;
+                options.references.kind = argv[++i];
+                if (!TakeNumber(argv[++i], options.references.vnum)) {
+                    return 2;
+                }
+            } else {
+                options.moveZone = true;
+                if (!TakeNumber(argv[i + 1], options.references.from) ||
+                    !TakeNumber(argv[i + 2], options.references.to)) {
+                    return 2;
+                }
+                i += 2;
+            }
+        } else if (arg == "--renumber") {
+            if (i + 3 >= argc) {
+                std::cerr << "zonewright-check: --renumber needs a kind and two numbers\n";
+                return 2;
+            }
+            options.renumber = true;
+            options.references.kind = argv[++i];
+            if (!TakeNumber(argv[i + 1], options.references.from) ||
+                !TakeNumber(argv[i + 2], options.references.to)) {
+                return 2;
+            }
+            i += 2;
+        } else if (arg == "--dry-run") {
+            options.references.dryRun = true;
+        } else if (arg == "--server") {
+            if (i + 1 >= argc) {
+                std::cerr << "zonewright-check: --server needs the server's folder\n";
+                return 2;
+            }
+            options.references.server = argv[++i];
         } else if (arg == "--werror") {
             options.world.warningsFail = true;
         } else if (arg.rfind("--rewrite=", 0) == 0) {
@@ -266,6 +356,36 @@ int main(int argc, char** argv) {
             std::cerr << "zonewright-check: unknown option '" << arg << "'\n" << Usage;
             return 2;
         }
+    }
+    const bool referenceMode = options.whereUsed || options.moveZone || options.renumber;
+    if (referenceMode && !options.worldMode) {
+        std::cerr << "zonewright-check: --where-used, --move-zone and --renumber go with "
+                     "--world\n";
+        return 2;
+    }
+    if ((options.references.dryRun || !options.references.server.empty()) && !options.moveZone &&
+        !options.renumber) {
+        std::cerr << "zonewright-check: --dry-run and --server go with --move-zone or "
+                     "--renumber\n";
+        return 2;
+    }
+    if (int{options.whereUsed} + int{options.moveZone} + int{options.renumber} > 1) {
+        std::cerr << "zonewright-check: --where-used, --move-zone and --renumber are separate "
+                     "runs\n";
+        return 2;
+    }
+    if (referenceMode) {
+        if (!options.files.empty() || !options.rewriteDir.empty() || options.json ||
+            options.world.warningsFail || !options.world.only.empty() ||
+            !options.world.skip.empty()) {
+            std::cerr << "zonewright-check: --where-used, --move-zone and --renumber take no "
+                         "files and no other option\n";
+            return 2;
+        }
+        options.references.folder = options.world.folder;
+        return options.whereUsed  ? RunWhereUsed(options.references)
+               : options.renumber ? RunRenumber(options.references)
+                                  : RunMoveZone(options.references);
     }
     if (options.worldMode) {
         if (!options.files.empty() || !options.rewriteDir.empty()) {

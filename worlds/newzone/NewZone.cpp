@@ -104,12 +104,13 @@ std::vector<ZoneOfWorld> ZonesOfWorld(const std::string& world) {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>
-ProposedSpan(const std::vector<ZoneOfWorld>& zones, std::int32_t number) {
+ProposedSpan(const std::vector<ZoneOfWorld>& zones, std::int32_t number, Dialect dialect) {
+    const std::int32_t highest = HighestVnum(dialect);
     const std::int32_t bottom = number * 100;
-    if (number < 0 || bottom > HighestVnum) {
+    if (number < 0 || bottom > highest) {
         return std::nullopt;
     }
-    std::int32_t top = std::min(bottom + 99, HighestVnum);
+    std::int32_t top = std::min(bottom + 99, highest);
     for (const ZoneOfWorld& z : zones) {
         if (z.bottom <= bottom && bottom <= z.top) {
             return std::nullopt;
@@ -123,13 +124,14 @@ ProposedSpan(const std::vector<ZoneOfWorld>& zones, std::int32_t number) {
 
 Result<NewZonePlan> PlanNewZone(const NewZoneRequest& request) {
     const ZoneHeader& h = request.header;
-    if (h.number < 0 || h.number > HighestVnum / 100) {
-        return Refusal("the zone number must lie from 0 to " + std::to_string(HighestVnum / 100));
+    const std::int32_t highest = HighestVnum(request.dialect);
+    if (h.number < 0 || h.number > highest / 100) {
+        return Refusal("the zone number must lie from 0 to " + std::to_string(highest / 100));
     }
-    if (h.bottom < 0 || h.top > HighestVnum || h.bottom > h.top) {
+    if (h.bottom < 0 || h.top > highest || h.bottom > h.top) {
         return Refusal("the span " + Span(h.bottom, h.top) +
                        " must run upwards within the servers' numbers, 0 to " +
-                       std::to_string(HighestVnum));
+                       std::to_string(highest));
     }
     for (const ZoneOfWorld& z : ZonesOfWorld(request.world)) {
         if (z.number == h.number) {

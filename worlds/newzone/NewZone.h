@@ -2,6 +2,7 @@
 
 #include "core/Dialect.h"
 #include "core/Result.h"
+#include "worlds/references/ZoneMove.h"
 #include "zones/records/ZoneRecord.h"
 
 #include <cstdint>
@@ -14,10 +15,6 @@ namespace zw {
 // A new zone of a world: its zone file, its first room, the empty files of its other
 // kinds, and each named in its folder's index at its place in zone-number order, so that
 // the server boots it at once.
-
-// The highest number a record may take: the servers keep numbers in 16 bits and take
-// the highest for "nowhere".
-inline constexpr std::int32_t HighestVnum = 65534;
 
 // A zone of the world as its zone file says: its number, name and span.
 struct ZoneOfWorld {
@@ -33,10 +30,11 @@ struct ZoneOfWorld {
 std::vector<ZoneOfWorld> ZonesOfWorld(const std::string& world);
 
 // The span a new zone `number` is offered: its hundred (4500 to 4599 for zone 45), cut
-// short where another zone's span begins within it; nullopt when its first number is
-// taken by another zone already, or lies beyond the servers' numbers.
+// short where another zone's span begins within it or where the numbers of the server of
+// `dialect` end (HighestVnum); nullopt when its first number is taken by another zone
+// already, or lies beyond the server's numbers.
 std::optional<std::pair<std::int32_t, std::int32_t>>
-ProposedSpan(const std::vector<ZoneOfWorld>& zones, std::int32_t number);
+ProposedSpan(const std::vector<ZoneOfWorld>& zones, std::int32_t number, Dialect dialect);
 
 struct NewZoneRequest {
     std::string world; // the folder that holds zon/, wld/, mob/, obj/, shp/ (trg/ on tbaMUD)

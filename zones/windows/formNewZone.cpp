@@ -26,8 +26,8 @@
 namespace zw {
 namespace {
 
-constexpr NumberRule ZoneNumberRule{3, false, 0, HighestVnum / 100};
-constexpr NumberRule VnumRule{5, false, 0, HighestVnum};
+constexpr NumberRule ZoneNumberRule{3, false, 0, HighestVnum(Dialect::Tba) / 100};
+constexpr NumberRule VnumRule{5, false, 0, HighestVnum(Dialect::Tba)};
 constexpr NumberRule MinutesRule{6, false, 0, 999999};
 
 std::int32_t Number(const QLineEdit* field, std::int32_t fallback) {
@@ -160,10 +160,10 @@ void formNewZone::readWorld() {
     // The first number no zone of the world has, above the highest zone below 100 that
     // the world holds: the numbers builders' zones take next.
     if (textZoneNumber_->text().isEmpty() || !FieldNumber(textZoneNumber_)) {
-        for (std::int32_t n = 1; n <= HighestVnum / 100; ++n) {
+        for (std::int32_t n = 1; n <= HighestVnum(dialect()) / 100; ++n) {
             const bool taken = std::any_of(zones_.begin(), zones_.end(),
                                            [n](const ZoneOfWorld& z) { return z.number == n; });
-            if (!taken && ProposedSpan(zones_, n)) {
+            if (!taken && ProposedSpan(zones_, n, dialect())) {
                 textZoneNumber_->setText(QString::number(n));
                 break;
             }
@@ -175,7 +175,7 @@ void formNewZone::readWorld() {
 void formNewZone::numberEdited() {
     const std::optional<std::int64_t> number = FieldNumber(textZoneNumber_);
     const auto span =
-        number ? ProposedSpan(zones_, static_cast<std::int32_t>(*number)) : std::nullopt;
+        number ? ProposedSpan(zones_, static_cast<std::int32_t>(*number), dialect()) : std::nullopt;
     textBottom_->setText(span ? QString::number(span->first) : QString());
     textTop_->setText(span ? QString::number(span->second) : QString());
     showPlan();
@@ -190,12 +190,15 @@ void formNewZone::showDialectFields() {
     }
 }
 
+Dialect formNewZone::dialect() const {
+    return dialects_->selected().value_or(0) == static_cast<int>(Dialect::Tba) ? Dialect::Tba
+                                                                               : Dialect::Circle;
+}
+
 NewZoneRequest formNewZone::request() const {
     NewZoneRequest r;
     r.world = ToFsPath(world());
-    r.dialect = dialects_->selected().value_or(0) == static_cast<int>(Dialect::Tba)
-                    ? Dialect::Tba
-                    : Dialect::Circle;
+    r.dialect = dialect();
     ZoneHeader& h = r.header;
     h.number = Number(textZoneNumber_, -1);
     h.name = FromDisplay(textName_->text());

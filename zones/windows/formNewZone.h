@@ -40,6 +40,8 @@ private:
     void numberEdited();
     void showDialectFields();
     void showPlan();
+    // The server the zone is made for, as the options say.
+    Dialect dialect() const;
     NewZoneRequest request() const;
     void create();
 
