@@ -31,6 +31,7 @@ using namespace zw::bench;
 // Every question of the editor answered Yes (the overwrite question at Save).
 class AnswerYes final : public MessageService {
 public:
+    std::optional<QString> askText(QWidget*, const TextRequest&) override { return std::nullopt; }
     MessageAnswer show(QWidget*, const MessageRequest& request) override {
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }

@@ -111,6 +111,7 @@ public:
     std::optional<FileChoice> choose(QWidget*, const FileDialogRequest&) override {
         return FileChoice{path_, QStringLiteral("map.png"), QString()};
     }
+    std::optional<QString> askText(QWidget*, const TextRequest&) override { return std::nullopt; }
     MessageAnswer show(QWidget*, const MessageRequest&) override { return MessageAnswer::Ok; }
 
 private:

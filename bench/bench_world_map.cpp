@@ -44,6 +44,7 @@ BENCHMARK(BM_WorldMapOpenTba)->Unit(benchmark::kMillisecond);
 
 class Quiet final : public MessageService {
 public:
+    std::optional<QString> askText(QWidget*, const TextRequest&) override { return std::nullopt; }
     MessageAnswer show(QWidget*, const MessageRequest& request) override {
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }

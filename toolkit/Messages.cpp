@@ -3,6 +3,8 @@
 #include "app/AppInfo.h"
 
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -12,6 +14,14 @@ namespace {
 
 class QtMessageService final : public MessageService {
 public:
+    std::optional<QString> askText(QWidget* parent, const TextRequest& request) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            parent, request.title.isEmpty() ? AppInfo::title() : request.title, request.label,
+            QLineEdit::Normal, request.initial, &ok);
+        return ok ? std::optional(text) : std::nullopt;
+    }
+
     MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
         QMessageBox box(parent);
         box.setIcon(QMessageBox::NoIcon);
@@ -75,6 +85,11 @@ void SetMessageService(MessageService* service) {
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
     Messages().show(parent, {title, text, MessageButtons::Ok});
+}
+
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                               const QString& initial) {
+    return Messages().askText(parent, {title, label, initial});
 }
 
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {

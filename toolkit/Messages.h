@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -15,6 +16,13 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// A question that takes a line of text: its title, its label and the text it starts with.
+struct TextRequest {
+    QString title;
+    QString label;
+    QString initial;
+};
+
 // Every message box of the program goes through the current service: production shows a
 // QMessageBox without an icon (Yes the default of a Yes/No box); the UI tests install a
 // scripted one.
@@ -22,6 +30,8 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(QWidget* parent, const MessageRequest& request) = 0;
+    // The line typed, or nullopt when the builder cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const TextRequest& request) = 0;
 };
 
 MessageService& Messages();
@@ -30,6 +40,9 @@ void SetMessageService(MessageService* service);
 
 // An OK box. An empty title shows the application title.
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+// A box that asks for a line of text, starting with `initial`; nullopt on Cancel.
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                               const QString& initial);
 // A Yes/No box; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 

@@ -154,12 +154,26 @@ void RecordEditor::renumber() {
         return;
     }
     const std::int32_t from = vnumAt(current_);
+    // The record is renumbered as saved: edits on the window would be lost by it.
+    if (isChanged()) {
+        ShowMessage(this, caption,
+                    QStringLiteral("Save or Cancel the changes to %1 first: Renumber gives the "
+                                   "saved %2 its new number.")
+                        .arg(recordName(from), kind_.word));
+        return;
+    }
+    const std::optional<QString> answer =
+        AskText(this, caption, QStringLiteral("The new number of %1:").arg(recordName(from)),
+                QString::number(from));
+    if (!answer) {
+        return;
+    }
     bool typed = false;
-    const std::int32_t to = textVNum_->text().trimmed().toInt(&typed);
+    const std::int32_t to = answer->trimmed().toInt(&typed);
     if (!typed || to == from) {
         ShowMessage(this, caption,
-                    QStringLiteral("Type the new number of %1 in VNum, then Renumber.")
-                        .arg(recordName(from)));
+                    QStringLiteral("\"%1\" is no other number for %2: it keeps its number.")
+                        .arg(answer->trimmed(), recordName(from)));
         return;
     }
     const std::string path = openFile()->path();

@@ -28,6 +28,18 @@ MessageAnswer ScriptedMessages::show(QWidget*, const MessageRequest& request) {
     return a;
 }
 
+std::optional<QString> ScriptedMessages::askText(QWidget*, const TextRequest& request) {
+    asked_.push_back(request);
+    if (texts_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << request.title.toStdString() << " / "
+                      << request.label.toStdString();
+        return std::nullopt;
+    }
+    std::optional<QString> text = texts_.front();
+    texts_.pop_front();
+    return text;
+}
+
 MessageRequest ScriptedMessages::last() const {
     if (shown_.empty()) {
         ADD_FAILURE() << "no message box was shown";

@@ -46,7 +46,13 @@ public:
     void answerYes() { answer(MessageAnswer::Yes); }
     void answerNo() { answer(MessageAnswer::No); }
 
+    // The line typed into the next box that asks for one; nullopt: Cancel.
+    void answerText(std::optional<QString> text) { texts_.push_back(std::move(text)); }
+
     MessageAnswer show(QWidget* parent, const MessageRequest& request) override;
+    std::optional<QString> askText(QWidget* parent, const TextRequest& request) override;
+    // Every box that asked for a line of text, oldest first.
+    const std::vector<TextRequest>& asked() const { return asked_; }
 
     // Every box shown so far, oldest first.
     const std::vector<MessageRequest>& shown() const { return shown_; }
@@ -55,11 +61,13 @@ public:
     std::size_t count() const { return shown_.size(); }
     void clear() { shown_.clear(); }
     // Scripted answers nobody asked for.
-    std::size_t unused() const { return answers_.size(); }
+    std::size_t unused() const { return answers_.size() + texts_.size(); }
 
 private:
     std::deque<MessageAnswer> answers_;
     std::vector<MessageRequest> shown_;
+    std::deque<std::optional<QString>> texts_;
+    std::vector<TextRequest> asked_;
 };
 
 // Answers the file dialog from a script and records every request. Where Qt's dialog

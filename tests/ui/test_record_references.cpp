@@ -67,9 +67,12 @@ TEST_F(RenumberTest, RenumbersARoomInEveryFileAndUndoesAndRedoesIt) {
     auto* button = Child<QPushButton>(room, QStringLiteral("buttonRenumber"));
     ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
 
-    Type(room, QStringLiteral("textVNum"), QStringLiteral("1060"));
+    messages_.answerText(QStringLiteral("1060"));
     messages_.answerYes();
     ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+    ASSERT_EQ(messages_.asked().size(), 1u);
+    EXPECT_EQ(messages_.asked()[0].label, QStringLiteral("The new number of Room 1000:"));
+    EXPECT_EQ(messages_.asked()[0].initial, QStringLiteral("1000"));
     ASSERT_EQ(messages_.count(), 1u);
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Renumber Room 1000 to 1060?\n5 numbers in 4 files are rewritten."));
@@ -150,7 +153,7 @@ TEST_F(RenumberTest, RenumbersAMobileAndAnObjectThroughTheirEditors) {
         auto* editor = qobject_cast<RecordEditor*>(FindWindow(QString::fromLatin1(c.window)));
         ASSERT_NE(editor, nullptr);
         editor->LoadRecord(c.row);
-        Type(editor, QStringLiteral("textVNum"), QString::fromLatin1(c.to));
+        messages_.answerText(QString::fromLatin1(c.to));
         messages_.answerYes();
         ASSERT_TRUE(Click(editor, QStringLiteral("buttonRenumber")));
         std::map<std::string, std::string> expected = Fixture;
@@ -183,14 +186,28 @@ TEST_F(RenumberTest, RefusesANumberTakenOrOutsideTheZoneNamingIt) {
                                 "(wld/10.wld line 12)")},
         {"1200", QStringLiteral("renumbering room 1000 to 1200: 1200 lies outside zone 10's "
                                 "span (1000-1099)")},
-        {"1000", QStringLiteral("Type the new number of Room 1000 in VNum, then Renumber.")},
+        {"1000", QStringLiteral("\"1000\" is no other number for Room 1000: it keeps its "
+                                "number.")},
+        {"x", QStringLiteral("\"x\" is no other number for Room 1000: it keeps its number.")},
     };
     for (const Case& c : cases) {
-        Type(room, QStringLiteral("textVNum"), QString::fromLatin1(c.to));
+        messages_.answerText(QString::fromLatin1(c.to));
         ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
         EXPECT_EQ(messages_.last().text, c.message);
         EXPECT_EQ(files(), Fixture);
     }
+    // Cancel leaves everything as it was, with no word.
+    const std::size_t shown = messages_.count();
+    messages_.answerText(std::nullopt);
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+    EXPECT_EQ(messages_.count(), shown);
+    // Edits on the window are not dropped by a renumbering: they are saved or cancelled first.
+    Type(room, QStringLiteral("textName"), QStringLiteral("Renamed"));
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Save or Cancel the changes to Room 1000 first: Renumber gives the "
+                             "saved Room its new number."));
+    EXPECT_EQ(files(), Fixture);
     room->forceClose();
     Settle();
 }
