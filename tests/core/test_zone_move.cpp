@@ -6,6 +6,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/ZoneMoveFixture.h"
+#include "support/FolderFiles.h"
 #include "worlds/checks/World.h"
 #include "worlds/references/ReferenceIndex.h"
 #include "worlds/references/RemoveReferences.h"
@@ -51,15 +52,7 @@ protected:
     }
 
     // Every file of the world and its bytes.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : fs::recursive_directory_iterator(world_)) {
-            if (entry.is_regular_file()) {
-                found[fs::relative(entry.path(), world_).string()] = ReadBytes(entry.path());
-            }
-        }
-        return found;
-    }
+    std::map<std::string, std::string> files() const { return test::FolderFiles(world_); }
 
     World read() const {
         Result<World> world = ReadWorld(world_.string());

@@ -5,6 +5,7 @@
 
 #include "core/FileRead.h"
 #include "server/ServerBoot.h"
+#include "support/FolderFiles.h"
 #include "worlds/newzone/NewZone.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,9 @@
 namespace zw::test::server {
 namespace {
 
-// Every file of the world's kind folders and its bytes.
+// Every file of the world and its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& world) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(world)) {
-        if (entry.is_regular_file()) {
-            const Result<std::string> bytes = ReadWholeFile(entry.path().string());
-            files[fs::relative(entry.path(), world).string()] = bytes ? bytes.value() : "?";
-        }
-    }
-    return files;
+    return FolderFiles(world);
 }
 
 void MakeIndexesWritable(const fs::path& world) {

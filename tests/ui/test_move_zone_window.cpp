@@ -4,6 +4,7 @@
 
 #include "ShellTest.h"
 #include "core/ZoneMoveFixture.h"
+#include "support/FolderFiles.h"
 #include "worlds/windows/formMoveZone.h"
 
 #include <QLabel>
@@ -22,22 +23,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         world_ = fs::path(path(QStringLiteral("world")).toStdString());
-        for (const auto& [name, text] : Fixture) {
-            fs::create_directories((world_ / name).parent_path());
-            std::ofstream(world_ / name, std::ios::binary) << text;
-        }
+        WriteFolder(world_, Fixture);
     }
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : fs::recursive_directory_iterator(world_)) {
-            if (entry.is_regular_file()) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                found[fs::relative(entry.path(), world_).string()] = {
-                    std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            }
-        }
-        return found;
-    }
+    std::map<std::string, std::string> files() const { return FolderFiles(world_); }
     formMoveZone* open() {
         dialogs_.choose(path(QStringLiteral("world")));
         EXPECT_TRUE(trigger(QStringLiteral("menuToolsMoveZone")));

@@ -1,5 +1,7 @@
 #include "triggers/records/ScriptIndent.h"
 
+#include "triggers/records/ScriptWords.h"
+
 #include <cctype>
 #include <vector>
 
@@ -7,21 +9,10 @@ namespace zw {
 namespace {
 
 bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return IsScriptBlank(c);
 }
-
-// Whether `text` begins with `word`, without regard to case (the server's strn_cmp).
 bool BeginsWith(std::string_view text, std::string_view word) {
-    if (text.size() < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(word[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return ScriptBeginsWith(text, word);
 }
 
 // A block the formatter has open: a switch, or an if or while; the level of its line.

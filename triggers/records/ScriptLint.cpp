@@ -1,6 +1,7 @@
 #include "triggers/records/ScriptLint.h"
 
 #include "triggers/records/ScriptVariables.h"
+#include "triggers/records/ScriptWords.h"
 
 #include <algorithm>
 #include <array>
@@ -195,23 +196,13 @@ inline constexpr std::string_view DriverCommands[] = {
 };
 
 char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ScriptLower(c);
 }
 bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return IsScriptBlank(c);
 }
-
-// Whether `text` begins with `word`, without regard to case (the server's strn_cmp).
 bool BeginsWith(std::string_view text, std::string_view word) {
-    if (text.size() < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (Lower(text[i]) != Lower(word[i])) {
-            return false;
-        }
-    }
-    return true;
+    return ScriptBeginsWith(text, word);
 }
 
 // Whether `word` (lowered) abbreviates `name`: the server's strncmp of the word's length.
