@@ -1,5 +1,6 @@
 #include "core/RecordLines.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zw {
@@ -55,8 +56,21 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
         in.FailAt(line.number,
                   "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));
     }
+    // The number as sscanf's "#%d" reads it: blanks, a sign and the digits up to the first
+    // other byte, which ends it ("#3001~" and "#3001#7" are 3001).
     std::string_view piece = line.text.substr(hash + 1);
-    piece = piece.substr(0, piece.find('#'));
+    const std::size_t start = std::min(piece.find_first_not_of(" \t"), piece.size());
+    std::size_t end = start;
+    if (end < piece.size() && (piece[end] == '-' || piece[end] == '+')) {
+        ++end;
+    }
+    const std::size_t digits = end;
+    while (end < piece.size() && piece[end] >= '0' && piece[end] <= '9') {
+        ++end;
+    }
+    if (end > digits) {
+        piece = piece.substr(start, end - start);
+    }
     return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
 }
 

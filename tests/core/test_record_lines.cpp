@@ -38,23 +38,32 @@ TEST(RecordLines, OrdinalsInTheLimitMessages) {
 }
 
 TEST(RecordLines, TheNumberOfTheHashLine) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"#3001", ""},
-        {"#3001#7 ", ""},
-        {"  #3001\t ", ""},
-        {"3001", "line 1: expected '#' and the room number, found '3001'"},
-        {"D6#3001", "line 1: expected '#' and the room number, found 'D6#3001'"},
-        {"#30 01", "line 1: expected the room number as a number, found '30 01'"},
-        {"#", "line 1: expected the room number as a number, found ''"},
+    // The number as sscanf's "#%d" reads it: what follows its digits is never read.
+    const struct {
+        const char* text;
+        std::int32_t vnum;
+        std::string failure;
+    } cases[] = {
+        {"#3001", 3001, ""},
+        {"#3001#7 ", 3001, ""},
+        {"  #3001\t ", 3001, ""},
+        {"#3001~", 3001, ""},
+        {"#30 01", 30, ""},
+        {"# 3001", 3001, ""},
+        {"#-5", -5, ""},
+        {"3001", 0, "line 1: expected '#' and the room number, found '3001'"},
+        {"D6#3001", 0, "line 1: expected '#' and the room number, found 'D6#3001'"},
+        {"#x3001", 0, "line 1: expected the room number as a number, found 'x3001'"},
+        {"#", 0, "line 1: expected the room number as a number, found ''"},
     };
-    for (const auto& [text, failure] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(FailureOf(std::string(text) + "\n",
-                            [](TextReader& in) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FailureOf(std::string(c.text) + "\n",
+                            [&](TextReader& in) {
                                 const RecordLine line = NextLine(in, "a room");
-                                EXPECT_EQ(ReadVnum(in, line, "the room number"), 3001);
+                                EXPECT_EQ(ReadVnum(in, line, "the room number"), c.vnum);
                             }),
-                  failure);
+                  c.failure);
     }
 }
 

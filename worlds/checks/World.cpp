@@ -217,13 +217,21 @@ void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
     }
 }
 
-// Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
-// blanks alone, and a CR before the line break.
-bool DirectionLineEnd(std::string_view rest) {
-    if (rest.ends_with('\r')) {
-        rest.remove_suffix(1);
+// The direction of an exit's "D" line (`line` without its line break): the direction the
+// server reads (ExitLineDirection) when digits follow the "D" and a blank or the end of the
+// line follows them ("D0", "D0 north", "D01"), -1 for any other line. A text line such as
+// "Dark stairs" is none.
+int DirectionOfLine(std::string_view line) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
     }
-    return TrimTrailingBlanks(rest).empty();
+    std::size_t digitsEnd = 0;
+    const auto direction = ExitLineDirection(line, &digitsEnd);
+    if (!direction || digitsEnd == 0 || *direction < 0 || *direction >= DirectionCount ||
+        (digitsEnd < line.size() && line[digitsEnd] != ' ' && line[digitsEnd] != '\t')) {
+        return -1;
+    }
+    return static_cast<int>(*direction);
 }
 
 // The triggers each record of `document` names ("T" lines), with the line each is named
@@ -281,7 +289,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
 }
 
 // The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
-// its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
+// its "D" line (DirectionOfLine) in the rooms' bytes (the last one, should a text hold such a line
 // too), in one pass over the bytes: a world's rooms are most of its lines.
 void TakeRooms(const RoomDocument& document, WorldFile& file) {
     file.rooms.reserve(document.entries.size());
@@ -303,10 +311,10 @@ void TakeRooms(const RoomDocument& document, WorldFile& file) {
             const std::size_t end = nl == std::string_view::npos ? raw.size() : nl;
             if (raw[from] == '#' && hashLine == 0) {
                 hashLine = line;
-            } else if (raw[from] == 'D' && end - from >= 2 && raw[from + 1] >= '0' &&
-                       raw[from + 1] <= '5' &&
-                       DirectionLineEnd(raw.substr(from + 2, end - from - 2))) {
-                room.exits[static_cast<std::size_t>(raw[from + 1] - '0')].line = line + shift;
+            } else if (raw[from] == 'D') {
+                if (const int d = DirectionOfLine(raw.substr(from, end - from)); d >= 0) {
+                    room.exits[static_cast<std::size_t>(d)].line = line + shift;
+                }
             }
             if (nl == std::string_view::npos) {
                 ++shift;

@@ -458,7 +458,8 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
 
         // The dialect: the builders line, or a tbaMUD command anywhere before "S".
         doc.dialect = doc.header.hasBuilders ? Dialect::Tba : Dialect::Circle;
-        for (std::size_t i = commandsStart; i < lines.size() && lines[i] != "S"; ++i) {
+        for (std::size_t i = commandsStart;
+             i < lines.size() && !lines[i].starts_with('S') && !lines[i].starts_with('$'); ++i) {
             const std::string_view text = lines[i];
             if (text.size() >= 2 && (text[0] == 'T' || text[0] == 'V') && text[1] == ' ') {
                 doc.dialect = Dialect::Tba;
@@ -478,7 +479,8 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                 }
                 continue;
             }
-            if (text == "S") {
+            // The server's commands end at the first line that begins with "S" or "$".
+            if (text[0] == 'S' || text[0] == '$') {
                 break;
             }
             if (IsSpace(text[0])) {
@@ -491,14 +493,6 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                            "count an indented one), found " +
                                QuoteFound(text));
             }
-            if (text[0] == 'S') {
-                Fail(fileName, line,
-                     "expected 'S' alone on the line that ends the commands, found " +
-                         QuoteFound(text));
-            }
-            if (text[0] == '$') {
-                Fail(fileName, line, "expected 'S' to end the commands before the '$'");
-            }
             doc.entries.emplace_back().command =
                 ReadCommandLine(text, doc.dialect, fileName, line, texts);
         }
@@ -506,23 +500,52 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             Fail(fileName, lines.empty() ? 1 : static_cast<int>(lines.size()),
                  "expected 'S' to end the commands, found the end of the file");
         }
+        // The server sizes its command table by the lines it counts as commands, from the
+        // fourth line it reads to the end of the file: those of a command letter and a
+        // blank, and "S" alone. It stops when that count is not the commands it read and
+        // the "S" (it writes the "S" past the table's end when the count is one short).
+        int commands = 0;
+        for (const ZoneEntry& entry : doc.entries) {
+            commands += entry.isCommand;
+        }
+        const auto counted = [&](std::string_view text) {
+            return (text.size() >= 2 && text[1] == ' ' &&
+                    std::string_view(letters).find(text[0]) != std::string_view::npos) ||
+                   text == "S";
+        };
+        int estimated = commands;
+        int overAt = 0;
         for (std::size_t i = at; i < lines.size(); ++i) {
             const std::string_view text = lines[i];
             const int line = static_cast<int>(i) + 1;
             CheckLength(text, fileName, line);
-            const bool counted =
-                (text.size() >= 2 && text[1] == ' ' &&
-                 std::string_view(letters).find(text[0]) != std::string_view::npos &&
-                 text[0] != '\0') ||
-                text == "S";
-            if (i > at && counted) {
-                Fail(fileName, line,
-                     "a line after 'S' that the server counts as a command, found " +
-                         QuoteFound(text));
+            if (counted(text)) {
+                ++estimated;
+                if (estimated > commands + 1 && overAt == 0) {
+                    overAt = line;
+                }
             }
             if (texts == Texts::Kept) {
                 doc.tail.emplace_back(text);
             }
+        }
+        const std::string serverWords =
+            estimated == 0 ? "(the server stops: \"" + fileName + " is empty!\")"
+                           : "(the server stops: \"Zone command count mismatch for " + fileName +
+                                 ". Estimated: " + std::to_string(estimated) +
+                                 ", Actual: " + std::to_string(commands + 1) + "\")";
+        if (estimated > commands + 1) {
+            Fail(fileName, overAt,
+                 "a line after 'S' that the server counts as a command, found " +
+                     QuoteFound(lines[static_cast<std::size_t>(overAt - 1)]) + " " + serverWords);
+        }
+        if (estimated < commands + 1) {
+            const std::string_view end = lines[at];
+            Fail(fileName, static_cast<int>(at) + 1,
+                 (end[0] == '$' ? std::string("expected 'S' to end the commands before the '$' ")
+                                : "expected 'S' alone on the line that ends the commands, found " +
+                                      QuoteFound(end) + " ") +
+                     serverWords);
         }
         return doc;
     } catch (const ParseError& e) {
