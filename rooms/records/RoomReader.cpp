@@ -224,7 +224,17 @@ private:
                           "room " + std::to_string(room.vnum), "the sector type");
         room.moreRoomFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         room.sectorType = ToInt16(in_, line, pieces[5], "the sector type");
+        // tbaMUD takes a sector type above its count of sectors (10) as inside (0).
+        if (room.sectorType > TbaSectorCount) {
+            built_.document.notes.push_back(
+                {ReadNote::Kind::IgnoredPieces, line, room.vnum,
+                 "room " + std::to_string(room.vnum) + ": tbaMUD reads the sector type " +
+                     std::to_string(room.sectorType) + " as 0 (inside)"});
+            room.sectorType = 0;
+        }
     }
+
+    static constexpr int TbaSectorCount = 10;
 
     void ReadExit(RoomRecord& room, std::string_view line, std::int64_t direction,
                   std::size_t digitsEnd) {

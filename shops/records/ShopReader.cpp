@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace zw {
 namespace {
@@ -149,6 +150,31 @@ std::vector<std::int32_t> ReadNumberList(ShopCursor& in, std::string_view entry,
 double ReadFactor(ShopCursor& in, std::string_view what, bool& twoDecimals) {
     const FileLine line = in.NextValue(what);
     std::string_view text = TrimBlanks(line.text);
+    {
+        // sscanf's "%f" ends the number at the first byte that cannot go on with it; the
+        // server ignores the rest of the line.
+        std::size_t end = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        const std::size_t start = end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        if (end < text.size() && text[end] == '.') {
+            ++end;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+                ++end;
+            }
+        }
+        const bool hasDigits =
+            text.substr(start, end - start).find_first_of("0123456789") != std::string_view::npos;
+        const bool exponent = end < text.size() && (text[end] == 'e' || text[end] == 'E');
+        if (hasDigits && !exponent && end < text.size()) {
+            in.notes.push_back({ReadNote::Kind::IgnoredPieces, line.number, in.shop,
+                                "shop " + std::to_string(in.shop) + ": the server ignores " +
+                                    QuoteFound(TrimBlanks(text.substr(end))) + " after " +
+                                    std::string(what)});
+            text = text.substr(0, end);
+        }
+    }
     std::string_view number = text;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
         number.remove_prefix(1);
@@ -183,6 +209,9 @@ struct PendingType {
     std::string comment;
     std::size_t shop = 0;  // the shop's index in the document
     std::size_t index = 0; // the item type's index in the shop
+    // What follows the -1 that ends the list, when this is the list's last type: the
+    // server makes it this type's keywords, over its own.
+    std::optional<std::string> keywordsAfter;
 };
 
 // The item types of shop `index` up to the line of a negative number. The server reads
@@ -207,9 +236,21 @@ void ReadTypeLines(ShopCursor& in, ShopRecord& shop, std::size_t index,
             }
             if (read->type < 0) {
                 if (!read->keywords.empty()) {
-                    in.Fail(line.number, "expected -1 alone on the line that ends the item "
-                                         "types, found " +
-                                             QuoteFound(line.text));
+                    // The server gives what follows the -1 to the type before it as its
+                    // keywords; before the first type it has no place for it.
+                    if (type == 0) {
+                        in.Fail(line.number, "expected -1 alone on the line that ends the item "
+                                             "types, found " +
+                                                 QuoteFound(line.text) +
+                                                 " (the shop has no item type to take what "
+                                                 "follows the -1)");
+                    }
+                    pending.back().keywordsAfter = read->keywords;
+                    in.notes.push_back({ReadNote::Kind::IgnoredPieces, line.number, shop.vnum,
+                                        "shop " + std::to_string(shop.vnum) +
+                                            ": the server takes " + QuoteFound(read->keywords) +
+                                            " after the -1 as the keywords of the item type "
+                                            "before it"});
                 }
                 return;
             }
@@ -240,7 +281,8 @@ void ReadTypeLines(ShopCursor& in, ShopRecord& shop, std::size_t index,
                           "item type " + QuoteFound(line.text));
         }
         shop.buyTypes.emplace_back();
-        pending.push_back({line.number, std::string(body), std::string(comment), index, type});
+        pending.push_back(
+            {line.number, std::string(body), std::string(comment), index, type, std::nullopt});
     }
 }
 
@@ -426,7 +468,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             ShopBuyType& buy = document.entries[type.shop].record.buyTypes[type.index];
             buy.type = read->type;
             buy.name = read->name;
-            buy.keywords = read->keywords;
+            buy.keywords = type.keywordsAfter.value_or(read->keywords);
             buy.comment = type.comment;
         }
         for (std::size_t i = 0; i < document.entries.size(); ++i) {

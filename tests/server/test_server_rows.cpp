@@ -462,6 +462,36 @@ const Row ShopRows[] = {
              EXPECT_EQ(shops[0].products, std::vector<std::int32_t>{1});
          },
          {{"note", "shop 5000: the server ignores 'a thing' after a product's object number"}})},
+    // What follows the -1 that ends the item types becomes the keywords of the type
+    // before it; a factor is read as "%f" reads it.
+    {"TextAfterTheItemTypesEnd", "shp", Dialect::Circle,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~");
+         text.replace(text.find("SCROLL\n-1\n"), 10, "SCROLL\n-1 magic\n");
+         text.replace(text.find("1.15\n"), 5, "1.15~\n");
+         return text;
+     }(),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+             ASSERT_EQ(shops.size(), 1);
+             ASSERT_EQ(shops[0].buyTypes.size(), 1u);
+             EXPECT_EQ(shops[0].buyTypes[0].keywords, "magic");
+             EXPECT_DOUBLE_EQ(shops[0].buyFactor, 1.15);
+         },
+         {{"note", "shop 5000: the server takes 'magic' after the -1 as the keywords of the "
+                   "item type before it"},
+          {"note", "shop 5000: the server ignores '~' after the buy factor"}})},
+    {"TbaTextAfterTheItemTypesEnd", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("FURNITURE\n-1\n"), 13, "FURNITURE\n-1~\n");
+         return text;
+     }(),
+     Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].buyTypes[0].keywords, "~");
+     })},
     {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
      ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
      Refuses("Shop #5000 has too many specifiers for message #1"),

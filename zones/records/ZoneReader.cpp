@@ -272,6 +272,11 @@ std::vector<std::string_view> SplitLines(std::string_view data, LineEnd& lineEnd
 
 ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
                            int first, std::size_t& nextLine) {
+    return ReadHeaderLines(lines, fileName, first, nextLine, false);
+}
+
+ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
+                           int first, std::size_t& nextLine, bool circleHeader) {
     // The header's lines as the server reads them (passed-over lines skipped), with
     // their indices.
     std::vector<std::size_t> read;
@@ -314,7 +319,7 @@ ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::str
     // the CircleMUD header has them.
     std::optional<NumbersLine> numbers;
     std::size_t numbersAt = 0;
-    if (read.size() >= 4) {
+    if (read.size() >= 4 && !circleHeader) {
         numbers = ScanNumbers(lines[read[3]], true, fileName, number(3));
         numbersAt = 3;
     }
@@ -324,7 +329,7 @@ ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::str
     }
     if (!numbers) {
         // A third line ending in "~" is tbaMUD's name line: the numbers were due next.
-        const bool tbaName = lines[read[2]].find('~') != std::string::npos;
+        const bool tbaName = !circleHeader && lines[read[2]].find('~') != std::string::npos;
         if (tbaName && read.size() < 4) {
             Fail(fileName, lastLine,
                  "expected the numbers line (bottom vnum, top vnum, lifespan, reset mode), "
@@ -440,7 +445,24 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
     return command;
 }
 
+namespace {
+Result<ZoneDocument> ParseZoneFile(std::string_view data, const std::string& fileName, Texts texts,
+                                   bool circleHeader);
+} // namespace
+
 Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName, Texts texts) {
+    return ParseZoneFile(data, fileName, texts, false);
+}
+
+Result<ZoneDocument> ParseZoneIn(std::string_view data, const std::string& fileName,
+                                 Dialect dialect, Texts texts) {
+    return ParseZoneFile(data, fileName, texts, dialect == Dialect::Circle);
+}
+
+namespace {
+
+Result<ZoneDocument> ParseZoneFile(std::string_view data, const std::string& fileName, Texts texts,
+                                   bool circleHeader) {
     try {
         ZoneDocument doc;
         const std::vector<std::string_view> lines =
@@ -452,13 +474,13 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             read += !Skipped(lines[i]);
         }
         std::size_t at = 0;
-        doc.header = ReadHeaderLines(headerLines, fileName, 1, at);
+        doc.header = ReadHeaderLines(headerLines, fileName, 1, at, circleHeader);
         doc.entries.reserve(lines.size() - std::min(at, lines.size()));
         const std::size_t commandsStart = at;
 
         // The dialect: the builders line, or a tbaMUD command anywhere before "S".
         doc.dialect = doc.header.hasBuilders ? Dialect::Tba : Dialect::Circle;
-        for (std::size_t i = commandsStart;
+        for (std::size_t i = circleHeader ? lines.size() : commandsStart;
              i < lines.size() && !lines[i].starts_with('S') && !lines[i].starts_with('$'); ++i) {
             const std::string_view text = lines[i];
             if (text.size() >= 2 && (text[0] == 'T' || text[0] == 'V') && text[1] == ' ') {
@@ -552,6 +574,8 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
         return e.error;
     }
 }
+
+} // namespace
 
 Result<ZoneDocument> LoadZone(const std::string& path) {
     Result<std::string> data = ReadWholeFile(path);
