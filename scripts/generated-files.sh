@@ -2,7 +2,8 @@
 # Reads and boots many generated and mutated world files (tests/server/test_generated_files.cpp):
 # FILES a kind and dialect (default 300: 3,000 files), from SEED (default 1), in three
 # processes. Prints each case's figure and the total; exits 1 when any file disagrees.
-# Usage: scripts/generated-files.sh [BUILD_DIR] [FILES] [SEED]
+# Usage: scripts/generated-files.sh [BUILD_DIR] [FILES] [SEED]; ZW_GENERATED_LOG=FILE keeps all
+# the cases printed.
 set -u
 build=${1:-build}
 files=${2:-300}
@@ -16,15 +17,16 @@ for shard in 0 1 2; do
     "$test" >"$out/$shard.log" 2>&1 &
 done
 wait
-cat "$out"/*.log | grep -v '^\[' | grep -v '^Note: ' >"$out/all.log"
-grep '^generated' "$out/all.log"
+cat "$out"/*.log | grep -av '^\[' | grep -av '^Note: ' >"$out/all.log"
+grep -a '^generated' "$out/all.log"
+[ -n "${ZW_GENERATED_LOG:-}" ] && cp "$out/all.log" "$ZW_GENERATED_LOG"
 awk '/^generated/ { tried += $(NF-9); bad += $(NF-7); range += $(NF-5) }
      END { printf "total: %d files tried, %d disagreed, %d past the editor'"'"'s number range\n",
            tried, bad, range; exit bad > 0 }' \
-  <(grep '^generated' "$out/all.log" | sed 's/(seed [0-9]*)//; s/,//g')
+  <(grep -a '^generated' "$out/all.log" | sed 's/(seed [0-9]*)//; s/,//g')
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- the disagreements:"
-  grep -B2 -A40 'Failure$' "$out/all.log" | head -400
+  grep -a -B2 -A40 'Failure$' "$out/all.log" | head -400
 fi
 exit "$status"

@@ -116,6 +116,10 @@ public:
 
     MobileDocument Read() {
         RecordLine line = NextLine(in_, "a mobile's '#' line or '$'");
+        if (line.indented) {
+            FailIndented(in_, line, "a mobile's '#' line or '$'",
+                         "Format error in mob file " + in_.fileName() + " near mob #-1");
+        }
         while (!EndsFile(line)) {
             line = ReadMobile(line, built_.Next());
             // The mobile ends where the read of the line after it began.

@@ -297,14 +297,33 @@ void ReadShop(ShopCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
                                  "line, found " +
                                      QuoteFound(hashLine.text));
     }
-    if (tilde + 1 != hashLine.text.size()) {
-        in.Fail(hashLine.number, "expected the shop's first line to end at its '~', found " +
-                                     QuoteFound(hashLine.text.substr(tilde + 1)) +
-                                     " after the '~' on its line");
+    // The server reads the line as a text and takes its number as sscanf's "#%d" does.
+    std::string_view number = TrimBlanks(hashLine.text.substr(1, tilde - 1));
+    {
+        std::size_t end = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+        const std::size_t digits = end;
+        while (end < number.size() && number[end] >= '0' && number[end] <= '9') {
+            ++end;
+        }
+        if (end > digits) {
+            number = number.substr(0, end);
+        }
     }
-    shop.vnum = ToInt32(in.errors(), hashLine.number,
-                        TrimTrailingBlanks(hashLine.text.substr(1, tilde - 1)), "the shop number");
+    shop.vnum = ToInt32(in.errors(), hashLine.number, number, "the shop number");
     in.shop = shop.vnum;
+    if (tilde + 1 != hashLine.text.size()) {
+        // CircleMUD drops what follows the "~"; tbaMUD reads on to a "~" that ends a line,
+        // which on this line leaves the number as it is.
+        const std::string_view rest = hashLine.text.substr(tilde + 1);
+        if (!rest.ends_with('~') && signs.restAfterTilde == 0) {
+            signs.restAfterTilde = hashLine.number;
+            signs.rest = std::string(rest);
+            signs.restField = "the shop's first line";
+        }
+        in.notes.push_back({ReadNote::Kind::IgnoredPieces, hashLine.number, shop.vnum,
+                            "shop " + std::to_string(shop.vnum) + ": the server ignores " +
+                                QuoteFound(rest) + " after the shop number's '~'"});
+    }
 
     shop.products = ReadNumberList(in, "a product's object number", "products in a shop");
     shop.buyFactor =
@@ -404,6 +423,21 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
         std::vector<PendingType> pending;
         std::vector<ShopLines> lines;
 
+        // The title line and the "$" line are texts the server reads only for what they
+        // hold: after their "~", more that ends in "~" changes nothing in either server;
+        // more that does not is dropped by CircleMUD and read on past by tbaMUD.
+        const auto readMarkText = [&](std::string_view what, const FileLine& peeked) {
+            ShopDialectSigns bothRead;
+            const std::size_t tilde = peeked.text.find('~');
+            const bool same = tilde != std::string_view::npos && peeked.text.ends_with('~');
+            if (same && tilde + 1 != peeked.text.size()) {
+                in.notes.push_back({ReadNote::Kind::IgnoredPieces, peeked.number, 0,
+                                    "the server ignores " +
+                                        QuoteFound(peeked.text.substr(tilde + 1)) + " after " +
+                                        std::string(what) + "'s '~'"});
+            }
+            return ReadTildeText(in, what, nullptr, same ? &bothRead : &signs);
+        };
         constexpr std::string_view firstWhat = "the title line holding 'v3.0', or '$~'";
         if (in.atEnd()) {
             in.FailAtEnd(firstWhat);
@@ -419,7 +453,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             }
             if (!first.text.starts_with('$')) {
                 const int titleLine = in.line();
-                const std::string title = ReadTildeText(in, "the title line");
+                const std::string title = readMarkText("the title line", first);
                 if (title.find("v3.0") == std::string::npos) {
                     in.Fail(titleLine,
                             "expected the title line holding 'v3.0', found " + QuoteFound(title));
@@ -432,7 +466,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             ShopCursor peek = in;
             const FileLine line = peek.Next("a shop's '#' line or '$~'");
             if (line.text.starts_with('$')) {
-                ReadTildeText(in, "the '$' line that ends the file");
+                readMarkText("the '$' line that ends the file", line);
                 break;
             }
             if (!line.text.starts_with('#')) {

@@ -220,7 +220,7 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
          "it the server reads the shops in an older form)"},
         {"title-without-version", 1,
          "expected the title line holding 'v3.0', found 'CircleMUD Shop File'"},
-        {"shop-number-not-a-number", 2, "expected the shop number as a number, found '30x0'"},
+        {"shop-number-not-a-number", 2, "expected the shop number as a number, found 'x300'"},
         {"shop-line-without-tilde", 2,
          "expected '#', the shop number and '~' on the shop's first line, found '#3000'"},
         {"product-not-a-number", 3,

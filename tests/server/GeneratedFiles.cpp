@@ -279,6 +279,13 @@ std::string FileGenerator::mutate(const std::string& text, std::string& made) {
         break;
     case 13: {
         what = "number out of range";
+        // A direction past a room's exits has the server write past them: what it then
+        // holds is no verdict to compare with.
+        if (line.size() > 1 && line[0] == 'D' &&
+            std::isdigit(static_cast<unsigned char>(line[1]))) {
+            line += " 99999999999";
+            break;
+        }
         // The last number of the line, or its first when it begins with one.
         std::size_t end = line.find_last_of("0123456789");
         if (end == std::string::npos) {

@@ -17,6 +17,7 @@
 #include "shops/records/ShopWriter.h"
 #include "zones/records/ZoneReader.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -75,6 +76,24 @@ std::string ExitsText(const RoomRecord& room, const std::set<std::int64_t>& room
     return text;
 }
 
+// A short description as the server keeps it: one whose first word (its letters) is "a",
+// "an" or "the" in any case begins in lower case.
+std::string AsTheServerKeepsIt(std::string shortDesc) {
+    std::size_t letters = 0;
+    while (letters < shortDesc.size() &&
+           std::isalpha(static_cast<unsigned char>(shortDesc[letters]))) {
+        ++letters;
+    }
+    std::string first = shortDesc.substr(0, letters);
+    for (char& c : first) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (first == "a" || first == "an" || first == "the") {
+        shortDesc[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(shortDesc[0])));
+    }
+    return shortDesc;
+}
+
 std::vector<LoadedRecord> RecordsOf(const GeneratedFile& file, const std::string& name,
                                     std::string& error) {
     std::vector<LoadedRecord> records;
@@ -105,7 +124,7 @@ std::vector<LoadedRecord> RecordsOf(const GeneratedFile& file, const std::string
         }
         for (const auto& entry : read.value().entries) {
             const MobileRecord& mob = entry.record;
-            records.push_back({"mob", mob.vnum, mob.shortDesc,
+            records.push_back({"mob", mob.vnum, AsTheServerKeepsIt(mob.shortDesc),
                                "level " + std::to_string(mob.level) + ", alignment " +
                                    std::to_string(mob.alignment)});
         }
@@ -117,7 +136,7 @@ std::vector<LoadedRecord> RecordsOf(const GeneratedFile& file, const std::string
         for (const auto& entry : read.value().entries) {
             const ObjectRecord& obj = entry.record;
             records.push_back(
-                {"obj", obj.vnum, obj.shortDesc,
+                {"obj", obj.vnum, AsTheServerKeepsIt(obj.shortDesc),
                  "type " + std::to_string(obj.type) + ", values " + std::to_string(obj.value0) +
                      " " + std::to_string(obj.value1) + " " + std::to_string(obj.value2) + " " +
                      std::to_string(obj.value3) + ", weight " + std::to_string(obj.weight) +
@@ -129,7 +148,12 @@ std::vector<LoadedRecord> RecordsOf(const GeneratedFile& file, const std::string
             return refused(read.error());
         }
         const ZoneHeader& header = read.value().header;
-        records.push_back({"zone", header.number, header.name,
+        // Both servers keep a zone's number in 16 bits; CircleMUD 3's build here with a
+        // sign.
+        const std::int64_t number = file.dialect == Dialect::Circle
+                                        ? static_cast<std::int16_t>(header.number & 0xFFFF)
+                                        : header.number & 0xFFFF;
+        records.push_back({"zone", number, header.name,
                            "vnums " + std::to_string(header.bottom) + " to " +
                                std::to_string(header.top) + ", lifespan " +
                                std::to_string(header.lifespan) + ", reset mode " +

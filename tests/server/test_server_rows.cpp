@@ -492,6 +492,30 @@ const Row ShopRows[] = {
      Loads(), Reads([](const ReadDocument& read) {
          EXPECT_EQ(As<Document<ShopRecord>>(read)[0].buyTypes[0].keywords, "~");
      })},
+    // The title, '#' and '$' lines are read for what they begin with.
+    {"MarkLinesWithMoreAfterTheirTilde", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("File~\n"), 6, "File~~\n");
+         text.replace(text.find("#5000~\n"), 7, "#5000~x~\n");
+         text.replace(text.find("$~\n"), 3, "$~~\n");
+         return text;
+     }(),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+             ASSERT_EQ(shops.size(), 1);
+             EXPECT_EQ(shops[0].vnum, 5000);
+         },
+         {{"note", "shop 5000: the server ignores 'x~' after the shop number's '~'"}})},
+    {"TbaShopNumberWithTextAfterItsTilde", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("#5000~\n"), 7, "#5000~ x\n");
+         return text;
+     }(),
+     Refuses(""), Refused(2, "(tbaMUD reads the text on past it)")},
     {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
      ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
      Refuses("Shop #5000 has too many specifiers for message #1"),
@@ -511,6 +535,11 @@ const Row MobileFileRows[] = {
          ASSERT_EQ(mobiles.size(), 1);
          EXPECT_EQ(mobiles[0].shortDesc, "the guard");
      })},
+    {"BlankBeforeTheFirstMobile", "mob", Dialect::Circle,
+     "\t#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n$\n",
+     Refuses("Format error in mob file world/mob/50.mob near mob #-1"),
+     Refused(1, "found '#5000' behind blanks")},
 };
 INSTANTIATE_TEST_SUITE_P(MobileFiles, ServerRows, ::testing::ValuesIn(MobileFileRows),
                          [](const auto& info) { return info.param.name; });
@@ -560,6 +589,15 @@ const Row ZoneRows[] = {
      "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS\nM 0 1 1 3001\n$\n",
      Refuses("Estimated: 3, Actual: 2"),
      Refused(6, "a line after 'S' that the server counts as a command")},
+    // tbaMUD passes over blanks before a command but not a tab.
+    {"TbaZoneCommentBehindATab", "zon", Dialect::Tba,
+     "#50\nZoneWright~\nThe rows~\n5000 5099 30 2 0 0 0 0 -1 -1\nM 0 1 1 3001 -1\n\t* a "
+     "note\nS\n$\n",
+     Refuses("Format error in world/zon/50.zon, line 6"),
+     Refused(6, "a command must begin at the start of its line")},
+    {"ZoneCommentBehindATab", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\n\t* a note\nS\n$\n", Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<ZoneDocument>(read).commandCount(), 1); })},
     {"ZoneBottomAboveItsTop", "zon", Dialect::Circle, "#50\nThe rows~\n5099 5000 30 2\nS\n$\n",
      Refuses("Zone 50 bottom (5099) > top (5000)"),
      Refused(3, "the bottom vnum 5099 is above the top vnum 5000")},

@@ -113,9 +113,12 @@ bool EndsValue(char c) {
 bool Skipped(std::string_view line) {
     return line.empty() || line[0] == '*' || line[0] == '\r';
 }
-bool IndentedComment(std::string_view line) {
+// tbaMUD's skip_spaces stops at a tab, so that a tab before the "*" makes the line a
+// broken command there.
+bool IndentedComment(std::string_view line, Dialect dialect) {
     std::size_t at = 0;
-    while (at < line.size() && IsSpace(line[at])) {
+    while (at < line.size() && IsSpace(line[at]) &&
+           (dialect == Dialect::Circle || line[at] != '\t')) {
         ++at;
     }
     return at < line.size() && line[at] == '*';
@@ -493,7 +496,7 @@ Result<ZoneDocument> ParseZoneFile(std::string_view data, const std::string& fil
             const std::string_view text = lines[at];
             const int line = static_cast<int>(at) + 1;
             CheckLength(text, fileName, line);
-            if (Skipped(text) || IndentedComment(text)) {
+            if (Skipped(text) || IndentedComment(text, doc.dialect)) {
                 ZoneEntry& entry = doc.entries.emplace_back();
                 entry.isCommand = false;
                 if (texts == Texts::Kept) {
