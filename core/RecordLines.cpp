@@ -71,7 +71,20 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
     if (end > digits) {
         piece = piece.substr(start, end - start);
     }
-    return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
+    const std::int32_t vnum = ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
+    // The servers keep a record's number in 16 bits: CircleMUD 3 with a sign, tbaMUD
+    // without; a number past them would be another one.
+    const bool circle = in.dialect() == Dialect::Circle;
+    const std::int32_t low = circle ? -32768 : 0;
+    const std::int32_t high = circle ? 32767 : 65535;
+    if ((vnum < low || vnum > high) && vnum < EndingVnum) {
+        in.FailAt(line.number, "expected " + std::string(what) + " as a number from " +
+                                   std::to_string(low) + " to " + std::to_string(high) +
+                                   ", found " + std::to_string(vnum) + " (" +
+                                   DialectName(in.dialect()) + " keeps it in 16 bits" +
+                                   (circle ? " with a sign" : "") + ")");
+    }
+    return vnum;
 }
 
 std::string ReadTildeLine(TextReader& in, std::string_view what) {

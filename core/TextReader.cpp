@@ -339,6 +339,28 @@ Pieces SplitBlanks(std::string_view line, std::size_t lastNumber) {
     return cut;
 }
 
+std::size_t ScannedNumbers(std::string_view line, std::size_t most) {
+    std::size_t count = 0;
+    for (const std::string_view piece : SplitBlanks(line)) {
+        if (count == most) {
+            break;
+        }
+        std::size_t end = piece.starts_with('-') || piece.starts_with('+') ? 1 : 0;
+        const std::size_t digits = end;
+        while (end < piece.size() && piece[end] >= '0' && piece[end] <= '9') {
+            ++end;
+        }
+        if (end == digits) {
+            break;
+        }
+        ++count;
+        if (end != piece.size()) {
+            break;
+        }
+    }
+    return count;
+}
+
 std::vector<std::string_view> SplitSingleBlanks(std::string_view line) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;

@@ -205,6 +205,11 @@ Pieces SplitBlanks(std::string_view line);
 // "~"). A piece that does not begin with a number is left whole.
 Pieces SplitBlanks(std::string_view line, std::size_t lastNumber);
 
+// How many numbers (at most `most`) a sscanf of "%d %d ..." reads from the start of
+// `line`: blank-separated pieces that begin with a sign or a digit, up to the first that
+// does not, or that holds more after its digits (the next "%d" stops there).
+std::size_t ScannedNumbers(std::string_view line, std::size_t most);
+
 // Cuts a line at every single blank (space), as the writer puts one between two pieces:
 // a run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives
 // "30", "", "0"). For lines that may hold an empty flag string.

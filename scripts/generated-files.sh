@@ -20,9 +20,9 @@ wait
 cat "$out"/*.log | grep -av '^\[' | grep -av '^Note: ' >"$out/all.log"
 grep -a '^generated' "$out/all.log"
 [ -n "${ZW_GENERATED_LOG:-}" ] && cp "$out/all.log" "$ZW_GENERATED_LOG"
-awk '/^generated/ { tried += $(NF-9); bad += $(NF-7); range += $(NF-5) }
-     END { printf "total: %d files tried, %d disagreed, %d past the editor'"'"'s number range\n",
-           tried, bad, range; exit bad > 0 }' \
+awk '/^generated/ { tried += $(NF-14); bad += $(NF-12); range += $(NF-10); order += $(NF-4) }
+     END { printf "total: %d files tried, %d disagreed, %d past the editor'"'"'s number range, %d out of number order\n",
+           tried, bad, range, order; exit bad > 0 }' \
   <(grep -a '^generated' "$out/all.log" | sed 's/(seed [0-9]*)//; s/,//g')
 status=$?
 if [ "$status" -ne 0 ]; then

@@ -199,10 +199,12 @@ private:
                           "object " + std::to_string(record.vnum), "value 3");
 
         const RecordLine weights = NextLine(in_, "the weight line");
-        // The line's form is told by its pieces; the last number the server reads ends at
-        // its first byte that is no digit.
-        const std::size_t form = SplitBlanks(weights.text).size();
-        const auto weightPieces = SplitBlanks(weights.text, form >= 5 ? 4 : 2);
+        // tbaMUD's sscanf reads five numbers, or four, or three; CircleMUD's three. The
+        // last number read ends at its first byte that is no digit.
+        const std::size_t scanned = ScannedNumbers(weights.text, 5);
+        const bool longForm =
+            scanned > 3 && TbaForm(in_, weights.number, "a weight line with a level", sawTba_);
+        const auto weightPieces = SplitBlanks(weights.text, longForm ? scanned - 1 : 2);
         const auto weight = [&](std::size_t index, std::string_view what) {
             return ToInt32(in_, weights.number,
                            Piece(in_, weights.number, weightPieces, index, what), what);
@@ -210,18 +212,18 @@ private:
         record.weight = weight(0, "the weight");
         record.cost = weight(1, "the cost");
         record.rentPerDay = weight(2, "the rent per day");
-        if (form <= 3 ||
-            (form > 3 && !TbaForm(in_, weights.number, "a weight line with a level", sawTba_))) {
+        if (!longForm) {
             NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 3,
                               "object " + std::to_string(record.vnum), "the rent per day");
         } else {
             record.level = weight(3, "the level");
-            if (form > 4) {
+            if (scanned > 4) {
                 record.timer = weight(4, "the timer");
             }
-            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 5,
-                              "object " + std::to_string(record.vnum), "the timer");
-            record.weightLinePieces = static_cast<int>(std::min<std::size_t>(form, 5));
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces,
+                              scanned, "object " + std::to_string(record.vnum),
+                              scanned > 4 ? "the timer" : "the level");
+            record.weightLinePieces = static_cast<int>(scanned);
         }
 
         // Extra descriptions, applies and tbaMUD's triggers, in any order.

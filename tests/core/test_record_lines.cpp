@@ -51,6 +51,11 @@ TEST(RecordLines, TheNumberOfTheHashLine) {
         {"#30 01", 30, ""},
         {"# 3001", 3001, ""},
         {"#-5", -5, ""},
+        {"#32767", 32767, ""},
+        // CircleMUD 3 keeps the number in 16 bits with a sign.
+        {"#40000", 0,
+         "line 1: expected the room number as a number from -32768 to 32767, found 40000 "
+         "(CircleMUD 3 keeps it in 16 bits with a sign)"},
         {"3001", 0, "line 1: expected '#' and the room number, found '3001'"},
         {"D6#3001", 0, "line 1: expected '#' and the room number, found 'D6#3001'"},
         {"#x3001", 0, "line 1: expected the room number as a number, found 'x3001'"},

@@ -17,6 +17,7 @@
 #include "shops/records/ShopWriter.h"
 #include "zones/records/ZoneReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -258,6 +259,7 @@ TEST_P(GeneratedFiles, TheEditorAndTheServerAgreeOnEachFile) {
     // 99999999999), which the server wraps or keeps: the editor refuses them, naming the
     // range. Counted and shown apart, as the one kind of disagreement still open.
     int pastRange = 0;
+    int outOfOrder = 0;
     for (int i = 0; i < files; ++i) {
         const GeneratedFile file = generator.next(c.kind, c.dialect);
         const Row row{"file", c.kind, c.dialect, file.text, Loads(), Reads({})};
@@ -302,6 +304,15 @@ TEST_P(GeneratedFiles, TheEditorAndTheServerAgreeOnEachFile) {
             std::cout << "past the editor's range (" << file.made << "): " << program.error << "\n";
             continue;
         }
+        // Records out of number order: the boot does not see them, but the server's
+        // search then misses records, and the checks say so as an error.
+        if (boot.booted && !syserr && program.reads && !program.errors.empty() &&
+            std::all_of(program.errors.begin(), program.errors.end(), [](const std::string& e) {
+                return e.ends_with("[vnum-order]") || e.ends_with("[index-order]");
+            })) {
+            ++outOfOrder;
+            continue;
+        }
         if (!why.empty()) {
             ++disagreed;
             ADD_FAILURE() << why << " (" << file.made << "):\n"
@@ -314,7 +325,8 @@ TEST_P(GeneratedFiles, TheEditorAndTheServerAgreeOnEachFile) {
     }
     std::cout << "generated " << c.kind << " files (" << DialectName(c.dialect) << "): " << files
               << " tried, " << disagreed << " disagreed, " << pastRange
-              << " past the editor's number range (seed " << seed << ")\n";
+              << " past the editor's number range, " << outOfOrder << " out of number order (seed "
+              << seed << ")\n";
 }
 
 const Case Cases[] = {

@@ -309,6 +309,19 @@ const Row ObjectRows[] = {
      Loads(),
      Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].timer, 9); },
            {{"note", "object 5000: the server ignores 'x' after the timer"}})},
+    // tbaMUD's weight line is read as far as its sscanf reads numbers: five, four or three.
+    {"TbaWeightLineOfThreeNumbersAndMore", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 6~ junk\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].rentPerDay, 6); },
+           {{"note", "object 5000: the server ignores '~ junk' after the rent per day"}})},
+    {"TbaWeightLineOfFourNumbers", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 6 20 x\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].level, 20); },
+           {{"note", "object 5000: the server ignores 'x' after the level"}})},
     {"BlankBeforeAnApply", "obj", Dialect::Circle, ObjectFileOf(PlainObject + " A\n1 1\n"),
      Refuses("Format error in ( ): object #5000"), Refused(9, "found 'A' behind blanks")},
     {"TbaBlankBeforeTheNextObject", "obj", Dialect::Tba,
