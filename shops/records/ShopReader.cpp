@@ -72,7 +72,7 @@ std::string Found(std::string_view text) {
 // that does not end its line: a file that has either reads differently in the two.) With
 // `signs`, text after the "~" is dropped as CircleMUD drops it, and told there.
 std::string ReadTildeText(ShopCursor& in, std::string_view what, int* firstLine = nullptr,
-                          ShopDialectSigns* signs = nullptr) {
+                          ShopDialectSigns* signs = nullptr, std::string* tbaText = nullptr) {
     const std::string ending = std::string(what) + " ending in '~'";
     std::string text;
     FileLine line = in.Next(ending);
@@ -82,7 +82,11 @@ std::string ReadTildeText(ShopCursor& in, std::string_view what, int* firstLine 
     for (;;) {
         const std::size_t tilde = line.text.find('~');
         if (tilde != std::string_view::npos) {
-            if (tilde + 1 != line.text.size() && signs != nullptr) {
+            if (tilde + 1 != line.text.size() && signs != nullptr && tbaText != nullptr &&
+                line.text.ends_with('~')) {
+                // tbaMUD reads the text up to the line's last "~".
+                *tbaText = text + std::string(line.text.substr(0, line.text.size() - 1));
+            } else if (tilde + 1 != line.text.size() && signs != nullptr) {
                 if (signs->restAfterTilde == 0) {
                     signs->restAfterTilde = line.number;
                     signs->rest = std::string(line.text.substr(tilde + 1));
@@ -333,7 +337,12 @@ void ReadShop(ShopCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     ReadTypeLines(in, shop, index, pending, signs);
     for (const ShopMessageDef& def : ShopMessageTable) {
         const auto message = static_cast<std::size_t>(def.message);
-        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message], &signs);
+        std::string tbaText;
+        shop.messages[message] =
+            ReadTildeText(in, def.field, &lines.messages[message], &signs, &tbaText);
+        if (!tbaText.empty()) {
+            signs.tbaTexts.push_back({index, message, std::move(tbaText)});
+        }
     }
     shop.temper = ReadNumber(in, "the temper");
     shop.flags = ReadNumber(in, "the shop flags");
@@ -491,6 +500,11 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
                     "expected " + signs.restField + " to end at its '~', found " +
                         QuoteFound(signs.rest) +
                         " after the '~' on its line (tbaMUD reads the text on past it)");
+        }
+        if (document.dialect == Dialect::Tba) {
+            for (const ShopDialectSigns::TbaText& tba : signs.tbaTexts) {
+                document.entries[tba.shop].record.messages[tba.message] = tba.text;
+            }
         }
         for (PendingType& type : pending) {
             const auto read = ReadItemTypeLine(type.body, document.dialect);

@@ -522,6 +522,18 @@ const Row ShopRows[] = {
              EXPECT_EQ(shops[0].vnum, 5000);
          },
          {{"note", "shop 5000: the server ignores 'x~' after the shop number's '~'"}})},
+    // tbaMUD ends a message at its line's last "~": a second one there is text.
+    {"TbaMessageEndedByTwoTildes", "shp", Dialect::Tba,
+     ShopFileOf("%s You don't seem to have that.~~", "FURNITURE"), Loads(),
+     Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].message(ShopMessage::PlayerLacksItem),
+                   "%s You don't seem to have that.~");
+     })},
+    {"MessageEndedByTwoTildes", "shp", Dialect::Circle,
+     ShopFileOf("%s You don't seem to have that.~~"), Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].message(ShopMessage::PlayerLacksItem),
+                   "%s You don't seem to have that.");
+     })},
     {"TbaShopNumberWithTextAfterItsTilde", "shp", Dialect::Tba,
      [] {
          std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");

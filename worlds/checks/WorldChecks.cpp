@@ -702,6 +702,16 @@ void CheckDialects(FindingSink& sink) {
     const Dialect most = tba > circle ? Dialect::Tba : Dialect::Circle;
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
+        // A shop file tells no dialect by itself when both servers read it alike; one that
+        // only one of them reads is read by the world's.
+        if (file.kind == WorldKind::Shops && file.read()) {
+            if (const std::optional<Error> refused = RefusalIn(file, most)) {
+                sink.Add("unreadable-file", f, refused->line, file.kind, -1,
+                         std::string("the world's server, ") + DialectName(most) +
+                             ", cannot read it: " + refused->message);
+            }
+            continue;
+        }
         if (file.dialect && *file.dialect != most) {
             // The world's server reads the file by its own loader: where that refuses it,
             // the boot stops there.
