@@ -565,6 +565,17 @@ const Row MobileFileRows[] = {
      "1d1+0\n0 0\n8 8 0\n$\n",
      Refuses("Format error in mob file world/mob/50.mob near mob #-1"),
      Refused(1, "found '#5000' behind blanks")},
+    {"BlankBeforeTheEndAfterAMobile", "mob", Dialect::Circle,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n $\n",
+     Refuses("Format error in mob file world/mob/50.mob near mob #5000"),
+     Refused(12, "found '$' behind blanks")},
+    {"TbaBlankBeforeTheEndAfterAMobile", "mob", Dialect::Tba,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 0 0 0 0 0 0 E\n1 20 "
+     "10 1d1+1 1d1+0\n0 0\n8 8 0\nE\n $\n",
+     Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<MobileRecord>>(read).size(), 1);
+     })},
 };
 INSTANTIATE_TEST_SUITE_P(MobileFiles, ServerRows, ::testing::ValuesIn(MobileFileRows),
                          [](const auto& info) { return info.param.name; });
