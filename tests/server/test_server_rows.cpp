@@ -565,6 +565,11 @@ const Row MobileFileRows[] = {
      "1d1+0\n0 0\n8 8 0\n$\n",
      Refuses("Format error in mob file world/mob/50.mob near mob #-1"),
      Refused(1, "found '#5000' behind blanks")},
+    {"UnknownMobileFlag", "mob", Dialect::Circle,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\nbA 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n$\n",
+     Warns("mob vnum 5000 has unknown mobile flag, bit 26 (0 through 18 known)"),
+     ReadsAndFinds({{"warning", "mobile 5000 has an action flag 'A' (bit 26)"}})},
     {"BlankBeforeTheEndAfterAMobile", "mob", Dialect::Circle,
      "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
      "1d1+0\n0 0\n8 8 0\n $\n",

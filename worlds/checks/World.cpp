@@ -185,6 +185,23 @@ void TakeRoomWarnings(const RoomDocument& document, WorldFile& file) {
     }
 }
 
+// CircleMUD 3 logs a mobile's action and affect bits it has no name for (19 and 22
+// named); tbaMUD does not look.
+void TakeMobileWarnings(const MobileDocument& document, WorldFile& file) {
+    if (document.dialect != Dialect::Circle) {
+        return;
+    }
+    for (int i = 0; i < document.size(); ++i) {
+        const MobileRecord& mobile = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "mobile " + std::to_string(mobile.vnum);
+        WarnUnknownBits(file.bootWarnings, line, mobile.vnum, name, mobile.actionFlags, 19,
+                        "an action");
+        WarnUnknownBits(file.bootWarnings, line, mobile.vnum, name, mobile.affectFlags, 22,
+                        "an affect");
+    }
+}
+
 void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
     const KnownBits known = KnownBitsOf(document.dialect);
     for (int i = 0; i < document.size(); ++i) {
@@ -354,6 +371,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             TakeDialect(read.value(), file);
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
+            TakeMobileWarnings(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
             file.notes = std::move(read.value().notes);
             file.alignments.reserve(read.value().entries.size());
