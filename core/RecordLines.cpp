@@ -1,5 +1,6 @@
 #include "core/RecordLines.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zw {
@@ -55,9 +56,35 @@ std::int32_t ReadVnum(const TextReader& in, const RecordLine& line, std::string_
         in.FailAt(line.number,
                   "expected '#' and " + std::string(what) + ", found " + QuoteFound(line.text));
     }
+    // The number as sscanf's "#%d" reads it: blanks, a sign and the digits up to the first
+    // other byte, which ends it ("#3001~" and "#3001#7" are 3001).
     std::string_view piece = line.text.substr(hash + 1);
-    piece = piece.substr(0, piece.find('#'));
-    return ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
+    const std::size_t start = std::min(piece.find_first_not_of(" \t"), piece.size());
+    std::size_t end = start;
+    if (end < piece.size() && (piece[end] == '-' || piece[end] == '+')) {
+        ++end;
+    }
+    const std::size_t digits = end;
+    while (end < piece.size() && piece[end] >= '0' && piece[end] <= '9') {
+        ++end;
+    }
+    if (end > digits) {
+        piece = piece.substr(start, end - start);
+    }
+    const std::int32_t vnum = ToInt32(in, line.number, TrimTrailingBlanks(piece), what);
+    // The servers keep a record's number in 16 bits: CircleMUD 3 with a sign, tbaMUD
+    // without; a number past them would be another one.
+    const bool circle = in.dialect() == Dialect::Circle;
+    const std::int32_t low = circle ? -32768 : 0;
+    const std::int32_t high = circle ? 32767 : 65535;
+    if ((vnum < low || vnum > high) && vnum < EndingVnum) {
+        in.FailAt(line.number, "expected " + std::string(what) + " as a number from " +
+                                   std::to_string(low) + " to " + std::to_string(high) +
+                                   ", found " + std::to_string(vnum) + " (" +
+                                   DialectName(in.dialect()) + " keeps it in 16 bits" +
+                                   (circle ? " with a sign" : "") + ")");
+    }
+    return vnum;
 }
 
 std::string ReadTildeLine(TextReader& in, std::string_view what) {

@@ -312,6 +312,55 @@ Pieces SplitBlanks(std::string_view line) {
     return pieces;
 }
 
+Pieces SplitBlanks(std::string_view line, std::size_t lastNumber) {
+    Pieces pieces = SplitBlanks(line);
+    if (lastNumber >= pieces.size()) {
+        return pieces;
+    }
+    const std::string_view piece = pieces[lastNumber];
+    std::size_t end = piece.starts_with('-') || piece.starts_with('+') ? 1 : 0;
+    const std::size_t digits = end;
+    while (end < piece.size() && piece[end] >= '0' && piece[end] <= '9') {
+        ++end;
+    }
+    if (end == digits || end == piece.size()) {
+        return pieces;
+    }
+    std::vector<std::string_view> all(pieces.begin(), pieces.end());
+    all[lastNumber] = piece.substr(0, end);
+    all.insert(all.begin() + static_cast<std::ptrdiff_t>(lastNumber) + 1, piece.substr(end));
+    Pieces cut;
+    cut.size_ = all.size();
+    if (all.size() <= Pieces::InPlace) {
+        std::copy(all.begin(), all.end(), cut.inPlace_);
+    } else {
+        cut.onHeap_ = std::move(all);
+    }
+    return cut;
+}
+
+std::size_t ScannedNumbers(std::string_view line, std::size_t most) {
+    std::size_t count = 0;
+    for (const std::string_view piece : SplitBlanks(line)) {
+        if (count == most) {
+            break;
+        }
+        std::size_t end = piece.starts_with('-') || piece.starts_with('+') ? 1 : 0;
+        const std::size_t digits = end;
+        while (end < piece.size() && piece[end] >= '0' && piece[end] <= '9') {
+            ++end;
+        }
+        if (end == digits) {
+            break;
+        }
+        ++count;
+        if (end != piece.size()) {
+            break;
+        }
+    }
+    return count;
+}
+
 std::vector<std::string_view> SplitSingleBlanks(std::string_view line) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;

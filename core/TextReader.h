@@ -185,6 +185,7 @@ public:
 
 private:
     friend Pieces SplitBlanks(std::string_view line);
+    friend Pieces SplitBlanks(std::string_view line, std::size_t lastNumber);
     static constexpr std::size_t InPlace = 16;
     const std::string_view* data() const { return size_ <= InPlace ? inPlace_ : onHeap_.data(); }
 
@@ -198,6 +199,16 @@ private:
 // Cuts a line into pieces at blanks. Runs of blanks and leading or trailing blanks give
 // no empty pieces ("17  2 " gives "17", "2").
 Pieces SplitBlanks(std::string_view line);
+// The same for a line whose last number the server's sscanf reads is piece `lastNumber`:
+// "%d" ends that number at the first byte that is no digit, and the rest of the line is
+// never read, so that such a piece is cut there ("0 -1 3001~" gives "0", "-1", "3001",
+// "~"). A piece that does not begin with a number is left whole.
+Pieces SplitBlanks(std::string_view line, std::size_t lastNumber);
+
+// How many numbers (at most `most`) a sscanf of "%d %d ..." reads from the start of
+// `line`: blank-separated pieces that begin with a sign or a digit, up to the first that
+// does not, or that holds more after its digits (the next "%d" stops there).
+std::size_t ScannedNumbers(std::string_view line, std::size_t most);
 
 // Cuts a line at every single blank (space), as the writer puts one between two pieces:
 // a run of blanks gives empty pieces between them ("9  " gives "9", "", ""; "30  0" gives

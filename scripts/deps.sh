@@ -3,11 +3,12 @@
 # Usage: scripts/deps.sh [extra-package ...]
 set -euo pipefail
 
-# gcc and make also build the game servers the server tests boot.
+# gcc and make also build the game servers the server tests boot; gdb reads their
+# tables after a boot.
 packages=(cmake make g++ gcc pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2
           clang libclang-rt-14-dev clang-format
-          libhunspell-dev hunspell-en-us "$@")
+          libhunspell-dev hunspell-en-us gdb "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -116,8 +116,21 @@ public:
 
     MobileDocument Read() {
         RecordLine line = NextLine(in_, "a mobile's '#' line or '$'");
+        if (line.indented) {
+            FailIndented(in_, line, "a mobile's '#' line or '$'",
+                         "Format error in mob file " + in_.fileName() + " near mob #-1");
+        }
         while (!EndsFile(line)) {
-            line = ReadMobile(line, built_.Next());
+            MobileRecord& record = built_.Next();
+            line = ReadMobile(line, record);
+            // CircleMUD tells the line after a mobile by its first byte; tbaMUD looks for
+            // trigger lines there past every blank, but counted the file's mobiles by the
+            // lines that begin with "#".
+            if (line.indented && (in_.dialect() == Dialect::Circle || line.text.starts_with('#'))) {
+                FailIndented(in_, line, "the next mobile's '#' line or '$'",
+                             "Format error in mob file " + in_.fileName() + " near mob #" +
+                                 std::to_string(record.vnum));
+            }
             // The mobile ends where the read of the line after it began.
             built_.Close(line.from);
         }

@@ -103,7 +103,7 @@ private:
         AffectRecord& affect = record.affects.emplace_back();
         const ApplyWhat& what = ApplyWhatOf(index);
         const RecordLine apply = NextLine(in_, what.line);
-        const auto pieces = SplitBlanks(apply.text);
+        const auto pieces = SplitBlanks(apply.text, 1);
         const std::string& location = what.location;
         affect.location =
             ToInt16(in_, apply.number, Piece(in_, apply.number, pieces, 0, location), location);
@@ -186,7 +186,7 @@ private:
         ReadTypeLine(record);
 
         const RecordLine values = NextLine(in_, "the values line");
-        const auto valuePieces = SplitBlanks(values.text);
+        const auto valuePieces = SplitBlanks(values.text, 3);
         const auto value = [&](std::size_t index, std::string_view what) {
             return ToInt32(in_, values.number, Piece(in_, values.number, valuePieces, index, what),
                            what);
@@ -199,7 +199,12 @@ private:
                           "object " + std::to_string(record.vnum), "value 3");
 
         const RecordLine weights = NextLine(in_, "the weight line");
-        const auto weightPieces = SplitBlanks(weights.text);
+        // tbaMUD's sscanf reads five numbers, or four, or three; CircleMUD's three. The
+        // last number read ends at its first byte that is no digit.
+        const std::size_t scanned = ScannedNumbers(weights.text, 5);
+        const bool longForm =
+            scanned > 3 && TbaForm(in_, weights.number, "a weight line with a level", sawTba_);
+        const auto weightPieces = SplitBlanks(weights.text, longForm ? scanned - 1 : 2);
         const auto weight = [&](std::size_t index, std::string_view what) {
             return ToInt32(in_, weights.number,
                            Piece(in_, weights.number, weightPieces, index, what), what);
@@ -207,19 +212,18 @@ private:
         record.weight = weight(0, "the weight");
         record.cost = weight(1, "the cost");
         record.rentPerDay = weight(2, "the rent per day");
-        if (weightPieces.size() > 3 &&
-            !TbaForm(in_, weights.number, "a weight line with a level", sawTba_)) {
+        if (!longForm) {
             NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 3,
                               "object " + std::to_string(record.vnum), "the rent per day");
-        } else if (weightPieces.size() > 3) {
+        } else {
             record.level = weight(3, "the level");
-            if (weightPieces.size() > 4) {
+            if (scanned > 4) {
                 record.timer = weight(4, "the timer");
             }
-            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces, 5,
-                              "object " + std::to_string(record.vnum), "the timer");
-            record.weightLinePieces =
-                static_cast<int>(std::min<std::size_t>(weightPieces.size(), 5));
+            NoteIgnoredPieces(built_.document.notes, weights.number, record.vnum, weightPieces,
+                              scanned, "object " + std::to_string(record.vnum),
+                              scanned > 4 ? "the timer" : "the level");
+            record.weightLinePieces = static_cast<int>(scanned);
         }
 
         // Extra descriptions, applies and tbaMUD's triggers, in any order.
@@ -233,10 +237,9 @@ private:
                 FailIndented(in_, line, nextLine,
                              "Format error in ( ): object #" + std::to_string(record.vnum));
             }
-            // The server takes the letter and ignores the rest of its line.
+            // The server takes the line's first byte and ignores the rest of it.
             const std::string_view head = TrimTrailingBlanks(line.text);
-            const bool letter =
-                head.size() == 1 || (head.size() > 1 && (head[1] == ' ' || head[1] == '\t'));
+            const bool letter = !head.empty();
             if (letter && (head[0] == 'E' || head[0] == 'A') && head.size() > 1) {
                 const std::string_view rest = head.substr(head.find_first_not_of(" \t", 1));
                 built_.document.notes.push_back(

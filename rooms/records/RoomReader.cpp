@@ -5,6 +5,7 @@
 #include "core/TextReader.h"
 #include "rooms/records/RoomWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -100,15 +101,15 @@ private:
                              "Format error in room #" + std::to_string(room.vnum) +
                                  " (expecting D/E/S)");
             }
-            // The server takes the letter, and for "D" the direction number after it;
-            // the rest of the line it ignores.
+            // The server takes the line's first byte, and for "D" the number atoi reads
+            // after it; the rest of the line it ignores.
             const std::string_view line = TrimTrailingBlanks(current_.text);
-            const std::size_t head = LetterLineHead(line);
-            if (head == 2 && line[0] == 'D') {
-                NoteLetterLineRest(room, line, head);
-                ReadExit(room, line.substr(0, 2));
-            } else if (head == 1 && line[0] == 'E') {
-                NoteLetterLineRest(room, line, head);
+            if (line.starts_with('D')) {
+                std::size_t digitsEnd = 0;
+                const std::int64_t d = ExitLineDirection(line, &digitsEnd).value_or(0);
+                ReadExit(room, line, d, digitsEnd);
+            } else if (line.starts_with('E')) {
+                NoteLetterLineRest(room, line, 1);
                 ReadExtraDesc(room, extras);
                 ++extras;
             } else {
@@ -118,10 +119,12 @@ private:
         }
         {
             const std::string_view line = TrimTrailingBlanks(current_.text);
-            if (LetterLineHead(line) != 1 || line[0] != 'S') {
+            if (!line.starts_with('S')) {
                 in_.FailAt(current_.number,
                            "expected 'S' (the end of room " + std::to_string(room.vnum) +
-                               ") or a 'D' or 'E' line, found " + QuoteFound(current_.text));
+                               ") or a 'D' or 'E' line, found " + QuoteFound(current_.text) +
+                               " (the server stops: \"Format error in room #" +
+                               std::to_string(room.vnum) + " (expecting D/E/S)\")");
             }
             NoteLetterLineRest(room, line, 1);
         }
@@ -143,21 +146,6 @@ private:
                            " behind blanks (tbaMUD reads it, but counts a file's rooms by the "
                            "lines that begin with '#': it has no place for this one and crashes)");
         }
-    }
-
-    // The length of the head of a letter line: the letter ("S", "E") or, for "D", the
-    // letter and the character after it (ReadExit refuses one that is no direction), when
-    // a blank (or the end of the line) follows it; 0 for a line that holds more than that
-    // before a blank ("Sx", "D12").
-    static std::size_t LetterLineHead(std::string_view line) {
-        const std::size_t head = !line.empty() && line[0] == 'D' ? 2 : 1;
-        if (line.size() < head) {
-            return 0;
-        }
-        if (line.size() > head && line[head] != ' ' && line[head] != '\t') {
-            return 0;
-        }
-        return head;
     }
 
     // Notes what follows the head of a letter line, which the server ignores.
@@ -188,7 +176,10 @@ private:
         const int line = in_.line();
         const std::string_view text =
             in_.ReadLine("the line of zone number, room flags and sector type");
-        const auto pieces = SplitBlanks(text);
+        // The line's form is told by its pieces; the last number the server reads (the
+        // sector type) ends at its first byte that is no digit.
+        const std::size_t form = SplitBlanks(text).size();
+        const auto pieces = SplitBlanks(text, form >= 6 ? 5 : 2);
         if (pieces.size() < 3) {
             Piece(in_, line, pieces, pieces.size(),
                   pieces.empty()       ? "the zone number, room flags and sector type"
@@ -197,18 +188,20 @@ private:
         }
         room.zone = ToInt32(in_, line, pieces[0], "the zone number");
         room.roomFlags = std::string(pieces[1]);
-        if (pieces.size() < 6 && in_.dialect() == Dialect::Circle) {
+        if (form < 6 && in_.dialect() == Dialect::Circle) {
             // CircleMUD reads three numbers and ignores the rest; tbaMUD reads six or three.
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
-            if (pieces.size() > 3) {
+            if (form > 3) {
                 in_.sawCircleOnlyLine();
-                NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
-                                  "room " + std::to_string(room.vnum), "the sector type");
             }
+            NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                              "room " + std::to_string(room.vnum), "the sector type");
             return;
         }
-        if (pieces.size() == 3) {
+        if (form == 3) {
             room.sectorType = ToInt16(in_, line, pieces[2], "the sector type");
+            NoteIgnoredPieces(built_.document.notes, line, room.vnum, pieces, 3,
+                              "room " + std::to_string(room.vnum), "the sector type");
             return;
         }
         if (!TbaForm(in_, line, "a flags line of four room flag fields", sawTba_)) {
@@ -219,10 +212,10 @@ private:
                               "room " + std::to_string(room.vnum), "the sector type");
             return;
         }
-        if (pieces.size() < 6) {
+        if (form < 6) {
             in_.FailAt(line, "expected the zone number, four room flag fields and the sector "
                              "type, found " +
-                                 std::to_string(pieces.size()) + " pieces in " + QuoteFound(text) +
+                                 std::to_string(form) + " pieces in " + QuoteFound(text) +
                                  " (tbaMUD stops: \"Format error in roomflags/sector type of "
                                  "room #" +
                                  std::to_string(room.vnum) + "\")");
@@ -231,21 +224,40 @@ private:
                           "room " + std::to_string(room.vnum), "the sector type");
         room.moreRoomFlags.assign(pieces.begin() + 2, pieces.begin() + 5);
         room.sectorType = ToInt16(in_, line, pieces[5], "the sector type");
+        // tbaMUD takes a sector type above its count of sectors (10) as inside (0).
+        if (room.sectorType > TbaSectorCount) {
+            built_.document.notes.push_back(
+                {ReadNote::Kind::IgnoredPieces, line, room.vnum,
+                 "room " + std::to_string(room.vnum) + ": tbaMUD reads the sector type " +
+                     std::to_string(room.sectorType) + " as 0 (inside)"});
+            room.sectorType = 0;
+        }
     }
 
-    void ReadExit(RoomRecord& room, std::string_view line) {
-        const char digit = line[1];
-        if (digit >= '0' + DirectionCount && digit < '0' + AllDirectionCount) {
+    static constexpr int TbaSectorCount = 10;
+
+    void ReadExit(RoomRecord& room, std::string_view line, std::int64_t direction,
+                  std::size_t digitsEnd) {
+        if (direction >= DirectionCount && direction < AllDirectionCount) {
             TbaLine(in_, current_.number, "a diagonal exit " + QuoteFound(line), sawTba_);
         }
         // After TbaLine, which may turn the read to tbaMUD's grammar.
         const int most = in_.dialect() == Dialect::Tba ? AllDirectionCount : DirectionCount;
-        if (digit < '0' || digit >= '0' + most) {
+        if (direction < 0 || direction >= most) {
             in_.FailAt(current_.number, "expected a direction number from 0 to " +
                                             std::to_string(most - 1) + " after 'D', found " +
-                                            QuoteFound(line));
+                                            QuoteFound(line) +
+                                            " (the server has no place for that exit)");
         }
-        const int d = digit - '0';
+        const int d = static_cast<int>(direction);
+        if (digitsEnd == 2) {
+            NoteLetterLineRest(room, line, 2);
+        } else {
+            built_.document.notes.push_back(
+                {ReadNote::Kind::IgnoredPieces, current_.number, room.vnum,
+                 "room " + std::to_string(room.vnum) + ": the server reads " + QuoteFound(line) +
+                     " as 'D" + std::to_string(d) + "', " + ExitName(d)});
+        }
         ExitRecord& exit = room.exits[static_cast<std::size_t>(d)];
         if (!exit.noExit) {
             // Both servers read the second one over the first: so does the read, and the
@@ -264,7 +276,7 @@ private:
         in_.SkipCommentLines();
         const int doorLine = in_.line();
         const std::string_view text = in_.ReadLine(what.doorLine);
-        const auto pieces = SplitBlanks(text);
+        const auto pieces = SplitBlanks(text, 2);
         exit.doorFlag = ToInt16(in_, doorLine, Piece(in_, doorLine, pieces, 0, "the door flag"),
                                 "the door flag");
         exit.keyVnum = ToInt32(in_, doorLine, Piece(in_, doorLine, pieces, 1, "the key number"),
@@ -308,6 +320,30 @@ private:
 };
 
 } // namespace
+
+std::optional<std::int64_t> ExitLineDirection(std::string_view line, std::size_t* digitsEnd) {
+    if (!line.starts_with('D')) {
+        return std::nullopt;
+    }
+    std::size_t at = 1;
+    while (at < line.size() && (line[at] == ' ' || (line[at] >= '\t' && line[at] <= '\r'))) {
+        ++at;
+    }
+    const bool negative = at < line.size() && line[at] == '-';
+    if (at < line.size() && (line[at] == '-' || line[at] == '+')) {
+        ++at;
+    }
+    const std::size_t digits = at;
+    std::int64_t value = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+        // Past any direction the value only needs to stay out of range.
+        value = std::min<std::int64_t>(value * 10 + (line[at] - '0'), 1 << 20);
+    }
+    if (digitsEnd) {
+        *digitsEnd = at > digits ? at : 0;
+    }
+    return negative ? -value : value;
+}
 
 Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileName) {
     return ParseRooms(data, fileName, Texts::Kept);

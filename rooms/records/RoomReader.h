@@ -3,6 +3,9 @@
 #include "core/Result.h"
 #include "rooms/records/RoomRecord.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,13 @@ Result<RoomDocument> ParseRooms(std::string_view data, const std::string& fileNa
 // The same by the grammar of `dialect` alone.
 Result<RoomDocument> ParseRoomsIn(std::string_view data, const std::string& fileName,
                                   Dialect dialect);
+
+// The direction a room's "D" line names, as the servers read it: the number atoi reads
+// after the "D" (blanks skipped, a sign, digits), so that "D0 north" and "Dx" are north,
+// "D01" and "D 1" east; nullopt for a line that does not begin with "D". `digitsEnd`, when
+// given, gets the position after the number's last digit (0 when there is none).
+std::optional<std::int64_t> ExitLineDirection(std::string_view line,
+                                              std::size_t* digitsEnd = nullptr);
 
 // Reads the room file at `path`.
 Result<RoomDocument> LoadRooms(const std::string& path);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace zw {
 namespace {
@@ -71,7 +72,7 @@ std::string Found(std::string_view text) {
 // that does not end its line: a file that has either reads differently in the two.) With
 // `signs`, text after the "~" is dropped as CircleMUD drops it, and told there.
 std::string ReadTildeText(ShopCursor& in, std::string_view what, int* firstLine = nullptr,
-                          ShopDialectSigns* signs = nullptr) {
+                          ShopDialectSigns* signs = nullptr, std::string* tbaText = nullptr) {
     const std::string ending = std::string(what) + " ending in '~'";
     std::string text;
     FileLine line = in.Next(ending);
@@ -81,7 +82,11 @@ std::string ReadTildeText(ShopCursor& in, std::string_view what, int* firstLine 
     for (;;) {
         const std::size_t tilde = line.text.find('~');
         if (tilde != std::string_view::npos) {
-            if (tilde + 1 != line.text.size() && signs != nullptr) {
+            if (tilde + 1 != line.text.size() && signs != nullptr && tbaText != nullptr &&
+                line.text.ends_with('~')) {
+                // tbaMUD reads the text up to the line's last "~".
+                *tbaText = text + std::string(line.text.substr(0, line.text.size() - 1));
+            } else if (tilde + 1 != line.text.size() && signs != nullptr) {
                 if (signs->restAfterTilde == 0) {
                     signs->restAfterTilde = line.number;
                     signs->rest = std::string(line.text.substr(tilde + 1));
@@ -149,6 +154,31 @@ std::vector<std::int32_t> ReadNumberList(ShopCursor& in, std::string_view entry,
 double ReadFactor(ShopCursor& in, std::string_view what, bool& twoDecimals) {
     const FileLine line = in.NextValue(what);
     std::string_view text = TrimBlanks(line.text);
+    {
+        // sscanf's "%f" ends the number at the first byte that cannot go on with it; the
+        // server ignores the rest of the line.
+        std::size_t end = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        const std::size_t start = end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        if (end < text.size() && text[end] == '.') {
+            ++end;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+                ++end;
+            }
+        }
+        const bool hasDigits =
+            text.substr(start, end - start).find_first_of("0123456789") != std::string_view::npos;
+        const bool exponent = end < text.size() && (text[end] == 'e' || text[end] == 'E');
+        if (hasDigits && !exponent && end < text.size()) {
+            in.notes.push_back({ReadNote::Kind::IgnoredPieces, line.number, in.shop,
+                                "shop " + std::to_string(in.shop) + ": the server ignores " +
+                                    QuoteFound(TrimBlanks(text.substr(end))) + " after " +
+                                    std::string(what)});
+            text = text.substr(0, end);
+        }
+    }
     std::string_view number = text;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
         number.remove_prefix(1);
@@ -183,6 +213,9 @@ struct PendingType {
     std::string comment;
     std::size_t shop = 0;  // the shop's index in the document
     std::size_t index = 0; // the item type's index in the shop
+    // What follows the -1 that ends the list, when this is the list's last type: the
+    // server makes it this type's keywords, over its own.
+    std::optional<std::string> keywordsAfter;
 };
 
 // The item types of shop `index` up to the line of a negative number. The server reads
@@ -207,9 +240,21 @@ void ReadTypeLines(ShopCursor& in, ShopRecord& shop, std::size_t index,
             }
             if (read->type < 0) {
                 if (!read->keywords.empty()) {
-                    in.Fail(line.number, "expected -1 alone on the line that ends the item "
-                                         "types, found " +
-                                             QuoteFound(line.text));
+                    // The server gives what follows the -1 to the type before it as its
+                    // keywords; before the first type it has no place for it.
+                    if (type == 0) {
+                        in.Fail(line.number, "expected -1 alone on the line that ends the item "
+                                             "types, found " +
+                                                 QuoteFound(line.text) +
+                                                 " (the shop has no item type to take what "
+                                                 "follows the -1)");
+                    }
+                    pending.back().keywordsAfter = read->keywords;
+                    in.notes.push_back({ReadNote::Kind::IgnoredPieces, line.number, shop.vnum,
+                                        "shop " + std::to_string(shop.vnum) +
+                                            ": the server takes " + QuoteFound(read->keywords) +
+                                            " after the -1 as the keywords of the item type "
+                                            "before it"});
                 }
                 return;
             }
@@ -240,7 +285,8 @@ void ReadTypeLines(ShopCursor& in, ShopRecord& shop, std::size_t index,
                           "item type " + QuoteFound(line.text));
         }
         shop.buyTypes.emplace_back();
-        pending.push_back({line.number, std::string(body), std::string(comment), index, type});
+        pending.push_back(
+            {line.number, std::string(body), std::string(comment), index, type, std::nullopt});
     }
 }
 
@@ -255,14 +301,33 @@ void ReadShop(ShopCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
                                  "line, found " +
                                      QuoteFound(hashLine.text));
     }
-    if (tilde + 1 != hashLine.text.size()) {
-        in.Fail(hashLine.number, "expected the shop's first line to end at its '~', found " +
-                                     QuoteFound(hashLine.text.substr(tilde + 1)) +
-                                     " after the '~' on its line");
+    // The server reads the line as a text and takes its number as sscanf's "#%d" does.
+    std::string_view number = TrimBlanks(hashLine.text.substr(1, tilde - 1));
+    {
+        std::size_t end = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+        const std::size_t digits = end;
+        while (end < number.size() && number[end] >= '0' && number[end] <= '9') {
+            ++end;
+        }
+        if (end > digits) {
+            number = number.substr(0, end);
+        }
     }
-    shop.vnum = ToInt32(in.errors(), hashLine.number,
-                        TrimTrailingBlanks(hashLine.text.substr(1, tilde - 1)), "the shop number");
+    shop.vnum = ToInt32(in.errors(), hashLine.number, number, "the shop number");
     in.shop = shop.vnum;
+    if (tilde + 1 != hashLine.text.size()) {
+        // CircleMUD drops what follows the "~"; tbaMUD reads on to a "~" that ends a line,
+        // which on this line leaves the number as it is.
+        const std::string_view rest = hashLine.text.substr(tilde + 1);
+        if (!rest.ends_with('~') && signs.restAfterTilde == 0) {
+            signs.restAfterTilde = hashLine.number;
+            signs.rest = std::string(rest);
+            signs.restField = "the shop's first line";
+        }
+        in.notes.push_back({ReadNote::Kind::IgnoredPieces, hashLine.number, shop.vnum,
+                            "shop " + std::to_string(shop.vnum) + ": the server ignores " +
+                                QuoteFound(rest) + " after the shop number's '~'"});
+    }
 
     shop.products = ReadNumberList(in, "a product's object number", "products in a shop");
     shop.buyFactor =
@@ -272,7 +337,12 @@ void ReadShop(ShopCursor& in, const FileLine& hashLine, ShopRecord& shop, ShopLi
     ReadTypeLines(in, shop, index, pending, signs);
     for (const ShopMessageDef& def : ShopMessageTable) {
         const auto message = static_cast<std::size_t>(def.message);
-        shop.messages[message] = ReadTildeText(in, def.field, &lines.messages[message], &signs);
+        std::string tbaText;
+        shop.messages[message] =
+            ReadTildeText(in, def.field, &lines.messages[message], &signs, &tbaText);
+        if (!tbaText.empty()) {
+            signs.tbaTexts.push_back({index, message, std::move(tbaText)});
+        }
     }
     shop.temper = ReadNumber(in, "the temper");
     shop.flags = ReadNumber(in, "the shop flags");
@@ -362,6 +432,21 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
         std::vector<PendingType> pending;
         std::vector<ShopLines> lines;
 
+        // The title line and the "$" line are texts the server reads only for what they
+        // hold: after their "~", more that ends in "~" changes nothing in either server;
+        // more that does not is dropped by CircleMUD and read on past by tbaMUD.
+        const auto readMarkText = [&](std::string_view what, const FileLine& peeked) {
+            ShopDialectSigns bothRead;
+            const std::size_t tilde = peeked.text.find('~');
+            const bool same = tilde != std::string_view::npos && peeked.text.ends_with('~');
+            if (same && tilde + 1 != peeked.text.size()) {
+                in.notes.push_back({ReadNote::Kind::IgnoredPieces, peeked.number, 0,
+                                    "the server ignores " +
+                                        QuoteFound(peeked.text.substr(tilde + 1)) + " after " +
+                                        std::string(what) + "'s '~'"});
+            }
+            return ReadTildeText(in, what, nullptr, same ? &bothRead : &signs);
+        };
         constexpr std::string_view firstWhat = "the title line holding 'v3.0', or '$~'";
         if (in.atEnd()) {
             in.FailAtEnd(firstWhat);
@@ -377,7 +462,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             }
             if (!first.text.starts_with('$')) {
                 const int titleLine = in.line();
-                const std::string title = ReadTildeText(in, "the title line");
+                const std::string title = readMarkText("the title line", first);
                 if (title.find("v3.0") == std::string::npos) {
                     in.Fail(titleLine,
                             "expected the title line holding 'v3.0', found " + QuoteFound(title));
@@ -390,7 +475,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             ShopCursor peek = in;
             const FileLine line = peek.Next("a shop's '#' line or '$~'");
             if (line.text.starts_with('$')) {
-                ReadTildeText(in, "the '$' line that ends the file");
+                readMarkText("the '$' line that ends the file", line);
                 break;
             }
             if (!line.text.starts_with('#')) {
@@ -416,6 +501,11 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
                         QuoteFound(signs.rest) +
                         " after the '~' on its line (tbaMUD reads the text on past it)");
         }
+        if (document.dialect == Dialect::Tba) {
+            for (const ShopDialectSigns::TbaText& tba : signs.tbaTexts) {
+                document.entries[tba.shop].record.messages[tba.message] = tba.text;
+            }
+        }
         for (PendingType& type : pending) {
             const auto read = ReadItemTypeLine(type.body, document.dialect);
             if (!read) {
@@ -426,7 +516,7 @@ Result<ShopDocument> ReadShops(std::string_view data, const std::string& fileNam
             ShopBuyType& buy = document.entries[type.shop].record.buyTypes[type.index];
             buy.type = read->type;
             buy.name = read->name;
-            buy.keywords = read->keywords;
+            buy.keywords = type.keywordsAfter.value_or(read->keywords);
             buy.comment = type.comment;
         }
         for (std::size_t i = 0; i < document.entries.size(); ++i) {

@@ -64,6 +64,14 @@ struct ShopDialectSigns {
     int restAfterTilde = 0;
     std::string rest; // that text
     std::string restField;
+    // Messages whose "~" line ends in a second "~" ("items.~~"): both servers read them,
+    // tbaMUD up to the line's last "~" ("items.~"). Their shop, message and tbaMUD's text.
+    struct TbaText {
+        std::size_t shop = 0;
+        std::size_t message = 0;
+        std::string text;
+    };
+    std::vector<TbaText> tbaTexts;
 };
 Dialect TellShopDialect(const ShopDialectSigns& signs);
 

@@ -54,10 +54,10 @@ TEST(ErrorFormat, QuotedFoundTextsShowControlBytesAsEscapes) {
     EXPECT_EQ(zw::QuoteFound("a\x1b[31mb"), "'a\\x1b[31mb'");
     EXPECT_EQ(zw::QuoteFound("two\nlines\r"), "'two\nlines\\x0d'");
     // Through a reader: the broken line of a file, quoted in its error.
-    const auto read = zw::ParseRooms("#30\x1b[2J\n", "30.wld");
+    const auto read = zw::ParseRooms("#\x1b[2J30\n", "30.wld");
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(zw::FormatError(read.error()),
-              "30.wld line 1: expected the room number as a number, found '30\\x1b[2J'");
+              "30.wld line 1: expected the room number as a number, found '\\x1b[2J30'");
 }
 
 } // namespace

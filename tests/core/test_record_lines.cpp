@@ -38,23 +38,37 @@ TEST(RecordLines, OrdinalsInTheLimitMessages) {
 }
 
 TEST(RecordLines, TheNumberOfTheHashLine) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"#3001", ""},
-        {"#3001#7 ", ""},
-        {"  #3001\t ", ""},
-        {"3001", "line 1: expected '#' and the room number, found '3001'"},
-        {"D6#3001", "line 1: expected '#' and the room number, found 'D6#3001'"},
-        {"#30 01", "line 1: expected the room number as a number, found '30 01'"},
-        {"#", "line 1: expected the room number as a number, found ''"},
+    // The number as sscanf's "#%d" reads it: what follows its digits is never read.
+    const struct {
+        const char* text;
+        std::int32_t vnum;
+        std::string failure;
+    } cases[] = {
+        {"#3001", 3001, ""},
+        {"#3001#7 ", 3001, ""},
+        {"  #3001\t ", 3001, ""},
+        {"#3001~", 3001, ""},
+        {"#30 01", 30, ""},
+        {"# 3001", 3001, ""},
+        {"#-5", -5, ""},
+        {"#32767", 32767, ""},
+        // CircleMUD 3 keeps the number in 16 bits with a sign.
+        {"#40000", 0,
+         "line 1: expected the room number as a number from -32768 to 32767, found 40000 "
+         "(CircleMUD 3 keeps it in 16 bits with a sign)"},
+        {"3001", 0, "line 1: expected '#' and the room number, found '3001'"},
+        {"D6#3001", 0, "line 1: expected '#' and the room number, found 'D6#3001'"},
+        {"#x3001", 0, "line 1: expected the room number as a number, found 'x3001'"},
+        {"#", 0, "line 1: expected the room number as a number, found ''"},
     };
-    for (const auto& [text, failure] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(FailureOf(std::string(text) + "\n",
-                            [](TextReader& in) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FailureOf(std::string(c.text) + "\n",
+                            [&](TextReader& in) {
                                 const RecordLine line = NextLine(in, "a room");
-                                EXPECT_EQ(ReadVnum(in, line, "the room number"), 3001);
+                                EXPECT_EQ(ReadVnum(in, line, "the room number"), c.vnum);
                             }),
-                  failure);
+                  c.failure);
     }
 }
 

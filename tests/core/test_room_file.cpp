@@ -281,7 +281,7 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
         {"room-number-without-hash.wld", "room-number-without-hash.wld line 1: expected '#' and "
                                          "the room number, found '3000'"},
         {"room-number-not-a-number.wld", "room-number-not-a-number.wld line 1: expected the "
-                                         "room number as a number, found '30x0'"},
+                                         "room number as a number, found 'x3000'"},
         {"room-number-too-big.wld", "room-number-too-big.wld line 1: expected the room number "
                                     "as a number from -2147483648 to 2147483647, found "
                                     "'2147483648'"},
@@ -296,8 +296,9 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
         {"flags-line-of-blanks.wld",
          "flags-line-of-blanks.wld line 5: expected the zone number, room "
          "flags and sector type, found an empty line"},
-        {"direction-not-a-digit.wld", "direction-not-a-digit.wld line 6: expected a direction "
-                                      "number from 0 to 5 after 'D', found 'Dx'"},
+        {"direction-past-the-exits.wld", "direction-past-the-exits.wld line 6: expected a "
+                                         "direction number from 0 to 5 after 'D', found 'D12' "
+                                         "(the server has no place for that exit)"},
         {"door-line-without-destination.wld", "door-line-without-destination.wld line 10: "
                                               "expected the destination room number after '0 "
                                               "-1', found the end of the line"},
@@ -310,7 +311,9 @@ TEST(RoomFile, BadFilesAreRefusedNamingFileLineAndWhatWasExpected) {
          "description 2, found an empty keyword list (which would end the room's extra "
          "descriptions)"},
         {"room-not-ended-by-s.wld", "room-not-ended-by-s.wld line 11: expected 'S' (the end of "
-                                    "room 3000) or a 'D' or 'E' line, found '#3001'"},
+                                    "room 3000) or a 'D' or 'E' line, found '#3001' (the "
+                                    "server stops: \"Format error in room #3000 (expecting "
+                                    "D/E/S)\")"},
     };
     for (const auto& c : fixtures) {
         SCOPED_TRACE(c.data);

@@ -220,14 +220,14 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
          "it the server reads the shops in an older form)"},
         {"title-without-version", 1,
          "expected the title line holding 'v3.0', found 'CircleMUD Shop File'"},
-        {"shop-number-not-a-number", 2, "expected the shop number as a number, found '30x0'"},
+        {"shop-number-not-a-number", 2, "expected the shop number as a number, found 'x300'"},
         {"shop-line-without-tilde", 2,
          "expected '#', the shop number and '~' on the shop's first line, found '#3000'"},
         {"product-not-a-number", 3,
          "expected a product's object number or -1 as a number, found 'sword'"},
         {"factor-not-a-number", 5,
          "expected the buy factor (what a player pays for an object's cost) as a decimal "
-         "number, found '1,15'"},
+         "number, found 'x1.15'"},
         {"blank-line-in-item-types", 8,
          "expected an item type (a number or a type name) or -1, found an empty line (the "
          "server skips no such line among the item types)"},
@@ -235,8 +235,9 @@ TEST(ShopFileRead, BrokenFilesAreRefusedWithTheirLine) {
          "expected an item type (a number or a type name) or -1, found 'SPELLBOOK'"},
         {"item-type-after-blanks", 7,
          "expected an item type (a number or a type name) or -1, found ' SCROLL'"},
-        {"words-after-end-of-item-types", 8,
-         "expected -1 alone on the line that ends the item types, found '-1 end'"},
+        {"words-after-end-of-item-types", 7,
+         "expected -1 alone on the line that ends the item types, found '-1 end' (the shop "
+         "has no item type to take what follows the -1)"},
         {"tba-type-name-in-circle-file", 8,
          "expected an item type (a number or a CircleMUD 3 type name) or -1, found 'FURNITURE'"},
         {"message-without-tilde", 26, "expected the temper, found the end of the file"},

@@ -68,10 +68,13 @@ const Case Cases[] = {
     {"index-repeat", "index-repeat", "layout-clean", "obj/index", 2,
      "the index names 1.obj again (first on line 1): the server loads it once for each, so "
      "each of its 3 objects is held twice"},
-    {"other-dialect", "other-dialect", "clean", "1.zon", 3,
-     "read as tbaMUD's, the world's other files as CircleMUD 3's: builders 'Test zone' (line 2) "
-     "and name '$' (line 3); CircleMUD 3 reads line 2 as the zone's name and line 3 as its "
-     "numbers line, and stops at boot: \"Format error in numeric constant line\""},
+    {"other-dialect", "other-dialect-read", "clean", "1.wld", 1,
+     "read as tbaMUD's, the world's other files as CircleMUD 3's: CircleMUD 3 does not read "
+     "tbaMUD's form"},
+    // A file of the other dialect that the world's server cannot read: its loader's refusal.
+    {"unreadable-file", "other-dialect", "clean", "1.zon", 3,
+     "read as tbaMUD's, but the world's server, CircleMUD 3, cannot read it: expected the "
+     "numbers line (bottom vnum, top vnum, lifespan, reset mode), found '$~'"},
     {"room-outside-zone", "room-outside-zone", "clean", "1.wld", 21,
      "room 250 is above the top of zone 1"},
     // A zone file the index leaves out: the finding says that naming it fixes the boot.

@@ -381,9 +381,11 @@ TEST(ZoneFile, BrokenLinesAreRefusedWithTheirLine) {
         {"blank line of spaces", circleHead + "   \nS\n", 4,
          "a line of blanks, which the server reads as a broken command"},
         {"S with more", circleHead + "S x\n$\n", 4,
-         "expected 'S' alone on the line that ends the commands, found 'S x'"},
+         "expected 'S' alone on the line that ends the commands, found 'S x' (the server stops: "
+         "\"30.zon is empty!\")"},
         {"dollar before S", circleHead + "M 0 3000 1 3001\n$\n", 5,
-         "expected 'S' to end the commands before the '$'"},
+         "expected 'S' to end the commands before the '$' (the server stops: \"Zone command "
+         "count mismatch for 30.zon. Estimated: 1, Actual: 2\")"},
         {"no S", circleHead + "M 0 3000 1 3001\n", 4,
          "expected 'S' to end the commands, found the end of the file"},
         {"command after S", circleHead + "S\nM 0 3000 1 3001\n$\n", 5,

@@ -72,6 +72,59 @@ const Row RoomRows[] = {
          {{"note", "room 5000: the server ignores 'north' after 'D0'"},
           {"note", "room 5000: the server ignores 'the sign' after 'E'"},
           {"note", "room 5000: the server ignores 'end' after 'S'"}})},
+    // A "D" line's direction is the number atoi reads after the "D": none is 0.
+    {"ExitLetterWithALetterAfterIt", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "Dx\n~\n~\n0 -1 3001\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].exits[0].toVnum, 3001); },
+           {{"note", "room 5000: the server reads 'Dx' as 'D0', the north exit"}})},
+    {"ExitDirectionOfTwoDigits", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "D01\n~\n~\n0 -1 3001\nD 3\n~\n~\n0 -1 1202\nS\n"), Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             EXPECT_TRUE(rooms[0].exits[0].noExit);
+             EXPECT_EQ(rooms[0].exits[1].toVnum, 3001);
+             EXPECT_EQ(rooms[0].exits[3].toVnum, 1202);
+         },
+         {{"note", "the server reads 'D01' as 'D1', the east exit"},
+          {"note", "the server reads 'D 3' as 'D3', the west exit"}})},
+    {"TbaExitLetterWithALetterAfterIt", "wld", Dialect::Tba,
+     RoomFileOf(TbaRoom + "Dnorth\n~\n~\n0 -1 3001\nS\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].exits[0].toVnum, 3001); },
+           {{"note", "the server reads 'Dnorth' as 'D0'"}})},
+    // The world's checks find an exit's line however its "D" line is written.
+    {"ExitFindingOnTheLineOfItsLetter", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "D0 north\n~\n~\n0 -1 3001\nS\n"), Loads(),
+     ReadsAndFinds({{"note", "wld/50.wld:6: note: room 5000: the north exit leads to room 3001"}})},
+    // "E" and "S" lines are their first byte.
+    {"LetterLinesWithALetterAfterThem", "wld", Dialect::Circle,
+     RoomFileOf(PlainRoom + "Ex\nsign~\nA sign.\n~\nSx\n"), Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Rooms>(read)[0].extraDescs.size(), 1u); },
+           {{"note", "the server ignores 'x' after 'E'"},
+            {"note", "the server ignores 'x' after 'S'"}})},
+    // The last number a line's sscanf reads ends at its first byte that is no digit.
+    {"NumbersFollowedByMoreOnTheirLines", "wld", Dialect::Circle,
+     "#5000~ the hall\nThe Room~\nA room.\n~\n0 0 3~\nD0\n~\n~\n0 -1 3001~\nS\n$\n", Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             ASSERT_EQ(rooms.size(), 1);
+             EXPECT_EQ(rooms[0].vnum, 5000);
+             EXPECT_EQ(rooms[0].sectorType, 3);
+             EXPECT_EQ(rooms[0].exits[0].toVnum, 3001);
+         },
+         {{"note", "room 5000: the server ignores '~' after the sector type"},
+          {"note", "room 5000, the north exit: the server ignores '~' after the destination"}})},
+    {"TbaNumbersFollowedByMoreOnTheirLines", "wld", Dialect::Tba,
+     "#5000x\nThe Room~\nA room.\n~\n50 0 0 0 0 3x\nD0\n~\n~\n0 -1 3001x\nS\n$\n", Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Rooms& rooms = As<Rooms>(read);
+             ASSERT_EQ(rooms.size(), 1);
+             EXPECT_EQ(rooms[0].sectorType, 3);
+             EXPECT_EQ(rooms[0].exits[0].toVnum, 3001);
+         },
+         {{"note", "room 5000: the server ignores 'x' after the sector type"}})},
     // A record's first line is told by its first byte.
     {"TextBeforeTheHash", "wld", Dialect::Circle, "D6" + RoomFileOf(PlainRoom + "S\n"),
      Refuses("Format error in world file"), Refused(1, "expected '#' and the room number")},
@@ -233,6 +286,42 @@ const Row ObjectRows[] = {
      Loads(),
      Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].affects.size(), 1u); },
            {{"note", "object 5000: the server ignores 'x' after 'A'"}})},
+    {"ObjectNumbersFollowedByMoreOnTheirLines", "obj", Dialect::Circle,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 a\n1 2 3 4~\n5 6 7x\nA~\n1 "
+                  "2~\n"),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Objects& objects = As<Objects>(read);
+             ASSERT_EQ(objects.size(), 1);
+             EXPECT_EQ(objects[0].value3, 4);
+             EXPECT_EQ(objects[0].rentPerDay, 7);
+             ASSERT_EQ(objects[0].affects.size(), 1u);
+             EXPECT_EQ(objects[0].affects[0].modifier, 2);
+         },
+         {{"note", "object 5000: the server ignores '~' after value 3"},
+          {"note", "object 5000: the server ignores 'x' after the rent per day"},
+          {"note", "object 5000: the server ignores '~' after 'A'"},
+          {"note", "object 5000: the server ignores '~' after the modifier of apply 1"}})},
+    {"TbaObjectNumbersFollowedByMoreOnTheirLines", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 0 0 9x\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].timer, 9); },
+           {{"note", "object 5000: the server ignores 'x' after the timer"}})},
+    // tbaMUD's weight line is read as far as its sscanf reads numbers: five, four or three.
+    {"TbaWeightLineOfThreeNumbersAndMore", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 6~ junk\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].rentPerDay, 6); },
+           {{"note", "object 5000: the server ignores '~ junk' after the rent per day"}})},
+    {"TbaWeightLineOfFourNumbers", "obj", Dialect::Tba,
+     ObjectFileOf("thing~\na thing~\nA thing lies here.~\n~\n12 0 0 0 0 a 0 0 0 0 0 0 0\n0 0 0 "
+                  "0\n1 1 6 20 x\n"),
+     Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<Objects>(read)[0].level, 20); },
+           {{"note", "object 5000: the server ignores 'x' after the level"}})},
     {"BlankBeforeAnApply", "obj", Dialect::Circle, ObjectFileOf(PlainObject + " A\n1 1\n"),
      Refuses("Format error in ( ): object #5000"), Refused(9, "found 'A' behind blanks")},
     {"TbaBlankBeforeTheNextObject", "obj", Dialect::Tba,
@@ -386,6 +475,72 @@ const Row ShopRows[] = {
              EXPECT_EQ(shops[0].products, std::vector<std::int32_t>{1});
          },
          {{"note", "shop 5000: the server ignores 'a thing' after a product's object number"}})},
+    // What follows the -1 that ends the item types becomes the keywords of the type
+    // before it; a factor is read as "%f" reads it.
+    {"TextAfterTheItemTypesEnd", "shp", Dialect::Circle,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~");
+         text.replace(text.find("SCROLL\n-1\n"), 10, "SCROLL\n-1 magic\n");
+         text.replace(text.find("1.15\n"), 5, "1.15~\n");
+         return text;
+     }(),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+             ASSERT_EQ(shops.size(), 1);
+             ASSERT_EQ(shops[0].buyTypes.size(), 1u);
+             EXPECT_EQ(shops[0].buyTypes[0].keywords, "magic");
+             EXPECT_DOUBLE_EQ(shops[0].buyFactor, 1.15);
+         },
+         {{"note", "shop 5000: the server takes 'magic' after the -1 as the keywords of the "
+                   "item type before it"},
+          {"note", "shop 5000: the server ignores '~' after the buy factor"}})},
+    {"TbaTextAfterTheItemTypesEnd", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("FURNITURE\n-1\n"), 13, "FURNITURE\n-1~\n");
+         return text;
+     }(),
+     Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].buyTypes[0].keywords, "~");
+     })},
+    // The title, '#' and '$' lines are read for what they begin with.
+    {"MarkLinesWithMoreAfterTheirTilde", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("File~\n"), 6, "File~~\n");
+         text.replace(text.find("#5000~\n"), 7, "#5000~x~\n");
+         text.replace(text.find("$~\n"), 3, "$~~\n");
+         return text;
+     }(),
+     Loads(),
+     Reads(
+         [](const ReadDocument& read) {
+             const Document<ShopRecord>& shops = As<Document<ShopRecord>>(read);
+             ASSERT_EQ(shops.size(), 1);
+             EXPECT_EQ(shops[0].vnum, 5000);
+         },
+         {{"note", "shop 5000: the server ignores 'x~' after the shop number's '~'"}})},
+    // tbaMUD ends a message at its line's last "~": a second one there is text.
+    {"TbaMessageEndedByTwoTildes", "shp", Dialect::Tba,
+     ShopFileOf("%s You don't seem to have that.~~", "FURNITURE"), Loads(),
+     Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].message(ShopMessage::PlayerLacksItem),
+                   "%s You don't seem to have that.~");
+     })},
+    {"MessageEndedByTwoTildes", "shp", Dialect::Circle,
+     ShopFileOf("%s You don't seem to have that.~~"), Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<ShopRecord>>(read)[0].message(ShopMessage::PlayerLacksItem),
+                   "%s You don't seem to have that.");
+     })},
+    {"TbaShopNumberWithTextAfterItsTilde", "shp", Dialect::Tba,
+     [] {
+         std::string text = ShopFileOf("%s You don't seem to have that.~", "FURNITURE");
+         text.replace(text.find("#5000~\n"), 7, "#5000~ x\n");
+         return text;
+     }(),
+     Refuses(""), Refused(2, "(tbaMUD reads the text on past it)")},
     {"TbaMessageWithTextAfterItsTilde", "shp", Dialect::Tba,
      ShopFileOf("%s You don't seem to have that.~, or so", "FURNITURE"),
      Refuses("Shop #5000 has too many specifiers for message #1"),
@@ -404,6 +559,27 @@ const Row MobileFileRows[] = {
          const Document<MobileRecord>& mobiles = As<Document<MobileRecord>>(read);
          ASSERT_EQ(mobiles.size(), 1);
          EXPECT_EQ(mobiles[0].shortDesc, "the guard");
+     })},
+    {"BlankBeforeTheFirstMobile", "mob", Dialect::Circle,
+     "\t#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n$\n",
+     Refuses("Format error in mob file world/mob/50.mob near mob #-1"),
+     Refused(1, "found '#5000' behind blanks")},
+    {"UnknownMobileFlag", "mob", Dialect::Circle,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\nbA 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n$\n",
+     Warns("mob vnum 5000 has unknown mobile flag, bit 26 (0 through 18 known)"),
+     ReadsAndFinds({{"warning", "mobile 5000 has an action flag 'A' (bit 26)"}})},
+    {"BlankBeforeTheEndAfterAMobile", "mob", Dialect::Circle,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 S\n1 20 10 1d1+1 "
+     "1d1+0\n0 0\n8 8 0\n $\n",
+     Refuses("Format error in mob file world/mob/50.mob near mob #5000"),
+     Refused(12, "found '$' behind blanks")},
+    {"TbaBlankBeforeTheEndAfterAMobile", "mob", Dialect::Tba,
+     "#5000\nguard~\nthe guard~\nA guard stands here.\n~\nA guard.\n~\n0 0 0 0 0 0 0 0 0 E\n1 20 "
+     "10 1d1+1 1d1+0\n0 0\n8 8 0\nE\n $\n",
+     Loads(), Reads([](const ReadDocument& read) {
+         EXPECT_EQ(As<Document<MobileRecord>>(read).size(), 1);
      })},
 };
 INSTANTIATE_TEST_SUITE_P(MobileFiles, ServerRows, ::testing::ValuesIn(MobileFileRows),
@@ -426,6 +602,43 @@ const Row ZoneRows[] = {
      Reads([](const ReadDocument& read) {
          EXPECT_EQ(As<ZoneDocument>(read).header.builders, "ZoneWright");
      })},
+    // The server sizes its command table by the lines of a command letter and a blank
+    // and the lines "S": an end line with more on it leaves the table one short.
+    {"ZoneEndLineWithMoreOnIt", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS junk\n$\n",
+     Refuses("Zone command count mismatch for world/zon/50.zon. Estimated: 1, Actual: 2"),
+     Refused(5, "found 'S junk' (the server stops: \"Zone command count mismatch for 50.zon. "
+                "Estimated: 1, Actual: 2\")")},
+    {"TbaZoneEndLineWithMoreOnIt", "zon", Dialect::Tba,
+     "#50\nZoneWright~\nThe rows~\n5000 5099 30 2 0 0 0 0 -1 -1\nM 0 1 1 3001 -1\nS junk\n$\n",
+     Refuses("Zone command count mismatch"), Refused(6, "Estimated: 1, Actual: 2")},
+    {"ZoneOfOnlyAnEndLineWithMoreOnIt", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nS junk\n$\n", Refuses("world/zon/50.zon is empty!"),
+     Refused(4, "(the server stops: \"50.zon is empty!\")")},
+    {"ZoneEndedByTheDollar", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\n$\n", Refuses("Zone command count mismatch"),
+     Refused(5, "expected 'S' to end the commands before the '$'")},
+    // A line "S" after the end line makes the count whole again.
+    {"ZoneEndLineWithMoreOnItAndAnSAfterIt", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS junk\nS\n$\n", Loads(),
+     Reads([](const ReadDocument& read) {
+         const ZoneDocument& zone = As<ZoneDocument>(read);
+         EXPECT_EQ(zone.commandCount(), 1);
+         EXPECT_EQ(zone.tail, (std::vector<std::string>{"S junk", "S", "$"}));
+     })},
+    {"ZoneCommandAfterTheEndLine", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\nS\nM 0 1 1 3001\n$\n",
+     Refuses("Estimated: 3, Actual: 2"),
+     Refused(6, "a line after 'S' that the server counts as a command")},
+    // tbaMUD passes over blanks before a command but not a tab.
+    {"TbaZoneCommentBehindATab", "zon", Dialect::Tba,
+     "#50\nZoneWright~\nThe rows~\n5000 5099 30 2 0 0 0 0 -1 -1\nM 0 1 1 3001 -1\n\t* a "
+     "note\nS\n$\n",
+     Refuses("Format error in world/zon/50.zon, line 6"),
+     Refused(6, "a command must begin at the start of its line")},
+    {"ZoneCommentBehindATab", "zon", Dialect::Circle,
+     "#50\nThe rows~\n5000 5099 30 2\nM 0 1 1 3001\n\t* a note\nS\n$\n", Loads(),
+     Reads([](const ReadDocument& read) { EXPECT_EQ(As<ZoneDocument>(read).commandCount(), 1); })},
     {"ZoneBottomAboveItsTop", "zon", Dialect::Circle, "#50\nThe rows~\n5099 5000 30 2\nS\n$\n",
      Refuses("Zone 50 bottom (5099) > top (5000)"),
      Refused(3, "the bottom vnum 5099 is above the top vnum 5000")},

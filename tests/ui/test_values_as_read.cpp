@@ -38,11 +38,11 @@ void ExpectTypingHeld(QWidget* window, std::span<const BoxCase> cases) {
     }
 }
 
-// beyond-typing-range.wld: room -123456 (five characters can be typed, down to -9999; a
+// beyond-typing-range.wld: room -12345 (five characters can be typed, down to -9999; a
 // "#" line of 99999 or more would end the file for the servers, not hold a room), its north
 // exit to 100000 behind a door whose key is -5, its down exit to -7 (-1 is the least).
 constexpr BoxCase RoomBoxes[] = {
-    {"textVNum", "-123456", "-1234"},
+    {"textVNum", "-12345", "-1234"},
     {"textNorthToVNum", "100000", "99999"},
     {"textDownToVNum", "-7", "-1"},
 };
@@ -82,13 +82,13 @@ TEST_F(RoomValuesAsRead, RoomAndDoorKeepWhatTheFileHolds) {
     Click(door, QStringLiteral("buttonCancel"));
 }
 
-// beyond-typing-range.mob: vnum -123456, level 33 and THAC0 0 (1 to 30 and 1 to 20), AC -20
+// beyond-typing-range.mob: vnum -12345, level 33 and THAC0 0 (1 to 30 and 1 to 20), AC -20
 // (-10 to 10), alignment 2000 (-1000 to 1000), dice 0d100 and 100d0 (1 to 99, two digits),
 // Str 25 and Con 19 (1 to 18).
 constexpr BoxCase MobileBoxes[] = {
-    {"textVNum", "-123456", "12345"}, {"textLevel", "33", "30"},     {"textTHAC0", "0", "1"},
-    {"textAC", "-20", "-10"},         {"textAlign", "2000", "1000"}, {"textMHPNumD", "0", "1"},
-    {"textMHPSizeD", "100", "10"},    {"textBHDNumD", "100", "10"},  {"textBHDSizeD", "0", "1"},
+    {"textVNum", "-12345", "12345"}, {"textLevel", "33", "30"},     {"textTHAC0", "0", "1"},
+    {"textAC", "-20", "-10"},        {"textAlign", "2000", "1000"}, {"textMHPNumD", "0", "1"},
+    {"textMHPSizeD", "100", "10"},   {"textBHDNumD", "100", "10"},  {"textBHDSizeD", "0", "1"},
 };
 constexpr BoxCase ESpecBoxes[] = {
     {"textStr", "25", "18"},
@@ -123,11 +123,11 @@ TEST_F(MobileValuesAsRead, EditorAndESpecsKeepWhatTheFileHolds) {
     Click(especs, QStringLiteral("buttonCancel"));
 }
 
-// beyond-typing-range.obj: object -123456 with weight, cost and rent below 0 (no "-" can
+// beyond-typing-range.obj: object -12345 with weight, cost and rent below 0 (no "-" can
 // be typed), then one object of each kind of values, each with values outside their
 // boxes' ranges or typing limits.
 constexpr BoxCase ObjectBoxes[] = {
-    {"textVNum", "-123456", "12345"},
+    {"textVNum", "-12345", "12345"},
     {"textWeight", "-1", "1"},
     {"textCost", "-5", "5"},
     {"textRPD", "-2", "2"},

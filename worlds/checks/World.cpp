@@ -185,6 +185,23 @@ void TakeRoomWarnings(const RoomDocument& document, WorldFile& file) {
     }
 }
 
+// CircleMUD 3 logs a mobile's action and affect bits it has no name for (19 and 22
+// named); tbaMUD does not look.
+void TakeMobileWarnings(const MobileDocument& document, WorldFile& file) {
+    if (document.dialect != Dialect::Circle) {
+        return;
+    }
+    for (int i = 0; i < document.size(); ++i) {
+        const MobileRecord& mobile = document[i];
+        const int line = file.records[static_cast<std::size_t>(i)].line;
+        const std::string name = "mobile " + std::to_string(mobile.vnum);
+        WarnUnknownBits(file.bootWarnings, line, mobile.vnum, name, mobile.actionFlags, 19,
+                        "an action");
+        WarnUnknownBits(file.bootWarnings, line, mobile.vnum, name, mobile.affectFlags, 22,
+                        "an affect");
+    }
+}
+
 void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
     const KnownBits known = KnownBitsOf(document.dialect);
     for (int i = 0; i < document.size(); ++i) {
@@ -217,13 +234,21 @@ void TakeObjectWarnings(const ObjectDocument& document, WorldFile& file) {
     }
 }
 
-// Whether `rest`, what follows "D0" to "D5" on its line, makes it an exit's "D" line:
-// blanks alone, and a CR before the line break.
-bool DirectionLineEnd(std::string_view rest) {
-    if (rest.ends_with('\r')) {
-        rest.remove_suffix(1);
+// The direction of an exit's "D" line (`line` without its line break): the direction the
+// server reads (ExitLineDirection) when digits follow the "D" and a blank or the end of the
+// line follows them ("D0", "D0 north", "D01"), -1 for any other line. A text line such as
+// "Dark stairs" is none.
+int DirectionOfLine(std::string_view line) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
     }
-    return TrimTrailingBlanks(rest).empty();
+    std::size_t digitsEnd = 0;
+    const auto direction = ExitLineDirection(line, &digitsEnd);
+    if (!direction || digitsEnd == 0 || *direction < 0 || *direction >= DirectionCount ||
+        (digitsEnd < line.size() && line[digitsEnd] != ' ' && line[digitsEnd] != '\t')) {
+        return -1;
+    }
+    return static_cast<int>(*direction);
 }
 
 // The triggers each record of `document` names ("T" lines), with the line each is named
@@ -285,7 +310,7 @@ void TakeScripts(TriggerDocument& document, WorldFile& file) {
 }
 
 // The rooms' records (as TakeRecords takes them) and exits, each exit with the line of
-// its "D0" to "D5" line in the rooms' bytes (the last one, should a text hold such a line
+// its "D" line (DirectionOfLine) in the rooms' bytes (the last one, should a text hold such a line
 // too), in one pass over the bytes: a world's rooms are most of its lines.
 void TakeRooms(const RoomDocument& document, WorldFile& file) {
     file.rooms.reserve(document.entries.size());
@@ -307,10 +332,10 @@ void TakeRooms(const RoomDocument& document, WorldFile& file) {
             const std::size_t end = nl == std::string_view::npos ? raw.size() : nl;
             if (raw[from] == '#' && hashLine == 0) {
                 hashLine = line;
-            } else if (raw[from] == 'D' && end - from >= 2 && raw[from + 1] >= '0' &&
-                       raw[from + 1] <= '5' &&
-                       DirectionLineEnd(raw.substr(from + 2, end - from - 2))) {
-                room.exits[static_cast<std::size_t>(raw[from + 1] - '0')].line = line + shift;
+            } else if (raw[from] == 'D') {
+                if (const int d = DirectionOfLine(raw.substr(from, end - from)); d >= 0) {
+                    room.exits[static_cast<std::size_t>(d)].line = line + shift;
+                }
             }
             if (nl == std::string_view::npos) {
                 ++shift;
@@ -350,6 +375,7 @@ void ReadWorldFile(WorldFile& file, std::string_view text) {
             TakeDialect(read.value(), file);
             TakeRecords(read.value(), file);
             TakeTriggerUses(read.value(), file);
+            TakeMobileWarnings(read.value(), file);
             TakeNames(read.value(), &MobileRecord::shortDesc, file);
             file.notes = std::move(read.value().notes);
             file.alignments.reserve(read.value().entries.size());

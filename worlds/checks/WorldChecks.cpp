@@ -1,7 +1,13 @@
 #include "worlds/checks/WorldChecks.h"
 
+#include "core/FileRead.h"
+#include "mobiles/records/MobileReader.h"
+#include "objects/records/ObjectReader.h"
+#include "rooms/records/RoomReader.h"
 #include "shops/records/ShopMessages.h"
+#include "shops/records/ShopReader.h"
 #include "worlds/checks/FindingSink.h"
+#include "zones/records/ZoneReader.h"
 
 #include <algorithm>
 #include <array>
@@ -705,6 +711,42 @@ std::string OtherDialectText(const WorldFile& file, Dialect world, int& line) {
            "or stops at boot";
 }
 
+namespace {
+
+// Why the loader of `dialect` refuses `file`, read in the other dialect, with the line
+// (Error::line) where it stops; none when it reads it too, or the file cannot be read again.
+std::optional<Error> RefusalIn(const WorldFile& file, Dialect dialect) {
+    const Result<std::string> text = ReadWholeFile(file.path);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::string name = BareFileName(file.path);
+    const auto refusal = [](const auto& read) -> std::optional<Error> {
+        if (read) {
+            return std::nullopt;
+        }
+        return read.error();
+    };
+    switch (file.kind) {
+    case WorldKind::Zones:
+        return refusal(ParseZoneIn(text.value(), name, dialect, Texts::Skipped));
+    case WorldKind::Rooms:
+        return refusal(ParseRoomsIn(text.value(), name, dialect));
+    case WorldKind::Mobiles:
+        return refusal(ParseMobilesIn(text.value(), name, dialect));
+    case WorldKind::Objects:
+        return refusal(ParseObjectsIn(text.value(), name, dialect));
+    case WorldKind::Shops:
+        return refusal(ParseShopsIn(text.value(), name, dialect));
+    case WorldKind::Triggers:
+    case WorldKind::Quests:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // The files read in the other dialect than most of the world's files.
 void CheckDialects(FindingSink& sink) {
     const World& world = sink.world();
@@ -721,7 +763,26 @@ void CheckDialects(FindingSink& sink) {
     const Dialect most = tba > circle ? Dialect::Tba : Dialect::Circle;
     for (int f = 0; f < FileCount(world); ++f) {
         const WorldFile& file = FileAt(world, f);
+        // A shop file tells no dialect by itself when both servers read it alike; one that
+        // only one of them reads is read by the world's.
+        if (file.kind == WorldKind::Shops && file.read()) {
+            if (const std::optional<Error> refused = RefusalIn(file, most)) {
+                sink.Add("unreadable-file", f, refused->line, file.kind, -1,
+                         std::string("the world's server, ") + DialectName(most) +
+                             ", cannot read it: " + refused->message);
+            }
+            continue;
+        }
         if (file.dialect && *file.dialect != most) {
+            // The world's server reads the file by its own loader: where that refuses it,
+            // the boot stops there.
+            if (const std::optional<Error> refused = RefusalIn(file, most)) {
+                sink.Add("unreadable-file", f, refused->line, file.kind, -1,
+                         "read as " + std::string(DialectName(*file.dialect)) +
+                             "'s, but the world's server, " + DialectName(most) +
+                             ", cannot read it: " + refused->message);
+                continue;
+            }
             int line = 0;
             std::string message = OtherDialectText(file, most, line);
             sink.Add("other-dialect", f, line, file.kind, -1, std::move(message));
@@ -732,7 +793,7 @@ void CheckDialects(FindingSink& sink) {
 void CheckFiles(FindingSink& sink) {
     const World& world = sink.world();
     std::optional<Referrers> referrers; // made for the first unindexed file that needs them
-    if (sink.runs("other-dialect")) {
+    if (sink.runs("other-dialect") || sink.runs("unreadable-file")) {
         CheckDialects(sink);
     }
     for (int f = 0; f < FileCount(world); ++f) {

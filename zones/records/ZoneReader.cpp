@@ -113,9 +113,12 @@ bool EndsValue(char c) {
 bool Skipped(std::string_view line) {
     return line.empty() || line[0] == '*' || line[0] == '\r';
 }
-bool IndentedComment(std::string_view line) {
+// tbaMUD's skip_spaces stops at a tab, so that a tab before the "*" makes the line a
+// broken command there.
+bool IndentedComment(std::string_view line, Dialect dialect) {
     std::size_t at = 0;
-    while (at < line.size() && IsSpace(line[at])) {
+    while (at < line.size() && IsSpace(line[at]) &&
+           (dialect == Dialect::Circle || line[at] != '\t')) {
         ++at;
     }
     return at < line.size() && line[at] == '*';
@@ -272,6 +275,11 @@ std::vector<std::string_view> SplitLines(std::string_view data, LineEnd& lineEnd
 
 ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
                            int first, std::size_t& nextLine) {
+    return ReadHeaderLines(lines, fileName, first, nextLine, false);
+}
+
+ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
+                           int first, std::size_t& nextLine, bool circleHeader) {
     // The header's lines as the server reads them (passed-over lines skipped), with
     // their indices.
     std::vector<std::size_t> read;
@@ -314,7 +322,7 @@ ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::str
     // the CircleMUD header has them.
     std::optional<NumbersLine> numbers;
     std::size_t numbersAt = 0;
-    if (read.size() >= 4) {
+    if (read.size() >= 4 && !circleHeader) {
         numbers = ScanNumbers(lines[read[3]], true, fileName, number(3));
         numbersAt = 3;
     }
@@ -324,7 +332,7 @@ ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::str
     }
     if (!numbers) {
         // A third line ending in "~" is tbaMUD's name line: the numbers were due next.
-        const bool tbaName = lines[read[2]].find('~') != std::string::npos;
+        const bool tbaName = !circleHeader && lines[read[2]].find('~') != std::string::npos;
         if (tbaName && read.size() < 4) {
             Fail(fileName, lastLine,
                  "expected the numbers line (bottom vnum, top vnum, lifespan, reset mode), "
@@ -440,7 +448,24 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
     return command;
 }
 
+namespace {
+Result<ZoneDocument> ParseZoneFile(std::string_view data, const std::string& fileName, Texts texts,
+                                   bool circleHeader);
+} // namespace
+
 Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName, Texts texts) {
+    return ParseZoneFile(data, fileName, texts, false);
+}
+
+Result<ZoneDocument> ParseZoneIn(std::string_view data, const std::string& fileName,
+                                 Dialect dialect, Texts texts) {
+    return ParseZoneFile(data, fileName, texts, dialect == Dialect::Circle);
+}
+
+namespace {
+
+Result<ZoneDocument> ParseZoneFile(std::string_view data, const std::string& fileName, Texts texts,
+                                   bool circleHeader) {
     try {
         ZoneDocument doc;
         const std::vector<std::string_view> lines =
@@ -452,13 +477,14 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             read += !Skipped(lines[i]);
         }
         std::size_t at = 0;
-        doc.header = ReadHeaderLines(headerLines, fileName, 1, at);
+        doc.header = ReadHeaderLines(headerLines, fileName, 1, at, circleHeader);
         doc.entries.reserve(lines.size() - std::min(at, lines.size()));
         const std::size_t commandsStart = at;
 
         // The dialect: the builders line, or a tbaMUD command anywhere before "S".
         doc.dialect = doc.header.hasBuilders ? Dialect::Tba : Dialect::Circle;
-        for (std::size_t i = commandsStart; i < lines.size() && lines[i] != "S"; ++i) {
+        for (std::size_t i = circleHeader ? lines.size() : commandsStart;
+             i < lines.size() && !lines[i].starts_with('S') && !lines[i].starts_with('$'); ++i) {
             const std::string_view text = lines[i];
             if (text.size() >= 2 && (text[0] == 'T' || text[0] == 'V') && text[1] == ' ') {
                 doc.dialect = Dialect::Tba;
@@ -470,7 +496,7 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             const std::string_view text = lines[at];
             const int line = static_cast<int>(at) + 1;
             CheckLength(text, fileName, line);
-            if (Skipped(text) || IndentedComment(text)) {
+            if (Skipped(text) || IndentedComment(text, doc.dialect)) {
                 ZoneEntry& entry = doc.entries.emplace_back();
                 entry.isCommand = false;
                 if (texts == Texts::Kept) {
@@ -478,7 +504,8 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                 }
                 continue;
             }
-            if (text == "S") {
+            // The server's commands end at the first line that begins with "S" or "$".
+            if (text[0] == 'S' || text[0] == '$') {
                 break;
             }
             if (IsSpace(text[0])) {
@@ -491,14 +518,6 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
                            "count an indented one), found " +
                                QuoteFound(text));
             }
-            if (text[0] == 'S') {
-                Fail(fileName, line,
-                     "expected 'S' alone on the line that ends the commands, found " +
-                         QuoteFound(text));
-            }
-            if (text[0] == '$') {
-                Fail(fileName, line, "expected 'S' to end the commands before the '$'");
-            }
             doc.entries.emplace_back().command =
                 ReadCommandLine(text, doc.dialect, fileName, line, texts);
         }
@@ -506,29 +525,60 @@ Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileNam
             Fail(fileName, lines.empty() ? 1 : static_cast<int>(lines.size()),
                  "expected 'S' to end the commands, found the end of the file");
         }
+        // The server sizes its command table by the lines it counts as commands, from the
+        // fourth line it reads to the end of the file: those of a command letter and a
+        // blank, and "S" alone. It stops when that count is not the commands it read and
+        // the "S" (it writes the "S" past the table's end when the count is one short).
+        int commands = 0;
+        for (const ZoneEntry& entry : doc.entries) {
+            commands += entry.isCommand;
+        }
+        const auto counted = [&](std::string_view text) {
+            return (text.size() >= 2 && text[1] == ' ' &&
+                    std::string_view(letters).find(text[0]) != std::string_view::npos) ||
+                   text == "S";
+        };
+        int estimated = commands;
+        int overAt = 0;
         for (std::size_t i = at; i < lines.size(); ++i) {
             const std::string_view text = lines[i];
             const int line = static_cast<int>(i) + 1;
             CheckLength(text, fileName, line);
-            const bool counted =
-                (text.size() >= 2 && text[1] == ' ' &&
-                 std::string_view(letters).find(text[0]) != std::string_view::npos &&
-                 text[0] != '\0') ||
-                text == "S";
-            if (i > at && counted) {
-                Fail(fileName, line,
-                     "a line after 'S' that the server counts as a command, found " +
-                         QuoteFound(text));
+            if (counted(text)) {
+                ++estimated;
+                if (estimated > commands + 1 && overAt == 0) {
+                    overAt = line;
+                }
             }
             if (texts == Texts::Kept) {
                 doc.tail.emplace_back(text);
             }
+        }
+        const std::string serverWords =
+            estimated == 0 ? "(the server stops: \"" + fileName + " is empty!\")"
+                           : "(the server stops: \"Zone command count mismatch for " + fileName +
+                                 ". Estimated: " + std::to_string(estimated) +
+                                 ", Actual: " + std::to_string(commands + 1) + "\")";
+        if (estimated > commands + 1) {
+            Fail(fileName, overAt,
+                 "a line after 'S' that the server counts as a command, found " +
+                     QuoteFound(lines[static_cast<std::size_t>(overAt - 1)]) + " " + serverWords);
+        }
+        if (estimated < commands + 1) {
+            const std::string_view end = lines[at];
+            Fail(fileName, static_cast<int>(at) + 1,
+                 (end[0] == '$' ? std::string("expected 'S' to end the commands before the '$' ")
+                                : "expected 'S' alone on the line that ends the commands, found " +
+                                      QuoteFound(end) + " ") +
+                     serverWords);
         }
         return doc;
     } catch (const ParseError& e) {
         return e.error;
     }
 }
+
+} // namespace
 
 Result<ZoneDocument> LoadZone(const std::string& path) {
     Result<std::string> data = ReadWholeFile(path);

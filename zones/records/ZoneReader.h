@@ -37,6 +37,11 @@ namespace zw {
 Result<ZoneDocument> ParseZone(std::string_view data, const std::string& fileName,
                                Texts texts = Texts::Kept);
 
+// The same by the loader of `dialect` alone: CircleMUD's reads the numbers from the third
+// line it reads, never from a fourth after a builders line.
+Result<ZoneDocument> ParseZoneIn(std::string_view data, const std::string& fileName,
+                                 Dialect dialect, Texts texts = Texts::Kept);
+
 // Reads the zone file at `path`.
 Result<ZoneDocument> LoadZone(const std::string& path);
 
@@ -52,5 +57,9 @@ ZoneCommand ReadCommandLine(std::string_view text, Dialect dialect, const std::s
 // line.
 ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
                            int first, std::size_t& nextLine);
+// The same with `circleHeader`: the numbers read from the third line read alone, as
+// CircleMUD's loader reads them.
+ZoneHeader ReadHeaderLines(const std::vector<std::string>& lines, const std::string& fileName,
+                           int first, std::size_t& nextLine, bool circleHeader);
 
 } // namespace zw
