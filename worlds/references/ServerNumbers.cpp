@@ -184,7 +184,9 @@ void ReadAssignments(std::string_view code, const std::string& file,
         {"ASSIGNOBJ", WorldKind::Objects},
         {"ASSIGNROOM", WorldKind::Rooms},
     };
-    for (const auto& [macro, kind] : macros) {
+    for (const auto& entry : macros) {
+        const char* const macro = entry.first;
+        const WorldKind kind = entry.second;
         ForEachWord(code, macro, [&](std::size_t end) {
             std::size_t at = end;
             while (at < code.size() && (code[at] == ' ' || code[at] == '\t')) {
