@@ -136,8 +136,16 @@ void formMain::buildMenus() {
         for (const KindCommand& command : def.commands) {
             QAction* item = menu->addAction(QString::fromLatin1(command.caption));
             item->setObjectName(Name(def.stem, command.name));
-            item->setEnabled(available);
-            connect(item, &QAction::triggered, this, [this, run = command.run] { run(*this); });
+            const auto enable = [this, item, available, enabled = command.enabled] {
+                item->setEnabled(available && (!enabled || enabled(*this)));
+            };
+            enable();
+            commandEnablers_.push_back(enable);
+            connect(menu, &QMenu::aboutToShow, item, enable);
+            connect(item, &QAction::triggered, this, [this, run = command.run] {
+                run(*this);
+                commandsChanged();
+            });
         }
         menu->addSeparator()->setObjectName(Name(def.stem, "Sep1"));
         for (int i = 0; i < RecentPerKind; ++i) {
@@ -655,6 +663,24 @@ FileWindow* formMain::openKindFile(const char* stem, const QString& folder, int 
         UpdateRecent(wType, folder, QString::number(zone) + QString::fromLatin1(kind->extension));
     }
     return editor;
+}
+
+void formMain::commandsChanged() {
+    for (const auto& enable : commandEnablers_) {
+        enable();
+    }
+}
+
+bool formMain::closeEditorsOf(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (FileWindow* editor = editorOf(FromFsPath(path))) {
+            if (!editor->closeOnRequest()) {
+                bringToFront(editor);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void formMain::keepWindow(std::unique_ptr<ZoneWindow> window) {

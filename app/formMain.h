@@ -11,9 +11,13 @@
 #include "worlds/windows/formWorldCheck.h"
 
 #include <QMainWindow>
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,9 +98,13 @@ public:
 
     // What a kind's own menu commands ask of the main window.
     Globals& shellGlobals() override { return globals_; }
+    QWidget* shellWindow() override { return this; }
     QString lastWorld() const override;
     FileWindow* openKindFile(const char* stem, const QString& folder, int zone) override;
     void keepWindow(std::unique_ptr<ZoneWindow> window) override;
+    bool closeEditorsOf(const std::vector<std::string>& paths) override;
+    std::any& commandState(const std::string& key) override { return commandStates_[key]; }
+    void commandsChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,6 +172,9 @@ private:
     std::unique_ptr<formWorldCheck> worldCheck_;
     std::unique_ptr<formWorldMap> worldMap_;
     std::vector<std::unique_ptr<ZoneWindow>> kept_; // the kinds' commands' windows
+    std::map<std::string, std::any> commandStates_;
+    // Each kind command's item made enabled or not by its rule.
+    std::vector<std::function<void()>> commandEnablers_;
     std::unique_ptr<ServerBootRun> bootRun_;
     std::unique_ptr<formReferences> references_;
     std::unique_ptr<formMoveZone> moveZone_;

@@ -7,6 +7,7 @@
 #include "worlds/checks/World.h"
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class KindShell {
 public:
     virtual ~KindShell() = default;
     virtual Globals& shellGlobals() = 0;
+    // The window the shell's own questions and messages stand over.
+    virtual QWidget* shellWindow() = 0;
     // The world folder of the last file chosen or opened (the folder above wld/, zon/
     // ...), or an empty text.
     virtual QString lastWorld() const = 0;
@@ -31,6 +34,14 @@ public:
     virtual FileWindow* openKindFile(const char* stem, const QString& folder, int zone) = 0;
     // Shows `window`, which the shell keeps until it finishes.
     virtual void keepWindow(std::unique_ptr<ZoneWindow> window) = 0;
+    // The commands' items are enabled anew by their rules (after a window of a command
+    // changed what they depend on).
+    virtual void commandsChanged() = 0;
+    // What the kind's commands keep in this shell between them, by `key`: empty at first.
+    virtual std::any& commandState(const std::string& key) = 0;
+    // Closes the editors of the files at `paths` as their close boxes would (an editor
+    // with unsaved edits asks first); false when the builder kept one open.
+    virtual bool closeEditorsOf(const std::vector<std::string>& paths) = 0;
 };
 
 // A command of a kind's menu after its Open item (Zone > New Zone...).
@@ -38,6 +49,9 @@ struct KindCommand {
     const char* name;    // after the stem: "NewZone" is menuZoneNewZone
     const char* caption; // "New Zone..."
     std::function<void(KindShell& shell)> run;
+    // Whether the item is enabled, asked each time the menu opens and after each command;
+    // none: always.
+    std::function<bool(KindShell& shell)> enabled = {};
 };
 
 // One kind of file as the windows know it: its menu, its file dialogs, its recent list,

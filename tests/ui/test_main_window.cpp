@@ -94,7 +94,10 @@ TEST_F(ShellTest, MenusAreThoseOfTheProgramInTheirOrder) {
          FileItems("Object", "&New Object File", "&Open Object File")},
         {"menuShop", "&Shop", true, FileItems("Shop", "&New Shop File", "&Open Shop File")},
         {"menuZone", "&Zone", true,
-         FileItems("Zone", "&New Zone File", "Open Zone File", {{"NewZone", "New Zone..."}})},
+         FileItems("Zone", "&New Zone File", "Open Zone File",
+                   {{"NewZone", "New Zone..."},
+                    {"UndoNewZone", "Undo New Zone"},
+                    {"RedoNewZone", "Redo New Zone"}})},
         {"menuTrigger", "&Trigger", true,
          FileItems("Trigger", "&New Trigger File", "&Open Trigger File")},
         {"menuQuest", "&Quest", true, FileItems("Quest", "&New Quest File", "&Open Quest File")},
@@ -149,7 +152,8 @@ TEST_F(ShellTest, FirstStartShowsOnlyNewOpenAndTheSeparator) {
         QStringList wanted{QStringLiteral("menu") + s + QStringLiteral("New"),
                            QStringLiteral("menu") + s + QStringLiteral("Open")};
         if (s == QLatin1String("Zone")) {
-            wanted << QStringLiteral("menuZoneNewZone");
+            wanted << QStringLiteral("menuZoneNewZone") << QStringLiteral("menuZoneUndoNewZone")
+                   << QStringLiteral("menuZoneRedoNewZone");
         }
         wanted << QStringLiteral("menu") + s + QStringLiteral("Sep1");
         EXPECT_EQ(shown, wanted);

@@ -7,11 +7,14 @@
 #include "core/FileRead.h"
 #include "rooms/windows/formRoom.h"
 #include "server/ServerBoot.h"
+#include "support/FolderFiles.h"
 #include "zones/windows/formNewZone.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace zw::test {
 namespace {
@@ -137,6 +140,44 @@ TEST_F(NewZoneWindow, ATbaMudWorldGetsItsHeaderFieldsAndATriggerFile) {
     auto* room = FindWindowAs<formRoom>(QStringLiteral("formRoom"));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(FieldText(room, "textVNum"), QStringLiteral("3100"));
+}
+
+TEST_F(NewZoneWindow, UndoTakesTheZoneBackAndRedoMakesItAgain) {
+    makeWorld(false);
+    const fs::path world = fs::path(world_.toStdString());
+    const std::map<std::string, std::string> before = FolderFiles(world);
+    formNewZone* window = openNewZone();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(item(QStringLiteral("menuZoneUndoNewZone"))->isEnabled());
+    Type(window, QStringLiteral("textZoneNumber"), QStringLiteral("45"));
+    Type(window, QStringLiteral("textName"), QStringLiteral("The Builder's Zone"));
+    ASSERT_TRUE(Click(window, QStringLiteral("buttonCreate")));
+    const std::map<std::string, std::string> made = FolderFiles(world);
+    ASSERT_NE(made, before);
+    EXPECT_FALSE(trigger(QStringLiteral("menuZoneRedoNewZone"))) << "nothing to make again";
+
+    // Taken back: every file as before the zone, the room editor on it closed.
+    ASSERT_TRUE(trigger(QStringLiteral("menuZoneUndoNewZone")));
+    EXPECT_EQ(FolderFiles(world), before);
+    EXPECT_EQ(FindWindow(QStringLiteral("formRoom")), nullptr);
+    EXPECT_FALSE(trigger(QStringLiteral("menuZoneUndoNewZone")));
+
+    // Made again, byte for byte, with the first room shown.
+    ASSERT_TRUE(trigger(QStringLiteral("menuZoneRedoNewZone")));
+    EXPECT_EQ(FolderFiles(world), made);
+    auto* room = FindWindowAs<formRoom>(QStringLiteral("formRoom"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(FieldText(room, "textVNum"), QStringLiteral("4500"));
+
+    // A file of the zone changed since: Undo would lose it, and refuses.
+    std::ofstream(world / "mob" / "45.mob", std::ios::binary | std::ios::app) << "\n";
+    const std::map<std::string, std::string> changed = FolderFiles(world);
+    ASSERT_TRUE(trigger(QStringLiteral("menuZoneUndoNewZone")));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Zone 45 is not taken back: 45.mob: was changed since the zone was "
+                             "made."));
+    EXPECT_EQ(FolderFiles(world), changed);
+    EXPECT_NE(FindWindow(QStringLiteral("formRoom")), nullptr);
 }
 
 // Made through the windows in a copy of the stock CircleMUD world, the zone boots clean.

@@ -227,6 +227,34 @@ Status TakeBack(const NewZoneUndo& undo) {
     return result;
 }
 
+Status StillAsWritten(const NewZonePlan& plan) {
+    for (const NewZoneWrite& write : plan.writes) {
+        const Result<std::string> now = ReadWholeFile(write.path);
+        if (!now || now.value() != write.content) {
+            return Error{fs::path(write.path).filename().string(), 0,
+                         now ? "was changed since the zone was made"
+                             : "is gone since the zone was made"};
+        }
+    }
+    return Done{};
+}
+
+Status StillAsBefore(const NewZoneUndo& undo) {
+    for (const std::string& path : undo.created) {
+        if (Exists(path)) {
+            return Error{fs::path(path).filename().string(), 0, "exists again"};
+        }
+    }
+    for (const auto& [path, bytes] : undo.indexes) {
+        const Result<std::string> now = ReadWholeFile(path);
+        if (!now || now.value() != bytes) {
+            return Error{fs::path(path).parent_path().filename().string() + "/index", 0,
+                         "was changed since the zone was taken back"};
+        }
+    }
+    return Done{};
+}
+
 Status WriteNewZone(const NewZonePlan& plan) {
     const Result<NewZoneUndo> undo = UndoOf(plan);
     if (!undo) {

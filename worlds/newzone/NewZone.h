@@ -75,4 +75,13 @@ struct NewZoneUndo {
 Result<NewZoneUndo> UndoOf(const NewZonePlan& plan);
 Status TakeBack(const NewZoneUndo& undo);
 
+// Whether the world still holds the new zone as WriteNewZone left it (every file of the
+// plan with the bytes written), so that TakeBack loses nothing; the error names the first
+// file that was changed or removed since.
+Status StillAsWritten(const NewZonePlan& plan);
+// Whether the world stands as before the new zone (none of its files there, each index
+// as it was), so that WriteNewZone may make it again; the error names the first file in
+// the way.
+Status StillAsBefore(const NewZoneUndo& undo);
+
 } // namespace zw

@@ -250,6 +250,14 @@ void formNewZone::create() {
                         QStringLiteral("."));
         return;
     }
+    // What takes the zone back: the indexes as they are before it.
+    const Result<NewZoneUndo> undo = UndoOf(plan.value());
+    if (!undo) {
+        ShowMessage(this, QStringLiteral("New Zone"),
+                    QStringLiteral("The zone was not made.\n") +
+                        ToDisplay(FormatError(undo.error())));
+        return;
+    }
     if (const Status written = WriteNewZone(plan.value()); !written) {
         ShowMessage(this, QStringLiteral("New Zone"),
                     QStringLiteral("The zone was not made; every file is as it was.\n") +
@@ -258,9 +266,10 @@ void formNewZone::create() {
     }
     const Made made = made_;
     const NewZonePlan done = plan.value();
+    const NewZoneUndo back = undo.value();
     finish();
     if (made) {
-        made(done, asked.header.number);
+        made(done, back, asked.header.number);
     }
 }
 

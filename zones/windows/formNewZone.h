@@ -24,7 +24,10 @@ class OptionGroup;
 class formNewZone : public ZoneWindow {
     Q_OBJECT
 public:
-    using Made = std::function<void(const NewZonePlan& plan, std::int32_t zone)>;
+    // Called with what was written and what takes it back (TakeBack), once the zone is
+    // made.
+    using Made =
+        std::function<void(const NewZonePlan& plan, const NewZoneUndo& undo, std::int32_t zone)>;
     // `world`: the world folder offered first (the folder above wld/, zon/ ...), or "".
     formNewZone(const QString& world, Made made);
     ~formNewZone() override;
