@@ -817,19 +817,8 @@ void formMain::openBootCheck() {
 }
 
 void formMain::openMoveZone() {
-    QDir last(globals_.worldDir);
-    for (const WorldKindInfo& info : WorldKinds) {
-        if (last.dirName() == QString::fromLatin1(info.folder)) {
-            last.cdUp();
-            break;
-        }
-    }
-    FileDialogRequest request;
-    request.title = QStringLiteral("Move Zone");
-    request.initialDir = last.absolutePath();
-    request.folder = true;
-    const std::optional<FileChoice> choice = FileDialogs().choose(this, request);
-    if (!choice) {
+    const QString world = chooseWorldFolder(QStringLiteral("Move Zone"));
+    if (world.isEmpty()) {
         return;
     }
     if (!moveZone_) {
@@ -837,7 +826,14 @@ void formMain::openMoveZone() {
             [this](const std::string& path) { return globals_.documents->find(path) != nullptr; },
             [this] { globals_.documents->checkDisk(); });
     }
-    moveZone_->setWorld(choice->fullName);
+    moveZone_->setWorld(world);
+    // The builder's own server, as Boot in Server knows it: its code names records too.
+    const QString server = QSettings(SettingsPath(), QSettings::IniFormat)
+                               .value(QStringLiteral("boot/serverFolder"))
+                               .toString();
+    if (!server.isEmpty()) {
+        moveZone_->offerServer(server);
+    }
     moveZone_->show();
     bringToFront(moveZone_.get());
 }

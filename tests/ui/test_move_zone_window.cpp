@@ -5,10 +5,14 @@
 #include "ShellTest.h"
 #include "core/ZoneMoveFixture.h"
 #include "support/FolderFiles.h"
+#include "toolkit/Settings.h"
 #include "worlds/windows/formMoveZone.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,6 +86,31 @@ TEST_F(MoveZoneTest, PreviewsThenMovesEveryFileOfTheWorld) {
     EXPECT_EQ(status(window), QStringLiteral("Moved zone 10 to 30: 13 files written."));
     EXPECT_EQ(files(), Moved);
     EXPECT_EQ(messages_.unused(), 0u);
+}
+
+// The builder's own server, as Boot in Server keeps it, is looked into before a move: what
+// its code names of the zone is listed with file and line.
+TEST_F(MoveZoneTest, LooksIntoTheServerBootInServerKnows) {
+    const fs::path server = fs::path(path(QStringLiteral("server")).toStdString());
+    WriteFolder(server, {{"src/config.c", "room_vnum mortal_start_room = 1001;\n"}});
+    QSettings(SettingsPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("boot/serverFolder"), QString::fromStdString(server.string()));
+    startMain(StandInEditors());
+    formMoveZone* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Child<QLineEdit>(window, QStringLiteral("textServer"))->text(),
+              QDir::toNativeSeparators(QString::fromStdString(server.string())));
+    Type(window, QStringLiteral("textZone"), QStringLiteral("10"));
+    Type(window, QStringLiteral("textNewZone"), QStringLiteral("30"));
+    ASSERT_TRUE(Click(window, QStringLiteral("buttonPreview")));
+    const QStringList listed = changes(window);
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(listed[listed.size() - 2],
+              QStringLiteral("The server's code names 1 number(s) of the zone; change each where "
+                             "it stands:"));
+    EXPECT_EQ(listed.last(), QStringLiteral("  src/config.c:1: room 1001: the mortal start room "
+                                            "(mortal_start_room)"));
+    EXPECT_EQ(files(), Fixture);
 }
 
 TEST_F(MoveZoneTest, RefusesAndWritesNothing) {

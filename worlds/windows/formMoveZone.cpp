@@ -6,6 +6,7 @@
 #include "toolkit/Widgets.h"
 #include "worlds/references/ServerNumbers.h"
 
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +73,12 @@ void formMoveZone::setWorld(const QString& folder) {
     labelWorld_->setText(QStringLiteral("World: ") + folder);
     listChanges_->clear();
     labelStatus_->clear();
+}
+
+void formMoveZone::offerServer(const QString& folder) {
+    if (textServer_->text().trimmed().isEmpty()) {
+        textServer_->setText(QDir::toNativeSeparators(folder));
+    }
 }
 
 void formMoveZone::say(const QString& text) {

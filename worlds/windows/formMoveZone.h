@@ -28,6 +28,9 @@ public:
 
     // The world folder the move works on.
     void setWorld(const QString& folder);
+    // The server folder whose code the move looks into, where the field is still empty
+    // (the builder's server of Boot in Server).
+    void offerServer(const QString& folder);
 
     // Works out the move the fields ask for and lists it; false (having said why on the
     // window) when it is refused.
