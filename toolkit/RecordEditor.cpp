@@ -6,16 +6,19 @@
 #include "toolkit/Fields.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Settings.h"
 #include "toolkit/Widgets.h"
 #include "worlds/checks/WorldChecks.h"
 #include "worlds/references/ReferenceIndex.h"
 #include "worlds/references/RemoveReferences.h"
+#include "worlds/references/ServerNumbers.h"
 #include "worlds/references/ZoneMove.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -204,12 +207,30 @@ void RecordEditor::renumber() {
     if (own == nullptr) {
         return;
     }
+    // The builder's own server, as Boot in Server keeps it, may name the record in its
+    // code: the place to change it there too is said before anything is written.
+    QString inServer;
+    const QString server = QSettings(SettingsPath(), QSettings::IniFormat)
+                               .value(QStringLiteral("boot/serverFolder"))
+                               .toString();
+    if (!server.isEmpty()) {
+        if (const Result<std::vector<ServerNumber>> named = ReadServerNumbers(ToFsPath(server))) {
+            for (const ServerNumber& number : named.value()) {
+                if (number.kind == *kind && number.vnum == from) {
+                    inServer += QStringLiteral("\nThe server's code names it too; change it "
+                                               "there: ") +
+                                ToDisplay(FormatServerNumber(number));
+                }
+            }
+        }
+    }
     if (!AskYesNo(this, caption,
                   QStringLiteral("Renumber %1 to %2?\n%3 numbers in %4 files are rewritten.")
-                      .arg(recordName(from))
-                      .arg(to)
-                      .arg(numbers)
-                      .arg(plan.value().files.size()))) {
+                          .arg(recordName(from))
+                          .arg(to)
+                          .arg(numbers)
+                          .arg(plan.value().files.size()) +
+                      inServer)) {
         return;
     }
     if (!commitAcrossFiles(*own, others, caption,

@@ -10,7 +10,9 @@
 #include "objects/windows/formObject.h"
 #include "rooms/windows/formRoom.h"
 #include "support/FolderFiles.h"
+#include "toolkit/Settings.h"
 
+#include <QSettings>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -195,6 +197,28 @@ TEST_F(RenumberTest, RefusesANumberTakenOrOutsideTheZoneNamingIt) {
     EXPECT_EQ(messages_.last().text,
               QStringLiteral("Save or Cancel the changes to Room 1000 first: Renumber gives the "
                              "saved Room its new number."));
+    EXPECT_EQ(files(), Fixture);
+    room->forceClose();
+    Settle();
+}
+
+// The builder's own server, as Boot in Server keeps it, names room 1000 in its code: the
+// question says where to change it there.
+TEST_F(RenumberTest, SaysWhereTheServersCodeNamesTheRecord) {
+    const fs::path server = fs::path(path(QStringLiteral("server")).toStdString());
+    WriteFolder(server, {{"src/config.c", "/* start */\nroom_vnum mortal_start_room = 1000;\n"}});
+    QSettings(SettingsPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("boot/serverFolder"), QString::fromStdString(server.string()));
+    formRoom* room = openRooms();
+    ASSERT_NE(room, nullptr);
+    room->LoadRecord(0);
+    messages_.answerText(QStringLiteral("1060"));
+    messages_.answerNo();
+    ASSERT_TRUE(Click(room, QStringLiteral("buttonRenumber")));
+    EXPECT_EQ(messages_.last().text,
+              QStringLiteral("Renumber Room 1000 to 1060?\n5 numbers in 4 files are rewritten.\n"
+                             "The server's code names it too; change it there: src/config.c:2: "
+                             "room 1000: the mortal start room (mortal_start_room)"));
     EXPECT_EQ(files(), Fixture);
     room->forceClose();
     Settle();
