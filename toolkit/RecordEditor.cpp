@@ -213,7 +213,10 @@ void RecordEditor::renumber() {
     const QString server = QSettings(SettingsPath(), QSettings::IniFormat)
                                .value(QStringLiteral("boot/serverFolder"))
                                .toString();
-    if (!server.isEmpty()) {
+    if (server.isEmpty()) {
+        inServer = QStringLiteral("\nThe server's own code was not looked into: no server "
+                                  "folder is known (Tools > Boot in Server asks for it).");
+    } else {
         if (const Result<std::vector<ServerNumber>> named = ReadServerNumbers(ToFsPath(server))) {
             for (const ServerNumber& number : named.value()) {
                 if (number.kind == *kind && number.vnum == from) {

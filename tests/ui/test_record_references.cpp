@@ -65,7 +65,9 @@ TEST_F(RenumberTest, RenumbersARoomInEveryFileAndUndoesAndRedoesIt) {
     EXPECT_EQ(messages_.asked()[0].initial, QStringLiteral("1000"));
     ASSERT_EQ(messages_.count(), 1u);
     EXPECT_EQ(messages_.last().text,
-              QStringLiteral("Renumber Room 1000 to 1060?\n5 numbers in 4 files are rewritten."));
+              QStringLiteral("Renumber Room 1000 to 1060?\n5 numbers in 4 files are rewritten.\n"
+                             "The server's own code was not looked into: no server folder is "
+                             "known (Tools > Boot in Server asks for it)."));
     EXPECT_EQ(files(), RenumberedRoom());
     EXPECT_EQ(vnum(room), QStringLiteral("1060"));
     EXPECT_EQ(room->currentIndex(), 1);
