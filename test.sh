@@ -7,6 +7,11 @@ scripts/deps.sh
 scripts/check-format.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZONEWRIGHT_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
+# The editor and the checker as ./run.sh builds them: the optimizer finds warnings of its
+# own, which must not stop the editor from building.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZONEWRIGHT_TESTS=OFF \
+      -DZONEWRIGHT_WERROR=ON >/dev/null
+cmake --build build-release --target zonewright zonewright-check -j"$(nproc)"
 # The stock world files of the server, when they lie beside the project.
 if [ -z "${ZW_WORLD_DIR:-}" ] && [ -d ../shared/circle-world ]; then
     export ZW_WORLD_DIR="$(cd ../shared/circle-world && pwd)"

@@ -286,7 +286,7 @@ void TextReader::FailAt(int line, const std::string& message) const {
 
 Pieces SplitBlanks(std::string_view line) {
     Pieces pieces;
-    std::string_view* out = pieces.inPlace_;
+    std::string_view* out = pieces.inPlace_.data();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i])) {
@@ -332,7 +332,7 @@ Pieces SplitBlanks(std::string_view line, std::size_t lastNumber) {
     Pieces cut;
     cut.size_ = all.size();
     if (all.size() <= Pieces::InPlace) {
-        std::copy(all.begin(), all.end(), cut.inPlace_);
+        std::copy(all.begin(), all.end(), cut.inPlace_.begin());
     } else {
         cut.onHeap_ = std::move(all);
     }

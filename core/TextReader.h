@@ -169,7 +169,7 @@ public:
     using const_iterator = const std::string_view*;
     using iterator = const_iterator;
 
-    Pieces() {} // the places in `inPlace_` are set as they are filled, never before
+    Pieces() = default;
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -187,11 +187,11 @@ private:
     friend Pieces SplitBlanks(std::string_view line);
     friend Pieces SplitBlanks(std::string_view line, std::size_t lastNumber);
     static constexpr std::size_t InPlace = 16;
-    const std::string_view* data() const { return size_ <= InPlace ? inPlace_ : onHeap_.data(); }
+    const std::string_view* data() const {
+        return size_ <= InPlace ? inPlace_.data() : onHeap_.data();
+    }
 
-    union {
-        std::string_view inPlace_[InPlace];
-    };
+    std::array<std::string_view, InPlace> inPlace_{};
     std::vector<std::string_view> onHeap_;
     std::size_t size_ = 0;
 };
