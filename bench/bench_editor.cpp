@@ -3,6 +3,7 @@
 // desk; the target of each is one frame at 60 Hz (16.7 ms).
 //   build-bench/bench/bench_editor   (offscreen; no display needed)
 
+#include "WindowBench.h"
 #include "bench/GeneratedZone.h"
 #include "rooms/windows/formRoom.h"
 #include "shops/windows/formShop.h"
@@ -38,22 +39,6 @@ public:
 };
 
 constexpr double FrameMs = 1000.0 / 60;
-
-// A figure of this process's memory from /proc/self/status in megabytes ("VmRSS:" now,
-// "VmHWM:" its peak since the peak was reset through /proc/self/clear_refs).
-double StatusMb(const std::string& wanted) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == wanted) {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 // A folder holding one generated room file of `rooms` rooms, its world.
 struct Desk {
@@ -163,10 +148,5 @@ BENCHMARK(BM_ShopEditorOpenStock)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zw::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // figure is how far the process's resident set grew at its peak.
 //   build-bench/bench/bench_map_window   (offscreen; no display needed)
 
+#include "WindowBench.h"
 #include "maps/windows/formZoneMap.h"
 #include "toolkit/FileDialogs.h"
 #include "toolkit/Messages.h"
@@ -21,22 +22,7 @@
 namespace {
 
 using namespace zw;
-
-// A figure of this process's memory from /proc/self/status, in megabytes: "VmRSS:" its
-// resident set now, "VmHWM:" the peak of it since ResetPeak.
-double StatusMb(const std::string& wanted) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == wanted) {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
+using zw::bench::StatusMb;
 
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -145,10 +131,5 @@ BENCHMARK(BM_MapExportPng)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zw::bench::RunWindowBenchmarks(argc, argv);
 }

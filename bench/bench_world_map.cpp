@@ -3,6 +3,7 @@
 // generated 1,000-room zone, written and shown on the map and in the room editor.
 //   ZW_TBA_WORLD_DIR=../shared/tba-world build-bench/bench/bench_world_map   (offscreen)
 
+#include "WindowBench.h"
 #include "bench/GeneratedZone.h"
 #include "maps/layout/MapLayout.h"
 #include "maps/windows/formWorldMap.h"
@@ -117,10 +118,5 @@ BENCHMARK(BM_DigOnTheMapOfThousandRooms)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zw::bench::RunWindowBenchmarks(argc, argv);
 }

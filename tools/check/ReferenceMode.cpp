@@ -51,14 +51,23 @@ void ListServerNumbers(const ReferenceOptions& options, const ZoneMovePlan& plan
     }
 }
 
+// The kind `options.kind` names for `option` ("--where-used"), or none having said that
+// it names none.
+std::optional<WorldKind> KindOf(const ReferenceOptions& options, const char* option) {
+    const std::optional<WorldKind> kind = KindNamed(options.kind);
+    if (!kind) {
+        std::cerr << "zonewright-check: " << option
+                  << " takes room, mobile, object, trigger or quest, not '"
+                  << EscapeControlBytes(options.kind) << "'\n";
+    }
+    return kind;
+}
+
 } // namespace
 
 int RunWhereUsed(const ReferenceOptions& options) {
-    const std::optional<WorldKind> kind = KindNamed(options.kind);
+    const std::optional<WorldKind> kind = KindOf(options, "--where-used");
     if (!kind) {
-        std::cerr << "zonewright-check: --where-used takes room, mobile, object, trigger or "
-                     "quest, not '"
-                  << EscapeControlBytes(options.kind) << "'\n";
         return 2;
     }
     const Result<World> world = Read(options.folder);
@@ -95,11 +104,8 @@ int RunMoveZone(const ReferenceOptions& options) {
 }
 
 int RunRenumber(const ReferenceOptions& options) {
-    const std::optional<WorldKind> kind = KindNamed(options.kind);
+    const std::optional<WorldKind> kind = KindOf(options, "--renumber");
     if (!kind) {
-        std::cerr << "zonewright-check: --renumber takes room, mobile, object, trigger or "
-                     "quest, not '"
-                  << EscapeControlBytes(options.kind) << "'\n";
         return 2;
     }
     const Result<World> world = Read(options.folder);
