@@ -1,5 +1,7 @@
 #include "server/ServerBoot.h"
 
+#include "support/FolderFiles.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -272,6 +274,7 @@ WorldCopy::WorldCopy(const fs::path& from) {
         top_ = pattern;
         world_ = top_ / "world";
         fs::copy(from, world_, fs::copy_options::recursive);
+        MakeWritable(world_);
     }
 }
 

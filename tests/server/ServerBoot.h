@@ -84,7 +84,23 @@ Boot BootWorld(const ServerDef& server, const fs::path& world);
 // Success when `boot` counted what `baseline` counted plus `added`.
 ::testing::AssertionResult CountsAre(const Boot& boot, const Boot& baseline, Counts added = {});
 
-// A copy of a world in a fresh temporary folder, removed with everything in it.
+// A test run once for each server (INSTANTIATE_TEST_SUITE_P(Servers, T, EachServer,
+// ServerName)), skipped where the server cannot be built or its world is missing.
+class ServerTest : public ::testing::TestWithParam<ServerDef> {
+protected:
+    void SetUp() override {
+        if (const std::string why = WhyNoServer(GetParam()); !why.empty()) {
+            GTEST_SKIP() << "skipped: " << why;
+        }
+    }
+};
+inline const auto EachServer = ::testing::Values(CircleMud, TbaMud);
+inline std::string ServerName(const ::testing::TestParamInfo<ServerDef>& info) {
+    return info.param.name;
+}
+
+// A copy of a world in a fresh temporary folder, removed with everything in it; its files
+// are writable by their owner, as a builder's own world is.
 class WorldCopy {
 public:
     explicit WorldCopy(const fs::path& from);

@@ -186,14 +186,7 @@ void Compare(const ServerDef& server, const fs::path& folder, int rounds) {
     }
 }
 
-class BootPreview : public ::testing::TestWithParam<ServerDef> {
-protected:
-    void SetUp() override {
-        if (const std::string why = WhyNoServer(GetParam()); !why.empty()) {
-            GTEST_SKIP() << "skipped: " << why;
-        }
-    }
-};
+class BootPreview : public ServerTest {};
 
 TEST_P(BootPreview, EveryStockZoneAsTheServerResetsIt) {
     Compare(GetParam(), StockWorld(GetParam()), 1);
@@ -206,8 +199,7 @@ TEST_P(BootPreview, EveryStockZoneAtTheNextResetAsTheServerResetsIt) {
     Compare(GetParam(), StockWorld(GetParam()), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, BootPreview, ::testing::Values(CircleMud, TbaMud),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Servers, BootPreview, EachServer, ServerName);
 
 // A zone of CircleMUD commands that fail, added to the stock world: a P whose container
 // is not in the game, a G with no mobile before it and a D on an exit the room lacks are
@@ -220,9 +212,6 @@ TEST(BootPreviewOfFailures, DisabledCommandsAsTheServerRunsThemTwice) {
     }
     WorldCopy world(StockWorld(CircleMud));
     const fs::path fixture = fs::path(ZW_TEST_DATA) / "servers" / "zone-45";
-    for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-    }
     ASSERT_EQ(AddFiles(world.path(), fixture), "");
     std::ofstream(world.path() / "zon" / "45.zon", std::ios::binary | std::ios::trunc)
         << "#45\nThe failing zone~\n4500 4599 30 2\n"

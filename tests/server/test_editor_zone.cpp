@@ -21,26 +21,12 @@
 namespace zw::test::server {
 namespace {
 
-struct ZoneCase {
-    ServerDef server;
-};
-void PrintTo(const ZoneCase& c, std::ostream* out) {
-    *out << c.server.name;
-}
-const ZoneCase Zones[] = {{CircleMud}, {TbaMud}};
-
-class EditorZoneBoots : public ::testing::TestWithParam<ZoneCase> {
+class EditorZoneBoots : public ServerTest {
 protected:
-    void SetUp() override {
-        if (const std::string why = WhyNoServer(GetParam().server); !why.empty()) {
-            GTEST_SKIP() << "skipped: " << why;
-        }
-    }
-
     // A copy of the server's folder of the editor's zone beside `world`, to be changed
     // before it is swapped in; empty (and the test failed) when the zone is missing.
     fs::path copyOfTheZone(const WorldCopy& world) {
-        const fs::path zone = fs::path(EditorZoneDir) / GetParam().server.name;
+        const fs::path zone = fs::path(EditorZoneDir) / GetParam().name;
         if (!fs::is_directory(zone)) {
             ADD_FAILURE() << zone << " is missing: the UI test ServerZone writes it";
             return {};
@@ -52,7 +38,7 @@ protected:
 };
 
 TEST_P(EditorZoneBoots, WithTheStockWorldAndCountsItsRecords) {
-    const ServerDef& server = GetParam().server;
+    const ServerDef& server = GetParam();
     const fs::path zone = fs::path(EditorZoneDir) / server.name;
     for (const char* kind : EditorZoneKinds) {
         const fs::path file = zone / kind / (std::to_string(EditorZone) + "." + kind);
@@ -84,7 +70,7 @@ TEST_P(EditorZoneBoots, WithTheStockWorldAndCountsItsRecords) {
 // disables each command of the zone that names an object, with a SYSERR naming the zone
 // and the command's letter.
 TEST_P(EditorZoneBoots, ChecksTheZonesCommandsAgainstTheObjects) {
-    const ServerDef& server = GetParam().server;
+    const ServerDef& server = GetParam();
     WorldCopy world(StockWorld(server));
     const fs::path swap = copyOfTheZone(world);
     ASSERT_FALSE(swap.empty());
@@ -106,7 +92,7 @@ TEST_P(EditorZoneBoots, ChecksTheZonesCommandsAgainstTheObjects) {
 // of the file, the rooms are out of number order and the server's search by number
 // misses one of them: a zone command naming it is disabled as an invalid vnum.
 TEST_P(EditorZoneBoots, FindsTheRoomsOnlyInNumberOrder) {
-    const ServerDef& server = GetParam().server;
+    const ServerDef& server = GetParam();
     WorldCopy world(StockWorld(server));
     const fs::path swap = copyOfTheZone(world);
     ASSERT_FALSE(swap.empty());
@@ -132,8 +118,7 @@ TEST_P(EditorZoneBoots, FindsTheRoomsOnlyInNumberOrder) {
     EXPECT_TRUE(missed) << boot.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, EditorZoneBoots, ::testing::ValuesIn(Zones),
-                         [](const auto& info) { return std::string(info.param.server.name); });
+INSTANTIATE_TEST_SUITE_P(Servers, EditorZoneBoots, EachServer, ServerName);
 
 } // namespace
 } // namespace zw::test::server

@@ -29,8 +29,6 @@ TEST(AddToIndex, TheNewZonesFilesBootAtTheirPlaceInZoneOrder) {
         const std::string name = std::string("45.") + kind;
         fs::copy_file(fixture / kind / name, world.path() / kind / name);
         const fs::path index = world.path() / kind / "index";
-        // The copy keeps the stock files' modes; the builder's own index is writable.
-        fs::permissions(index, fs::perms::owner_write, fs::perm_options::add);
         const Status added = AddFileToIndex(index.string(), name);
         ASSERT_TRUE(added.ok()) << FormatError(added.error());
         const std::vector<std::string> entries = IndexEntries(index);
@@ -56,7 +54,6 @@ void Place(const fs::path& world, const char* kind, Listed listed) {
     const fs::path fixture = fs::path(ZW_TEST_DATA) / "servers" / "zone-45";
     fs::copy_file(fixture / kind / name, world / kind / name);
     const fs::path index = world / kind / "index";
-    fs::permissions(index, fs::perms::owner_write, fs::perm_options::add);
     if (listed == Listed::InOrder || listed == Listed::Twice) {
         const Status added = AddFileToIndex(index.string(), name);
         ASSERT_TRUE(added.ok()) << FormatError(added.error());

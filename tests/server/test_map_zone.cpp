@@ -19,22 +19,8 @@
 namespace zw::test::server {
 namespace {
 
-struct ZoneCase {
-    ServerDef server;
-};
-void PrintTo(const ZoneCase& c, std::ostream* out) {
-    *out << c.server.name;
-}
-const ZoneCase Zones[] = {{CircleMud}, {TbaMud}};
-
-class MapZoneBoots : public ::testing::TestWithParam<ZoneCase> {
+class MapZoneBoots : public ServerTest {
 protected:
-    void SetUp() override {
-        if (const std::string why = WhyNoServer(GetParam().server); !why.empty()) {
-            GTEST_SKIP() << "skipped: " << why;
-        }
-    }
-
     // The loop's world folder (wld/161.wld, zon/161.zon) beside `world`; empty (and the
     // test failed) when the map-made rooms are missing.
     fs::path loopBeside(const WorldCopy& world) {
@@ -47,15 +33,15 @@ protected:
         fs::create_directories(loop / "wld");
         fs::create_directories(loop / "zon");
         fs::copy_file(rooms, loop / "wld" / "161.wld");
-        const fs::path zone = fs::path(ZW_TEST_DATA) / "maps" / "loop" /
-                              (std::string(GetParam().server.name) + "-161.zon");
+        const fs::path zone =
+            fs::path(ZW_TEST_DATA) / "maps" / "loop" / (std::string(GetParam().name) + "-161.zon");
         fs::copy_file(zone, loop / "zon" / "161.zon");
         return loop;
     }
 };
 
 TEST_P(MapZoneBoots, WithTheStockWorldAndLocksTheDoorFromBothSides) {
-    const ServerDef& server = GetParam().server;
+    const ServerDef& server = GetParam();
     const Boot baseline = BootWorld(server, StockWorld(server));
     ASSERT_TRUE(BootedClean(baseline));
 
@@ -69,8 +55,7 @@ TEST_P(MapZoneBoots, WithTheStockWorldAndLocksTheDoorFromBothSides) {
     EXPECT_TRUE(CountsAre(boot, baseline, Counts{3, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, MapZoneBoots, ::testing::ValuesIn(Zones),
-                         [](const auto& info) { return std::string(info.param.server.name); });
+INSTANTIATE_TEST_SUITE_P(Servers, MapZoneBoots, EachServer, ServerName);
 
 } // namespace
 } // namespace zw::test::server

@@ -110,9 +110,6 @@ TEST_P(MoveZone, BootsTheSameAndEveryNumberPointsWhereItDid) {
     ASSERT_TRUE(BootedClean(baseline));
 
     WorldCopy world(StockWorld(c.server));
-    for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-    }
     const std::int32_t offset = (c.to - c.zone) * 100;
     const std::int32_t bottom = c.zone * 100;
     std::string failure;
@@ -239,9 +236,6 @@ TEST(Renumber, StockRecordsBootTheSameRenumbered) {
     const Boot baseline = BootWorld(CircleMud, StockWorld(CircleMud));
     ASSERT_TRUE(BootedClean(baseline));
     WorldCopy world(StockWorld(CircleMud));
-    for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-    }
     struct Change {
         WorldKind kind;
         const char* noun;

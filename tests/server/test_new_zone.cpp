@@ -20,14 +20,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& world) {
     return FolderFiles(world);
 }
 
-void MakeIndexesWritable(const fs::path& world) {
-    for (const auto& entry : fs::recursive_directory_iterator(world)) {
-        if (entry.path().filename() == "index") {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        }
-    }
-}
-
 NewZoneRequest Request(const fs::path& world, Dialect dialect, std::int32_t number) {
     NewZoneRequest request;
     request.world = world.string();
@@ -55,17 +47,13 @@ std::int32_t FreeNumber(const fs::path& world, std::int32_t from, Dialect dialec
     }
 }
 
-class NewZoneBoots : public ::testing::TestWithParam<ServerDef> {};
+class NewZoneBoots : public ServerTest {};
 
 TEST_P(NewZoneBoots, CleanWithOneRoomMoreAndTakenBackLeavesTheWorldAsItWas) {
     const ServerDef& server = GetParam();
-    if (const std::string why = WhyNoServer(server); !why.empty()) {
-        GTEST_SKIP() << "skipped: " << why;
-    }
     const Boot baseline = BootWorld(server, StockWorld(server));
     ASSERT_TRUE(BootedClean(baseline));
     WorldCopy world(StockWorld(server));
-    MakeIndexesWritable(world.path());
     const std::map<std::string, std::string> before = Snapshot(world.path());
 
     const bool tba = std::string(server.name) == "tbamud";
@@ -105,8 +93,7 @@ TEST_P(NewZoneBoots, CleanWithOneRoomMoreAndTakenBackLeavesTheWorldAsItWas) {
     EXPECT_EQ(Snapshot(world.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, NewZoneBoots, ::testing::Values(CircleMud, TbaMud),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Servers, NewZoneBoots, EachServer, ServerName);
 
 // A small world of two zones: 30 (3000 to 3099) and 31 (3100 to 3199).
 class NewZoneRefused : public ::testing::Test {

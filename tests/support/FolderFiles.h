@@ -21,6 +21,15 @@ inline void WriteFolder(const std::filesystem::path& root,
     }
 }
 
+// Makes every file and folder below `root` writable by its owner, as a builder's own copy of
+// a world is (the stock worlds' files are read-only).
+inline void MakeWritable(const std::filesystem::path& root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
 // Every file below `root`, by its path below `root`, and its bytes.
 inline std::map<std::string, std::string> FolderFiles(const std::filesystem::path& root) {
     std::map<std::string, std::string> found;

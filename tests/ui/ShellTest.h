@@ -11,6 +11,7 @@
 #include "quests/windows/formQuest.h"
 #include "rooms/records/RoomWriter.h"
 #include "shops/windows/formShop.h"
+#include "support/FolderFiles.h"
 #include "support/UiTest.h"
 #include "toolkit/Fields.h"
 #include "toolkit/Globals.h"
@@ -30,6 +31,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -265,6 +268,26 @@ protected:
     }
 
     QAction* item(const QString& name) const { return main_->findChild<QAction*>(name); }
+
+    // A copy of the world folder `from` as the folder `name` of the temporary folder,
+    // writable as a builder's own; its path.
+    std::filesystem::path copyWorld(const std::filesystem::path& from, const QString& name) {
+        const std::filesystem::path copy(path(name).toStdString());
+        std::filesystem::copy(from, copy, std::filesystem::copy_options::recursive);
+        MakeWritable(copy);
+        return copy;
+    }
+    // A copy of the stock CircleMUD world as the folder "world"; false when ZW_WORLD_DIR
+    // names none.
+    bool copyStockWorld() {
+        const char* stock = std::getenv("ZW_WORLD_DIR");
+        if (stock == nullptr ||
+            !std::filesystem::is_directory(std::filesystem::path(stock) / "zon")) {
+            return false;
+        }
+        copyWorld(stock, QStringLiteral("world"));
+        return true;
+    }
 
     static QString canonical(const QString& dir) { return QDir(dir).canonicalPath(); }
 

@@ -39,11 +39,7 @@ protected:
         std::string failure;
         server_ = server::BuiltServer(GetParam(), failure);
         ASSERT_EQ(failure, "");
-        world_ = fs::path(path(QStringLiteral("world")).toStdString());
-        fs::copy(server::StockWorld(GetParam()), world_, fs::copy_options::recursive);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(world_)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        }
+        world_ = copyWorld(server::StockWorld(GetParam()), QStringLiteral("world"));
     }
 
     // Runs Boot in Server on the world and waits for the server to end; the window.

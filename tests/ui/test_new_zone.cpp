@@ -188,11 +188,6 @@ TEST_F(NewZoneWindow, AZoneMadeInTheWindowsBootsInTheServer) {
     }
     const Boot baseline = BootWorld(CircleMud, StockWorld(CircleMud));
     WorldCopy copy(StockWorld(CircleMud));
-    for (const auto& entry : fs::recursive_directory_iterator(copy.path())) {
-        if (entry.path().filename() == "index") {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        }
-    }
     world_ = QString::fromStdString(copy.path().string());
     formNewZone* window = openNewZone();
     ASSERT_NE(window, nullptr);

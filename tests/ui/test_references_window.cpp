@@ -20,18 +20,6 @@ namespace fs = std::filesystem;
 
 class ReferencesTest : public ShellTest {
 protected:
-    bool copyStockWorld() {
-        const char* stock = std::getenv("ZW_WORLD_DIR");
-        if (stock == nullptr || !fs::is_directory(fs::path(stock) / "zon")) {
-            return false;
-        }
-        const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
-        fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        }
-        return true;
-    }
     formRoom* openRooms() {
         EditorFactories editors = StandInEditors();
         editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
@@ -152,11 +140,7 @@ TEST_F(ReferencesTest, EveryEditorOfANamedKindHasTheButtons) {
     if (tba == nullptr || !fs::is_directory(fs::path(tba) / "trg")) {
         GTEST_SKIP() << "the stock tbaMUD world is not there (set ZW_TBA_WORLD_DIR)";
     }
-    const fs::path copy = fs::path(path(QStringLiteral("tba")).toStdString());
-    fs::copy(fs::path(tba), copy, fs::copy_options::recursive);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-    }
+    const fs::path copy = copyWorld(tba, QStringLiteral("tba"));
     struct Case {
         const char* menu;
         const char* file;

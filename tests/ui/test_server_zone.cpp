@@ -612,11 +612,6 @@ TEST_F(ServerZone, ANewZoneAddedToTheIndexesWhereNewOffersBootsInEachServer) {
         }
         const server::Boot baseline = server::BootWorld(server, server::StockWorld(server));
         server::WorldCopy world(server::StockWorld(server));
-        for (const auto& entry : fs::recursive_directory_iterator(world.path())) {
-            if (entry.path().filename() == "index") {
-                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-            }
-        }
         const bool tba = std::string(server.name) == "tbamud";
         std::int32_t zone = 45;
         const std::vector<ZoneOfWorld> zones = ZonesOfWorld(world.path().string());

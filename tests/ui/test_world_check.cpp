@@ -42,20 +42,6 @@ protected:
         return stock && fs::is_directory(fs::path(stock) / "wld") ? QString::fromLocal8Bit(stock)
                                                                   : QString();
     }
-    // A copy of the stock CircleMUD world as the folder "world", writable as a builder's
-    // own; false when ZW_WORLD_DIR names none.
-    bool copyStockWorld() {
-        const char* stock = std::getenv("ZW_WORLD_DIR");
-        if (stock == nullptr || !fs::is_directory(fs::path(stock) / "zon")) {
-            return false;
-        }
-        const fs::path copy = fs::path(path(QStringLiteral("world")).toStdString());
-        fs::copy(fs::path(stock), copy, fs::copy_options::recursive);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        }
-        return true;
-    }
     formMain* startReal() {
         EditorFactories editors = StandInEditors();
         editors.room = [](Globals& g) -> std::unique_ptr<RecordEditor> {
