@@ -1,8 +1,11 @@
 #include "maps/layout/MapResets.h"
 
+#include "worlds/checks/BootOrder.h"
+#include "worlds/checks/World.h"
 #include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -101,7 +104,33 @@ RoomMarkers LoadRoomMarkers(const std::string& roomFilePath) {
     if (!zone) {
         return {};
     }
-    return MarkersOf(PreviewReset(zone.value(), LoadZoneNames(zoneFile)));
+    // What the boot leaves in the zone's rooms: the zones its index names before it reset
+    // first, their loads counted against the maximums, as the server resets them.
+    std::vector<const ZoneDocument*> zones;
+    std::optional<std::size_t> self;
+    const Result<World> world = ReadWorld(NamesFolderOf(zoneFile));
+    if (world) {
+        zones = BootOrder(world.value());
+        for (const WorldFile& file : world.value().files) {
+            std::error_code ec;
+            if (file.zone && std::filesystem::equivalent(file.path, zoneFile, ec)) {
+                const auto at = std::find(zones.begin(), zones.end(), &*file.zone);
+                if (at != zones.end()) {
+                    self = static_cast<std::size_t>(at - zones.begin());
+                }
+            }
+        }
+    }
+    if (!self) {
+        // A zone its index leaves out: shown where the index would put it, by its number.
+        const auto at = std::find_if(zones.begin(), zones.end(), [&](const ZoneDocument* z) {
+            return z->header.number > zone.value().header.number;
+        });
+        self = static_cast<std::size_t>(at - zones.begin());
+        zones.insert(at, &zone.value());
+    }
+    zones[*self] = &zone.value();
+    return MarkersOf(PreviewBoot(zones, *self, LoadZoneNames(zoneFile), ResetMoment::Boot));
 }
 
 } // namespace zw

@@ -35,9 +35,10 @@ RoomMarkers MarkersOf(const std::vector<PreviewNode>& preview);
 // zon/30.zon); "" when there is none.
 std::string ZoneFileOf(const std::string& roomFilePath);
 
-// The markers of the zone of the room file at `roomFilePath`: its zone file's reset
-// previewed with the names of the world around it. Empty when there is no zone file or
-// it cannot be read.
+// The markers of the zone of the room file at `roomFilePath`: what its zone file's reset
+// leaves in its rooms at the server's boot (PreviewBoot, the zones before it in the index
+// reset first), with the names of the world around it. Empty when there is no zone file
+// or it cannot be read.
 RoomMarkers LoadRoomMarkers(const std::string& roomFilePath);
 
 } // namespace zw

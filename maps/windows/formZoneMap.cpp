@@ -211,6 +211,13 @@ void formZoneMap::placeBeside(const QWidget* editor) {
     resize(place.size() - frame);
 }
 
+void formZoneMap::worldFileChanged() {
+    if (checkResets_->isChecked() && !zoneFile_.isEmpty()) {
+        readMarkers();
+        redraw();
+    }
+}
+
 void formZoneMap::readMarkers() {
     markers_ = LoadRoomMarkers(ToFsPath(zoneFile_));
 }

@@ -81,6 +81,9 @@ public:
     // The markers of what the zone's reset puts in each room, as read when the map
     // opened the zone or checkMapResets was last turned on.
     const RoomMarkers& markers() const { return markers_; }
+    // Reads the markers again, where they are shown: a file of the world changed (the
+    // zone file saved, a mobile renamed).
+    void worldFileChanged();
 
     // The menu of what lies at `scenePoint`: a room's or an exit's; none over the
     // background.

@@ -477,6 +477,14 @@ void formRoom::openMap() {
         });
         connect(map_.get(), &formZoneMap::roomsEdited, this,
                 [this](std::int32_t vnum) { mapRoomEdited(vnum); });
+        // What the resets place follows the zone's and the world's files as they are saved
+        // (the room file itself the map follows through its document).
+        connect(globals_.documents.get(), &DocumentManager::fileChanged, map_.get(),
+                [this](OpenFile* file, const DocumentChange&) {
+                    if (map_ && !file->fileName().endsWith(QLatin1String(".wld"))) {
+                        map_->worldFileChanged();
+                    }
+                });
         connect(map_.get(), &ZoneWindow::windowFinished, this,
                 [this] { map_.release()->deleteLater(); });
         const QString file = QDir::toNativeSeparators(filePath());

@@ -2,6 +2,7 @@
 // preview, for small previews and for the stock Midgaard zone as the server boots it.
 
 #include "maps/layout/MapResets.h"
+#include "support/FolderFiles.h"
 #include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneReader.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,6 +57,31 @@ TEST(MapResets, TheZoneFileIsFoundBesideTheRoomFileOrInTheServersLayout) {
 // Every room of Midgaard is marked with exactly the mobiles and floor objects the
 // preview of the server's boot order places there, and a few read off the zone file by
 // hand stand where the server puts them.
+// The markers are what the boot leaves: a zone the index names first loads the one
+// mobile the maximum allows, and the next zone's room then stays empty, as in the server.
+TEST(MapResets, MarkersCountWhatTheZonesBeforeItLoadedAtBoot) {
+    const fs::path world =
+        fs::temp_directory_path() / ("zw-map-resets-" + std::to_string(::getpid()));
+    fs::remove_all(world);
+    const std::string mobile = "#1000\nguard~\na guard~\nA guard stands here.\n~\n~\n0 0 0 S\n"
+                               "1 20 10 1d1+1 1d1+0\n0 0\n8 8 1\n$\n";
+    zw::test::WriteFolder(world,
+                          {{"zon/index", "10.zon\n20.zon\n$\n"},
+                           {"zon/10.zon", "#10\nTen~\n1000 1099 30 2\nM 0 1000 1 1000\nS\n$\n"},
+                           {"zon/20.zon", "#20\nTwenty~\n2000 2099 30 2\nM 0 1000 1 2000\nS\n$\n"},
+                           {"wld/index", "10.wld\n20.wld\n$\n"},
+                           {"wld/10.wld", "#1000\nTen~\n~\n10 0 0\nS\n$\n"},
+                           {"wld/20.wld", "#2000\nTwenty~\n~\n20 0 0\nS\n$\n"},
+                           {"mob/index", "10.mob\n$\n"},
+                           {"mob/10.mob", mobile}});
+    const RoomMarkers first = LoadRoomMarkers((world / "wld" / "10.wld").string());
+    ASSERT_EQ(first.count(1000), 1u);
+    EXPECT_EQ(first.at(1000).size(), 1u);
+    const RoomMarkers second = LoadRoomMarkers((world / "wld" / "20.wld").string());
+    EXPECT_EQ(second.count(2000), 0u) << "zone 10 reached the maximum of mobile 1000 first";
+    fs::remove_all(world);
+}
+
 TEST(MapResets, MidgaardsRoomsAreMarkedWithWhatItsResetPlacesThere) {
     const char* circle = std::getenv("ZW_WORLD_DIR");
     if (circle == nullptr) {

@@ -10,6 +10,7 @@
 #include "ui/RoomUiTest.h"
 #include "worlds/names/ZoneNames.h"
 #include "zones/records/ZoneReader.h"
+#include "zones/windows/formZone.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -308,6 +309,35 @@ TEST_F(MapBuilding, ResetMarkersNameWhatTheResetPutsInEachRoomOfMidgaard) {
     resets->click();
     Settle();
     EXPECT_EQ(MarkerCount(map), before);
+}
+
+// The markers follow the zone file as the zone editor saves it: a mobile loaded by a new
+// command shows in its room at once.
+TEST_F(MapBuilding, ResetMarkersFollowTheZoneFileAsItIsSaved) {
+    writeFile(QStringLiteral("40.wld"), "#4000\nThe Yard~\n~\n40 0 0\nS\n$\n");
+    writeFile(QStringLiteral("40.mob"), "#4000\nguard~\na guard~\nA guard stands here.\n~\n~\n"
+                                        "0 0 0 S\n1 20 10 1d1+1 1d1+0\n0 0\n8 8 1\n$\n");
+    writeFile(QStringLiteral("40.zon"), "#40\nForty~\n4000 4099 30 2\nS\n$\n");
+    openZone(40, 0);
+    formZoneMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(ResetMarks(map, 4000).isEmpty());
+
+    formZone zone(globals_);
+    ASSERT_TRUE(zone.LoadFile(40).ok());
+    zone.show();
+    Settle();
+    Click(&zone, QStringLiteral("buttonNew"));
+    Click(&zone, QStringLiteral("optionCommandM"));
+    Pick(&zone, QStringLiteral("comboArg1"), 4000);
+    Type(&zone, QStringLiteral("textArg2"), QStringLiteral("1"));
+    Pick(&zone, QStringLiteral("comboArg3"), 4000);
+    Click(&zone, QStringLiteral("buttonSave"));
+    Settle();
+    ASSERT_NE(readFile(QStringLiteral("40.zon")).find("M 0 4000 1 4000"), std::string::npos)
+        << readFile(QStringLiteral("40.zon"));
+    EXPECT_EQ(ResetMarks(map, 4000), QStringList{QStringLiteral("mobile 4000 a guard")});
+    zone.forceClose();
 }
 
 // Three rooms in a loop with a locked door, made on the map and in the editor: a dig by
